@@ -1,0 +1,54 @@
+// Feeds arbitrary bytes to every reader of outside input: the line splitter, the block parser,
+// the document build and, for what builds, the writers and a second build of what they wrote.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "document/custom_menu_file.h"
+#include "document/cut_file.h"
+#include "document/language_block.h"
+#include "document/revision.h"
+#include "document/text_lines.h"
+
+namespace {
+
+void Require(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const std::string_view text(reinterpret_cast<const char *>(data), size);
+
+    RecordList records;
+    const auto lines = SplitLines(text);
+    ParseLanguageBlock(records, lines);
+    RevisionLineOfRead(text);
+    RevisionLineOfWrite(text);
+
+    for (const bool initNewField : {false, true}) {
+        BuildResult built = BuildDocument(text, initNewField);
+        if (!built.document)
+            continue;
+        Document &document = *built.document;
+        for (const Record &record : document.records()) {
+            if (const auto *item = std::get_if<tagMENUITEMINFO>(&record))
+                Require(item->englishText().size() <= static_cast<std::size_t>(std::max(0, item->maxLength())));
+        }
+        // A built document holds no ">" in its texts, so what we save must read back and save
+        // again byte for byte.
+        const std::string saved = ComposeCustomFile(document);
+        ComposeCutFile(document);
+        const BuildResult again = BuildDocument(saved, initNewField);
+        Require(again.document.has_value());
+        Require(ComposeCustomFile(*again.document) == saved);
+        document.mergeNewTexts(initNewField);
+    }
+    return 0;
+}

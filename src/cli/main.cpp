@@ -1,0 +1,141 @@
+// tessaro-cli: the document operations of Tessaro for scripts, without a window.
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdio>
+#include <functional>
+#include <string_view>
+
+#include "document/custom_menu_file.h"
+#include "document/cut_file.h"
+
+namespace {
+
+enum Exit { Success = 0, InvalidData = 1, FileError = 2, Usage = 64 };
+
+constexpr std::string_view kUsage =
+    "Usage: tessaro-cli COMMAND ARGUMENTS\n"
+    "\n"
+    "Commands:\n"
+    "  check FILE                     print \"<G> groups, <I> items, revision <R>\"\n"
+    "  save FILE OUT [--no-init-new]  open FILE and save it to OUT (no backup)\n"
+    "  cutfile FILE OUT               write the cut file of FILE to OUT\n"
+    "  --help                         show this text\n"
+    "  --version                      show the version\n"
+    "\n"
+    "FILE is a custom menu file (.cmf) or any file holding a language text.\n"
+    "Exit status: 0 success, 1 invalid data, 2 a file that cannot be read or written,\n"
+    "64 wrong usage. OUT is written only when the whole operation succeeds.\n";
+
+void Print(std::FILE *stream, std::string_view text)
+{
+    std::fwrite(text.data(), 1, text.size(), stream);
+}
+
+void PrintLine(std::FILE *stream, const QString &text)
+{
+    Print(stream, text.toLocal8Bit().toStdString());
+    Print(stream, "\n");
+}
+
+int UsageError()
+{
+    Print(stderr, kUsage);
+    return Usage;
+}
+
+// Opens FILE as File > Open does; on failure reports it and gives the exit status.
+struct Opened {
+    std::optional<Document> document;
+    int status = Success;
+};
+
+Opened Open(const QString &path, bool initNewField)
+{
+    LoadResult loaded = LoadCustomFile(path, initNewField);
+    if (!loaded.error.isEmpty()) {
+        PrintLine(stderr, loaded.error);
+        return {std::nullopt, FileError};
+    }
+    if (loaded.invalid) {
+        Print(stderr, "Invalid data.\n");
+        return {std::nullopt, InvalidData};
+    }
+    return {std::move(loaded.document), Success};
+}
+
+int Report(const FileResult &result)
+{
+    if (result.ok())
+        return Success;
+    PrintLine(stderr, result.error);
+    return FileError;
+}
+
+int Check(const QStringList &args)
+{
+    if (args.size() != 1)
+        return UsageError();
+    const Opened opened = Open(args[0], true);
+    if (!opened.document)
+        return opened.status;
+    const Document &document = *opened.document;
+    const std::string line = std::to_string(document.groupCount()) + " groups, " +
+                             std::to_string(document.itemCount()) + " items, revision " +
+                             document.rootText() + "\n";
+    Print(stdout, line);
+    return Success;
+}
+
+int Save(const QStringList &args)
+{
+    QStringList paths = args;
+    const bool initNewField = !paths.removeOne(QStringLiteral("--no-init-new"));
+    if (paths.size() != 2)
+        return UsageError();
+    Opened opened = Open(paths[0], initNewField);
+    if (!opened.document)
+        return opened.status;
+    return Report(SaveCustomFile(*opened.document, paths[1], SaveOptions{false, initNewField}));
+}
+
+int CutFile(const QStringList &args)
+{
+    if (args.size() != 2)
+        return UsageError();
+    const Opened opened = Open(args[0], true);
+    if (!opened.document)
+        return opened.status;
+    return Report(WriteCutFile(*opened.document, args[1]));
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    if (args.isEmpty())
+        return UsageError();
+    const QString command = args.takeFirst();
+    if (command == QLatin1String("--help") || command == QLatin1String("-h")) {
+        Print(stdout, kUsage);
+        return Success;
+    }
+    if (command == QLatin1String("--version")) {
+        Print(stdout, "tessaro-cli " TESSARO_VERSION "\n");
+        return Success;
+    }
+    const std::pair<const char *, std::function<int(const QStringList &)>> commands[] = {
+        {"check", Check},
+        {"save", Save},
+        {"cutfile", CutFile},
+    };
+    for (const auto &[name, run] : commands) {
+        if (command == QLatin1String(name))
+            return run(args);
+    }
+    return UsageError();
+}

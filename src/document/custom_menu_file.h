@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+#include <string>
+
+#include "document.h"
+#include "file_io.h"
+
+// The bytes of a custom menu file for `document`: the English block, the custom block with
+// every typed text in place of its custom text, each block ended by two blank lines and ">",
+// then the revision line. The document itself is not changed.
+std::string ComposeCustomFile(const Document &document);
+
+struct SaveOptions {
+    bool createBackup = false;  // keep the previous file as .bak, never replacing an older one
+    bool initNewField = false;  // after the save the typed texts equal the custom texts
+};
+
+// Saves `document` to `path`. The file is replaced only once it is written whole, and the
+// records take the save's merge only then: a failed save changes neither file nor document.
+FileResult SaveCustomFile(Document &document, const QString &path, const SaveOptions &options);
+
+// The backup's name: the file's extension (from the last dot of its name) replaced by ".bak",
+// or ".bak" appended to a name without a dot.
+QString BackupPath(const QString &path);
+
+struct LoadResult {
+    std::optional<Document> document;
+    QString error;         // the file could not be read
+    bool invalid = false;  // the file was read but is not a valid language text
+};
+
+// Reads a file as a language text and builds its document.
+LoadResult LoadCustomFile(const QString &path, bool initNewField);

@@ -1,0 +1,59 @@
+#include "file_io.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+QString Quoted(const QString &path)
+{
+    return QStringLiteral("\"%1\"").arg(QDir::toNativeSeparators(path));
+}
+
+} // namespace
+
+FileContents ReadWholeFile(const QString &path)
+{
+    FileContents result;
+    if (QFileInfo(path).isDir()) {
+        result.error = QStringLiteral("Cannot open file %1. It is a folder.").arg(Quoted(path));
+        return result;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.error = QStringLiteral("Cannot open file %1. %2").arg(Quoted(path), file.errorString());
+        return result;
+    }
+    result.data = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        result.error = QStringLiteral("Cannot read file %1. %2").arg(Quoted(path), file.errorString());
+        result.data.clear();
+    }
+    return result;
+}
+
+FileResult WriteFileAtomically(const QString &path, std::string_view data,
+                               const std::function<void()> &beforeReplace)
+{
+    const auto failed = [&](const QString &reason) {
+        return FileResult{QStringLiteral("Cannot write file %1. %2").arg(Quoted(path), reason)};
+    };
+    if (QFileInfo(path).isDir())
+        return failed(QStringLiteral("It is a folder."));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return failed(file.errorString());
+    const auto size = static_cast<qint64>(data.size());
+    if (file.write(data.data(), size) != size || !file.flush()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return failed(reason);
+    }
+    if (beforeReplace)
+        beforeReplace();
+    if (!file.commit())
+        return failed(file.errorString());
+    return {};
+}

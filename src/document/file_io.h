@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+#include <string_view>
+
+// The outcome of reading or writing a file: an empty error means success. Errors name the file
+// and give the system's reason, ready to be shown to the user.
+struct FileResult {
+    QString error;
+    bool ok() const { return error.isEmpty(); }
+};
+
+struct FileContents {
+    QByteArray data;
+    QString error;
+    bool ok() const { return error.isEmpty(); }
+};
+
+FileContents ReadWholeFile(const QString &path);
+
+// Writes `data` to a temporary file beside `path` and renames it over `path` only when all of
+// it was written, so a failed write leaves the old file as it was. `beforeReplace` runs after
+// the data is safely written and just before the rename.
+FileResult WriteFileAtomically(const QString &path, std::string_view data,
+                               const std::function<void()> &beforeReplace = {});

@@ -1,0 +1,57 @@
+#include "text_lines.h"
+
+namespace {
+
+bool IsBlankByte(char c)
+{
+    return static_cast<unsigned char>(c) <= 32;
+}
+
+} // namespace
+
+std::string_view UpToNul(std::string_view text)
+{
+    return text.substr(0, text.find('\0'));
+}
+
+LineReader::LineReader(std::string_view text)
+    : text_(UpToNul(text))
+{
+}
+
+std::optional<std::string_view> LineReader::next()
+{
+    if (pos_ >= text_.size())
+        return std::nullopt;
+    const std::size_t end = text_.find_first_of("\r\n", pos_);
+    if (end == std::string_view::npos) {
+        const std::string_view line = text_.substr(pos_);
+        pos_ = text_.size();
+        return line;
+    }
+    const std::string_view line = text_.substr(pos_, end - pos_);
+    pos_ = end + 1;
+    if (text_[end] == '\r' && pos_ < text_.size() && text_[pos_] == '\n')
+        ++pos_;
+    return line;
+}
+
+std::vector<std::string_view> SplitLines(std::string_view text)
+{
+    std::vector<std::string_view> lines;
+    LineReader reader(text);
+    while (const auto line = reader.next())
+        lines.push_back(*line);
+    return lines;
+}
+
+std::string_view TrimBlanks(std::string_view text)
+{
+    std::size_t begin = 0;
+    std::size_t end = text.size();
+    while (begin < end && IsBlankByte(text[begin]))
+        ++begin;
+    while (end > begin && IsBlankByte(text[end - 1]))
+        --end;
+    return text.substr(begin, end - begin);
+}
