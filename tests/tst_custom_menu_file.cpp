@@ -1,0 +1,278 @@
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <memory>
+#include <sys/resource.h>
+
+#include "document/custom_menu_file.h"
+
+namespace {
+
+QByteArray WorkedExampleFile()
+{
+    QFile file(QStringLiteral(TESSARO_TEST_DATA "/worked_example.cmf"));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("missing test data");
+    return file.readAll();
+}
+
+// The tree of the worked example: Offset has the typed text Versatz and the custom text Offset.
+Document WorkedExampleTree()
+{
+    tagMENUITEMINFO pressure(16, "Pressure");
+    pressure.setCustomText("Druck");
+    tagMENUITEMINFO offset(8, "Offset");
+    offset.setNewText("Versatz");
+    tagMENUITEMINFO width(12, "Width");
+    width.setCustomText("Breite");
+    auto document = Document::fromRecords(
+        "MD100", {tagGROUPINFO{"Tool", 2}, pressure, offset, tagGROUPINFO{"Media", 1}, width});
+    if (!document)
+        qFatal("bad fixture");
+    return *document;
+}
+
+QByteArray ReadFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void WriteFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// Makes every write beyond `bytes` fail with EFBIG for the life of the object, as a full disk
+// would, without needing one.
+class FileSizeLimit final {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &saved_); }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    rlimit saved_{};
+};
+
+} // namespace
+
+class TestCustomMenuFile final : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        dir_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir_->isValid());
+    }
+    void writesWorkedExampleByteForByte();
+    void savedFileReopens();
+    void mergesOnlyAfterSaving_data();
+    void mergesOnlyAfterSaving();
+    void backupNames_data();
+    void backupNames();
+    void backupKeepsTheFirstCopy();
+    void noBackupWhenOff();
+    void failedWriteChangesNothing();
+    void uncreatableFileReportsTheReason();
+    void textWithSeparatorSavesButCannotReopen();
+    void loadReportsUnreadableAndInvalidFiles();
+    void emptyDocumentRoundTrips();
+
+private:
+    QString path(const QString &name) const { return dir_->filePath(name); }
+    std::unique_ptr<QTemporaryDir> dir_;
+};
+
+void TestCustomMenuFile::writesWorkedExampleByteForByte()
+{
+    const std::string bytes = ComposeCustomFile(WorkedExampleTree());
+    QCOMPARE(bytes.size(), std::size_t{160});
+    QCOMPARE(QByteArray::fromStdString(bytes), WorkedExampleFile());
+}
+
+void TestCustomMenuFile::savedFileReopens()
+{
+    Document document = WorkedExampleTree();
+    const QString file = path(QStringLiteral("menu.cmf"));
+    QVERIFY(SaveCustomFile(document, file, {}).ok());
+    QCOMPARE(ReadFile(file), WorkedExampleFile());
+
+    const LoadResult loaded = LoadCustomFile(file, false);
+    QVERIFY(loaded.document);
+    const tagMENUITEMINFO *offset = loaded.document->itemAt(3);
+    QCOMPARE(std::string(offset->customText()), std::string("Versatz"));
+    QVERIFY(offset->newText().empty());
+}
+
+void TestCustomMenuFile::mergesOnlyAfterSaving_data()
+{
+    QTest::addColumn<bool>("initNewField");
+    QTest::newRow("typed texts emptied") << false;
+    QTest::newRow("typed texts kept as the custom texts") << true;
+}
+
+void TestCustomMenuFile::mergesOnlyAfterSaving()
+{
+    QFETCH(bool, initNewField);
+    Document document = WorkedExampleTree();
+    QVERIFY(SaveCustomFile(document, path(QStringLiteral("m.cmf")), {false, initNewField}).ok());
+    const tagMENUITEMINFO *offset = document.itemAt(3);
+    QCOMPARE(std::string(offset->customText()), std::string("Versatz"));
+    QCOMPARE(std::string(offset->newText()), initNewField ? std::string("Versatz") : std::string());
+    const tagMENUITEMINFO *pressure = document.itemAt(2);
+    QCOMPARE(std::string(pressure->customText()), std::string("Druck"));
+    QCOMPARE(std::string(pressure->newText()), initNewField ? std::string("Druck") : std::string());
+}
+
+void TestCustomMenuFile::backupNames_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("backup");
+    QTest::newRow("extension replaced") << "/data/menu.cmf" << "/data/menu.bak";
+    QTest::newRow("only the last extension") << "/data/menu.old.cmf" << "/data/menu.old.bak";
+    QTest::newRow("no extension") << "/data/menu" << "/data/menu.bak";
+    QTest::newRow("dot in a folder name only") << "/da.ta/menu" << "/da.ta/menu.bak";
+    QTest::newRow("relative") << "menu.cmf" << "menu.bak";
+    QTest::newRow("a .bak file itself") << "/data/menu.bak" << "/data/menu.bak";
+}
+
+void TestCustomMenuFile::backupNames()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, backup);
+    QCOMPARE(BackupPath(file), backup);
+}
+
+void TestCustomMenuFile::backupKeepsTheFirstCopy()
+{
+    const QString file = path(QStringLiteral("menu.cmf"));
+    const QString backup = path(QStringLiteral("menu.bak"));
+    WriteFile(file, "first content");
+    Document document = WorkedExampleTree();
+    QVERIFY(SaveCustomFile(document, file, {true, false}).ok());
+    QCOMPARE(ReadFile(backup), QByteArray("first content"));
+    QCOMPARE(ReadFile(file), WorkedExampleFile());
+
+    // The second save finds the backup there and leaves it alone, but still saves.
+    document.itemAt(2)->setNewText("Anpress");
+    QVERIFY(SaveCustomFile(document, file, {true, false}).ok());
+    QCOMPARE(ReadFile(backup), QByteArray("first content"));
+    QVERIFY(ReadFile(file).contains("Anpress"));
+
+    // A name without an extension gets ".bak" appended.
+    const QString bare = path(QStringLiteral("menu"));
+    WriteFile(bare, "bare content");
+    QVERIFY(SaveCustomFile(document, bare, {true, false}).ok());
+    QCOMPARE(ReadFile(path(QStringLiteral("menu.bak"))), QByteArray("first content"));
+    WriteFile(path(QStringLiteral("other")), "other content");
+    QVERIFY(SaveCustomFile(document, path(QStringLiteral("other")), {true, false}).ok());
+    QCOMPARE(ReadFile(path(QStringLiteral("other.bak"))), QByteArray("other content"));
+}
+
+void TestCustomMenuFile::noBackupWhenOff()
+{
+    const QString file = path(QStringLiteral("menu.cmf"));
+    WriteFile(file, "old");
+    Document document = WorkedExampleTree();
+    QVERIFY(SaveCustomFile(document, file, {false, false}).ok());
+    QVERIFY(!QFile::exists(path(QStringLiteral("menu.bak"))));
+    // And no backup of a file that did not exist.
+    Document other = WorkedExampleTree();
+    QVERIFY(SaveCustomFile(other, path(QStringLiteral("new.cmf")), {true, false}).ok());
+    QVERIFY(!QFile::exists(path(QStringLiteral("new.bak"))));
+}
+
+void TestCustomMenuFile::failedWriteChangesNothing()
+{
+    const QString file = path(QStringLiteral("menu.cmf"));
+    WriteFile(file, "the old file");
+    Document document = WorkedExampleTree();
+    FileResult result;
+    {
+        const FileSizeLimit limit(100);  // the document needs 160 bytes
+        result = SaveCustomFile(document, file, {true, false});
+    }
+    QVERIFY(!result.ok());
+    QVERIFY2(result.error.contains(file), qPrintable(result.error));
+    QCOMPARE(ReadFile(file), QByteArray("the old file"));
+    // The records did not take the merge: Offset still has its typed text only.
+    QCOMPARE(std::string(document.itemAt(3)->customText()), std::string("Offset"));
+    QCOMPARE(std::string(document.itemAt(3)->newText()), std::string("Versatz"));
+    // No temporary file and no backup are left behind.
+    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList{"menu.cmf"});
+}
+
+void TestCustomMenuFile::uncreatableFileReportsTheReason()
+{
+    Document document = WorkedExampleTree();
+    const QString inMissingFolder = path(QStringLiteral("missing/menu.cmf"));
+    const FileResult missing = SaveCustomFile(document, inMissingFolder, {});
+    QVERIFY(!missing.ok());
+    QVERIFY2(missing.error.contains(QStringLiteral("missing/menu.cmf")), qPrintable(missing.error));
+    QVERIFY(!QFile::exists(inMissingFolder));
+
+    const FileResult folder = SaveCustomFile(document, dir_->path(), {});
+    QVERIFY(!folder.ok());
+    QVERIFY2(folder.error.contains(QStringLiteral("folder")), qPrintable(folder.error));
+    QCOMPARE(std::string(document.itemAt(3)->customText()), std::string("Offset"));
+}
+
+void TestCustomMenuFile::textWithSeparatorSavesButCannotReopen()
+{
+    Document document = WorkedExampleTree();
+    document.itemAt(5)->setNewText("a>b");
+    const QString file = path(QStringLiteral("broken.cmf"));
+    QVERIFY(SaveCustomFile(document, file, {}).ok());
+    QVERIFY(ReadFile(file).contains(" 12 \"a>b\"\r\n"));
+    const LoadResult loaded = LoadCustomFile(file, false);
+    QVERIFY(loaded.error.isEmpty());
+    QVERIFY(loaded.invalid);
+    QVERIFY(!loaded.document);
+}
+
+void TestCustomMenuFile::loadReportsUnreadableAndInvalidFiles()
+{
+    const LoadResult missing = LoadCustomFile(path(QStringLiteral("nothing.cmf")), false);
+    QVERIFY(!missing.error.isEmpty());
+    QVERIFY(!missing.invalid);
+    QVERIFY2(missing.error.contains(QStringLiteral("nothing.cmf")), qPrintable(missing.error));
+
+    const LoadResult folder = LoadCustomFile(dir_->path(), false);
+    QVERIFY(!folder.error.isEmpty());
+
+    WriteFile(path(QStringLiteral("binary.cmf")), QByteArray("\x00\x01\x02>>\xff", 6));
+    const LoadResult binary = LoadCustomFile(path(QStringLiteral("binary.cmf")), false);
+    QVERIFY(binary.error.isEmpty());
+    QVERIFY(binary.invalid);
+}
+
+void TestCustomMenuFile::emptyDocumentRoundTrips()
+{
+    // A root without groups still makes a file that opens again.
+    auto document = Document::fromRecords("MD7", {});
+    QVERIFY(document);
+    QCOMPARE(QByteArray::fromStdString(ComposeCustomFile(*document)),
+             QByteArray("\r\n\r\n>\r\n\r\n\r\n>\r\nMD7\r\n"));
+    const BuildResult again = BuildDocument(ComposeCustomFile(*document), false);
+    QVERIFY(again.document);
+    QCOMPARE(again.document->nodeCount(), 1);
+    QCOMPARE(again.document->rootText(), std::string("MD7"));
+}
+
+QTEST_APPLESS_MAIN(TestCustomMenuFile)
+#include "tst_custom_menu_file.moc"

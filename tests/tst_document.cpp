@@ -1,0 +1,264 @@
+#include <QFile>
+#include <QTest>
+
+#include "document/document.h"
+
+Q_DECLARE_METATYPE(BuildError)
+
+namespace {
+
+QByteArray WorkedExample()
+{
+    QFile file(QStringLiteral(TESSARO_TEST_DATA "/worked_example.cmf"));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("missing test data");
+    return file.readAll();
+}
+
+BuildResult Build(const QByteArray &text, bool initNewField = false)
+{
+    return BuildDocument(std::string_view(text.constData(), static_cast<std::size_t>(text.size())),
+                         initNewField);
+}
+
+std::string Str(std::string_view text)
+{
+    return std::string(text);
+}
+
+// A small block writer for the failure table: groups as {name, {texts}} with max length 8.
+QByteArray Block(const QList<QPair<QByteArray, QList<QByteArray>>> &groups, int maxLength = 8)
+{
+    QByteArray out;
+    for (const auto &[name, items] : groups) {
+        out += QByteArray::number(items.size()) + " \"" + name + "\"\r\n";
+        for (const QByteArray &text : items)
+            out += QByteArray::number(maxLength) + " \"" + text + "\"\r\n";
+        out += "\r\n";
+    }
+    return out + "\r\n";
+}
+
+} // namespace
+
+class TestDocument final : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void startsWithRootAlone();
+    void buildsWorkedExample_data();
+    void buildsWorkedExample();
+    void takesCustomTextsByPosition();
+    void findsRevisionLine_data();
+    void findsRevisionLine();
+    void rejectsInvalidTexts_data();
+    void rejectsInvalidTexts();
+    void addressesNodesInDisplayOrder();
+    void fromRecordsChecksStructure();
+    void mergesNewTexts_data();
+    void mergesNewTexts();
+};
+
+void TestDocument::startsWithRootAlone()
+{
+    const Document start;
+    QVERIFY(start.hasRoot());
+    QCOMPARE(start.rootText(), std::string("Kalda Cutter"));
+    QCOMPARE(start.nodeCount(), 1);
+    QVERIFY(!start.hasContent());
+
+    const Document cleared = Document::withoutNodes();
+    QVERIFY(!cleared.hasRoot());
+    QCOMPARE(cleared.nodeCount(), 0);
+    QVERIFY(!cleared.hasContent());
+}
+
+void TestDocument::buildsWorkedExample_data()
+{
+    QTest::addColumn<bool>("initNewField");
+    QTest::newRow("new texts start empty") << false;
+    QTest::newRow("new texts start as the custom texts") << true;
+}
+
+void TestDocument::buildsWorkedExample()
+{
+    QFETCH(bool, initNewField);
+    const BuildResult built = Build(WorkedExample(), initNewField);
+    QVERIFY(built.document);
+    QCOMPARE(built.error, BuildError::None);
+    const Document &document = *built.document;
+    QCOMPARE(document.rootText(), std::string("MD100"));
+    QCOMPARE(document.nodeCount(), 6);
+    QCOMPARE(document.groupCount(), 2);
+    QCOMPARE(document.itemCount(), 3);
+    QCOMPARE(document.groupAt(1)->name, std::string("Tool"));
+    QCOMPARE(document.groupAt(4)->name, std::string("Media"));
+
+    const tagMENUITEMINFO *offset = document.itemAt(3);
+    QVERIFY(offset);
+    QCOMPARE(Str(offset->englishText()), std::string("Offset"));
+    QCOMPARE(Str(offset->customText()), std::string("Versatz"));
+    QCOMPARE(Str(offset->newText()), initNewField ? std::string("Versatz") : std::string());
+    QCOMPARE(offset->maxLength(), 8);
+    QCOMPARE(Str(document.itemAt(2)->customText()), std::string("Druck"));
+    QCOMPARE(Str(document.itemAt(5)->customText()), std::string("Breite"));
+}
+
+void TestDocument::takesCustomTextsByPosition()
+{
+    // The custom block's group names are not used, and its texts are cut to the English
+    // block's maximum length.
+    const QByteArray text = "1 \"Tool\"\r\n4 \"Pres\"\r\n\r\n\r\n>\r\n"
+                            "1 \"Werkzeug\"\r\n4 \"Druckluft\"\r\n\r\n\r\n>\r\nMD7\r\n";
+    const BuildResult built = Build(text);
+    QVERIFY(built.document);
+    QCOMPARE(built.document->groupAt(1)->name, std::string("Tool"));
+    QCOMPARE(Str(built.document->itemAt(2)->customText()), std::string("Druc"));
+    QCOMPARE(Str(built.document->itemAt(2)->englishText()), std::string("Pres"));
+}
+
+void TestDocument::findsRevisionLine_data()
+{
+    QTest::addColumn<QByteArray>("tail");
+    QTest::addColumn<QByteArray>("revision");
+    QTest::newRow("right after the separator") << QByteArray("MD100\r\n") << QByteArray("MD100");
+    QTest::newRow("after blank lines, trimmed") << QByteArray("\r\n \t\r\n  MD 2 \r\nrest\r\n")
+                                                << QByteArray("MD 2");
+    QTest::newRow("without a line end") << QByteArray("\n\nMDx") << QByteArray("MDx");
+    QTest::newRow("may itself hold >") << QByteArray("MD>1\n") << QByteArray("MD>1");
+}
+
+void TestDocument::findsRevisionLine()
+{
+    QFETCH(QByteArray, tail);
+    QFETCH(QByteArray, revision);
+    const QByteArray block = Block({{"G", {"a"}}});
+    const BuildResult built = Build(block + ">\r\n" + block + "  >  \r\n" + tail);
+    QVERIFY(built.document);
+    QCOMPARE(QByteArray::fromStdString(built.document->rootText()), revision);
+}
+
+void TestDocument::rejectsInvalidTexts_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<BuildError>("error");
+    const QByteArray two = Block({{"A", {"a", "b"}}, {"B", {"c"}}});
+    const QByteArray sep = ">\r\n";
+    const QByteArray rev = "MD1\r\n";
+
+    QTest::newRow("no separator at all") << two << BuildError::NoFirstSeparator;
+    QTest::newRow("empty text") << QByteArray() << BuildError::NoFirstSeparator;
+    QTest::newRow("no second separator") << two + sep + two << BuildError::NoSecondSeparator;
+    QTest::newRow("only blank lines after the second separator")
+        << two + sep + two + sep + "\r\n  \r\n" << BuildError::NoRevisionLine;
+    QTest::newRow("English block invalid")
+        << QByteArray("2 \"A\"\r\n8 \"a\"\r\n\r\n\r\n") + sep + two + sep + rev
+        << BuildError::EnglishBlockInvalid;
+    QTest::newRow("custom block invalid")
+        << two + sep + "x \"A\"\r\n\r\n\r\n" + sep + rev << BuildError::CustomBlockInvalid;
+    QTest::newRow("custom block cut short by a > in a text")
+        << two + sep + "2 \"A\"\r\n8 \"a>b\"\r\n8 \"c\"\r\n\r\n\r\n" + sep + rev
+        << BuildError::CustomBlockInvalid;
+    QTest::newRow("custom block has fewer records")
+        << two + sep + Block({{"A", {"a", "b"}}}) + sep + rev << BuildError::RecordCountsDiffer;
+    QTest::newRow("custom block has more records")
+        << two + sep + Block({{"A", {"a", "b"}}, {"B", {"c"}}, {"C", {}}}) + sep + rev
+        << BuildError::RecordCountsDiffer;
+    QTest::newRow("a different maximum length")
+        << two + sep + "2 \"A\"\r\n8 \"a\"\r\n8 \"b\"\r\n\r\n1 \"B\"\r\n9 \"c\"\r\n\r\n\r\n" + sep + rev
+        << BuildError::StructuresDiffer;
+    // The same number of records, but a group where the English block has an item.
+    QTest::newRow("a group where an item was")
+        << Block({{"A", {"a"}}, {"B", {}}}) + sep + Block({{"A", {}}, {"B", {"c"}}}) + sep + rev
+        << BuildError::StructuresDiffer;
+    QTest::newRow("groups with other item counts")
+        << Block({{"A", {"a", "b"}}, {"B", {}}}) + sep + Block({{"A", {"a"}}, {"B", {"b"}}}) + sep + rev
+        << BuildError::StructuresDiffer;
+    QTest::newRow("NUL before the revision line") << two + sep + two + sep + QByteArray("\0MD1", 4)
+                                                  << BuildError::NoRevisionLine;
+    QTest::newRow("binary bytes") << QByteArray("\x01\x02\xff\xfe>\x80\r\n>\r\n\x7f", 11)
+                                  << BuildError::EnglishBlockInvalid;
+}
+
+void TestDocument::rejectsInvalidTexts()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(BuildError, error);
+    const BuildResult built = Build(text);
+    QVERIFY(!built.document);
+    QCOMPARE(built.error, error);
+}
+
+void TestDocument::addressesNodesInDisplayOrder()
+{
+    const QByteArray block = Block({{"A", {"a1", "a2"}}, {"B", {}}, {"C", {"c1"}}});
+    const BuildResult built = Build(block + ">\r\n" + block + ">\r\nMD\r\n");
+    QVERIFY(built.document);
+    const Document &document = *built.document;
+    // 0 root, 1 A, 2 a1, 3 a2, 4 B, 5 C, 6 c1
+    QCOMPARE(document.nodeCount(), 7);
+    QCOMPARE(document.groupCount(), 3);
+    QCOMPARE(document.groupNode(0), 1);
+    QCOMPARE(document.groupNode(1), 4);
+    QCOMPARE(document.groupNode(2), 5);
+    const int groupOf[] = {-1, 0, 0, 0, 1, 2, 2};
+    for (int index = 0; index < 7; ++index)
+        QCOMPARE(document.groupOf(index), groupOf[index]);
+    QCOMPARE(document.itemsInGroup(0), 2);
+    QCOMPARE(document.itemsInGroup(1), 0);
+    QCOMPARE(document.itemsInGroup(2), 1);
+    QVERIFY(document.groupAt(4));
+    QVERIFY(!document.itemAt(4));
+    QCOMPARE(Str(document.itemAt(6)->englishText()), std::string("c1"));
+}
+
+void TestDocument::fromRecordsChecksStructure()
+{
+    const auto item = [] { return Record(tagMENUITEMINFO(4, "x")); };
+    const auto group = [](int count) { return Record(tagGROUPINFO{"G", count}); };
+    QVERIFY(Document::fromRecords("MD", {}));
+    QVERIFY(Document::fromRecords("MD", {group(1), item(), group(0)}));
+    QVERIFY(!Document::fromRecords("MD", {item()}));                  // an item before any group
+    QVERIFY(!Document::fromRecords("MD", {group(2), item()}));        // too few items
+    QVERIFY(!Document::fromRecords("MD", {group(0), item()}));        // too many items
+    QVERIFY(!Document::fromRecords("MD", {group(1), group(0), item()}));
+}
+
+void TestDocument::mergesNewTexts_data()
+{
+    QTest::addColumn<QByteArray>("custom");
+    QTest::addColumn<QByteArray>("typed");
+    QTest::addColumn<bool>("initNewField");
+    QTest::addColumn<QByteArray>("customAfter");
+    QTest::addColumn<QByteArray>("typedAfter");
+    QTest::newRow("typed text becomes custom") << QByteArray("Druck") << QByteArray("Pression")
+                                               << false << QByteArray("Pression") << QByteArray();
+    QTest::newRow("kept as typed with init") << QByteArray("Druck") << QByteArray("Pression") << true
+                                             << QByteArray("Pression") << QByteArray("Pression");
+    QTest::newRow("nothing typed") << QByteArray("Druck") << QByteArray() << false
+                                   << QByteArray("Druck") << QByteArray();
+    QTest::newRow("nothing typed, init") << QByteArray("Druck") << QByteArray() << true
+                                         << QByteArray("Druck") << QByteArray("Druck");
+}
+
+void TestDocument::mergesNewTexts()
+{
+    QFETCH(QByteArray, custom);
+    QFETCH(QByteArray, typed);
+    QFETCH(bool, initNewField);
+    QFETCH(QByteArray, customAfter);
+    QFETCH(QByteArray, typedAfter);
+    tagMENUITEMINFO item(16, "Pressure");
+    item.setCustomText(custom.toStdString());
+    item.setNewText(typed.toStdString());
+    auto document = Document::fromRecords("MD", {tagGROUPINFO{"G", 1}, item});
+    QVERIFY(document);
+    document->mergeNewTexts(initNewField);
+    const tagMENUITEMINFO *merged = document->itemAt(2);
+    QCOMPARE(QByteArray::fromStdString(Str(merged->customText())), customAfter);
+    QCOMPARE(QByteArray::fromStdString(Str(merged->newText())), typedAfter);
+    QCOMPARE(Str(merged->englishText()), std::string("Pressure"));
+}
+
+QTEST_APPLESS_MAIN(TestDocument)
+#include "tst_document.moc"
