@@ -92,14 +92,12 @@ void *realloc(void *block, std::size_t size) noexcept
 {
     // Counted as a free of the old block and an allocation of the new one; a failed realloc
     // keeps the old block, and realloc(block, 0) frees it.
-    const std::int64_t before = currentBytes.load(std::memory_order_relaxed);
     Freeing(block);
     void *const moved = __libc_realloc(block, size);
     if (moved)
         Allocated(moved);
     else if (size != 0 && block)
         Allocated(block);
-    static_cast<void>(before);
     return moved;
 }
 
@@ -127,7 +125,7 @@ void *aligned_alloc(std::size_t alignment, std::size_t size) noexcept
 
 int posix_memalign(void **result, std::size_t alignment, std::size_t size) noexcept
 {
-    if (alignment % sizeof(void *) != 0 || (alignment & (alignment - 1)) != 0)
+    if (alignment == 0 || alignment % sizeof(void *) != 0 || (alignment & (alignment - 1)) != 0)
         return EINVAL;
     void *const block = memalign(alignment, size);
     if (!block)

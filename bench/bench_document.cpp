@@ -1,0 +1,185 @@
+// Times the document core on a generated custom menu file of 20,000 items: loading it, saving
+// it and writing its cut file, each also without the file system, and measures the heap a load
+// needs at its peak and what the loaded document keeps.
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "document/custom_menu_file.h"
+#include "document/cut_file.h"
+#include "document/document.h"
+#include "document/file_io.h"
+#include "generated_document.h"
+#include "heap_counter.h"
+
+namespace {
+
+constexpr int kItemCount = 20'000;
+
+[[noreturn]] void Fail(const char *what)
+{
+    std::fprintf(stderr, "bench_document: %s\n", what);
+    std::exit(EXIT_FAILURE);
+}
+
+std::string_view View(const QByteArray &bytes)
+{
+    return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
+}
+
+// The generated file, on disk in a temporary folder and in memory, and its document.
+struct Sample {
+    QTemporaryDir dir;
+    std::string bytes = GenerateCustomMenuFile(kItemCount);
+    QString path = dir.filePath(QStringLiteral("generated.cmf"));
+    Document document;
+
+    Sample()
+    {
+        QFile file(path);
+        if (!dir.isValid() || !file.open(QIODevice::WriteOnly)
+            || file.write(bytes.data(), static_cast<qint64>(bytes.size()))
+                   != static_cast<qint64>(bytes.size()))
+            Fail("cannot write the generated file");
+        file.close();
+        BuildResult built = BuildDocument(bytes, false);
+        if (!built.document || built.document->itemCount() != kItemCount)
+            Fail("the generated file does not load as a document of 20,000 items");
+        document = std::move(*built.document);
+    }
+};
+
+const Sample &TheSample()
+{
+    static const Sample sample;
+    return sample;
+}
+
+QString OutputPath(const char *name)
+{
+    return TheSample().dir.filePath(QString::fromLatin1(name));
+}
+
+void CountFileSize(benchmark::State &state)
+{
+    state.counters["file_bytes"] = static_cast<double>(TheSample().bytes.size());
+}
+
+void CheckWritten(benchmark::State &state, const FileResult &result)
+{
+    if (!result.ok())
+        state.SkipWithError(result.error.toLocal8Bit().constData());
+}
+
+void ReadParseBuild(benchmark::State &state)
+{
+    const Sample &sample = TheSample();
+    for ([[maybe_unused]] auto _ : state) {
+        const FileContents contents = ReadWholeFile(sample.path);
+        const BuildResult built = BuildDocument(View(contents.data), false);
+        benchmark::DoNotOptimize(built);
+    }
+    CountFileSize(state);
+}
+
+void BuildFromBuffer(benchmark::State &state)
+{
+    const Sample &sample = TheSample();
+    for ([[maybe_unused]] auto _ : state) {
+        const BuildResult built = BuildDocument(sample.bytes, false);
+        benchmark::DoNotOptimize(built);
+    }
+    CountFileSize(state);
+}
+
+void SaveCustomMenuFile(benchmark::State &state)
+{
+    Document document = TheSample().document;
+    const QString path = OutputPath("saved.cmf");
+    for ([[maybe_unused]] auto _ : state)
+        CheckWritten(state, SaveCustomFile(document, path, SaveOptions{}));
+    CountFileSize(state);
+}
+
+void ComposeCustomMenuFile(benchmark::State &state)
+{
+    const Document &document = TheSample().document;
+    for ([[maybe_unused]] auto _ : state) {
+        const std::string bytes = ComposeCustomFile(document);
+        benchmark::DoNotOptimize(bytes);
+    }
+    CountFileSize(state);
+}
+
+void WriteCut(benchmark::State &state)
+{
+    const Document &document = TheSample().document;
+    const QString path = OutputPath("written.cut");
+    for ([[maybe_unused]] auto _ : state)
+        CheckWritten(state, WriteCutFile(document, path));
+    CountFileSize(state);
+}
+
+void ComposeCut(benchmark::State &state)
+{
+    const Document &document = TheSample().document;
+    for ([[maybe_unused]] auto _ : state) {
+        const std::string bytes = ComposeCutFile(document);
+        benchmark::DoNotOptimize(bytes);
+    }
+    CountFileSize(state);
+}
+
+// The heap of a load from the file on disk: the peak while the file is read and the document
+// built, and what stays allocated once the file's buffer is gone, i.e. the document.
+void HeapOfLoad(benchmark::State &state)
+{
+    const Sample &sample = TheSample();
+    const bool initNewField = state.range(0) != 0;
+    HeapUsage usage;
+    for ([[maybe_unused]] auto _ : state) {
+        std::optional<Document> document;
+        usage = MeasureHeap([&] {
+            const FileContents contents = ReadWholeFile(sample.path);
+            document = BuildDocument(View(contents.data), initNewField).document;
+        });
+        if (!document)
+            state.SkipWithError("the load failed");
+    }
+    if (usage.peakBytes < static_cast<std::int64_t>(sample.bytes.size()))
+        state.SkipWithError("the heap is not counted: malloc is not this program's");
+    const auto fileBytes = static_cast<double>(sample.bytes.size());
+    CountFileSize(state);
+    state.counters["peak_heap_bytes"] = static_cast<double>(usage.peakBytes);
+    state.counters["peak_heap_ratio"] = static_cast<double>(usage.peakBytes) / fileBytes;
+    state.counters["retained_bytes"] = static_cast<double>(usage.heldBytes);
+    state.counters["retained_ratio"] = static_cast<double>(usage.heldBytes) / fileBytes;
+    state.counters["retained_blocks"] = static_cast<double>(usage.heldBlocks);
+}
+
+void Timed(benchmark::internal::Benchmark *benchmark)
+{
+    benchmark->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
+BENCHMARK(ReadParseBuild)->Apply(Timed);
+BENCHMARK(BuildFromBuffer)->Apply(Timed);
+BENCHMARK(SaveCustomMenuFile)->Apply(Timed);
+BENCHMARK(ComposeCustomMenuFile)->Apply(Timed);
+BENCHMARK(WriteCut)->Apply(Timed);
+BENCHMARK(ComposeCut)->Apply(Timed);
+BENCHMARK(HeapOfLoad)->Apply(Timed)->ArgName("initNewField")->Arg(0)->Arg(1);
+
+} // namespace
+
+BENCHMARK_MAIN();

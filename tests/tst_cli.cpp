@@ -1,0 +1,208 @@
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <unistd.h>
+
+namespace {
+
+const QString kCli = QStringLiteral(TESSARO_BIN_DIR "/tessaro-cli");
+const QString kWorkedExample = QStringLiteral(TESSARO_TEST_DATA "/worked_example.cmf");
+
+struct Run {
+    int status = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+Run RunCli(const QStringList &args)
+{
+    QProcess process;
+    process.start(kCli, args);
+    if (!process.waitForFinished(120000))
+        qFatal("tessaro-cli did not finish");
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+QByteArray ReadFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write test file");
+}
+
+} // namespace
+
+class TestCli final : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        dir_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir_->isValid());
+    }
+    void checkPrintsSummary();
+    void saveWritesTheFileAsSaveDoes();
+    void cutfileWritesTheCutFile();
+    void usage_data();
+    void usage();
+    void badInputNeverWritesOut_data();
+    void badInputNeverWritesOut();
+
+private:
+    QString path(const QString &name) const { return dir_->filePath(name); }
+    std::unique_ptr<QTemporaryDir> dir_;
+};
+
+void TestCli::checkPrintsSummary()
+{
+    const Run run = RunCli({"check", kWorkedExample});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out, QByteArray("2 groups, 3 items, revision MD100\n"));
+    QVERIFY(run.err.isEmpty());
+}
+
+void TestCli::saveWritesTheFileAsSaveDoes()
+{
+    // A file with extra blank lines and LF line ends is saved in the normal layout.
+    const QByteArray loose = "\n2 \"Tool\"\n16 \"Pressure\"\n8 \"Offset\"\n\n1 \"Media\"\n"
+                             "12 \"Width\"\n\n\n\n>\n2 \"T\"\n16 \"Druck\"\n8 \"Versatz\"\n\n"
+                             "1 \"M\"\n12 \"Breite\"\n\n\n>\n\n\nMD100";
+    WriteFile(path("loose.cmf"), loose.mid(1));
+    for (const QStringList &extra : {QStringList(), QStringList{"--no-init-new"}}) {
+        const QString out = path("out.cmf");
+        const Run run = RunCli(QStringList{"save", path("loose.cmf"), out} + extra);
+        QCOMPARE(run.status, 0);
+        QCOMPARE(ReadFile(out), ReadFile(kWorkedExample));
+        QVERIFY(!QFile::exists(path("out.bak")));  // no backup from the command line
+        QVERIFY(QFile::remove(out));
+    }
+}
+
+void TestCli::cutfileWritesTheCutFile()
+{
+    const Run run = RunCli({"cutfile", kWorkedExample, path("menu.dmp")});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(ReadFile(path("menu.dmp")),
+             QByteArray("\x1b;@:\r\nSET LANGUAGE CUSTOM.\r\nWRITE_LANGUAGE.\r\n"
+                        "  2 \"Tool\"\r\n 16 \"Druck\"\r\n  8 \"Versatz\"\r\n\r\n"
+                        "  1 \"Media\"\r\n 12 \"Breite\"\r\n"));
+}
+
+void TestCli::usage_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("out");
+    QTest::addColumn<QByteArray>("err");
+    QTest::newRow("help") << QStringList{"--help"} << 0 << QByteArray("Usage: tessaro-cli")
+                          << QByteArray();
+    QTest::newRow("version") << QStringList{"--version"} << 0 << QByteArray("tessaro-cli ")
+                             << QByteArray();
+    QTest::newRow("no arguments") << QStringList() << 64 << QByteArray() << QByteArray("Usage:");
+    QTest::newRow("unknown command") << QStringList{"frobnicate"} << 64 << QByteArray()
+                                     << QByteArray("Usage:");
+    QTest::newRow("check without file") << QStringList{"check"} << 64 << QByteArray()
+                                        << QByteArray("Usage:");
+    QTest::newRow("check with two files") << QStringList{"check", "a", "b"} << 64 << QByteArray()
+                                          << QByteArray("Usage:");
+    QTest::newRow("save without OUT") << QStringList{"save", "a"} << 64 << QByteArray()
+                                      << QByteArray("Usage:");
+    QTest::newRow("cutfile with three paths") << QStringList{"cutfile", "a", "b", "c"} << 64
+                                              << QByteArray() << QByteArray("Usage:");
+}
+
+void TestCli::usage()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, status);
+    QFETCH(QByteArray, out);
+    QFETCH(QByteArray, err);
+    const Run run = RunCli(args);
+    QCOMPARE(run.status, status);
+    QVERIFY2(run.out.startsWith(out), run.out.constData());
+    QVERIFY2(run.err.contains(err), run.err.constData());
+    if (out.isEmpty())
+        QVERIFY(run.out.isEmpty());
+}
+
+void TestCli::badInputNeverWritesOut_data()
+{
+    QTest::addColumn<QByteArray>("content");  // written to in.cmf unless a special input
+    QTest::addColumn<QString>("input");       // "" = in.cmf, else a path below the temp dir
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("err");
+
+    const QByteArray valid = ReadFile(kWorkedExample);
+    QByteArray binary(4096, '\0');
+    for (int i = 0; i < binary.size(); ++i)
+        binary[i] = static_cast<char>((i * 7919) % 251);
+
+    QTest::newRow("binary") << binary << "" << 1 << QByteArray("Invalid data.\n");
+    QTest::newRow("NUL bytes cut the text") << valid.left(100) + QByteArray(4, '\0') + valid.mid(100)
+                                            << "" << 1 << QByteArray("Invalid data.\n");
+    QTest::newRow("100 MB without separator") << QByteArray(100 * 1024 * 1024, 'x') << "" << 1
+                                              << QByteArray("Invalid data.\n");
+    QTest::newRow("a line of a megabyte")
+        << "1 \"" + QByteArray(1024 * 1024, 'n') + "\"\r\n" + valid.mid(valid.indexOf("\r\n") + 2)
+        << "" << 1 << QByteArray("Invalid data.\n");
+    QTest::newRow("count beyond 32 bits") << QByteArray(valid).replace("  2 \"Tool\"", "99999999999 \"Tool\"")
+                                          << "" << 1 << QByteArray("Invalid data.\n");
+    QTest::newRow("negative count") << QByteArray(valid).replace("  1 \"Media\"", " -5 \"Media\"") << ""
+                                    << 1 << QByteArray("Invalid data.\n");
+    QTest::newRow("missing separator") << QByteArray(valid).replace(">\r\n", "") << "" << 1
+                                       << QByteArray("Invalid data.\n");
+    QTest::newRow("empty file") << QByteArray() << "" << 1 << QByteArray("Invalid data.\n");
+    QTest::newRow("missing file") << QByteArray() << "none.cmf" << 2 << QByteArray("none.cmf");
+    QTest::newRow("a folder") << QByteArray() << "." << 2 << QByteArray("folder");
+    QTest::newRow("no permission") << valid << "locked.cmf" << 2 << QByteArray("locked.cmf");
+}
+
+void TestCli::badInputNeverWritesOut()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, input);
+    QFETCH(int, status);
+    QFETCH(QByteArray, err);
+
+    QString in = path("in.cmf");
+    if (input == QLatin1String("locked.cmf")) {
+        if (geteuid() == 0)
+            QSKIP("root reads files whatever their permissions");
+        in = path(input);
+        WriteFile(in, content);
+        QVERIFY(QFile::setPermissions(in, QFileDevice::WriteOwner));
+    } else if (!input.isEmpty()) {
+        in = QDir::cleanPath(path(input));
+    } else {
+        WriteFile(in, content);
+    }
+    const QString out = path("out");
+    for (const char *command : {"check", "save", "cutfile"}) {
+        QStringList args{QString::fromLatin1(command), in};
+        if (args[0] != QLatin1String("check"))
+            args << out;
+        const Run run = RunCli(args);
+        QCOMPARE(run.status, status);
+        QVERIFY2(run.err.contains(err), run.err.constData());
+        QVERIFY(run.out.isEmpty());
+        QVERIFY(!QFile::exists(out));
+    }
+    // An OUT that exists keeps its content.
+    WriteFile(out, "precious");
+    QCOMPARE(RunCli({"save", in, out}).status, status);
+    QCOMPARE(ReadFile(out), QByteArray("precious"));
+}
+
+QTEST_GUILESS_MAIN(TestCli)
+#include "tst_cli.moc"

@@ -1,0 +1,141 @@
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "document/cut_file.h"
+#include "document/revision.h"
+
+namespace {
+
+Document TwoGroups()
+{
+    tagMENUITEMINFO typed(16, "Pressure");
+    typed.setCustomText("Druck");
+    typed.setNewText("Pression");
+    tagMENUITEMINFO untouched(8, "Offset");
+    untouched.setCustomText("Versatz");
+    tagMENUITEMINFO emptied(5, "Width");
+    emptied.setCustomText("");
+    tagMENUITEMINFO wide(1234, "x");
+    wide.setCustomText("say \"hi\"\xfe");
+    auto document = Document::fromRecords("MD100", {tagGROUPINFO{"Tool", 2}, typed, untouched,
+                                                    tagGROUPINFO{"Media", 2}, emptied, wide});
+    if (!document)
+        qFatal("bad fixture");
+    return *document;
+}
+
+QByteArray Joined(const std::vector<std::string> &lines)
+{
+    QByteArray out;
+    for (const std::string &line : lines)
+        out += QByteArray::fromStdString(line);
+    return out;
+}
+
+} // namespace
+
+class TestCutFileAndRevision final : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void blockLinesAsSent();
+    void oneGroupCutFile();
+    void cutFileIsTheSameForEveryExtension();
+    void cutFileNotWrittenOnFailure();
+    void revisionLines_data();
+    void revisionLines();
+};
+
+void TestCutFileAndRevision::blockLinesAsSent()
+{
+    const std::vector<std::string> lines = CustomLanguageBlockLines(TwoGroups());
+    // Each node is its own line; the blank line before the second group is sent on its own.
+    const std::vector<std::string> expected = {
+        "  2 \"Tool\"\r\n",
+        " 16 \"Pression\"\r\n",     // the typed text
+        "  8 \"Versatz\"\r\n",      // no typed text: the custom text
+        "\r\n",
+        "  2 \"Media\"\r\n",
+        "  5 \"\"\r\n",             // both empty
+        "1234 \"say \"hi\"\xfe\"\r\n",
+    };
+    QCOMPARE(lines, expected);
+}
+
+void TestCutFileAndRevision::oneGroupCutFile()
+{
+    tagMENUITEMINFO a(4, "ab");
+    tagMENUITEMINFO b(4, "cd");
+    b.setNewText("xy");
+    const auto document = Document::fromRecords("MD1", {tagGROUPINFO{"G", 2}, a, b});
+    QVERIFY(document);
+    const std::string bytes = ComposeCutFile(*document);
+    QCOMPARE(kCutFileHeader.size(), std::size_t{45});
+    QCOMPARE(QByteArray::fromStdString(bytes),
+             QByteArray("\x1b;@:\r\nSET LANGUAGE CUSTOM.\r\nWRITE_LANGUAGE.\r\n"
+                        "  2 \"G\"\r\n  4 \"ab\"\r\n  4 \"xy\"\r\n"));
+    // A root alone gives the header alone.
+    QCOMPARE(ComposeCutFile(Document()), std::string(kCutFileHeader));
+}
+
+void TestCutFileAndRevision::cutFileIsTheSameForEveryExtension()
+{
+    QTemporaryDir dir;
+    const Document document = TwoGroups();
+    const QByteArray expected = QByteArray::fromStdString(std::string(kCutFileHeader)) +
+                                Joined(CustomLanguageBlockLines(document));
+    for (const char *name : {"out.dmp", "out.hgl", "out.plt", "out"}) {
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        QVERIFY(WriteCutFile(document, path).ok());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), expected);
+    }
+}
+
+void TestCutFileAndRevision::cutFileNotWrittenOnFailure()
+{
+    QTemporaryDir dir;
+    const FileResult result = WriteCutFile(TwoGroups(), dir.filePath(QStringLiteral("no/such/x.dmp")));
+    QVERIFY(!result.ok());
+    QVERIFY2(result.error.contains(QStringLiteral("x.dmp")), qPrintable(result.error));
+    QVERIFY(!WriteCutFile(TwoGroups(), dir.path()).ok());
+}
+
+void TestCutFileAndRevision::revisionLines_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<QByteArray>("read");
+    QTest::addColumn<QByteArray>("write");
+    QTest::newRow("revision, space, model") << QByteArray("QUERY.\r\nR2.04 Kalda 60\r\n>")
+                                            << QByteArray("MDR2.04") << QByteArray("MDR2.04");
+    QTest::newRow("revision alone, prompt on its own line") << QByteArray("QUERY.\r\nR2.04\r\n>")
+                                                            << QByteArray("MDR2.04") << QByteArray("MDR2.04");
+    // Both cut before a ">" that follows the revision directly, so a document read from such a
+    // cutter can be written back to it.
+    QTest::newRow("revision directly followed by >") << QByteArray("QUERY.\r\nR2.04>")
+                                                     << QByteArray("MDR2.04") << QByteArray("MDR2.04");
+    QTest::newRow("lone LF and blanks around") << QByteArray("x\n\t R7 \n>")
+                                               << QByteArray("MD") << QByteArray("MD");
+    QTest::newRow("trimmed after the cut") << QByteArray("x\r\n\tR7>\r\n")
+                                           << QByteArray("MDR7") << QByteArray("MDR7");
+    QTest::newRow("a single line") << QByteArray("R1 model>") << QByteArray("MD") << QByteArray("MDR1");
+    QTest::newRow("empty reply") << QByteArray() << QByteArray("MD") << QByteArray("MD");
+    // The write looks for an LF only: with CR alone it keeps the first line too.
+    QTest::newRow("CR-only line ends") << QByteArray("QUERY.\rR3\r>") << QByteArray("MDR3")
+                                       << QByteArray("MDQUERY.\rR3");
+}
+
+void TestCutFileAndRevision::revisionLines()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(QByteArray, read);
+    QFETCH(QByteArray, write);
+    const std::string_view text(reply.constData(), static_cast<std::size_t>(reply.size()));
+    QCOMPARE(QByteArray::fromStdString(RevisionLineOfRead(text)), read);
+    QCOMPARE(QByteArray::fromStdString(RevisionLineOfWrite(text)), write);
+}
+
+QTEST_APPLESS_MAIN(TestCutFileAndRevision)
+#include "tst_cut_file_and_revision.moc"
