@@ -6,10 +6,11 @@
 
 #include <unistd.h>
 
+#include "test_support.h"
+
 namespace {
 
 const QString kCli = QStringLiteral(TESSARO_BIN_DIR "/tessaro-cli");
-const QString kWorkedExample = QStringLiteral(TESSARO_TEST_DATA "/worked_example.cmf");
 
 struct Run {
     int status = -1;
@@ -25,19 +26,6 @@ Run RunCli(const QStringList &args)
         qFatal("tessaro-cli did not finish");
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
             process.readAllStandardOutput(), process.readAllStandardError()};
-}
-
-QByteArray ReadFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write test file");
 }
 
 } // namespace
@@ -66,7 +54,7 @@ private:
 
 void TestCli::checkPrintsSummary()
 {
-    const Run run = RunCli({"check", kWorkedExample});
+    const Run run = RunCli({"check", kWorkedExamplePath});
     QCOMPARE(run.status, 0);
     QCOMPARE(run.out, QByteArray("2 groups, 3 items, revision MD100\n"));
     QVERIFY(run.err.isEmpty());
@@ -83,7 +71,7 @@ void TestCli::saveWritesTheFileAsSaveDoes()
         const QString out = path("out.cmf");
         const Run run = RunCli(QStringList{"save", path("loose.cmf"), out} + extra);
         QCOMPARE(run.status, 0);
-        QCOMPARE(ReadFile(out), ReadFile(kWorkedExample));
+        QCOMPARE(ReadFile(out), ReadFile(kWorkedExamplePath));
         QVERIFY(!QFile::exists(path("out.bak")));  // no backup from the command line
         QVERIFY(QFile::remove(out));
     }
@@ -91,7 +79,7 @@ void TestCli::saveWritesTheFileAsSaveDoes()
 
 void TestCli::cutfileWritesTheCutFile()
 {
-    const Run run = RunCli({"cutfile", kWorkedExample, path("menu.dmp")});
+    const Run run = RunCli({"cutfile", kWorkedExamplePath, path("menu.dmp")});
     QCOMPARE(run.status, 0);
     QCOMPARE(ReadFile(path("menu.dmp")),
              QByteArray("\x1b;@:\r\nSET LANGUAGE CUSTOM.\r\nWRITE_LANGUAGE.\r\n"
@@ -143,7 +131,7 @@ void TestCli::badInputNeverWritesOut_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<QByteArray>("err");
 
-    const QByteArray valid = ReadFile(kWorkedExample);
+    const QByteArray valid = ReadFile(kWorkedExamplePath);
     QByteArray binary(4096, '\0');
     for (int i = 0; i < binary.size(); ++i)
         binary[i] = static_cast<char>((i * 7919) % 251);

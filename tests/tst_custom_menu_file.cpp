@@ -8,45 +8,9 @@
 #include <sys/resource.h>
 
 #include "document/custom_menu_file.h"
+#include "test_support.h"
 
 namespace {
-
-QByteArray WorkedExampleFile()
-{
-    QFile file(QStringLiteral(TESSARO_TEST_DATA "/worked_example.cmf"));
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("missing test data");
-    return file.readAll();
-}
-
-// The tree of the worked example: Offset has the typed text Versatz and the custom text Offset.
-Document WorkedExampleTree()
-{
-    tagMENUITEMINFO pressure(16, "Pressure");
-    pressure.setCustomText("Druck");
-    tagMENUITEMINFO offset(8, "Offset");
-    offset.setNewText("Versatz");
-    tagMENUITEMINFO width(12, "Width");
-    width.setCustomText("Breite");
-    auto document = Document::fromRecords(
-        "MD100", {tagGROUPINFO{"Tool", 2}, pressure, offset, tagGROUPINFO{"Media", 1}, width});
-    if (!document)
-        qFatal("bad fixture");
-    return *document;
-}
-
-QByteArray ReadFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void WriteFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 // Makes every write beyond `bytes` fail with EFBIG for the life of the object, as a full disk
 // would, without needing one.

@@ -2,18 +2,11 @@
 #include <QTest>
 
 #include "document/document.h"
+#include "test_support.h"
 
 Q_DECLARE_METATYPE(BuildError)
 
 namespace {
-
-QByteArray WorkedExample()
-{
-    QFile file(QStringLiteral(TESSARO_TEST_DATA "/worked_example.cmf"));
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("missing test data");
-    return file.readAll();
-}
 
 BuildResult Build(const QByteArray &text, bool initNewField = false)
 {
@@ -83,7 +76,7 @@ void TestDocument::buildsWorkedExample_data()
 void TestDocument::buildsWorkedExample()
 {
     QFETCH(bool, initNewField);
-    const BuildResult built = Build(WorkedExample(), initNewField);
+    const BuildResult built = Build(WorkedExampleFile(), initNewField);
     QVERIFY(built.document);
     QCOMPARE(built.error, BuildError::None);
     const Document &document = *built.document;

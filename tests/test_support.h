@@ -1,0 +1,47 @@
+#pragma once
+
+// Small helpers shared by the tests: files in and out, and the worked example document.
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+
+#include "document/document.h"
+
+inline const QString kWorkedExamplePath = QStringLiteral(TESSARO_TEST_DATA "/worked_example.cmf");
+
+inline QByteArray ReadFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+inline void WriteFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write the test file %s", qPrintable(path));
+}
+
+// The 160 bytes of the worked example file.
+inline QByteArray WorkedExampleFile()
+{
+    return ReadFile(kWorkedExamplePath);
+}
+
+// The tree the worked example file is saved from: Offset has the typed text Versatz while its
+// custom text is still Offset.
+inline Document WorkedExampleTree()
+{
+    tagMENUITEMINFO pressure(16, "Pressure");
+    pressure.setCustomText("Druck");
+    tagMENUITEMINFO offset(8, "Offset");
+    offset.setNewText("Versatz");
+    tagMENUITEMINFO width(12, "Width");
+    width.setCustomText("Breite");
+    auto document = Document::fromRecords(
+        "MD100", {tagGROUPINFO{"Tool", 2}, pressure, offset, tagGROUPINFO{"Media", 1}, width});
+    if (!document)
+        qFatal("bad fixture");
+    return *document;
+}
