@@ -20,3 +20,8 @@ endif()
 add_library(tessaro_strict INTERFACE)
 target_link_libraries(tessaro_strict INTERFACE tessaro_common)
 target_compile_definitions(tessaro_strict INTERFACE QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII)
+
+if(TESSARO_FUZZ)
+  # Coverage instrumentation for everything the fuzz targets reach, not just the targets.
+  target_compile_options(tessaro_common INTERFACE -fsanitize=fuzzer-no-link)
+endif()
