@@ -55,16 +55,21 @@ QString BackupPath(const QString &path)
     return path.left(nameStart) + base + QStringLiteral(".bak");
 }
 
-FileResult SaveCustomFile(Document &document, const QString &path, const SaveOptions &options)
+FileResult WriteCustomFile(const Document &document, const QString &path, bool createBackup)
 {
     const auto keepBackup = [&] {
         // The old file is copied rather than renamed so that it stays in place until the new
-        // one replaces it. Like the rename it stands for, the copy never replaces an existing
-        // backup, and a backup that cannot be made does not stop the save.
-        if (options.createBackup && QFileInfo(path).isFile())
+        // one replaces it. Like a rename that may not replace, the copy never replaces an
+        // existing backup, and a backup that cannot be made does not stop the save.
+        if (createBackup && QFileInfo(path).isFile())
             QFile::copy(path, BackupPath(path));
     };
-    const FileResult result = WriteFileAtomically(path, ComposeCustomFile(document), keepBackup);
+    return WriteFileAtomically(path, ComposeCustomFile(document), keepBackup);
+}
+
+FileResult SaveCustomFile(Document &document, const QString &path, const SaveOptions &options)
+{
+    const FileResult result = WriteCustomFile(document, path, options.createBackup);
     if (result.ok())
         document.mergeNewTexts(options.initNewField);
     return result;

@@ -17,8 +17,12 @@ struct SaveOptions {
     bool initNewField = false;  // after the save the typed texts equal the custom texts
 };
 
-// Saves `document` to `path`. The file is replaced only once it is written whole, and the
-// records take the save's merge only then: a failed save changes neither file nor document.
+// Writes the custom menu file of `document` to `path`, replacing the file only once it is
+// written whole; with `createBackup` the file it replaces is kept as its .bak first.
+FileResult WriteCustomFile(const Document &document, const QString &path, bool createBackup);
+
+// Saves `document` to `path` and, only when that succeeded, gives the records the save's
+// merge: a failed save changes neither file nor document.
 FileResult SaveCustomFile(Document &document, const QString &path, const SaveOptions &options);
 
 // The backup's name: the file's extension (from the last dot of its name) replaced by ".bak",

@@ -1,0 +1,68 @@
+#include "app_settings.h"
+
+#include <QDateTime>
+#include <QTimeZone>
+
+namespace {
+
+const QString kMain = QStringLiteral("Main/");
+
+} // namespace
+
+std::unique_ptr<QSettings> OpenSettings()
+{
+    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+                                       QStringLiteral("Tessaro"), QStringLiteral("Tessaro"));
+}
+
+bool ReadOption(const QSettings &settings, const QString &key, bool defaultValue)
+{
+    bool isNumber = false;
+    const long long number = settings.value(kMain + key).toString().trimmed().toLongLong(&isNumber);
+    return isNumber ? number != 0 : defaultValue;
+}
+
+ProgramOptions ReadProgramOptions(const QSettings &settings)
+{
+    const ProgramOptions defaults;
+    ProgramOptions options;
+    options.autoUsb = ReadOption(settings, QStringLiteral("Auto USB"), defaults.autoUsb);
+    options.useUsb = ReadOption(settings, QStringLiteral("USB"), defaults.useUsb);
+    options.highlightChanges =
+        ReadOption(settings, QStringLiteral("Highlite changes"), defaults.highlightChanges);
+    options.recentOnly = ReadOption(settings, QStringLiteral("Recent only"), defaults.recentOnly);
+    options.createBackup = ReadOption(settings, QStringLiteral("Create Backup"), defaults.createBackup);
+    options.initNewField = ReadOption(settings, QStringLiteral("Init New-field"), defaults.initNewField);
+    return options;
+}
+
+void WriteProgramOptions(QSettings &settings, const ProgramOptions &options)
+{
+    const auto write = [&](const char *key, bool on) {
+        settings.setValue(kMain + QLatin1String(key), on ? QStringLiteral("1") : QStringLiteral("0"));
+    };
+    write("Auto USB", options.autoUsb);
+    write("USB", options.useUsb);
+    write("Highlite changes", options.highlightChanges);
+    write("Recent only", options.recentOnly);
+    write("Create Backup", options.createBackup);
+    write("Init New-field", options.initNewField);
+}
+
+int TimeZoneBias()
+{
+    const int offsetSeconds = QTimeZone::systemTimeZone().offsetFromUtc(QDateTime::currentDateTime());
+    return -offsetSeconds / 60;
+}
+
+QString HomePageAddress(const QSettings &settings, int timeZoneBias)
+{
+    const bool far = timeZoneBias < -240 || timeZoneBias > 120;
+    if (far) {
+        return settings.value(kMain + QStringLiteral("Regional home page"),
+                              QStringLiteral("https://www.kalda.com/international/"))
+            .toString();
+    }
+    return settings.value(kMain + QStringLiteral("Home page"), QStringLiteral("https://www.kalda.com/"))
+        .toString();
+}

@@ -1,0 +1,79 @@
+#include "prompter.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace {
+
+QString KindCaption(Prompter::Kind kind)
+{
+    switch (kind) {
+    case Prompter::Kind::Error: return QStringLiteral("Error");
+    case Prompter::Kind::Warning: return QStringLiteral("Warning");
+    case Prompter::Kind::Information: return QStringLiteral("Information");
+    case Prompter::Kind::Confirmation: return QStringLiteral("Confirm");
+    }
+    return {};
+}
+
+QMessageBox::Icon KindIcon(Prompter::Kind kind)
+{
+    switch (kind) {
+    case Prompter::Kind::Error: return QMessageBox::Critical;
+    case Prompter::Kind::Warning: return QMessageBox::Warning;
+    case Prompter::Kind::Information: return QMessageBox::Information;
+    case Prompter::Kind::Confirmation: return QMessageBox::Question;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QString RunFileDialog(QWidget *parent, const Prompter::FileDialog &spec,
+                      QFileDialog::AcceptMode mode)
+{
+    QFileDialog dialog(parent, spec.title, spec.directory);
+    dialog.setNameFilters(spec.filters);
+    dialog.setDefaultSuffix(spec.defaultSuffix);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                       : QFileDialog::AnyFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+} // namespace
+
+void WidgetPrompter::applicationError(QWidget *parent, const QString &text)
+{
+    QMessageBox::critical(parent, QStringLiteral("Tessaro"), text, QMessageBox::Ok);
+}
+
+Prompter::Answer WidgetPrompter::message(QWidget *parent, Kind kind, const QString &text,
+                                         Buttons buttons)
+{
+    QMessageBox box(KindIcon(kind), KindCaption(kind), text, QMessageBox::NoButton, parent);
+    switch (buttons) {
+    case Buttons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+    case Buttons::Cancel: box.setStandardButtons(QMessageBox::Cancel); break;
+    case Buttons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case Buttons::YesNoCancel:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        break;
+    }
+    switch (box.exec()) {
+    case QMessageBox::Ok: return Answer::Ok;
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    default: return Answer::Cancel;
+    }
+}
+
+QString WidgetPrompter::openFileName(QWidget *parent, const FileDialog &spec)
+{
+    return RunFileDialog(parent, spec, QFileDialog::AcceptOpen);
+}
+
+QString WidgetPrompter::saveFileName(QWidget *parent, const FileDialog &spec)
+{
+    return RunFileDialog(parent, spec, QFileDialog::AcceptSave);
+}

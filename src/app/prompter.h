@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+// Every modal question and file dialog of the window goes through this seam, so that tests
+// answer them without a person and without poking at real modal boxes.
+class Prompter {
+public:
+    enum class Kind { Error, Warning, Information, Confirmation };
+    enum class Answer { Ok, Yes, No, Cancel };
+    enum class Buttons { Ok, Cancel, YesNo, YesNoCancel };
+
+    struct FileDialog {
+        QString title;
+        QString directory;
+        QStringList filters;  // "Custom Menu Files (*.cmf)", "All Files (*)"
+        QString defaultSuffix;
+    };
+
+    virtual ~Prompter() = default;
+
+    // The box titled with the program's name, error icon, OK ("Invalid data.").
+    virtual void applicationError(QWidget *parent, const QString &text) = 0;
+    // A message dialog captioned by its kind ("Error", "Warning", ...).
+    virtual Answer message(QWidget *parent, Kind kind, const QString &text, Buttons buttons) = 0;
+    // The chosen path, or an empty string when cancelled.
+    virtual QString openFileName(QWidget *parent, const FileDialog &dialog) = 0;
+    virtual QString saveFileName(QWidget *parent, const FileDialog &dialog) = 0;
+};
+
+// The real dialogs.
+class WidgetPrompter final : public Prompter {
+public:
+    void applicationError(QWidget *parent, const QString &text) override;
+    Answer message(QWidget *parent, Kind kind, const QString &text, Buttons buttons) override;
+    QString openFileName(QWidget *parent, const FileDialog &dialog) override;
+    QString saveFileName(QWidget *parent, const FileDialog &dialog) override;
+};

@@ -1,0 +1,174 @@
+#include "document_model.h"
+
+namespace {
+
+QIcon TreeIcon(const QString &normal, const QString &selected)
+{
+    QIcon icon(normal);
+    icon.addFile(selected, {}, QIcon::Selected);
+    return icon;
+}
+
+} // namespace
+
+QString TextToDisplay(std::string_view text)
+{
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string TextFromDisplay(const QString &text)
+{
+    return text.toLatin1().toStdString();
+}
+
+DocumentModel::DocumentModel(QObject *parent)
+    : QAbstractItemModel(parent)
+    , rootIcon_(QStringLiteral(":/icons/tree-root.svg"))
+    , groupIcon_(TreeIcon(QStringLiteral(":/icons/tree-group.svg"),
+                          QStringLiteral(":/icons/tree-group-selected.svg")))
+    , itemIcon_(TreeIcon(QStringLiteral(":/icons/tree-item.svg"),
+                         QStringLiteral(":/icons/tree-item-selected.svg")))
+{
+}
+
+void DocumentModel::setDocument(Document document)
+{
+    beginResetModel();
+    document_ = std::move(document);
+    endResetModel();
+}
+
+int DocumentModel::levelOf(const Document &document, int node)
+{
+    if (node < 0 || node >= document.nodeCount())
+        return -1;
+    if (node == 0)
+        return 0;
+    return IsGroup(document.node(node)) ? 1 : 2;
+}
+
+int DocumentModel::nodeOf(const QModelIndex &index) const
+{
+    return index.isValid() ? static_cast<int>(index.internalId()) : -1;
+}
+
+QModelIndex DocumentModel::indexOfNode(int node) const
+{
+    switch (levelOf(node)) {
+    case 0:
+        return createIndex(0, 0, quintptr{0});
+    case 1:
+        return createIndex(document_.groupOf(node), 0, static_cast<quintptr>(node));
+    case 2: {
+        const int groupNode = document_.groupNode(document_.groupOf(node));
+        return createIndex(node - groupNode - 1, 0, static_cast<quintptr>(node));
+    }
+    default:
+        return {};
+    }
+}
+
+void DocumentModel::updateItem(int node, const std::function<void(tagMENUITEMINFO &)> &change)
+{
+    if (levelOf(node) != 2)
+        return;
+    change(*document_.itemAt(node));
+    const QModelIndex index = indexOfNode(node);
+    Q_EMIT dataChanged(index, index);
+}
+
+void DocumentModel::updateAllItems(const std::function<void(tagMENUITEMINFO &)> &change)
+{
+    for (int node = 1; node < document_.nodeCount(); ++node) {
+        if (tagMENUITEMINFO *item = document_.itemAt(node))
+            change(*item);
+    }
+    everythingChanged();
+}
+
+void DocumentModel::mergeNewTexts(bool initNewField)
+{
+    document_.mergeNewTexts(initNewField);
+    everythingChanged();
+}
+
+void DocumentModel::everythingChanged()
+{
+    for (int group = 0; group < document_.groupCount(); ++group) {
+        const int items = document_.itemsInGroup(group);
+        if (items > 0) {
+            const QModelIndex groupIndex = indexOfNode(document_.groupNode(group));
+            Q_EMIT dataChanged(index(0, 0, groupIndex), index(items - 1, 0, groupIndex));
+        }
+    }
+}
+
+QModelIndex DocumentModel::index(int row, int column, const QModelIndex &parent) const
+{
+    if (!hasIndex(row, column, parent))
+        return {};
+    const int parentNode = nodeOf(parent);
+    if (parentNode < 0)
+        return indexOfNode(0);
+    if (parentNode == 0)
+        return indexOfNode(document_.groupNode(row));
+    return indexOfNode(parentNode + 1 + row);
+}
+
+QModelIndex DocumentModel::parent(const QModelIndex &child) const
+{
+    const int node = nodeOf(child);
+    switch (levelOf(node)) {
+    case 1:
+        return indexOfNode(0);
+    case 2:
+        return indexOfNode(document_.groupNode(document_.groupOf(node)));
+    default:
+        return {};
+    }
+}
+
+int DocumentModel::rowCount(const QModelIndex &parent) const
+{
+    if (parent.column() > 0)
+        return 0;
+    const int node = nodeOf(parent);
+    switch (levelOf(node)) {
+    case -1:
+        return document_.hasRoot() ? 1 : 0;
+    case 0:
+        return document_.groupCount();
+    case 1:
+        return document_.itemsInGroup(document_.groupOf(node));
+    default:
+        return 0;
+    }
+}
+
+int DocumentModel::columnCount(const QModelIndex &) const
+{
+    return 1;
+}
+
+QVariant DocumentModel::data(const QModelIndex &index, int role) const
+{
+    const int node = nodeOf(index);
+    const int level = levelOf(node);
+    if (level < 0)
+        return {};
+    if (role == Qt::DisplayRole) {
+        if (level == 0)
+            return TextToDisplay(document_.rootText());
+        if (level == 1)
+            return TextToDisplay(document_.groupAt(node)->name);
+        return TextToDisplay(document_.itemAt(node)->englishText());
+    }
+    if (role == Qt::DecorationRole)
+        return level == 0 ? rootIcon_ : level == 1 ? groupIcon_ : itemIcon_;
+    return {};
+}
+
+Qt::ItemFlags DocumentModel::flags(const QModelIndex &index) const
+{
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QAbstractItemModel>
+#include <QIcon>
+
+#include <functional>
+
+#include "document/document.h"
+
+// The item tree's view of the open document. The model owns the document; everything that
+// changes texts goes through it so the tree hears of every change. Rows: the root node, its
+// groups, their items. A node's internal id is its absolute index in display order.
+class DocumentModel final : public QAbstractItemModel {
+    Q_OBJECT
+
+public:
+    explicit DocumentModel(QObject *parent = nullptr);
+
+    const Document &document() const { return document_; }
+    void setDocument(Document document);
+
+    // 0 root, 1 group, 2 item; -1 for an invalid index.
+    static int levelOf(const Document &document, int node);
+    int levelOf(int node) const { return levelOf(document_, node); }
+    int nodeOf(const QModelIndex &index) const;
+    QModelIndex indexOfNode(int node) const;
+
+    // Changes the texts of one item, or of every item, and tells the views.
+    void updateItem(int node, const std::function<void(tagMENUITEMINFO &)> &change);
+    void updateAllItems(const std::function<void(tagMENUITEMINFO &)> &change);
+    // The save's merge of typed texts into custom texts.
+    void mergeNewTexts(bool initNewField);
+
+    QModelIndex index(int row, int column, const QModelIndex &parent = {}) const override;
+    QModelIndex parent(const QModelIndex &child) const override;
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+
+private:
+    void everythingChanged();
+
+    Document document_;
+    QIcon rootIcon_;
+    QIcon groupIcon_;
+    QIcon itemIcon_;
+};
+
+// Menu texts are bytes of the cutter's character set; on screen byte b is the character U+00b,
+// which the KANJI font draws as the cutter's character.
+QString TextToDisplay(std::string_view text);
+std::string TextFromDisplay(const QString &text);

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QStyledItemDelegate>
+
+#include <functional>
+
+#include "tree_highlight.h"
+
+class DocumentModel;
+
+// Draws changed and customised items bold, and navy (yellow while selected) where the
+// highlighting options say so.
+class ItemDelegate final : public QStyledItemDelegate {
+    Q_OBJECT
+
+public:
+    ItemDelegate(const DocumentModel &model, std::function<HighlightOptions()> options,
+                 QObject *parent = nullptr);
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override;
+
+private:
+    const DocumentModel &model_;
+    std::function<HighlightOptions()> options_;
+};

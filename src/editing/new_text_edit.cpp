@@ -1,0 +1,93 @@
+#include "new_text_edit.h"
+
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QTextBlock>
+
+NewTextEdit::NewTextEdit(QWidget *parent)
+    : QPlainTextEdit(parent)
+{
+    setTabChangesFocus(true);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setWordWrapMode(QTextOption::WrapAnywhere);
+}
+
+bool NewTextEdit::isAcceptedCharacter(QChar c)
+{
+    return c.unicode() >= 32 && c.unicode() <= 255 && c != QLatin1Char('>');
+}
+
+QString NewTextEdit::acceptableInput(const QString &text) const
+{
+    const int selected = static_cast<int>(textCursor().selectedText().size());
+    const int length = static_cast<int>(toPlainText().size());
+    const int room = maxLength_ - (length - selected);
+    QString accepted;
+    for (const QChar c : text) {
+        if (static_cast<int>(accepted.size()) >= room)
+            break;
+        if (isAcceptedCharacter(c))
+            accepted += c;
+    }
+    return accepted;
+}
+
+void NewTextEdit::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        Q_EMIT enterPressed();
+        event->accept();
+        return;
+    }
+    const QString text = event->text();
+    const bool editingKey = event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete ||
+                            (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
+    if (!editingKey && !text.isEmpty() && text.at(0).unicode() >= 32 &&
+        acceptableInput(text) != text) {
+        event->accept();  // refused quietly, like a character beyond the limit
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void NewTextEdit::inputMethodEvent(QInputMethodEvent *event)
+{
+    const QString commit = event->commitString();
+    if (!commit.isEmpty() && acceptableInput(commit) != commit) {
+        QInputMethodEvent filtered(event->preeditString(), event->attributes());
+        filtered.setCommitString(acceptableInput(commit), event->replacementStart(),
+                                 event->replacementLength());
+        QPlainTextEdit::inputMethodEvent(&filtered);
+        return;
+    }
+    QPlainTextEdit::inputMethodEvent(event);
+}
+
+bool NewTextEdit::canInsertFromMimeData(const QMimeData *source) const
+{
+    return source->hasText();
+}
+
+void NewTextEdit::insertFromMimeData(const QMimeData *source)
+{
+    if (!source->hasText())
+        return;
+    const QString accepted = acceptableInput(source->text());
+    if (accepted.isEmpty())
+        return;
+    QTextCursor cursor = textCursor();
+    cursor.insertText(accepted);
+    setTextCursor(cursor);
+}
+
+void NewTextEdit::focusInEvent(QFocusEvent *event)
+{
+    QPlainTextEdit::focusInEvent(event);
+    Q_EMIT focusEntered();
+}
+
+void NewTextEdit::focusOutEvent(QFocusEvent *event)
+{
+    QPlainTextEdit::focusOutEvent(event);
+    Q_EMIT focusLeft();
+}

@@ -1,0 +1,59 @@
+#include "about_dialog.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+QString ProgramDescription()
+{
+    return QStringLiteral("Tessaro");
+}
+
+QString ProgramVersion()
+{
+    return QStringLiteral(TESSARO_VERSION);
+}
+
+QString ProgramCopyright()
+{
+    return QStringLiteral("Copyright \u00a9 2026 The Tessaro developers. All rights reserved.");
+}
+
+TAboutDlg::TAboutDlg(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("AboutDlg"));
+    setWindowTitle(QStringLiteral("About"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setFixedSize(410, 203);
+    QFont tahoma(QStringLiteral("Tahoma"));
+    tahoma.setPointSize(8);
+    setFont(tahoma);
+
+    auto *image = new QLabel(this);
+    image->setObjectName(QStringLiteral("Image1"));
+    image->setPixmap(QPixmap(QStringLiteral(":/logo.svg")));
+    image->setGeometry(8, 8, 393, 108);
+
+    auto *description = new QLabel(ProgramDescription(), this);
+    description->setObjectName(QStringLiteral("lblDescription"));
+    description->move(8, 120);
+    auto *versionCaption = new QLabel(QStringLiteral("Version :"), this);
+    versionCaption->move(8, 136);
+    auto *version = new QLabel(ProgramVersion(), this);
+    version->setObjectName(QStringLiteral("lblVersion"));
+    version->move(56, 136);
+    auto *copyright = new QLabel(ProgramCopyright(), this);
+    copyright->setObjectName(QStringLiteral("lblCopyright"));
+    copyright->move(8, 152);
+
+    auto *ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("cmdOK"));
+    ok->setGeometry(167, 168, 75, 25);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
