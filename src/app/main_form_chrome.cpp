@@ -120,8 +120,6 @@ void TMainForm::createActions()
     EditCut->setEnabled(false);
     EditPaste->setEnabled(false);
     EditFind->setEnabled(false);
-    // Disabled and hidden: nothing reads the choice, the link runs at the configured speed.
-    ConfigAutoBaud->setVisible(false);
 
     connect(FileNew, &QAction::triggered, this, &TMainForm::FileNewExecute);
     connect(FileOpen, &QAction::triggered, this, &TMainForm::FileOpenExecute);
@@ -180,7 +178,9 @@ void TMainForm::createMenus()
     view->addAction(ViewKanji);
 
     QMenu *config = menuBar()->addMenu(QStringLiteral("&Configuration"));
-    config->addActions({ConfigPort, ConfigAutoBaud});
+    // Autodetect Baudrate has no menu entry: nothing reads the choice, the link always runs
+    // at the configured speed. The command itself exists for the stored check mark.
+    config->addAction(ConfigPort);
     config->addSeparator();
     config->addAction(ConfigOptions);
 

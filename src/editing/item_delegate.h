@@ -17,7 +17,7 @@ public:
     ItemDelegate(const DocumentModel &model, std::function<HighlightOptions()> options,
                  QObject *parent = nullptr);
 
-protected:
+    // Public so that the look of an item can be checked without painting it.
     void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override;
 
 private:

@@ -1,0 +1,58 @@
+#pragma once
+
+// Answers the window's questions from a script and records what was asked, so GUI tests run
+// without a person and without real modal boxes.
+
+#include <QStringList>
+
+#include <deque>
+
+#include "prompter.h"
+
+class FakePrompter final : public Prompter {
+public:
+    struct Log {
+        QStringList errors;    // application error boxes
+        QStringList messages;  // "Kind: text" of message dialogs
+        QStringList fileDialogs;  // titles
+        QList<FileDialog> dialogSpecs;
+        std::deque<Answer> answers;  // for message dialogs; Ok/Cancel by default
+        std::deque<QString> paths;   // for file dialogs; empty = cancelled
+    };
+
+    explicit FakePrompter(Log &log)
+        : log_(log)
+    {
+    }
+
+    void applicationError(QWidget *, const QString &text) override { log_.errors << text; }
+
+    Answer message(QWidget *, Kind kind, const QString &text, Buttons buttons) override
+    {
+        static const char *const kinds[] = {"Error", "Warning", "Information", "Confirm"};
+        log_.messages << QStringLiteral("%1: %2").arg(QLatin1String(kinds[static_cast<int>(kind)]), text);
+        if (!log_.answers.empty()) {
+            const Answer answer = log_.answers.front();
+            log_.answers.pop_front();
+            return answer;
+        }
+        return buttons == Buttons::Ok ? Answer::Ok : Answer::Cancel;
+    }
+
+    QString openFileName(QWidget *, const FileDialog &dialog) override { return nextPath(dialog); }
+    QString saveFileName(QWidget *, const FileDialog &dialog) override { return nextPath(dialog); }
+
+private:
+    QString nextPath(const FileDialog &dialog)
+    {
+        log_.fileDialogs << dialog.title;
+        log_.dialogSpecs << dialog;
+        if (log_.paths.empty())
+            return {};
+        const QString path = log_.paths.front();
+        log_.paths.pop_front();
+        return path;
+    }
+
+    Log &log_;
+};

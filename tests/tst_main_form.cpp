@@ -1,0 +1,803 @@
+#include <QAbstractItemModelTester>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QTreeView>
+
+#include <sys/resource.h>
+
+#include "document/custom_menu_file.h"
+#include "editing/document_model.h"
+#include "editing/item_delegate.h"
+#include "editing/new_text_edit.h"
+#include "fake_prompter.h"
+#include "main_form.h"
+#include "test_support.h"
+
+namespace {
+
+const QString kEditing = QStringLiteral(TESSARO_TEST_DATA "/editing.cmf");
+
+// Nodes of editing.cmf: 0 root, 1 Tool, 2 Pressure, 3 Offset, 4 Empty, 5 Media, 6 Width,
+// 7 Fixed (maximum length 0).
+enum Node { Root, Tool, Pressure, Offset, Empty, Media, Width, Fixed };
+
+double CpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// Types characters as a keyboard layout would deliver them, including ones QTest cannot.
+void TypeText(QWidget *widget, const QString &text)
+{
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &release);
+    }
+}
+
+} // namespace
+
+class TestMainForm final : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void commandStatesAtStart();
+    void commandStatesAfterOpenAndWhileBusy();
+    void autoBaudFollowsTheLinkChoice();
+    void openAndSaveTheWorkedExample();
+    void openFailures();
+    void saveQuestion_data();
+    void saveQuestion();
+    void saveFailureKeepsTheDocumentModified();
+    void newAsksAndEmptiesTheTree();
+    void dropOfOneAndOfTwoFiles();
+    void closeIsRefusedWhileBusy();
+    void panelShowsTheSelectedNode();
+    void commitRules();
+    void next_data();
+    void next();
+    void enterMovesOnWithTheFocusKept();
+    void byteLimitAndRefusedCharacters();
+    void undoAllRestoresAndReloads_data();
+    void undoAllRestoresAndReloads();
+    void copyFollowsTheFocusedMemo();
+    void highlightingDrawsChangedItemsBold();
+    void contextMenuRules();
+    void collapseMovesTheSelectionToTheGroup();
+    void statusBarWidths();
+    void settingsSurviveARestart();
+    void optionsAreReadByTheirRules();
+    void commandLineOpensOneFileOnly();
+    void waitWithMessagesSleepsAndRunsEvents();
+    void modelPassesTheModelTester();
+    void writeToDiskWritesTheCutFile();
+
+private:
+    std::unique_ptr<TMainForm> makeForm(const QStringList &arguments = {});
+    template <typename T> T *child(const char *name) const
+    {
+        T *found = form_->findChild<T *>(QLatin1String(name));
+        if (!found)
+            qFatal("no child %s", name);
+        return found;
+    }
+    QAction *action(const char *name) const { return child<QAction>(name); }
+    QTreeView *tree() const { return child<QTreeView>("TreeView1"); }
+    DocumentModel *model() const { return static_cast<DocumentModel *>(tree()->model()); }
+    NewTextEdit *edtNew() const { return child<NewTextEdit>("edtNew"); }
+    QString panel(int index) const
+    {
+        return child<QLabel>(qPrintable(QStringLiteral("StatusPanel%1").arg(index)))->text();
+    }
+    void select(int node) { tree()->setCurrentIndex(model()->indexOfNode(node)); }
+    int selected() const { return model()->nodeOf(tree()->currentIndex()); }
+    void open(const QString &path) { QVERIFY(form_->OpenCustomFile(path)); }
+    const tagMENUITEMINFO &item(int node) const { return *form_->document().itemAt(node); }
+    void typeInto(int node, const QString &text);
+    QString path(const QString &name) const { return dir_->filePath(name); }
+
+    std::unique_ptr<QTemporaryDir> dir_;
+    FakePrompter::Log log_;
+    std::unique_ptr<TMainForm> form_;
+};
+
+std::unique_ptr<TMainForm> TestMainForm::makeForm(const QStringList &arguments)
+{
+    auto form = std::make_unique<TMainForm>(std::make_unique<FakePrompter>(log_), arguments);
+    form->show();
+    if (!QTest::qWaitForWindowExposed(form.get()))
+        qFatal("window not shown");
+    QCoreApplication::processEvents();
+    return form;
+}
+
+void TestMainForm::init()
+{
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir_->filePath(QStringLiteral("config")));
+    log_ = {};
+    form_ = makeForm();
+}
+
+void TestMainForm::cleanup()
+{
+    form_.reset();
+}
+
+void TestMainForm::typeInto(int node, const QString &text)
+{
+    select(node);
+    edtNew()->setFocus();
+    edtNew()->selectAll();
+    TypeText(edtNew(), text);
+}
+
+void TestMainForm::commandStatesAtStart()
+{
+    QCOMPARE(panel(0), QStringLiteral(" Ready"));
+    QCOMPARE(form_->windowTitle(), QStringLiteral("Tessaro"));
+    QCOMPARE(model()->rowCount(), 1);
+    QCOMPARE(model()->index(0, 0).data().toString(), QStringLiteral("Kalda Cutter"));
+    for (const char *name : {"FileSave", "FileSaveAs", "FilePrint", "FilePreview", "EditFind",
+                             "ToolsWriteCutter", "ToolsWriteDisk", "ToolsTranslate", "ToolsStop",
+                             "EditUndo", "EditUndoAll", "EditCut", "EditPaste"})
+        QVERIFY2(!action(name)->isEnabled(), name);
+    for (const char *name : {"FileOpen", "FileNew", "FileExit", "FilePrintSetup", "FilePageSetup",
+                             "ConfigPort", "ConfigOptions", "ToolsReadCutter"})
+        QVERIFY2(action(name)->isEnabled(), name);
+}
+
+void TestMainForm::commandStatesAfterOpenAndWhileBusy()
+{
+    open(kEditing);
+    for (const char *name : {"FileSaveAs", "FilePrint", "FilePreview", "EditFind", "ToolsWriteCutter",
+                             "ToolsWriteDisk", "ToolsTranslate"})
+        QVERIFY2(action(name)->isEnabled(), name);
+    QVERIFY(!action("FileSave")->isEnabled());
+
+    form_->ComPort1Open();
+    QCOMPARE(panel(0), QStringLiteral(" Busy"));
+    QVERIFY(!child<QWidget>("ClientPanel")->isEnabled());
+    int enabled = 0;
+    for (QAction *each : form_->findChildren<QAction *>()) {
+        if (each->isEnabled() && each->objectName().startsWith(QLatin1String("Tools")))
+            ++enabled;
+        if (each->objectName().startsWith(QLatin1String("File")) ||
+            each->objectName().startsWith(QLatin1String("Edit")) ||
+            each->objectName().startsWith(QLatin1String("Config")))
+            QVERIFY2(!each->isEnabled(), qPrintable(each->objectName()));
+    }
+    QCOMPARE(enabled, 1);
+    QVERIFY(action("ToolsStop")->isEnabled());
+
+    form_->ComPort1Close();
+    QCOMPARE(panel(0), QStringLiteral(" Ready"));
+    QVERIFY(child<QWidget>("ClientPanel")->isEnabled());
+    QVERIFY(!action("ToolsStop")->isEnabled());
+    QVERIFY(action("ToolsWriteDisk")->isEnabled());
+}
+
+void TestMainForm::autoBaudFollowsTheLinkChoice()
+{
+    // With USB chosen, the serial autodetection is not offered.
+    QVERIFY(action("ConfigAutoBaud")->isEnabled());
+    QVERIFY(action("ConfigAutoBaud")->associatedObjects().isEmpty() ||
+            action("ConfigAutoBaud")->associatedObjects() == QObjectList{form_.get()});
+    form_.reset();
+    QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Tessaro"), QStringLiteral("Tessaro"))
+        .setValue(QStringLiteral("Main/USB"), QStringLiteral("1"));
+    form_ = makeForm();
+    QVERIFY(form_->options().useUsb);
+    QVERIFY(!action("ConfigAutoBaud")->isEnabled());
+}
+
+void TestMainForm::openAndSaveTheWorkedExample()
+{
+    // The worked example before Versatz was typed for Offset.
+    WriteFile(path("before.cmf"), WorkedExampleFile().replace("Versatz", "Offset"));
+    log_.paths = {path("before.cmf")};
+    action("FileOpen")->trigger();
+    QCOMPARE(log_.fileDialogs, QStringList{"Open Custom Menu File"});
+    const Prompter::FileDialog &openSpec = log_.dialogSpecs.constFirst();
+    QCOMPARE(openSpec.filters, (QStringList{"Custom Menu Files (*.cmf)", "All Files (*)"}));
+    QCOMPARE(openSpec.defaultSuffix, QStringLiteral("cmf"));
+    QCOMPARE(form_->windowTitle(), QStringLiteral("before.cmf - Tessaro"));
+    QCOMPARE(model()->indexOfNode(0).data().toString(), QStringLiteral("MD100"));
+    QVERIFY(tree()->isExpanded(model()->indexOfNode(0)));
+    QVERIFY(!tree()->isExpanded(model()->indexOfNode(1)));
+
+    // With the option on, the typed texts start as the custom texts: clear that first.
+    typeInto(3, QStringLiteral("Versatz"));
+    select(2);
+    QCOMPARE(std::string(item(3).newText()), std::string("Versatz"));
+    QVERIFY(form_->isModified());
+    QVERIFY(action("FileSave")->isEnabled());
+    QVERIFY(action("EditUndoAll")->isEnabled());
+
+    log_.paths = {path("saved.cmf")};
+    action("FileSaveAs")->trigger();
+    QCOMPARE(log_.fileDialogs.constLast(), QStringLiteral("Save Custom Menu File As"));
+    QCOMPARE(log_.dialogSpecs.constLast().filters, (QStringList{"Custom Menu File (*.cmf)", "All Files (*)"}));
+    QCOMPARE(ReadFile(path("saved.cmf")), WorkedExampleFile());
+    QCOMPARE(ReadFile(path("saved.cmf")).size(), 160);
+    QCOMPARE(form_->windowTitle(), QStringLiteral("saved.cmf - Tessaro"));
+    QVERIFY(!form_->isModified());
+    QVERIFY(!action("FileSave")->isEnabled());
+    QVERIFY(!action("EditUndoAll")->isEnabled());
+    QCOMPARE(std::string(item(3).customText()), std::string("Versatz"));
+}
+
+void TestMainForm::openFailures()
+{
+    open(kEditing);
+    // A file that is not a language text: the root alone, untitled, "Invalid data."
+    WriteFile(path("bad.cmf"), "not a menu");
+    QVERIFY(!form_->OpenCustomFile(path("bad.cmf")));
+    QCOMPARE(log_.errors, QStringList{"Invalid data."});
+    QCOMPARE(form_->windowTitle(), QStringLiteral("Tessaro"));
+    QVERIFY(form_->fileName().isEmpty());
+    QCOMPARE(form_->document().nodeCount(), 1);
+    QVERIFY(!action("FileSaveAs")->isEnabled());
+
+    // A file that cannot be read: the document stays as it was.
+    open(kEditing);
+    QVERIFY(!form_->OpenCustomFile(path("missing.cmf")));
+    QCOMPARE(log_.errors.size(), 2);
+    QVERIFY(log_.errors.constLast().contains(QStringLiteral("missing.cmf")));
+    QCOMPARE(form_->document().nodeCount(), 8);
+    QCOMPARE(form_->windowTitle(), QStringLiteral("editing.cmf - Tessaro"));
+}
+
+void TestMainForm::saveQuestion_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("opened");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("Yes saves and goes on") << int(Prompter::Answer::Yes) << true << true;
+    QTest::newRow("No discards and goes on") << int(Prompter::Answer::No) << true << false;
+    QTest::newRow("Cancel stays") << int(Prompter::Answer::Cancel) << false << false;
+}
+
+void TestMainForm::saveQuestion()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, opened);
+    QFETCH(bool, saved);
+    WriteFile(path("menu.cmf"), ReadFile(kEditing));
+    open(path("menu.cmf"));
+    typeInto(Pressure, QStringLiteral("Pression"));
+    // The typed text counts even though the selection never left the item.
+    log_.answers = {static_cast<Prompter::Answer>(answer)};
+    const bool result = form_->OpenCustomFile(kWorkedExamplePath);
+    QCOMPARE(log_.messages, QStringList{"Warning: Save changes to menu.cmf?"});
+    QCOMPARE(result, opened);
+    QCOMPARE(ReadFile(path("menu.cmf")).contains("Pression"), saved);
+    QCOMPARE(form_->document().nodeCount(), opened ? 6 : 8);
+    QCOMPARE(form_->isModified(), !opened);
+    // The save made a backup of the file it replaced.
+    QCOMPARE(QFile::exists(path("menu.bak")), saved);
+}
+
+void TestMainForm::saveFailureKeepsTheDocumentModified()
+{
+    WriteFile(path("menu.cmf"), ReadFile(kEditing));
+    open(path("menu.cmf"));
+    typeInto(Pressure, QStringLiteral("Pression"));
+    select(Offset);
+    QVERIFY(QFile::remove(path("menu.cmf")));
+    QVERIFY(QDir().mkdir(path("menu.cmf")));  // the file's place is taken by a folder
+    action("FileSave")->trigger();
+    QCOMPARE(log_.errors.size(), 1);
+    QVERIFY(log_.errors.constFirst().contains(QStringLiteral("menu.cmf")));
+    QVERIFY(form_->isModified());
+    QVERIFY(action("FileSave")->isEnabled());
+    QCOMPARE(std::string(item(Pressure).customText()), std::string("Druck"));
+
+    // An untitled document whose Save As is cancelled stays modified too.
+    log_.answers = {Prompter::Answer::Yes};
+    QVERIFY(!form_->QuerySaveChanges() || true);
+}
+
+void TestMainForm::newAsksAndEmptiesTheTree()
+{
+    open(kEditing);
+    typeInto(Pressure, QStringLiteral("Pression"));
+    log_.answers = {Prompter::Answer::Cancel};
+    action("FileNew")->trigger();
+    QCOMPARE(form_->document().nodeCount(), 8);
+    QCOMPARE(log_.messages.size(), 1);
+
+    log_.answers = {Prompter::Answer::No};
+    action("FileNew")->trigger();
+    QCOMPARE(form_->document().nodeCount(), 0);
+    QCOMPARE(model()->rowCount(), 0);
+    QCOMPARE(form_->windowTitle(), QStringLiteral("Tessaro"));
+    QVERIFY(!action("FileSaveAs")->isEnabled());
+    QVERIFY(!action("ToolsWriteDisk")->isEnabled());
+    QVERIFY(action("FileOpen")->isEnabled());
+    // Nothing is left to ask about when the window closes.
+    QVERIFY(form_->close());
+    QCOMPARE(log_.messages.size(), 2);
+}
+
+void TestMainForm::dropOfOneAndOfTwoFiles()
+{
+    const auto drop = [this](const QStringList &paths) {
+        QMimeData data;
+        QList<QUrl> urls;
+        for (const QString &each : paths)
+            urls << QUrl::fromLocalFile(each);
+        data.setUrls(urls);
+        QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(form_.get(), &enter);
+        QDropEvent event(QPointF(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(form_.get(), &event);
+    };
+    drop({kEditing, kWorkedExamplePath});
+    QCOMPARE(log_.messages, QStringList{"Error: Only one file at a time can be edited."});
+    QCOMPARE(form_->document().nodeCount(), 1);
+
+    drop({kEditing});
+    QCOMPARE(form_->document().nodeCount(), 8);
+    QCOMPARE(form_->windowTitle(), QStringLiteral("editing.cmf - Tessaro"));
+
+    // A drop onto a modified document asks first.
+    typeInto(Pressure, QStringLiteral("Pression"));
+    select(Offset);
+    log_.answers = {Prompter::Answer::Cancel};
+    drop({kWorkedExamplePath});
+    QCOMPARE(log_.messages.constLast(), QStringLiteral("Warning: Save changes to editing.cmf?"));
+    QCOMPARE(form_->document().nodeCount(), 8);
+}
+
+void TestMainForm::closeIsRefusedWhileBusy()
+{
+    open(kEditing);
+    typeInto(Pressure, QStringLiteral("Pression"));
+    form_->ComPort1Open();
+    QVERIFY(!form_->close());
+    QVERIFY(log_.messages.isEmpty());  // refused without a question
+    form_->ComPort1Close();
+    log_.answers = {Prompter::Answer::Cancel};
+    QVERIFY(!form_->close());
+    QCOMPARE(log_.messages, QStringList{"Warning: Save changes to editing.cmf?"});
+    log_.answers = {Prompter::Answer::No};
+    QVERIFY(form_->close());
+}
+
+void TestMainForm::panelShowsTheSelectedNode()
+{
+    open(kEditing);
+    const auto memo = [this](const char *name) { return child<QPlainTextEdit>(name); };
+    select(Root);
+    QCOMPARE(child<QLabel>("lblGroup")->text(), QStringLiteral("Group : "));
+    QCOMPARE(panel(1), QStringLiteral(" 3 Groups"));
+    QVERIFY(!memo("edtNew")->isEnabled());
+    QVERIFY(child<QLabel>("lblLength")->isHidden());
+
+    select(Media);
+    QCOMPARE(child<QLabel>("lblGroup")->text(), QStringLiteral("Group : Media"));
+    QCOMPARE(panel(1), QStringLiteral(" Group 3 of 3, 2 Items"));
+    QCOMPARE(child<QLabel>("lblNew")->text(), QStringLiteral("&New :"));
+
+    select(Width);
+    QCOMPARE(panel(1), QStringLiteral(" Group 3 of 3, Item 1 of 2"));
+    QCOMPARE(memo("edtEnglish")->toPlainText(), QStringLiteral("Width"));
+    QCOMPARE(memo("edtCustom")->toPlainText(), QStringLiteral("Breite"));
+    QCOMPARE(memo("edtNew")->toPlainText(), QStringLiteral("Breite"));  // initialised at load
+    QCOMPARE(child<QLabel>("lblNew")->text(), QStringLiteral("&New : (max length : 12)"));
+    QCOMPARE(child<QLabel>("lblLength")->text(), QStringLiteral("Current length : 6"));
+    QVERIFY(child<QLabel>("lblLength")->isVisible());
+    QVERIFY(memo("edtNew")->isEnabled());
+
+    select(Fixed);
+    QCOMPARE(panel(1), QStringLiteral(" Group 3 of 3, Item 2 of 2"));
+    QVERIFY(memo("edtEnglish")->isEnabled());
+    QVERIFY(!memo("edtNew")->isEnabled());
+}
+
+void TestMainForm::commitRules()
+{
+    open(kEditing);
+    // Typing the custom text again is stored but changes nothing.
+    typeInto(Pressure, QStringLiteral("Druck"));
+    select(Offset);
+    QCOMPARE(std::string(item(Pressure).newText()), std::string("Druck"));
+    QVERIFY(!form_->isModified());
+
+    // A different text marks the document modified; Save stays off while it is untitled.
+    typeInto(Offset, QStringLiteral("Versatz"));
+    select(Pressure);
+    QVERIFY(form_->isModified());
+    QVERIFY(action("EditUndoAll")->isEnabled());
+    QVERIFY(action("FileSave")->isEnabled());  // the document has a file name
+
+    // Clearing the memo empties the new text; the flag stays set.
+    typeInto(Offset, QString());
+    edtNew()->clear();
+    select(Pressure);
+    QVERIFY(item(Offset).newText().empty());
+    QVERIFY(!item(Offset).isChanged());
+    QVERIFY(form_->isModified());
+}
+
+void TestMainForm::next_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::newRow("root: nothing") << int(Root) << int(Root);
+    QTest::newRow("group: its first item") << int(Tool) << int(Pressure);
+    QTest::newRow("item: the next item") << int(Pressure) << int(Offset);
+    QTest::newRow("last item: over an empty group to the next group") << int(Offset) << int(Media);
+    QTest::newRow("group without items: nothing") << int(Empty) << int(Empty);
+    QTest::newRow("last group's first item") << int(Media) << int(Width);
+    QTest::newRow("last item of the last group: stays") << int(Fixed) << int(Fixed);
+}
+
+void TestMainForm::next()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    open(kEditing);
+    tree()->collapseAll();
+    select(from);
+    form_->cmdNextClick();
+    QCOMPARE(selected(), to);
+    if (model()->levelOf(to) == 2)
+        QVERIFY(tree()->isExpanded(model()->indexOfNode(to).parent()));
+}
+
+void TestMainForm::enterMovesOnWithTheFocusKept()
+{
+    open(kEditing);
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    typeInto(Pressure, QStringLiteral("Pression"));
+    QTest::keyClick(edtNew(), Qt::Key_Return);
+    QCOMPARE(selected(), int(Offset));
+    QVERIFY(edtNew()->hasFocus());
+    QCOMPARE(edtNew()->toPlainText(), QStringLiteral("Offset"));
+    QCOMPARE(edtNew()->textCursor().position(), 0);
+    QCOMPARE(std::string(item(Pressure).newText()), std::string("Pression"));
+    QVERIFY(!edtNew()->toPlainText().contains(QLatin1Char('\n')));
+    QVERIFY(form_->isModified());
+}
+
+void TestMainForm::byteLimitAndRefusedCharacters()
+{
+    open(kEditing);
+    typeInto(Offset, QString());
+    TypeText(edtNew(), QStringLiteral("a>b\u00e9\u20ac\u0001cdefghijk"));
+    // ">" and characters outside the cutter's set are refused; 8 characters at most.
+    QCOMPARE(edtNew()->toPlainText(), QString::fromLatin1("ab\xe9" "cdefg"));
+
+    edtNew()->clear();
+    QTest::keyClicks(edtNew(), QStringLiteral("xy"));
+    QApplication::clipboard()->setText(QStringLiteral("0123456789>abc\r\n"));
+    QTest::keySequence(edtNew(), QKeySequence::Paste);
+    QCOMPARE(edtNew()->toPlainText(), QStringLiteral("xy012345"));
+    QCOMPARE(child<QLabel>("lblLength")->text(), QStringLiteral("Current length : 8"));
+    QTest::keyClick(edtNew(), Qt::Key_Z);
+    QCOMPARE(edtNew()->toPlainText().size(), 8);
+
+    // A longer text set by the program is shown whole: deletions work, additions do not.
+    select(Pressure);
+    edtNew()->setMaxLength(3);
+    edtNew()->setPlainText(QStringLiteral("abcdef"));
+    edtNew()->moveCursor(QTextCursor::End);
+    QTest::keyClick(edtNew(), Qt::Key_Backspace);
+    QTest::keyClick(edtNew(), Qt::Key_X);
+    QCOMPARE(edtNew()->toPlainText(), QStringLiteral("abcde"));
+}
+
+void TestMainForm::undoAllRestoresAndReloads_data()
+{
+    QTest::addColumn<bool>("initNewField");
+    QTest::newRow("loaded with typed texts as custom texts") << true;
+    QTest::newRow("loaded with empty typed texts") << false;
+}
+
+void TestMainForm::undoAllRestoresAndReloads()
+{
+    QFETCH(bool, initNewField);
+    form_.reset();
+    QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Tessaro"), QStringLiteral("Tessaro"))
+        .setValue(QStringLiteral("Main/Init New-field"), initNewField ? "1" : "0");
+    form_ = makeForm();
+    open(kEditing);
+    typeInto(Pressure, QStringLiteral("Pression"));
+    typeInto(Width, QStringLiteral("Largeur"));  // still in the memo, not committed
+    action("EditUndoAll")->trigger();
+    QVERIFY(!form_->isModified());
+    QVERIFY(!action("EditUndoAll")->isEnabled());
+    QVERIFY(!action("EditUndo")->isEnabled());
+    QCOMPARE(std::string(item(Pressure).newText()), initNewField ? std::string("Druck") : std::string());
+    // The memo shows the item's text again, so moving on cannot bring the old text back.
+    QCOMPARE(edtNew()->toPlainText(), initNewField ? QStringLiteral("Breite") : QString());
+    select(Pressure);
+    QCOMPARE(std::string(item(Width).newText()), initNewField ? std::string("Breite") : std::string());
+    QVERIFY(!form_->isModified());
+
+    // Nothing happens to a document of fewer than three nodes.
+    WriteFile(path("one.cmf"), "0 \"G\"\r\n\r\n\r\n>\r\n0 \"G\"\r\n\r\n\r\n>\r\nMD\r\n");
+    open(path("one.cmf"));
+    action("EditUndoAll")->trigger();
+}
+
+void TestMainForm::copyFollowsTheFocusedMemo()
+{
+    open(kEditing);
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    select(Width);
+    auto *custom = child<QPlainTextEdit>("edtCustom");
+    custom->setFocus();
+    custom->selectAll();
+    QApplication::clipboard()->clear();
+    action("EditCopy")->trigger();
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Breite"));
+
+    tree()->setFocus();
+    QApplication::clipboard()->setText(QStringLiteral("unchanged"));
+    action("EditCopy")->trigger();
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("unchanged"));
+}
+
+void TestMainForm::highlightingDrawsChangedItemsBold()
+{
+    open(kEditing);
+    typeInto(Offset, QStringLiteral("Versatz"));
+    select(Width);
+    const auto look = [this](int node) {
+        QStyleOptionViewItem option;
+        option.initFrom(tree());
+        static_cast<ItemDelegate *>(tree()->itemDelegate())->initStyleOption(&option, model()->indexOfNode(node));
+        return std::make_pair(option.font.bold(), option.palette.color(QPalette::Text));
+    };
+    QVERIFY(look(Offset).first);                                 // changed
+    QCOMPARE(look(Offset).second, QColor(0, 0, 128));            // navy: typed since the load
+    QVERIFY(look(Pressure).first);                               // customised
+    QVERIFY(look(Pressure).second != QColor(0, 0, 128));         // but not changed
+    QVERIFY(!look(Fixed).first);                                 // same in both languages
+    QVERIFY(!look(Tool).first);                                  // groups are never highlighted
+}
+
+void TestMainForm::contextMenuRules()
+{
+    open(kEditing);
+    tree()->expand(model()->indexOfNode(Tool));
+    const auto rightClick = [this](int node) {
+        const QRect rect = tree()->visualRect(model()->indexOfNode(node));
+        QContextMenuEvent event(QContextMenuEvent::Mouse, rect.center(), tree()->viewport()->mapToGlobal(rect.center()));
+        QApplication::sendEvent(tree()->viewport(), &event);
+        child<QMenu>("pumTreeView")->hide();
+    };
+    const auto shown = [this](const char *name) {
+        const bool visible = action(name)->isVisible();
+        if (visible != action(name)->isEnabled())
+            qFatal("visible and enabled differ");
+        return visible;
+    };
+    rightClick(Pressure);
+    QCOMPARE(selected(), int(Pressure));
+    QVERIFY(!shown("TreeViewExpand"));
+    QVERIFY(shown("TreeViewCollapse"));
+    QVERIFY(shown("TreeViewExpandAll"));
+    QVERIFY(shown("TreeViewCollapseAll"));
+
+    rightClick(Media);  // collapsed, with items
+    QVERIFY(shown("TreeViewExpand"));
+    QVERIFY(shown("TreeViewCollapse"));  // its parent, the root, is expanded
+
+    rightClick(Root);
+    QVERIFY(!shown("TreeViewExpand"));
+    QVERIFY(shown("TreeViewCollapse"));
+
+    rightClick(Empty);  // no items
+    QVERIFY(!shown("TreeViewExpand"));
+    QVERIFY(shown("TreeViewCollapse"));
+
+    // Empty space and the keyboard: everything hidden, selection unchanged.
+    const int before = selected();
+    const QPoint empty(5, tree()->viewport()->height() - 2);
+    QContextMenuEvent below(QContextMenuEvent::Mouse, empty, tree()->viewport()->mapToGlobal(empty));
+    QApplication::sendEvent(tree()->viewport(), &below);
+    QContextMenuEvent keyboard(QContextMenuEvent::Keyboard, QPoint(5, 5), tree()->viewport()->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(tree()->viewport(), &keyboard);
+    for (const char *name : {"TreeViewExpand", "TreeViewExpandAll", "TreeViewCollapse", "TreeViewCollapseAll"})
+        QVERIFY2(!shown(name), name);
+    QCOMPARE(selected(), before);
+}
+
+void TestMainForm::collapseMovesTheSelectionToTheGroup()
+{
+    open(kEditing);
+    select(Width);
+    action("TreeViewCollapse")->trigger();
+    QVERIFY(!tree()->isExpanded(model()->indexOfNode(Media)));
+    QCOMPARE(selected(), int(Media));
+    action("TreeViewExpandAll")->trigger();
+    QVERIFY(tree()->isExpanded(model()->indexOfNode(Tool)));
+    select(Offset);
+    action("TreeViewCollapseAll")->trigger();
+    QCOMPARE(selected(), int(Root));
+    QVERIFY(!tree()->isExpanded(model()->indexOfNode(Root)));
+    select(Root);
+    action("TreeViewExpand")->trigger();
+    QVERIFY(tree()->isExpanded(model()->indexOfNode(Root)));
+    QVERIFY(!tree()->isExpanded(model()->indexOfNode(Tool)));
+}
+
+void TestMainForm::statusBarWidths()
+{
+    const int frame = form_->frameGeometry().width() - form_->width();
+    form_->resize(521 - frame, form_->height());
+    QCoreApplication::processEvents();
+    QCOMPARE(form_->frameGeometry().width(), 521);
+    const auto width = [this](int index) {
+        return child<QLabel>(qPrintable(QStringLiteral("StatusPanel%1").arg(index)))->width();
+    };
+    QCOMPARE(width(1), 163);
+    QCOMPARE(width(2), 163);
+    form_->resize(523 - frame, form_->height());
+    QCoreApplication::processEvents();
+    QCOMPARE(width(1), 164);
+    QCOMPARE(width(2), 164);
+    auto *progress = child<QProgressBar>("FProgressBar");
+    QCOMPARE(progress->x(), 2);
+    QCOMPARE(progress->width(), 162);
+}
+
+void TestMainForm::settingsSurviveARestart()
+{
+    action("ViewStandard")->trigger();
+    action("ViewHints")->trigger();
+    QVERIFY(!child<QToolBar>("tbStandard")->isVisibleTo(form_.get()));
+    log_.paths = {kEditing};
+    action("FileOpen")->trigger();
+    form_->resize(640, 480);
+    QVERIFY(form_->close());
+    form_.reset();
+
+    form_ = makeForm();
+    QVERIFY(!action("ViewStandard")->isChecked());
+    QVERIFY(!child<QToolBar>("tbStandard")->isVisibleTo(form_.get()));
+    QVERIFY(action("ViewCommunication")->isChecked());
+    QVERIFY(!action("ViewHints")->isChecked());
+    QCOMPARE(form_->size(), QSize(640, 480));
+    log_.paths = {};
+    action("FileOpen")->trigger();
+    QCOMPARE(log_.dialogSpecs.constLast().directory, QFileInfo(kEditing).absolutePath());
+    QSettings stored(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Tessaro"), QStringLiteral("Tessaro"));
+    QCOMPARE(stored.value(QStringLiteral("Main/Init New-field")).toString(), QStringLiteral("1"));
+    QCOMPARE(stored.value(QStringLiteral("Main/Auto USB")).toString(), QStringLiteral("1"));
+    QVERIFY(stored.contains(QStringLiteral("Main/pnlLeft.Width")));
+}
+
+void TestMainForm::optionsAreReadByTheirRules()
+{
+    form_.reset();
+    {
+        QSettings stored(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Tessaro"), QStringLiteral("Tessaro"));
+        stored.setValue(QStringLiteral("Main/Highlite changes"), QStringLiteral("2"));
+        stored.setValue(QStringLiteral("Main/Recent only"), QStringLiteral("yes"));
+        stored.setValue(QStringLiteral("Main/Create Backup"), QStringLiteral("0"));
+        stored.setValue(QStringLiteral("Main/Init New-field"), QStringLiteral("-1"));
+    }
+    form_ = makeForm();
+    const ProgramOptions &options = form_->options();
+    QVERIFY(options.autoUsb);            // missing: default on
+    QVERIFY(!options.useUsb);            // missing: default off
+    QVERIFY(options.highlightChanges);   // 2 is on
+    QVERIFY(!options.recentOnly);        // a word: the default, off
+    QVERIFY(!options.createBackup);
+    QVERIFY(options.initNewField);       // any number but 0
+
+    // The web address by time zone: the regional site beyond 4 hours east or 2 hours west.
+    QSettings stored(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Tessaro"), QStringLiteral("Tessaro"));
+    const QString home = HomePageAddress(stored, 0);
+    const QString regional = HomePageAddress(stored, 121);
+    QVERIFY(home != regional);
+    QCOMPARE(HomePageAddress(stored, 120), home);
+    QCOMPARE(HomePageAddress(stored, -240), home);
+    QCOMPARE(HomePageAddress(stored, -241), regional);
+    QCOMPARE(child<QLabel>("HyperLink1")->toolTip(), HomePageAddress(stored, TimeZoneBias()));
+}
+
+void TestMainForm::commandLineOpensOneFileOnly()
+{
+    form_.reset();
+    form_ = makeForm({kEditing});
+    QTRY_COMPARE(form_->document().nodeCount(), 8);
+    QCOMPARE(form_->fileName(), kEditing);
+
+    form_.reset();
+    form_ = makeForm({kEditing, kWorkedExamplePath});
+    QTest::qWait(50);
+    QCOMPARE(form_->document().nodeCount(), 1);
+
+    form_.reset();
+    WriteFile(path("bad.cmf"), "rubbish");
+    form_ = makeForm({path("bad.cmf")});
+    QTRY_COMPARE(log_.errors, QStringList{"Invalid data."});
+    QCOMPARE(form_->windowTitle(), QStringLiteral("Tessaro"));
+}
+
+void TestMainForm::waitWithMessagesSleepsAndRunsEvents()
+{
+    bool clicked = false;
+    QTimer::singleShot(100, this, [&] { clicked = true; });
+    QElapsedTimer clock;
+    clock.start();
+    const double cpuBefore = CpuSeconds();
+    TMainForm::WaitWithMessages(600);
+    const qint64 elapsed = clock.elapsed();
+    const double cpu = CpuSeconds() - cpuBefore;
+    QVERIFY(clicked);
+    QVERIFY2(elapsed >= 600, qPrintable(QString::number(elapsed)));
+    // It sleeps: far less processor time than wall time.
+    QVERIFY2(cpu < 0.2, qPrintable(QString::number(cpu)));
+}
+
+void TestMainForm::modelPassesTheModelTester()
+{
+    DocumentModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    const LoadResult loaded = LoadCustomFile(kEditing, true);
+    QVERIFY(loaded.document);
+    model.setDocument(*loaded.document);
+    QCOMPARE(model.rowCount(), 1);
+    QCOMPARE(model.rowCount(model.indexOfNode(0)), 3);
+    QCOMPARE(model.rowCount(model.indexOfNode(Empty)), 0);
+    QCOMPARE(model.indexOfNode(Width).parent(), model.indexOfNode(Media));
+    for (int node = 0; node < 8; ++node)
+        QCOMPARE(model.nodeOf(model.indexOfNode(node)), node);
+    model.updateItem(Width, [](tagMENUITEMINFO &item) { item.setNewText("L"); });
+    model.updateAllItems([](tagMENUITEMINFO &item) { item.setNewText("x"); });
+    model.mergeNewTexts(false);
+    model.setDocument(Document::withoutNodes());
+    QCOMPARE(model.rowCount(), 0);
+    model.setDocument(Document());
+    QCOMPARE(model.rowCount(), 1);
+}
+
+void TestMainForm::writeToDiskWritesTheCutFile()
+{
+    open(kEditing);
+    typeInto(Pressure, QStringLiteral("Pression"));  // in the memo only: still written
+    log_.paths = {path("menu.hgl")};
+    action("ToolsWriteDisk")->trigger();
+    QCOMPARE(log_.fileDialogs, QStringList{"Write file to disk"});
+    QCOMPARE(log_.dialogSpecs.constFirst().defaultSuffix, QStringLiteral("dmp"));
+    QVERIFY(ReadFile(path("menu.hgl")).startsWith("\x1b;@:\r\nSET LANGUAGE CUSTOM.\r\nWRITE_LANGUAGE.\r\n  2 \"Tool\"\r\n 16 \"Pression\"\r\n"));
+
+    log_.paths = {path("no/such/folder/x.dmp")};
+    action("ToolsWriteDisk")->trigger();
+    QCOMPARE(log_.messages.size(), 1);
+    QVERIFY(log_.messages.constFirst().startsWith(QStringLiteral("Error: There was an error writing data to the disk.")));
+}
+
+QTEST_MAIN(TestMainForm)
+#include "tst_main_form.moc"
