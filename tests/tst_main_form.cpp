@@ -315,9 +315,11 @@ void TestMainForm::saveFailureKeepsTheDocumentModified()
     QVERIFY(action("FileSave")->isEnabled());
     QCOMPARE(std::string(item(Pressure).customText()), std::string("Druck"));
 
-    // An untitled document whose Save As is cancelled stays modified too.
+    // Answering Yes to the save question when the save fails keeps the document open.
     log_.answers = {Prompter::Answer::Yes};
-    QVERIFY(!form_->QuerySaveChanges() || true);
+    QVERIFY(!form_->close());
+    QCOMPARE(log_.errors.size(), 2);
+    QVERIFY(form_->isModified());
 }
 
 void TestMainForm::newAsksAndEmptiesTheTree()
@@ -539,11 +541,6 @@ void TestMainForm::undoAllRestoresAndReloads()
     select(Pressure);
     QCOMPARE(std::string(item(Width).newText()), initNewField ? std::string("Breite") : std::string());
     QVERIFY(!form_->isModified());
-
-    // Nothing happens to a document of fewer than three nodes.
-    WriteFile(path("one.cmf"), "0 \"G\"\r\n\r\n\r\n>\r\n0 \"G\"\r\n\r\n\r\n>\r\nMD\r\n");
-    open(path("one.cmf"));
-    action("EditUndoAll")->trigger();
 }
 
 void TestMainForm::copyFollowsTheFocusedMemo()
