@@ -1,0 +1,91 @@
+#include <QFile>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+
+#include "single_instance.h"
+
+namespace {
+
+const QString kTessaro = QStringLiteral(TESSARO_BIN_DIR "/tessaro");
+
+} // namespace
+
+class TestSingleInstance final : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void secondCopyRaisesTheFirstAndEnds();
+    void lockOfADeadCopyIsTakenOver();
+
+private:
+    void startTessaro(QProcess &process, const QStringList &arguments = {});
+    QTemporaryDir runtime_;
+    QTemporaryDir config_;
+};
+
+void TestSingleInstance::initTestCase()
+{
+    QVERIFY(runtime_.isValid());
+    QVERIFY(config_.isValid());
+    // The lock and the socket live in the user's runtime folder; this test has its own.
+    qputenv("XDG_RUNTIME_DIR", runtime_.path().toLocal8Bit());
+}
+
+void TestSingleInstance::init()
+{
+    QFile::remove(SingleInstance::lockPath());
+}
+
+void TestSingleInstance::startTessaro(QProcess &process, const QStringList &arguments)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config_.path());
+    process.setProcessEnvironment(environment);
+    process.start(kTessaro, arguments);
+    QVERIFY(process.waitForStarted());
+}
+
+void TestSingleInstance::secondCopyRaisesTheFirstAndEnds()
+{
+    SingleInstance first;
+    QVERIFY(first.claim());
+    QSignalSpy raised(&first, &SingleInstance::raiseRequested);
+    QVERIFY(QFile::exists(SingleInstance::serverPath()));
+
+    // Another claim while the first holds the name fails.
+    SingleInstance again;
+    QVERIFY(!again.claim());
+
+    // A real second start, with a file to open: it asks the first copy to come to the front
+    // and ends at once, without a window and without opening the file.
+    QProcess second;
+    startTessaro(second, {QStringLiteral(TESSARO_TEST_DATA "/worked_example.cmf")});
+    QVERIFY(second.waitForFinished(15000));
+    QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second.exitCode(), 0);
+    QTRY_COMPARE(raised.size(), 1);
+}
+
+void TestSingleInstance::lockOfADeadCopyIsTakenOver()
+{
+    QProcess crashed;
+    startTessaro(crashed);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(SingleInstance::serverPath()), 15000);
+    ::kill(static_cast<pid_t>(crashed.processId()), SIGKILL);
+    QVERIFY(crashed.waitForFinished());
+    QVERIFY(QFile::exists(SingleInstance::lockPath()));  // left behind
+
+    SingleInstance next;
+    QVERIFY(next.claim());
+    QVERIFY(SingleInstance::askRunningCopyToRaise());
+}
+
+QTEST_GUILESS_MAIN(TestSingleInstance)
+#include "tst_single_instance.moc"
