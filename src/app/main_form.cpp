@@ -53,7 +53,8 @@ QPlainTextEdit *MakeMemo(QWidget *parent, const char *name, bool readOnly)
         palette.setColor(QPalette::Text, QColor(0, 0, 128));
     memo->setPalette(palette);
     memo->setEnabled(false);
-    memo->setMinimumHeight(48);
+    // Menu texts are short: two lines show the longest, and the panel reads like a form.
+    memo->setFixedHeight(2 * memo->fontMetrics().lineSpacing() + 16);
     return memo;
 }
 
