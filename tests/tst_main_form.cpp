@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolTip>
 #include <QTreeView>
 
 #include <sys/resource.h>
@@ -86,6 +87,8 @@ private Q_SLOTS:
     void contextMenuRules();
     void collapseMovesTheSelectionToTheGroup();
     void statusBarWidths();
+    void toolbarsFollowTheirCheckMarks();
+    void hintsFollowShowHints();
     void settingsSurviveARestart();
     void optionsAreReadByTheirRules();
     void commandLineOpensOneFileOnly();
@@ -665,6 +668,61 @@ void TestMainForm::statusBarWidths()
     auto *progress = child<QProgressBar>("FProgressBar");
     QCOMPARE(progress->x(), 2);
     QCOMPARE(progress->width(), 162);
+}
+
+void TestMainForm::toolbarsFollowTheirCheckMarks()
+{
+    auto *bar = child<QToolBar>("tbCommunication");
+    QVERIFY(action("ViewCommunication")->isChecked());
+    QVERIFY(bar->isVisible());
+    action("ViewCommunication")->trigger();
+    QVERIFY(!bar->isVisible());
+    action("ViewCommunication")->trigger();
+    QVERIFY(bar->isVisible());
+
+    // The close button of a floating bar hides it and clears the check mark.
+    action("tbCommunicationClose")->trigger();
+    QVERIFY(!bar->isVisible());
+    QVERIFY(!action("ViewCommunication")->isChecked());
+    action("ViewCommunication")->trigger();
+    QVERIFY(bar->isVisible());
+    QVERIFY(action("ViewCommunication")->isChecked());
+
+    action("ViewStatusbar")->trigger();
+    QVERIFY(!form_->statusBar()->isVisible());
+    action("ViewStatusbar")->trigger();
+    QVERIFY(form_->statusBar()->isVisible());
+
+    // Rearrange puts the docked bars in one row, Standard first.
+    QVERIFY(action("ViewRearrange")->isEnabled());
+    action("ViewRearrange")->trigger();
+    QCoreApplication::processEvents();
+    auto *standard = child<QToolBar>("tbStandard");
+    QCOMPARE(bar->y(), standard->y());
+    QVERIFY(bar->x() > standard->x());
+}
+
+void TestMainForm::hintsFollowShowHints()
+{
+    // Each check asks with a tooltip text that differs from the one shown before.
+    const auto tooltipShown = [](QWidget *widget) {
+        QHelpEvent event(QEvent::ToolTip, QPoint(2, 2), widget->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(widget, &event);
+        return QToolTip::isVisible() && QToolTip::text() == widget->toolTip();
+    };
+    auto *tree = this->tree();
+    tree->setToolTip(QStringLiteral("the items, first"));
+    QWidget *openButton = child<QToolBar>("tbStandard")->widgetForAction(action("FileOpen"));
+    QCOMPARE(openButton->toolTip(), QStringLiteral("Open"));
+    QVERIFY(action("ViewHints")->isChecked());
+    QVERIFY(tooltipShown(tree));
+    action("ViewHints")->trigger();
+    tree->setToolTip(QStringLiteral("the items, second"));
+    QVERIFY(!tooltipShown(tree));
+    // Toolbar buttons and the web link keep their hints.
+    QVERIFY(tooltipShown(openButton));
+    QVERIFY(tooltipShown(child<QLabel>("HyperLink1")));
+    QToolTip::hideText();
 }
 
 void TestMainForm::settingsSurviveARestart()

@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolBar>
 #include <QUrl>
 
@@ -235,11 +236,19 @@ void TMainForm::createToolBars()
         bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
         bar->setAllowedAreas(Qt::TopToolBarArea);
         addToolBar(Qt::TopToolBarArea, bar);
-        connect(bar, &QToolBar::topLevelChanged, this, [this] { TopDockInsertRemoveBar(); });
-        connect(bar, &QToolBar::visibilityChanged, this, [this, bar](bool visible) {
-            // A floating bar closed by the user clears its check mark.
-            if (!visible && bar->isFloating())
-                (bar == tbStandard ? ViewStandard : ViewCommunication)->setChecked(false);
+        // A floating bar has a close button of its own; closing it clears its check mark.
+        auto *close = new QAction(style()->standardIcon(QStyle::SP_TitleBarCloseButton),
+                                  QStringLiteral("Close"), bar);
+        close->setObjectName(bar->objectName() + QStringLiteral("Close"));
+        close->setVisible(false);
+        bar->addAction(close);
+        connect(close, &QAction::triggered, this, [this, bar] {
+            bar->hide();
+            (bar == tbStandard ? ViewStandard : ViewCommunication)->setChecked(false);
+        });
+        connect(bar, &QToolBar::topLevelChanged, this, [this, close](bool floating) {
+            close->setVisible(floating);
+            TopDockInsertRemoveBar();
         });
     }
 }
