@@ -2,18 +2,17 @@
 // it and writing its cut file, each also without the file system, and measures the heap a load
 // needs at its peak and what the loaded document keeps.
 
-#include <QByteArray>
-#include <QFile>
-#include <QString>
-#include <QTemporaryDir>
-
-#include <benchmark/benchmark.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
 
 #include "document/custom_menu_file.h"
 #include "document/cut_file.h"
@@ -46,12 +45,8 @@ struct Sample {
 
     Sample()
     {
-        QFile file(path);
-        if (!dir.isValid() || !file.open(QIODevice::WriteOnly)
-            || file.write(bytes.data(), static_cast<qint64>(bytes.size()))
-                   != static_cast<qint64>(bytes.size()))
+        if (!dir.isValid() || !WriteFileAtomically(path, bytes).ok())
             Fail("cannot write the generated file");
-        file.close();
         BuildResult built = BuildDocument(bytes, false);
         if (!built.document || built.document->itemCount() != kItemCount)
             Fail("the generated file does not load as a document of 20,000 items");
@@ -88,6 +83,16 @@ void ReadParseBuild(benchmark::State &state)
         const FileContents contents = ReadWholeFile(sample.path);
         const BuildResult built = BuildDocument(View(contents.data), false);
         benchmark::DoNotOptimize(built);
+    }
+    CountFileSize(state);
+}
+
+void ReadFile(benchmark::State &state)
+{
+    const Sample &sample = TheSample();
+    for ([[maybe_unused]] auto _ : state) {
+        const FileContents contents = ReadWholeFile(sample.path);
+        benchmark::DoNotOptimize(contents);
     }
     CountFileSize(state);
 }
@@ -167,12 +172,13 @@ void HeapOfLoad(benchmark::State &state)
     state.counters["retained_blocks"] = static_cast<double>(usage.heldBlocks);
 }
 
-void Timed(benchmark::internal::Benchmark *benchmark)
+void Timed(benchmark::internal::Benchmark *run)
 {
-    benchmark->Unit(benchmark::kMillisecond)->UseRealTime();
+    run->Unit(benchmark::kMillisecond)->UseRealTime();
 }
 
 BENCHMARK(ReadParseBuild)->Apply(Timed);
+BENCHMARK(ReadFile)->Apply(Timed);
 BENCHMARK(BuildFromBuffer)->Apply(Timed);
 BENCHMARK(SaveCustomMenuFile)->Apply(Timed);
 BENCHMARK(ComposeCustomMenuFile)->Apply(Timed);

@@ -1,12 +1,11 @@
 #include "generated_document.h"
 
-#include <QString>
-
 #include <algorithm>
 #include <cstdint>
 #include <random>
-#include <string_view>
 #include <vector>
+
+#include <QString>
 
 #include "document/language_block.h"
 

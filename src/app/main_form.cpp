@@ -109,6 +109,11 @@ TMainForm::~TMainForm()
 {
     qApp->removeEventFilter(this);
     FormDestroy();
+    // The children go after this part of the window: their last signals (focus moving away,
+    // selections cleared) must not reach handlers of a window that is half gone.
+    disconnect(qApp, nullptr, this, nullptr);
+    for (QObject *child : findChildren<QObject *>())
+        disconnect(child, nullptr, this, nullptr);
 }
 
 void TMainForm::createClientPanel()
