@@ -48,7 +48,7 @@ void TMainForm::TreeView1Change(int node)
     const int group = level >= 1 ? doc.groupOf(node) : -1;
 
     lblGroup->setText(QStringLiteral("Group : ") +
-                      (group >= 0 ? TextToDisplay(doc.groupAt(doc.groupNode(group))->name) : QString()));
+                      (group >= 0 ? TextToDisplay(doc.groupAt(doc.groupNode(group))->name()) : QString()));
     edtEnglish->setPlainText(item ? TextToDisplay(item->englishText()) : QString());
     edtCustom->setPlainText(item ? TextToDisplay(item->customText()) : QString());
     if (item)
@@ -69,7 +69,7 @@ void TMainForm::TreeView1Change(int node)
         facts = QStringLiteral(" Group %1 of %2, %3 Items")
                     .arg(group + 1)
                     .arg(doc.groupCount())
-                    .arg(doc.groupAt(node)->itemCount);
+                    .arg(doc.groupAt(node)->itemCount());
     } else if (level == 2) {
         facts = QStringLiteral(" Group %1 of %2, Item %3 of %4")
                     .arg(group + 1)

@@ -16,7 +16,7 @@ void AppendBlock(std::string &out, const Document &document, Texts texts)
         if (const auto *group = std::get_if<tagGROUPINFO>(&record)) {
             if (index > 1)
                 out.append(kLineEnd);
-            AppendBlockLine(out, group->itemCount, group->name);
+            AppendBlockLine(out, group->itemCount(), group->name());
         } else {
             const auto &item = std::get<tagMENUITEMINFO>(record);
             AppendBlockLine(out, item.maxLength(),
@@ -36,7 +36,7 @@ std::string ComposeCustomFile(const Document &document)
         if (const auto *item = std::get_if<tagMENUITEMINFO>(&record))
             estimate += 2 * 12 + item->englishText().size() + item->textToSend().size();
         else
-            estimate += 2 * 14 + 2 * std::get<tagGROUPINFO>(record).name.size();
+            estimate += 2 * 14 + 2 * std::get<tagGROUPINFO>(record).name().size();
     }
     out.reserve(estimate);
     AppendBlock(out, document, Texts::English);

@@ -12,6 +12,8 @@
 // group (item count, English name) and per item (maximum length, typed text or else custom
 // text), and a lone CR LF before every group line but the first. Nothing ends the block.
 std::vector<std::string> CustomLanguageBlockLines(const Document &document);
+// The same lines, appended one after the other to `out`.
+void AppendCustomLanguageBlock(std::string &out, const Document &document);
 
 // What a cut file starts with: the reset and the two commands, each ended by CR LF.
 inline constexpr std::string_view kCutFileHeader = "\x1b;@:\r\nSET LANGUAGE CUSTOM.\r\nWRITE_LANGUAGE.\r\n";

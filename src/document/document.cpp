@@ -24,7 +24,7 @@ std::optional<Document> Document::fromRecords(std::string rootText, RecordList r
         if (const auto *group = std::get_if<tagGROUPINFO>(&records[k])) {
             if (itemsExpected != 0)
                 return std::nullopt;
-            itemsExpected = group->itemCount;
+            itemsExpected = group->itemCount();
             document.groupNodes_.push_back(static_cast<int>(k + 1));
         } else if (--itemsExpected < 0) {
             return std::nullopt;
@@ -79,7 +79,7 @@ namespace {
 
 struct Block {
     std::string_view text;  // the block's lines, without the separator line
-    std::size_t lineCount = 0;
+    std::size_t filledLines = 0;  // an upper bound of its records
 };
 
 // Takes the lines up to the next line that holds ">" and consumes that separator line.
@@ -93,7 +93,8 @@ std::optional<Block> TakeBlock(LineReader &reader, std::string_view text)
             block.text = text.substr(start, lineStart - start);
             return block;
         }
-        ++block.lineCount;
+        if (!IsBlank(*line))
+            ++block.filledLines;
     }
     return std::nullopt;
 }
@@ -115,7 +116,7 @@ BuildResult BuildDocument(std::string_view languageText, bool initNewField)
     if (!english)
         return fail(BuildError::NoFirstSeparator);
     RecordList records;
-    records.reserve(english->lineCount);
+    records.reserve(english->filledLines);
     const bool englishValid = ParseLanguageBlock(LinesOf(english->text), [&](Record &&record) {
         records.push_back(std::move(record));
         return true;
@@ -141,7 +142,7 @@ BuildResult BuildDocument(std::string_view languageText, bool initNewField)
             return false;
         }
         if (const auto *group = std::get_if<tagGROUPINFO>(&record)) {
-            structuresDiffer = group->itemCount != std::get<tagGROUPINFO>(english).itemCount;
+            structuresDiffer = group->itemCount() != std::get<tagGROUPINFO>(english).itemCount();
             return !structuresDiffer;
         }
         const auto &customItem = std::get<tagMENUITEMINFO>(record);

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <limits>
+
 namespace {
 
 QString Quoted(const QString &path)
@@ -26,7 +28,18 @@ FileContents ReadWholeFile(const QString &path)
         result.error = QStringLiteral("Cannot open file %1. %2").arg(Quoted(path), file.errorString());
         return result;
     }
-    result.data = file.readAll();
+    // A regular file is read in one piece of exactly its size; readAll would leave up to half
+    // of its buffer unused.
+    const qint64 size = file.size();
+    if (!file.isSequential() && size > 0 && size < std::numeric_limits<qsizetype>::max()) {
+        result.data = QByteArray(static_cast<qsizetype>(size), Qt::Uninitialized);
+        const qint64 read = file.read(result.data.data(), size);
+        result.data.resize(static_cast<qsizetype>(std::max<qint64>(read, 0)));
+        if (read == size)
+            result.data.append(file.readAll());  // whatever grew since
+    } else {
+        result.data = file.readAll();
+    }
     if (file.error() != QFileDevice::NoError) {
         result.error = QStringLiteral("Cannot read file %1. %2").arg(Quoted(path), file.errorString());
         result.data.clear();

@@ -1,30 +1,53 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
 
+// Records are kept small: a document holds tens of thousands of them, and the texts are short.
+// Each record keeps its bytes in one heap block of exactly their size.
+
 // One menu group: its name and the number of items that follow it.
-struct tagGROUPINFO final {
-    std::string name;
-    std::int32_t itemCount = 0;
+class tagGROUPINFO final {
+public:
+    tagGROUPINFO() = default;
+    tagGROUPINFO(std::string_view name, std::int32_t itemCount);
+    tagGROUPINFO(const tagGROUPINFO &other);
+    tagGROUPINFO &operator=(const tagGROUPINFO &other);
+    tagGROUPINFO(tagGROUPINFO &&) noexcept = default;
+    tagGROUPINFO &operator=(tagGROUPINFO &&) noexcept = default;
+
+    std::string_view name() const { return {name_.get(), nameSize_}; }
+    std::int32_t itemCount() const { return itemCount_; }
+
+private:
+    std::unique_ptr<char[]> name_;
+    std::uint32_t nameSize_ = 0;
+    std::int32_t itemCount_ = 0;
 };
 
-// One menu item. The three texts live back to back in one string: a document holds tens of
-// thousands of items, and three strings of their own would more than double its size.
+// One menu item: its English, custom and typed ("new") texts back to back in one block.
 class tagMENUITEMINFO final {
 public:
     tagMENUITEMINFO() = default;
     // A freshly parsed item: the text cut to the maximum length is both its English and its
     // custom text, and nothing has been typed for it yet.
     tagMENUITEMINFO(std::int32_t maxLength, std::string_view text);
+    tagMENUITEMINFO(const tagMENUITEMINFO &other);
+    tagMENUITEMINFO &operator=(const tagMENUITEMINFO &other);
+    tagMENUITEMINFO(tagMENUITEMINFO &&) noexcept = default;
+    tagMENUITEMINFO &operator=(tagMENUITEMINFO &&) noexcept = default;
 
     std::int32_t maxLength() const { return maxLength_; }
-    std::string_view englishText() const { return {texts_.data(), englishSize_}; }
-    std::string_view customText() const { return {texts_.data() + englishSize_, customSize_}; }
-    std::string_view newText() const;
+    std::string_view englishText() const { return {texts_.get(), englishSize_}; }
+    std::string_view customText() const { return {texts_.get() + englishSize_, customSize_}; }
+    std::string_view newText() const
+    {
+        return {texts_.get() + englishSize_ + customSize_, newSize_};
+    }
 
     void setCustomText(std::string_view text);
     void setNewText(std::string_view text);
@@ -37,9 +60,10 @@ public:
 private:
     void setTexts(std::string_view english, std::string_view custom, std::string_view typed);
 
-    std::string texts_;
+    std::unique_ptr<char[]> texts_;
     std::uint32_t englishSize_ = 0;
     std::uint32_t customSize_ = 0;
+    std::uint32_t newSize_ = 0;
     std::int32_t maxLength_ = 0;
 };
 

@@ -23,8 +23,10 @@ std::optional<std::string_view> LineReader::next()
 {
     if (pos_ >= text_.size())
         return std::nullopt;
-    const std::size_t end = text_.find_first_of("\r\n", pos_);
-    if (end == std::string_view::npos) {
+    std::size_t end = pos_;
+    while (end < text_.size() && text_[end] != '\r' && text_[end] != '\n')
+        ++end;
+    if (end == text_.size()) {
         const std::string_view line = text_.substr(pos_);
         pos_ = text_.size();
         return line;

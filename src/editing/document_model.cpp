@@ -160,7 +160,7 @@ QVariant DocumentModel::data(const QModelIndex &index, int role) const
         if (level == 0)
             return TextToDisplay(document_.rootText());
         if (level == 1)
-            return TextToDisplay(document_.groupAt(node)->name);
+            return TextToDisplay(document_.groupAt(node)->name());
         return TextToDisplay(document_.itemAt(node)->englishText());
     }
     if (role == Qt::DecorationRole)
