@@ -84,8 +84,8 @@ void TestDocument::buildsWorkedExample()
     QCOMPARE(document.nodeCount(), 6);
     QCOMPARE(document.groupCount(), 2);
     QCOMPARE(document.itemCount(), 3);
-    QCOMPARE(document.groupAt(1)->name, std::string("Tool"));
-    QCOMPARE(document.groupAt(4)->name, std::string("Media"));
+    QCOMPARE(document.groupAt(1)->name(), std::string_view("Tool"));
+    QCOMPARE(document.groupAt(4)->name(), std::string_view("Media"));
 
     const tagMENUITEMINFO *offset = document.itemAt(3);
     QVERIFY(offset);
@@ -105,7 +105,7 @@ void TestDocument::takesCustomTextsByPosition()
                             "1 \"Werkzeug\"\r\n4 \"Druckluft\"\r\n\r\n\r\n>\r\nMD7\r\n";
     const BuildResult built = Build(text);
     QVERIFY(built.document);
-    QCOMPARE(built.document->groupAt(1)->name, std::string("Tool"));
+    QCOMPARE(built.document->groupAt(1)->name(), std::string_view("Tool"));
     QCOMPARE(Str(built.document->itemAt(2)->customText()), std::string("Druc"));
     QCOMPARE(Str(built.document->itemAt(2)->englishText()), std::string("Pres"));
 }

@@ -25,8 +25,8 @@ Parsed Parse(const QByteArray &block)
     parsed.valid = ParseLanguageBlock(records, lines);
     for (const Record &record : records) {
         if (const auto *group = std::get_if<tagGROUPINFO>(&record)) {
-            parsed.records << QStringLiteral("G %1 %2").arg(QLatin1String(group->name.c_str()))
-                                  .arg(group->itemCount);
+            parsed.records << QStringLiteral("G %1 %2").arg(QLatin1String(group->name().data(), static_cast<qsizetype>(group->name().size())))
+                                  .arg(group->itemCount());
         } else {
             const auto &item = std::get<tagMENUITEMINFO>(record);
             const auto text = [](std::string_view s) {
@@ -183,7 +183,7 @@ void TestLanguageBlock::keepsPartialRecordsOnFailure()
     const std::string_view lines[] = {"1 \"A\"", "2 \"ab\"", "2 \"cd\"", ""};
     QVERIFY(!ParseLanguageBlock(records, lines));
     QCOMPARE(records.size(), std::size_t{4});
-    QCOMPARE(std::get<tagGROUPINFO>(records[0]).name, std::string("earlier"));
+    QCOMPARE(std::get<tagGROUPINFO>(records[0]).name(), std::string_view("earlier"));
 }
 
 void TestLanguageBlock::writesLines_data()

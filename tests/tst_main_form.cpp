@@ -7,6 +7,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStatusBar>
@@ -25,6 +26,7 @@
 #include "editing/new_text_edit.h"
 #include "fake_prompter.h"
 #include "main_form.h"
+#include "ui/about_dialog.h"
 #include "test_support.h"
 
 namespace {
@@ -95,6 +97,9 @@ private Q_SLOTS:
     void waitWithMessagesSleepsAndRunsEvents();
     void modelPassesTheModelTester();
     void writeToDiskWritesTheCutFile();
+    void aboutBoxShowsTheVersionRecord();
+    void manualIsFound();
+    void splashStaysTwoSecondsAfterActivation();
 
 private:
     std::unique_ptr<TMainForm> makeForm(const QStringList &arguments = {});
@@ -852,6 +857,56 @@ void TestMainForm::writeToDiskWritesTheCutFile()
     action("ToolsWriteDisk")->trigger();
     QCOMPARE(log_.messages.size(), 1);
     QVERIFY(log_.messages.constFirst().startsWith(QStringLiteral("Error: There was an error writing data to the disk.")));
+}
+
+void TestMainForm::aboutBoxShowsTheVersionRecord()
+{
+    TAboutDlg about(form_.get());
+    QCOMPARE(about.windowTitle(), QStringLiteral("About"));
+    QCOMPARE(about.size(), QSize(410, 203));
+    QCOMPARE(about.findChild<QLabel *>(QStringLiteral("lblDescription"))->text(), QStringLiteral("Tessaro"));
+    QCOMPARE(about.findChild<QLabel *>(QStringLiteral("lblVersion"))->text(), QStringLiteral("2.0.0.4"));
+    QVERIFY(about.findChild<QLabel *>(QStringLiteral("lblCopyright"))->text().startsWith(QStringLiteral("Copyright")));
+    const QPixmap logo = about.findChild<QLabel *>(QStringLiteral("Image1"))->pixmap();
+    QCOMPARE(logo.size(), QSize(393, 108));
+    auto *ok = about.findChild<QPushButton *>(QStringLiteral("cmdOK"));
+    QVERIFY(ok->isDefault());
+    QTimer::singleShot(0, ok, &QPushButton::click);
+    QCOMPARE(about.exec(), int(QDialog::Accepted));
+}
+
+void TestMainForm::manualIsFound()
+{
+    const QString manual = ManualFolder();
+    QVERIFY(!manual.isEmpty());
+    for (const char *page : {"index.html", "using-help.html", "troubleshooting.html"})
+        QVERIFY2(QFile::exists(manual + QLatin1Char('/') + QLatin1String(page)), page);
+}
+
+void TestMainForm::splashStaysTwoSecondsAfterActivation()
+{
+    form_.reset();
+    QWidget splash;
+    splash.show();
+    auto form = std::make_unique<TMainForm>(std::make_unique<FakePrompter>(log_));
+    form->setSplash(&splash);
+    QElapsedTimer clock;
+    clock.start();
+    // The wait runs a nested event loop, so the look after one second is taken by a timer.
+    bool splashAfterOneSecond = false;
+    bool windowEnabledAfterOneSecond = true;
+    QTimer::singleShot(1000, this, [&] {
+        splashAfterOneSecond = splash.isVisible();
+        windowEnabledAfterOneSecond = form->isEnabled();
+    });
+    form->show();
+    form->activateWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(!splash.isVisible(), 4000);
+    QVERIFY(splashAfterOneSecond);
+    QVERIFY(!windowEnabledAfterOneSecond);  // the window waits for the splash to go
+    QVERIFY(clock.elapsed() >= 2000);
+    QVERIFY(form->isEnabled());
+    form_ = std::move(form);
 }
 
 QTEST_MAIN(TestMainForm)
