@@ -214,8 +214,7 @@ void TestMainForm::autoBaudFollowsTheLinkChoice()
     QVERIFY(action("ConfigAutoBaud")->associatedObjects().isEmpty() ||
             action("ConfigAutoBaud")->associatedObjects() == QObjectList{form_.get()});
     form_.reset();
-    QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Tessaro"), QStringLiteral("Tessaro"))
-        .setValue(QStringLiteral("Main/USB"), QStringLiteral("1"));
+    OpenSettings()->setValue(QStringLiteral("Main/USB"), QStringLiteral("1"));
     form_ = makeForm();
     QVERIFY(form_->options().useUsb);
     QVERIFY(!action("ConfigAutoBaud")->isEnabled());
@@ -533,8 +532,7 @@ void TestMainForm::undoAllRestoresAndReloads()
 {
     QFETCH(bool, initNewField);
     form_.reset();
-    QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Tessaro"), QStringLiteral("Tessaro"))
-        .setValue(QStringLiteral("Main/Init New-field"), initNewField ? "1" : "0");
+    OpenSettings()->setValue(QStringLiteral("Main/Init New-field"), initNewField ? "1" : "0");
     form_ = makeForm();
     open(kEditing);
     typeInto(Pressure, QStringLiteral("Pression"));
@@ -750,7 +748,8 @@ void TestMainForm::settingsSurviveARestart()
     log_.paths = {};
     action("FileOpen")->trigger();
     QCOMPARE(log_.dialogSpecs.constLast().directory, QFileInfo(kEditing).absolutePath());
-    QSettings stored(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Tessaro"), QStringLiteral("Tessaro"));
+    const auto settings = OpenSettings();
+    QSettings &stored = *settings;
     QCOMPARE(stored.value(QStringLiteral("Main/Init New-field")).toString(), QStringLiteral("1"));
     QCOMPARE(stored.value(QStringLiteral("Main/Auto USB")).toString(), QStringLiteral("1"));
     QVERIFY(stored.contains(QStringLiteral("Main/pnlLeft.Width")));
@@ -760,7 +759,8 @@ void TestMainForm::optionsAreReadByTheirRules()
 {
     form_.reset();
     {
-        QSettings stored(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Tessaro"), QStringLiteral("Tessaro"));
+        const auto settings = OpenSettings();
+    QSettings &stored = *settings;
         stored.setValue(QStringLiteral("Main/Highlite changes"), QStringLiteral("2"));
         stored.setValue(QStringLiteral("Main/Recent only"), QStringLiteral("yes"));
         stored.setValue(QStringLiteral("Main/Create Backup"), QStringLiteral("0"));
@@ -776,7 +776,8 @@ void TestMainForm::optionsAreReadByTheirRules()
     QVERIFY(options.initNewField);       // any number but 0
 
     // The web address by time zone: the regional site beyond 4 hours east or 2 hours west.
-    QSettings stored(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Tessaro"), QStringLiteral("Tessaro"));
+    const auto settings = OpenSettings();
+    QSettings &stored = *settings;
     const QString home = HomePageAddress(stored, 0);
     const QString regional = HomePageAddress(stored, 121);
     QVERIFY(home != regional);
