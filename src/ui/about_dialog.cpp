@@ -4,6 +4,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QBitmap>
+
+#include <algorithm>
 
 QString ProgramDescription()
 {
@@ -33,7 +36,13 @@ TAboutDlg::TAboutDlg(QWidget *parent)
 
     auto *image = new QLabel(this);
     image->setObjectName(QStringLiteral("Image1"));
-    image->setPixmap(QPixmap(QStringLiteral(":/logo.svg")));
+    // The logo's background, the colour of its bottom-left pixel, is left transparent.
+    QPixmap logo(QStringLiteral(":/logo.svg"));
+    if (!logo.isNull()) {
+        const QColor background = logo.toImage().pixelColor(0, logo.height() - 1);
+        logo.setMask(logo.createMaskFromColor(background, Qt::MaskInColor));
+    }
+    image->setPixmap(logo);
     image->setGeometry(8, 8, 393, 108);
 
     auto *description = new QLabel(ProgramDescription(), this);
@@ -43,7 +52,8 @@ TAboutDlg::TAboutDlg(QWidget *parent)
     versionCaption->move(8, 136);
     auto *version = new QLabel(ProgramVersion(), this);
     version->setObjectName(QStringLiteral("lblVersion"));
-    version->move(56, 136);
+    // Where the dialog's font is wider than designed, the number still follows its caption.
+    version->move(std::max(56, versionCaption->x() + versionCaption->sizeHint().width() + 4), 136);
     auto *copyright = new QLabel(ProgramCopyright(), this);
     copyright->setObjectName(QStringLiteral("lblCopyright"));
     copyright->move(8, 152);
