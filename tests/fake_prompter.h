@@ -15,7 +15,7 @@ public:
         QStringList errors;    // application error boxes
         QStringList messages;  // "Kind: text" of message dialogs
         QStringList fileDialogs;  // titles
-        QList<FileDialog> dialogSpecs;
+        QList<FileDialog> dialogRequests;
         std::deque<Answer> answers;  // for message dialogs; Ok/Cancel by default
         std::deque<QString> paths;   // for file dialogs; empty = cancelled
     };
@@ -46,7 +46,7 @@ private:
     QString nextPath(const FileDialog &dialog)
     {
         log_.fileDialogs << dialog.title;
-        log_.dialogSpecs << dialog;
+        log_.dialogRequests << dialog;
         if (log_.paths.empty())
             return {};
         const QString path = log_.paths.front();

@@ -227,9 +227,9 @@ void TestMainForm::openAndSaveTheWorkedExample()
     log_.paths = {path("before.cmf")};
     action("FileOpen")->trigger();
     QCOMPARE(log_.fileDialogs, QStringList{"Open Custom Menu File"});
-    const Prompter::FileDialog &openSpec = log_.dialogSpecs.constFirst();
-    QCOMPARE(openSpec.filters, (QStringList{"Custom Menu Files (*.cmf)", "All Files (*)"}));
-    QCOMPARE(openSpec.defaultSuffix, QStringLiteral("cmf"));
+    const Prompter::FileDialog &openRequest = log_.dialogRequests.constFirst();
+    QCOMPARE(openRequest.filters, (QStringList{"Custom Menu Files (*.cmf)", "All Files (*)"}));
+    QCOMPARE(openRequest.defaultSuffix, QStringLiteral("cmf"));
     QCOMPARE(form_->windowTitle(), QStringLiteral("before.cmf - Tessaro"));
     QCOMPARE(model()->indexOfNode(0).data().toString(), QStringLiteral("MD100"));
     QVERIFY(tree()->isExpanded(model()->indexOfNode(0)));
@@ -246,7 +246,7 @@ void TestMainForm::openAndSaveTheWorkedExample()
     log_.paths = {path("saved.cmf")};
     action("FileSaveAs")->trigger();
     QCOMPARE(log_.fileDialogs.constLast(), QStringLiteral("Save Custom Menu File As"));
-    QCOMPARE(log_.dialogSpecs.constLast().filters, (QStringList{"Custom Menu File (*.cmf)", "All Files (*)"}));
+    QCOMPARE(log_.dialogRequests.constLast().filters, (QStringList{"Custom Menu File (*.cmf)", "All Files (*)"}));
     QCOMPARE(ReadFile(path("saved.cmf")), WorkedExampleFile());
     QCOMPARE(ReadFile(path("saved.cmf")).size(), 160);
     QCOMPARE(form_->windowTitle(), QStringLiteral("saved.cmf - Tessaro"));
@@ -747,7 +747,7 @@ void TestMainForm::settingsSurviveARestart()
     QCOMPARE(form_->size(), QSize(640, 480));
     log_.paths = {};
     action("FileOpen")->trigger();
-    QCOMPARE(log_.dialogSpecs.constLast().directory, QFileInfo(kEditing).absolutePath());
+    QCOMPARE(log_.dialogRequests.constLast().directory, QFileInfo(kEditing).absolutePath());
     const auto settings = OpenSettings();
     QSettings &stored = *settings;
     QCOMPARE(stored.value(QStringLiteral("Main/Init New-field")).toString(), QStringLiteral("1"));
@@ -851,7 +851,7 @@ void TestMainForm::writeToDiskWritesTheCutFile()
     log_.paths = {path("menu.hgl")};
     action("ToolsWriteDisk")->trigger();
     QCOMPARE(log_.fileDialogs, QStringList{"Write file to disk"});
-    QCOMPARE(log_.dialogSpecs.constFirst().defaultSuffix, QStringLiteral("dmp"));
+    QCOMPARE(log_.dialogRequests.constFirst().defaultSuffix, QStringLiteral("dmp"));
     QVERIFY(ReadFile(path("menu.hgl")).startsWith("\x1b;@:\r\nSET LANGUAGE CUSTOM.\r\nWRITE_LANGUAGE.\r\n  2 \"Tool\"\r\n 16 \"Pression\"\r\n"));
 
     log_.paths = {path("no/such/folder/x.dmp")};

@@ -27,12 +27,12 @@ QMessageBox::Icon KindIcon(Prompter::Kind kind)
     return QMessageBox::NoIcon;
 }
 
-QString RunFileDialog(QWidget *parent, const Prompter::FileDialog &spec,
+QString RunFileDialog(QWidget *parent, const Prompter::FileDialog &request,
                       QFileDialog::AcceptMode mode)
 {
-    QFileDialog dialog(parent, spec.title, spec.directory);
-    dialog.setNameFilters(spec.filters);
-    dialog.setDefaultSuffix(spec.defaultSuffix);
+    QFileDialog dialog(parent, request.title, request.directory);
+    dialog.setNameFilters(request.filters);
+    dialog.setDefaultSuffix(request.defaultSuffix);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                        : QFileDialog::AnyFile);
@@ -68,12 +68,12 @@ Prompter::Answer WidgetPrompter::message(QWidget *parent, Kind kind, const QStri
     }
 }
 
-QString WidgetPrompter::openFileName(QWidget *parent, const FileDialog &spec)
+QString WidgetPrompter::openFileName(QWidget *parent, const FileDialog &request)
 {
-    return RunFileDialog(parent, spec, QFileDialog::AcceptOpen);
+    return RunFileDialog(parent, request, QFileDialog::AcceptOpen);
 }
 
-QString WidgetPrompter::saveFileName(QWidget *parent, const FileDialog &spec)
+QString WidgetPrompter::saveFileName(QWidget *parent, const FileDialog &request)
 {
-    return RunFileDialog(parent, spec, QFileDialog::AcceptSave);
+    return RunFileDialog(parent, request, QFileDialog::AcceptSave);
 }
