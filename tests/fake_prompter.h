@@ -3,9 +3,9 @@
 // Answers the window's questions from a script and records what was asked, so GUI tests run
 // without a person and without real modal boxes.
 
-#include <QStringList>
-
 #include <deque>
+
+#include <QStringList>
 
 #include "prompter.h"
 

@@ -1,11 +1,11 @@
+#include <csignal>
+#include <memory>
+#include <sys/resource.h>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <csignal>
-#include <memory>
-#include <sys/resource.h>
 
 #include "document/custom_menu_file.h"
 #include "test_support.h"

@@ -1,3 +1,5 @@
+#include <sys/resource.h>
+
 #include <QAbstractItemModelTester>
 #include <QAction>
 #include <QApplication>
@@ -17,8 +19,6 @@
 #include <QToolBar>
 #include <QToolTip>
 #include <QTreeView>
-
-#include <sys/resource.h>
 
 #include "document/custom_menu_file.h"
 #include "editing/document_model.h"

@@ -1,10 +1,10 @@
+#include <csignal>
+
 #include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <csignal>
 
 #include "single_instance.h"
 

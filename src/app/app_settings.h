@@ -1,9 +1,9 @@
 #pragma once
 
+#include <memory>
+
 #include <QSettings>
 #include <QString>
-
-#include <memory>
 
 // The settings kept between runs: an INI file "Tessaro/Tessaro.ini" under the user's config
 // folder, with the sections Main, ComPort1 and Kanji.

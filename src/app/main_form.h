@@ -1,9 +1,9 @@
 #pragma once
 
+#include <memory>
+
 #include <QMainWindow>
 #include <QPointer>
-
-#include <memory>
 
 #include "app_settings.h"
 #include "document/document.h"

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <memory>
+
 #include <QLocalServer>
 #include <QLockFile>
 #include <QObject>
-
-#include <memory>
 
 // One copy of the program per user, under the name "TSRE". The first copy holds a lock file
 // in the user's runtime folder and listens on a local socket beside it; a later copy finds

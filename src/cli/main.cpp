@@ -1,11 +1,11 @@
 // tessaro-cli: the document operations of Tessaro for scripts, without a window.
 
-#include <QString>
-#include <QStringList>
-
 #include <cstdio>
 #include <functional>
 #include <string_view>
+
+#include <QString>
+#include <QStringList>
 
 #include "document/custom_menu_file.h"
 #include "document/cut_file.h"

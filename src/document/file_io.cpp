@@ -1,11 +1,11 @@
 #include "file_io.h"
 
+#include <limits>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-
-#include <limits>
 
 namespace {
 

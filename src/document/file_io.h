@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QByteArray>
-#include <QString>
-
 #include <functional>
 #include <string_view>
+
+#include <QByteArray>
+#include <QString>
 
 // The outcome of reading or writing a file: an empty error means success. Errors name the file
 // and give the system's reason, ready to be shown to the user.

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <functional>
+
 #include <QAbstractItemModel>
 #include <QIcon>
-
-#include <functional>
 
 #include "document/document.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QStyledItemDelegate>
-
 #include <functional>
+
+#include <QStyledItemDelegate>
 
 #include "tree_highlight.h"
 

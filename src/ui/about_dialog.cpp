@@ -1,12 +1,12 @@
 #include "about_dialog.h"
 
+#include <algorithm>
+
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QBitmap>
-
-#include <algorithm>
 
 QString ProgramDescription()
 {

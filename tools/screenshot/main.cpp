@@ -1,14 +1,14 @@
 // Takes the documentation's pictures of the main window: opens a file, selects a node, types
 // into the New box as a user would, and saves what the window shows.
 
+#include <cstdio>
+
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QTimer>
 #include <QTreeView>
-
-#include <cstdio>
 
 #include "editing/document_model.h"
 #include "main_form.h"
