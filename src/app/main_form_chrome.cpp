@@ -1,5 +1,7 @@
 // The window's commands, menus, toolbars, status bar and help.
 
+#include <algorithm>
+
 #include <QAction>
 #include <QDesktopServices>
 #include <QDir>

@@ -1,5 +1,8 @@
 // Ready and Busy, and the wait that keeps the window alive.
 
+#include <algorithm>
+#include <cmath>
+
 #include <QAction>
 #include <QElapsedTimer>
 #include <QEventLoop>
