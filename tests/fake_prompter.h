@@ -18,6 +18,8 @@ public:
         QList<FileDialog> dialogRequests;
         std::deque<Answer> answers;  // for message dialogs; Ok/Cancel by default
         std::deque<QString> paths;   // for file dialogs; empty = cancelled
+        std::optional<ProgramOptions> options;  // what the Options dialog returns
+        int optionsShown = 0;
     };
 
     explicit FakePrompter(Log &log)
@@ -41,6 +43,11 @@ public:
 
     QString openFileName(QWidget *, const FileDialog &dialog) override { return nextPath(dialog); }
     QString saveFileName(QWidget *, const FileDialog &dialog) override { return nextPath(dialog); }
+    std::optional<ProgramOptions> editOptions(QWidget *, const ProgramOptions &, bool) override
+    {
+        ++log_.optionsShown;
+        return log_.options;
+    }
 
 private:
     QString nextPath(const FileDialog &dialog)

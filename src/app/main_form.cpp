@@ -24,6 +24,7 @@
 
 #include "editing/document_model.h"
 #include "editing/item_delegate.h"
+#include "editing/kanji_dialog.h"
 #include "editing/new_text_edit.h"
 #include "main_form.h"
 
@@ -264,6 +265,8 @@ void TMainForm::saveStoredProperties()
 void TMainForm::FormDestroy()
 {
     saveStoredProperties();
+    if (KanjiDlg)
+        KanjiDlg->hide();  // the keyboard keeps its state in section Kanji when hidden
     settings_->setValue(QStringLiteral("Main/Toolbars"), saveState());
     WriteProgramOptions(*settings_, options_);
     settings_->sync();
@@ -309,6 +312,9 @@ void TMainForm::FormActivate()
         splash_ = nullptr;
         setEnabled(true);
     }
+    // The keyboard comes back with the window when its View check mark is set.
+    if (ViewKanji->isChecked() || KanjiDlg)
+        ViewKanjiExecute();
     activating_ = false;
 }
 

@@ -22,6 +22,8 @@ class QTreeView;
 class DocumentModel;
 class ItemDelegate;
 class NewTextEdit;
+class TFindDialog;
+class TKanjiDlg;
 
 // The main window: owns the document, the options and the link state for the whole run.
 class TMainForm final : public QMainWindow {
@@ -51,6 +53,8 @@ public:
     static void WaitWithMessages(double ms);
 
     bool OpenCustomFile(const QString &path);
+    // Takes translations over from another custom menu file; false when it does not parse.
+    bool TranslateFrom(const QString &path);
     bool QuerySaveChanges();
     void CommitItemEdit();
 
@@ -84,6 +88,11 @@ public Q_SLOTS:
     void mnuHowtoUseHelpClick();
     void mnuKaldaHomePageClick();
     void ToolsWriteDiskExecute();
+    void EditFindExecute();
+    void FindDialog1Find();
+    void ToolsTranslateExecute();
+    void ViewKanjiExecute();
+    void ConfigOptionsExecute();
 
 protected:
     QMenu *createPopupMenu() override;
@@ -198,6 +207,10 @@ private:
     QAction *TreeViewExpandAll = nullptr;
     QAction *TreeViewCollapse = nullptr;
     QAction *TreeViewCollapseAll = nullptr;
+
+    TFindDialog *FindDialog1 = nullptr;
+    TKanjiDlg *KanjiDlg = nullptr;
+    int FindIndex = 0;  // where the last search stopped
 
     DocumentModel *model_ = nullptr;
     ItemDelegate *delegate_ = nullptr;

@@ -147,9 +147,13 @@ void TMainForm::createActions()
     connect(TreeViewCollapseAll, &QAction::triggered, this, &TMainForm::TreeViewCollapseAllExecute);
 
     // Commands whose work arrives with later versions say so instead of doing nothing.
-    for (QAction *pending : {FilePrint, FilePreview, FilePrintSetup, FilePageSetup, EditFind,
-                             ConfigPort, ConfigOptions, ToolsReadCutter, ToolsWriteCutter,
-                             ToolsTranslate, ViewKanji}) {
+    connect(EditFind, &QAction::triggered, this, &TMainForm::EditFindExecute);
+    connect(ToolsTranslate, &QAction::triggered, this, &TMainForm::ToolsTranslateExecute);
+    connect(ViewKanji, &QAction::triggered, this, &TMainForm::ViewKanjiExecute);
+    connect(ConfigOptions, &QAction::triggered, this, &TMainForm::ConfigOptionsExecute);
+
+    for (QAction *pending : {FilePrint, FilePreview, FilePrintSetup, FilePageSetup, ConfigPort,
+                             ToolsReadCutter, ToolsWriteCutter}) {
         connect(pending, &QAction::triggered, this, [this, pending] { notAvailableYet(pending); });
     }
 }

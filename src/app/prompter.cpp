@@ -3,6 +3,8 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
+#include "ui/options_dialog.h"
+
 namespace {
 
 QString KindCaption(Prompter::Kind kind)
@@ -76,4 +78,13 @@ QString WidgetPrompter::openFileName(QWidget *parent, const FileDialog &request)
 QString WidgetPrompter::saveFileName(QWidget *parent, const FileDialog &request)
 {
     return RunFileDialog(parent, request, QFileDialog::AcceptSave);
+}
+
+std::optional<ProgramOptions> WidgetPrompter::editOptions(QWidget *parent, const ProgramOptions &options,
+                                                          bool showHints)
+{
+    TOptionsDlg dialog(options, showHints, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.options(options);
 }

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <optional>
+
 #include <QString>
 #include <QStringList>
+
+#include "app_settings.h"
 
 class QWidget;
 
@@ -29,6 +33,9 @@ public:
     // The chosen path, or an empty string when cancelled.
     virtual QString openFileName(QWidget *parent, const FileDialog &dialog) = 0;
     virtual QString saveFileName(QWidget *parent, const FileDialog &dialog) = 0;
+    // The Options dialog: the options after OK, std::nullopt after Cancel.
+    virtual std::optional<ProgramOptions> editOptions(QWidget *parent, const ProgramOptions &options,
+                                                      bool showHints) = 0;
 };
 
 // The real dialogs.
@@ -38,4 +45,6 @@ public:
     Answer message(QWidget *parent, Kind kind, const QString &text, Buttons buttons) override;
     QString openFileName(QWidget *parent, const FileDialog &dialog) override;
     QString saveFileName(QWidget *parent, const FileDialog &dialog) override;
+    std::optional<ProgramOptions> editOptions(QWidget *parent, const ProgramOptions &options,
+                                              bool showHints) override;
 };

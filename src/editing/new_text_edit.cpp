@@ -1,5 +1,6 @@
 #include "new_text_edit.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTextBlock>
@@ -89,5 +90,7 @@ void NewTextEdit::focusInEvent(QFocusEvent *event)
 void NewTextEdit::focusOutEvent(QFocusEvent *event)
 {
     QPlainTextEdit::focusOutEvent(event);
-    Q_EMIT focusLeft();
+    // A menu opening or another window coming to the front does not leave the memo.
+    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason)
+        Q_EMIT focusLeft();
 }

@@ -1,0 +1,63 @@
+#include "find.h"
+
+unsigned char UpperCase8bit(unsigned char c)
+{
+    if ((c >= 'a' && c <= 'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7))
+        return static_cast<unsigned char>(c - 0x20);
+    switch (c) {
+    case 0x9A: return 0x8A;  // š
+    case 0x9C: return 0x8C;  // œ
+    case 0x9E: return 0x8E;  // ž
+    case 0xFF: return 0x9F;  // ÿ
+    default: return c;
+    }
+}
+
+std::string UpperCase8bit(std::string_view text)
+{
+    std::string upper(text);
+    for (char &c : upper)
+        c = static_cast<char>(UpperCase8bit(static_cast<unsigned char>(c)));
+    return upper;
+}
+
+namespace {
+
+bool Contains(std::string_view text, const FindRequest &request, const std::string &pattern)
+{
+    if (request.matchCase)
+        return text.find(pattern) != std::string_view::npos;
+    return UpperCase8bit(text).find(pattern) != std::string::npos;
+}
+
+} // namespace
+
+std::optional<FoundIn> MatchNode(const Document &document, int index, const FindRequest &request)
+{
+    if (index <= 0 || index >= document.nodeCount())
+        return std::nullopt;
+    const std::string pattern = request.matchCase ? request.pattern : UpperCase8bit(request.pattern);
+    if (const tagGROUPINFO *group = document.groupAt(index)) {
+        if (Contains(group->name(), request, pattern))
+            return FoundIn::GroupName;
+        return std::nullopt;
+    }
+    const tagMENUITEMINFO *item = document.itemAt(index);
+    if (Contains(item->englishText(), request, pattern))
+        return FoundIn::English;
+    if (Contains(item->customText(), request, pattern))
+        return FoundIn::Custom;
+    if (!item->newText().empty() && Contains(item->newText(), request, pattern))
+        return FoundIn::New;
+    return std::nullopt;
+}
+
+std::optional<FindHit> FindFrom(const Document &document, int start, const FindRequest &request)
+{
+    const int step = request.down ? 1 : -1;
+    for (int index = start; request.down ? index < document.nodeCount() : index > 0; index += step) {
+        if (const auto field = MatchNode(document, index, request))
+            return FindHit{index, *field};
+    }
+    return std::nullopt;
+}

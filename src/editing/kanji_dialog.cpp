@@ -1,0 +1,274 @@
+#include "kanji_dialog.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QMenu>
+#include <QPushButton>
+#include <QSettings>
+
+#include "document_model.h"
+#include "new_text_edit.h"
+
+namespace {
+
+constexpr int kKeyWidth = 27;
+
+// Design places of the keys, row by row, as on a typewriter: each row starts further right.
+struct Place {
+    const char *name;
+    int x;
+    int y;
+    int width;
+    int height;
+};
+
+std::vector<Place> KeyPlaces()
+{
+    std::vector<Place> places;
+    const auto row = [&](std::initializer_list<const char *> names, int x, int y, int width, int height) {
+        for (const char *name : names) {
+            places.push_back({name, x, y, width, height});
+            x += width;
+        }
+        return x;
+    };
+    int x = row({"btnACCENT", "btn1", "btn2", "btn3", "btn4", "btn5", "btn6", "btn7", "btn8", "btn9",
+                 "btn0", "btnMINUS", "btnEQUAL"}, 0, 0, kKeyWidth, 26);
+    places.push_back({"btnBACKSPACE", x, 0, 54, 26});
+    x = row({"btnBLOCK", "btnQ", "btnW", "btnE", "btnR", "btnT", "btnY", "btnU", "btnI", "btnO", "btnP",
+             "btnOPEN", "btnCLOSE"}, 13, 26, kKeyWidth, 27);
+    places.push_back({"btnLINE", x, 26, 46, 27});
+    places.push_back({"btnCAPS", 0, 53, 53, 26});
+    x = row({"btnA", "btnS", "btnD", "btnF", "btnG", "btnH", "btnJ", "btnK", "btnL", "btnDASH", "btnQUOTE"},
+            53, 53, 26, 26);
+    places.push_back({"btnENTER", x, 53, 66, 26});
+    places.push_back({"btnSHIFTL", 0, 79, 67, 26});
+    x = row({"btnZ", "btnX", "btnC", "btnV", "btnB", "btnN", "btnM", "btnLESSER", "btnBIGGER", "btnQUESTION"},
+            67, 79, 26, 26);
+    places.push_back({"btnSHIFTR", x, 79, 78, 26});
+    places.push_back({"btnSPACE", 120, 105, 169, 26});
+    return places;
+}
+
+QFont ControlFont()
+{
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(11);
+    return font;
+}
+
+} // namespace
+
+TKanjiDlg::TKanjiDlg(QSettings &settings, QWidget *parent)
+    : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowCloseButtonHint)
+    , settings_(settings)
+{
+    setObjectName(QStringLiteral("KanjiDlg"));
+    setWindowTitle(QStringLiteral("Kanji Keyboard"));
+    // Clicking a key must not take the focus from the New box it types into.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setWindowFlag(Qt::WindowDoesNotAcceptFocus);
+
+    for (std::size_t row = 0; row < table_.size(); ++row) {
+        QPushButton *key = makeButton(table_[row].button, {}, 0, 0, 0, 0);
+        key->setProperty("row", static_cast<int>(row));
+        connect(key, &QPushButton::clicked, this, [this, row] { btnKeyClick(static_cast<int>(row)); });
+        keys_[row] = key;
+    }
+    btnBACKSPACE_ = makeButton("btnBACKSPACE", QStringLiteral("<---"), 0, 0, 0, 0);
+    btnENTER_ = makeButton("btnENTER", QStringLiteral("Enter"), 0, 0, 0, 0);
+    btnCAPS_ = makeButton("btnCAPS", QStringLiteral("Caps"), 0, 0, 0, 0);
+    btnSHIFTL_ = makeButton("btnSHIFTL", QStringLiteral("Shift"), 0, 0, 0, 0);
+    btnSHIFTR_ = makeButton("btnSHIFTR", QStringLiteral("Shift"), 0, 0, 0, 0);
+    for (QPushButton *control : {btnBACKSPACE_, btnENTER_, btnCAPS_, btnSHIFTL_, btnSHIFTR_})
+        control->setFont(ControlFont());
+    keys_[19]->setFont(ControlFont());  // the space bar
+    cbKanji_ = new QCheckBox(QStringLiteral("Kanji"), this);
+    cbKanji_->setObjectName(QStringLiteral("cbKanji"));
+    cbKanji_->setFocusPolicy(Qt::NoFocus);
+    cbKanji_->setFont(ControlFont());
+
+    connect(btnBACKSPACE_, &QPushButton::clicked, this, &TKanjiDlg::btnBACKSPACEClick);
+    connect(btnENTER_, &QPushButton::clicked, this, &TKanjiDlg::btnENTERClick);
+    connect(btnCAPS_, &QPushButton::clicked, this, &TKanjiDlg::btnCAPSClick);
+    connect(btnSHIFTL_, &QPushButton::clicked, this, &TKanjiDlg::btnSHIFTClick);
+    connect(btnSHIFTR_, &QPushButton::clicked, this, &TKanjiDlg::btnSHIFTClick);
+    connect(cbKanji_, &QCheckBox::clicked, this, &TKanjiDlg::cbKanjiClick);
+
+    mnuLargeFont_ = new QAction(QStringLiteral("&Large Font"), this);
+    mnuLargeFont_->setObjectName(QStringLiteral("mnuLargeFont"));
+    mnuLargeFont_->setCheckable(true);
+    connect(mnuLargeFont_, &QAction::triggered, this, [this] { applyFontSize(); });
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    addAction(mnuLargeFont_);
+
+    applyFontSize();
+}
+
+QPushButton *TKanjiDlg::makeButton(const char *name, const QString &caption, int x, int y, int width,
+                                   int height)
+{
+    auto *button = new QPushButton(caption, this);
+    button->setObjectName(QLatin1String(name));
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setAutoDefault(false);
+    button->setGeometry(x, y, width, height);
+    return button;
+}
+
+void TKanjiDlg::setTarget(NewTextEdit *memo, std::function<void()> next)
+{
+    memo_ = memo;
+    next_ = std::move(next);
+}
+
+bool TKanjiDlg::largeFont() const
+{
+    return mnuLargeFont_->isChecked();
+}
+
+void TKanjiDlg::layOutKeys()
+{
+    // The window sizes itself to its keys: at the large font everything grows alike.
+    const double scale = largeFont() ? 1.7 : 1.0;
+    const auto scaled = [scale](int v) { return static_cast<int>(v * scale + 0.5); };
+    for (const Place &place : KeyPlaces()) {
+        if (auto *button = findChild<QPushButton *>(QLatin1String(place.name)))
+            button->setGeometry(scaled(place.x), scaled(place.y), scaled(place.width), scaled(place.height));
+    }
+    cbKanji_->setGeometry(scaled(6), scaled(108), scaled(100), scaled(20));
+    setFixedSize(scaled(411), scaled(131));
+}
+
+void TKanjiDlg::applyFontSize()
+{
+    QFont font(QStringLiteral("KANJI"));
+    font.setPointSize(largeFont() ? 18 : 9);
+    for (std::size_t row = 0; row < keys_.size(); ++row) {
+        if (row != 19)
+            keys_[row]->setFont(font);
+    }
+    layOutKeys();
+}
+
+void TKanjiDlg::mnuLargeFontClick()
+{
+    mnuLargeFont_->toggle();
+    applyFontSize();
+}
+
+void TKanjiDlg::UpdateKeyCaptions()
+{
+    const auto bold = [](QPushButton *button, bool on) {
+        QFont font = button->font();
+        font.setBold(on);
+        button->setFont(font);
+    };
+    bold(btnSHIFTL_, state_.shift);
+    bold(btnSHIFTR_, state_.shift);
+    bold(btnCAPS_, state_.caps);
+    state_.kanji = cbKanji_->isChecked();
+    for (std::size_t row = 0; row < keys_.size(); ++row) {
+        const std::string caption = KeyCaption(state_.codeFor(table_[row]));
+        keys_[row]->setText(TextToDisplay(caption));
+    }
+}
+
+void TKanjiDlg::btnKeyClick(int row)
+{
+    state_.kanji = cbKanji_->isChecked();
+    const bool oneShot = state_.shift && !state_.caps;
+    const int code = state_.pressKey(table_[static_cast<std::size_t>(row)]);
+    if (oneShot)
+        UpdateKeyCaptions();
+    if (!memo_)
+        return;
+    const QString text = memo_->toPlainText();
+    // Like the memo itself, the keyboard refuses ">", which would end a block of the file.
+    if (text.size() >= memo_->maxLength() || code == '>')
+        return;
+    memo_->setPlainText(text + QChar(code));
+    memo_->moveCursor(QTextCursor::End);
+}
+
+void TKanjiDlg::btnSHIFTClick()
+{
+    state_.pressShift();
+    UpdateKeyCaptions();
+}
+
+void TKanjiDlg::btnCAPSClick()
+{
+    state_.pressCaps();
+    UpdateKeyCaptions();
+}
+
+void TKanjiDlg::cbKanjiClick()
+{
+    UpdateKeyCaptions();
+}
+
+void TKanjiDlg::btnBACKSPACEClick()
+{
+    if (!memo_)
+        return;
+    QString text = memo_->toPlainText();
+    if (text.isEmpty())
+        return;
+    text.chop(1);
+    memo_->setPlainText(text);
+    memo_->moveCursor(QTextCursor::End);
+}
+
+void TKanjiDlg::btnENTERClick()
+{
+    if (next_)
+        next_();
+}
+
+void TKanjiDlg::showEvent(QShowEvent *event)
+{
+    if (!restored_) {
+        restoreState();
+        restored_ = true;
+    }
+    QDialog::showEvent(event);
+    applyFontSize();
+    UpdateKeyCaptions();
+}
+
+void TKanjiDlg::hideEvent(QHideEvent *event)
+{
+    saveState();
+    QDialog::hideEvent(event);
+}
+
+void TKanjiDlg::closeEvent(QCloseEvent *event)
+{
+    // Closed, the keyboard is only hidden; the window's View check mark goes off.
+    QDialog::closeEvent(event);
+    Q_EMIT closedByUser();
+}
+
+void TKanjiDlg::restoreState()
+{
+    settings_.beginGroup(QStringLiteral("Kanji"));
+    restoreGeometry(settings_.value(QStringLiteral("Placement")).toByteArray());
+    mnuLargeFont_->setChecked(settings_.value(QStringLiteral("mnuLargeFont.Checked"), false).toBool());
+    cbKanji_->setChecked(settings_.value(QStringLiteral("cbKanji.Checked"), false).toBool());
+    state_.caps = settings_.value(QStringLiteral("btnCAPS.Tag"), 0).toInt() != 0;
+    state_.shift = state_.caps || settings_.value(QStringLiteral("btnSHIFTL.Tag"), 0).toInt() != 0;
+    settings_.endGroup();
+}
+
+void TKanjiDlg::saveState()
+{
+    settings_.beginGroup(QStringLiteral("Kanji"));
+    settings_.setValue(QStringLiteral("Placement"), saveGeometry());
+    settings_.setValue(QStringLiteral("mnuLargeFont.Checked"), mnuLargeFont_->isChecked());
+    settings_.setValue(QStringLiteral("cbKanji.Checked"), cbKanji_->isChecked());
+    settings_.setValue(QStringLiteral("btnCAPS.Tag"), state_.caps ? 1 : 0);
+    settings_.setValue(QStringLiteral("btnSHIFTL.Tag"), state_.shift ? 1 : 0);
+    settings_.endGroup();
+}
