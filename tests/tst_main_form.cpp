@@ -3,7 +3,10 @@
 #include <QAbstractItemModelTester>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
@@ -26,7 +29,10 @@
 #include "editing/new_text_edit.h"
 #include "fake_prompter.h"
 #include "main_form.h"
+#include "editing/find_dialog.h"
+#include "editing/kanji_dialog.h"
 #include "ui/about_dialog.h"
+#include "ui/options_dialog.h"
 #include "test_support.h"
 
 namespace {
@@ -100,6 +106,14 @@ private Q_SLOTS:
     void aboutBoxShowsTheVersionRecord();
     void manualIsFound();
     void splashStaysTwoSecondsAfterActivation();
+    void findWalk();
+    void findWrapsWithTheQuestion_data();
+    void findWrapsWithTheQuestion();
+    void translateThroughTheWindow();
+    void kanjiKeyboardTypesIntoNew();
+    void kanjiKeyboardKeepsItsState();
+    void optionsDialog();
+    void optionsCommand();
 
 private:
     std::unique_ptr<TMainForm> makeForm(const QStringList &arguments = {});
@@ -908,6 +922,230 @@ void TestMainForm::splashStaysTwoSecondsAfterActivation()
     QVERIFY(clock.elapsed() >= 2000);
     QVERIFY(form->isEnabled());
     form_ = std::move(form);
+}
+
+namespace {
+
+struct FindControls {
+    TFindDialog *dialog;
+    void search(const QString &text, bool down = true, bool matchCase = false) const
+    {
+        dialog->findChild<QLineEdit *>(QStringLiteral("edtFindText"))->setText(text);
+        dialog->findChild<QRadioButton *>(QLatin1String(down ? "rbDown" : "rbUp"))->setChecked(true);
+        dialog->findChild<QCheckBox *>(QStringLiteral("cbMatchCase"))->setChecked(matchCase);
+        dialog->findChild<QPushButton *>(QStringLiteral("btnFindNext"))->click();
+    }
+};
+
+} // namespace
+
+void TestMainForm::findWalk()
+{
+    open(kEditing);
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    select(Pressure);
+    action("EditFind")->trigger();
+    const FindControls find{form_->findChild<TFindDialog *>(QStringLiteral("FindDialog1"))};
+    QVERIFY(find.dialog->isVisible());
+    // The first search starts after the selection.
+    find.search(QStringLiteral("e"));
+    QCOMPARE(selected(), int(Offset));
+    // Later ones go on from the last hit, whatever is selected meanwhile.
+    select(Width);
+    find.search(QStringLiteral("e"));
+    QCOMPARE(selected(), int(Empty));
+    // After the dialog was closed, the selection counts again: from Offset, not from Empty.
+    find.dialog->close();
+    select(Offset);
+    action("EditFind")->trigger();
+    find.search(QStringLiteral("e"));
+    QCOMPARE(selected(), int(Empty));
+    // Case: "druck" is found in Pressure's custom text only without Match case.
+    select(Root);
+    find.dialog->close();
+    action("EditFind")->trigger();
+    find.search(QStringLiteral("druck"), true, true);
+    QCOMPARE(log_.messages.size(), 1);  // nowhere: the question
+    QCOMPARE(selected(), int(Root));
+    find.search(QStringLiteral("druck"), true, false);
+    QCOMPARE(selected(), int(Pressure));
+    QVERIFY(!edtNew()->hasFocus());
+    // A hit in the typed text puts the focus into New with all of it selected.
+    typeInto(Width, QStringLiteral("Largeur"));
+    select(Root);
+    tree()->setFocus();
+    find.dialog->close();
+    action("EditFind")->trigger();
+    find.search(QStringLiteral("argeu"));
+    QCOMPARE(selected(), int(Width));
+    QVERIFY(edtNew()->hasFocus());
+    QCOMPARE(edtNew()->textCursor().selectedText(), QStringLiteral("Largeur"));
+}
+
+void TestMainForm::findWrapsWithTheQuestion_data()
+{
+    QTest::addColumn<bool>("down");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<QString>("ending");
+    QTest::newRow("down past the last node") << true << int(Width) << "beginning ?";
+    QTest::newRow("up from the first group") << false << int(Tool) << "end ?";
+}
+
+void TestMainForm::findWrapsWithTheQuestion()
+{
+    QFETCH(bool, down);
+    QFETCH(int, from);
+    QFETCH(QString, ending);
+    open(kEditing);
+    select(from);
+    action("EditFind")->trigger();
+    const FindControls find{form_->findChild<TFindDialog *>(QStringLiteral("FindDialog1"))};
+    // The only occurrence lies in the selected node: passed first, found after Yes.
+    log_.answers = {Prompter::Answer::Yes};
+    find.search(QString::fromLatin1(from == Width ? "Width" : "Tool"), down);
+    QCOMPARE(log_.messages,
+             QStringList{QStringLiteral("Confirm: TSRE has reached the end of the document. Do you want to continue "
+                                        "searching at the ") + ending});
+    QCOMPARE(selected(), from);
+    // No stops there.
+    log_.answers = {Prompter::Answer::No};
+    find.search(QStringLiteral("nowhere"), down);
+    QCOMPARE(log_.messages.size(), 2);
+    QCOMPARE(selected(), from);
+}
+
+void TestMainForm::translateThroughTheWindow()
+{
+    open(kEditing);
+    select(Width);
+    WriteFile(path("source.cmf"), ReadFile(kEditing).replace("\"Breite\"", "\"Largeur\""));
+    log_.paths = {path("source.cmf")};
+    action("ToolsTranslate")->trigger();
+    QCOMPARE(log_.messages, QStringList{"Information: Translation finished.\n\n1 strings found and translated."});
+    QCOMPARE(std::string(item(Width).newText()), std::string("Largeur"));
+    QCOMPARE(edtNew()->toPlainText(), QStringLiteral("Largeur"));  // the memo shows it at once
+    QVERIFY(form_->isModified());
+    QVERIFY(action("EditUndoAll")->isEnabled());
+    select(Pressure);  // the memo does not write an old text back
+    QCOMPARE(std::string(item(Width).newText()), std::string("Largeur"));
+
+    log_.paths = {kEditing};
+    action("ToolsTranslate")->trigger();
+    QCOMPARE(log_.messages.constLast(),
+             QStringLiteral("Information: Translation finished.\n\nCould not find any string to translate."));
+
+    WriteFile(path("bad.cmf"), "no language here");
+    log_.paths = {path("bad.cmf")};
+    action("ToolsTranslate")->trigger();
+    QCOMPARE(log_.messages.constLast(), QStringLiteral("Error: There was an error while trying to translate the data."));
+}
+
+void TestMainForm::kanjiKeyboardTypesIntoNew()
+{
+    open(kEditing);
+    select(Offset);  // maximum length 8
+    edtNew()->clear();
+    action("ViewKanji")->trigger();
+    auto *keyboard = form_->findChild<TKanjiDlg *>(QStringLiteral("KanjiDlg"));
+    QVERIFY(keyboard && keyboard->isVisible());
+    const auto click = [keyboard](const char *name) {
+        keyboard->findChild<QPushButton *>(QLatin1String(name))->click();
+    };
+    keyboard->findChild<QCheckBox *>(QStringLiteral("cbKanji"))->click();
+    click("btnA");
+    click("btnSHIFTL");
+    click("btnA");
+    QVERIFY(!keyboard->state().shift);
+    click("btnSPACE");
+    QCOMPARE(edtNew()->toPlainText(), QString(QChar(225)) + QChar(193) + QChar(32));
+    keyboard->findChild<QCheckBox *>(QStringLiteral("cbKanji"))->click();
+    click("btnSHIFTL");
+    QCOMPARE(keyboard->findChild<QPushButton *>(QStringLiteral("btn7"))->text(), QStringLiteral("&&"));
+    click("btn7");
+    click("btnSHIFTL");
+    click("btnBIGGER");  // ">" is refused, the one-shot Shift is used up all the same
+    QVERIFY(!keyboard->state().shift);
+    QCOMPARE(edtNew()->toPlainText().size(), 4);
+    for (int i = 0; i < 6; ++i)
+        click("btnX");
+    QCOMPARE(edtNew()->toPlainText().size(), 8);  // never past the maximum length
+    QVERIFY(edtNew()->toPlainText().endsWith(QStringLiteral("xxxx")));
+    // Backspace takes the last character wherever the caret is.
+    edtNew()->moveCursor(QTextCursor::Start);
+    click("btnBACKSPACE");
+    QCOMPARE(edtNew()->toPlainText().size(), 7);
+    click("btnENTER");
+    QCOMPARE(selected(), int(Media));
+    // Closing the keyboard clears the View check mark.
+    keyboard->close();
+    QVERIFY(!action("ViewKanji")->isChecked());
+}
+
+void TestMainForm::kanjiKeyboardKeepsItsState()
+{
+    action("ViewKanji")->trigger();
+    auto *keyboard = form_->findChild<TKanjiDlg *>(QStringLiteral("KanjiDlg"));
+    keyboard->btnCAPSClick();
+    keyboard->findChild<QCheckBox *>(QStringLiteral("cbKanji"))->click();
+    keyboard->mnuLargeFontClick();
+    const QSize large = keyboard->size();
+    form_.reset();
+
+    form_ = makeForm();
+    QVERIFY(action("ViewKanji")->isChecked());
+    QTRY_VERIFY(form_->findChild<TKanjiDlg *>(QStringLiteral("KanjiDlg")));
+    keyboard = form_->findChild<TKanjiDlg *>(QStringLiteral("KanjiDlg"));
+    QTRY_VERIFY(keyboard->isVisible());
+    QVERIFY(keyboard->state().caps);
+    QVERIFY(keyboard->state().shift);
+    QVERIFY(keyboard->state().kanji);
+    QVERIFY(keyboard->largeFont());
+    QCOMPARE(keyboard->size(), large);
+    QCOMPARE(keyboard->keyButton(23)->text(), QString(QChar(65 + 128)));
+}
+
+void TestMainForm::optionsDialog()
+{
+    ProgramOptions options;
+    options.highlightChanges = false;
+    options.recentOnly = true;
+    TOptionsDlg dialog(options, false, form_.get());
+    auto *highlight = dialog.findChild<QCheckBox *>(QStringLiteral("cbHighLite"));
+    auto *recent = dialog.findChild<QCheckBox *>(QStringLiteral("cbRecentOnly"));
+    QVERIFY(!recent->isEnabled());
+    QVERIFY(recent->isChecked());  // greyed out but keeps its tick
+    QVERIFY(recent->toolTip().isEmpty());  // hints follow the window's switch
+    highlight->click();
+    QVERIFY(recent->isEnabled());
+    dialog.findChild<QCheckBox *>(QStringLiteral("cbCreateBackup"))->click();
+    const ProgramOptions edited = dialog.options(options);
+    QVERIFY(edited.highlightChanges);
+    QVERIFY(edited.recentOnly);
+    QVERIFY(!edited.createBackup);
+    QVERIFY(edited.initNewField);
+    QCOMPARE(dialog.size(), QSize(313, 214));
+}
+
+void TestMainForm::optionsCommand()
+{
+    open(kEditing);
+    const auto bold = [this](int node) {
+        QStyleOptionViewItem option;
+        static_cast<ItemDelegate *>(tree()->itemDelegate())->initStyleOption(&option, model()->indexOfNode(node));
+        return option.font.bold();
+    };
+    QVERIFY(bold(Pressure));
+    ProgramOptions off = form_->options();
+    off.highlightChanges = false;
+    log_.options = std::nullopt;  // Cancel
+    action("ConfigOptions")->trigger();
+    QVERIFY(form_->options().highlightChanges);
+    log_.options = off;  // OK
+    action("ConfigOptions")->trigger();
+    QCOMPARE(log_.optionsShown, 2);
+    QVERIFY(!form_->options().highlightChanges);
+    QVERIFY(!bold(Pressure));
 }
 
 QTEST_MAIN(TestMainForm)

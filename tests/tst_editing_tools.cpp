@@ -1,0 +1,263 @@
+#include <QTest>
+
+#include "document/custom_menu_file.h"
+#include "editing/find.h"
+#include "editing/kanji_keys.h"
+#include "editing/translate.h"
+#include "test_support.h"
+
+namespace {
+
+// Nodes of editing.cmf: 0 root, 1 Tool, 2 Pressure (custom Druck), 3 Offset (Offset),
+// 4 Empty, 5 Media, 6 Width (Breite), 7 Fixed (maximum length 0).
+Document Editing()
+{
+    LoadResult loaded = LoadCustomFile(QStringLiteral(TESSARO_TEST_DATA "/editing.cmf"), false);
+    if (!loaded.document)
+        qFatal("bad fixture");
+    return std::move(*loaded.document);
+}
+
+// A source language text from English and custom blocks given as "group:item=custom,...;".
+QByteArray Source(const QByteArray &english, const QByteArray &custom)
+{
+    return english + ">\r\n" + custom + ">\r\nMD1\r\n";
+}
+
+QByteArray Block(const QList<QPair<QByteArray, QList<QByteArray>>> &groups)
+{
+    QByteArray out;
+    for (const auto &[name, items] : groups) {
+        out += QByteArray::number(items.size()) + " \"" + name + "\"\r\n";
+        for (const QByteArray &text : items)
+            out += "16 \"" + text + "\"\r\n";
+        out += "\r\n";
+    }
+    return out + "\r\n";
+}
+
+std::string_view View(const QByteArray &bytes)
+{
+    return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
+}
+
+} // namespace
+
+class TestEditingTools final : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void upperCase_data();
+    void upperCase();
+    void matchesNodes_data();
+    void matchesNodes();
+    void findsInBothDirections();
+    void translates_data();
+    void translates();
+    void keyTable();
+    void keyboardStates_data();
+    void keyboardStates();
+};
+
+void TestEditingTools::upperCase_data()
+{
+    QTest::addColumn<int>("in");
+    QTest::addColumn<int>("out");
+    QTest::newRow("a") << int('a') << int('A');
+    QTest::newRow("z") << int('z') << int('Z');
+    QTest::newRow("A stays") << int('A') << int('A');
+    QTest::newRow("digit stays") << int('7') << int('7');
+    QTest::newRow("à") << 0xE0 << 0xC0;
+    QTest::newRow("þ") << 0xFE << 0xDE;
+    QTest::newRow("÷ is no letter") << 0xF7 << 0xF7;
+    QTest::newRow("ß has no capital") << 0xDF << 0xDF;
+    QTest::newRow("ÿ") << 0xFF << 0x9F;
+    QTest::newRow("š") << 0x9A << 0x8A;
+    QTest::newRow("œ") << 0x9C << 0x8C;
+    QTest::newRow("ž") << 0x9E << 0x8E;
+    QTest::newRow("kanji code stays") << 0xB1 << 0xB1;
+}
+
+void TestEditingTools::upperCase()
+{
+    QFETCH(int, in);
+    QFETCH(int, out);
+    QCOMPARE(int(UpperCase8bit(static_cast<unsigned char>(in))), out);
+}
+
+void TestEditingTools::matchesNodes_data()
+{
+    QTest::addColumn<int>("node");
+    QTest::addColumn<QByteArray>("pattern");
+    QTest::addColumn<bool>("matchCase");
+    QTest::addColumn<QByteArray>("typed");  // the node's typed text
+    QTest::addColumn<int>("field");         // -1: no match
+    QTest::newRow("group by its name") << 5 << QByteArray("edi") << false << QByteArray() << int(FoundIn::GroupName);
+    QTest::newRow("root never") << 0 << QByteArray("MD") << false << QByteArray() << -1;
+    QTest::newRow("English first") << 2 << QByteArray("ress") << true << QByteArray("ress") << int(FoundIn::English);
+    QTest::newRow("custom, case folded") << 2 << QByteArray("DRUCK") << false << QByteArray() << int(FoundIn::Custom);
+    QTest::newRow("custom, case kept") << 2 << QByteArray("druck") << true << QByteArray() << -1;
+    QTest::newRow("lower pattern, upper text") << 2 << QByteArray("pressure") << false << QByteArray()
+                                               << int(FoundIn::English);
+    QTest::newRow("typed text") << 6 << QByteArray("argeu") << false << QByteArray("Largeur") << int(FoundIn::New);
+    QTest::newRow("empty typed text is not searched") << 6 << QByteArray("") << false << QByteArray()
+                                                      << int(FoundIn::English);
+    QTest::newRow("folded Latin-1") << 6 << QByteArray("\xc9T\xc9") << false << QByteArray("\xe9t\xe9")
+                                    << int(FoundIn::New);
+}
+
+void TestEditingTools::matchesNodes()
+{
+    QFETCH(int, node);
+    QFETCH(QByteArray, pattern);
+    QFETCH(bool, matchCase);
+    QFETCH(QByteArray, typed);
+    QFETCH(int, field);
+    Document document = Editing();
+    if (!typed.isEmpty())
+        document.itemAt(node)->setNewText(typed.toStdString());
+    const auto found = MatchNode(document, node, {pattern.toStdString(), matchCase, true});
+    QCOMPARE(found ? int(*found) : -1, field);
+}
+
+void TestEditingTools::findsInBothDirections()
+{
+    const Document document = Editing();
+    const FindRequest down{"t", false, true};
+    QCOMPARE(FindFrom(document, 1, down)->node, 1);  // "Tool"
+    QCOMPARE(FindFrom(document, 4, down)->node, 4);  // "Empty"
+    const FindRequest upward{"width", false, false};
+    QCOMPARE(FindFrom(document, 7, upward)->node, 6);
+    QVERIFY(!FindFrom(document, 5, upward));
+    QVERIFY(!FindFrom(document, 7, {"nowhere", false, true}));
+    QVERIFY(!FindFrom(document, 8, down));  // past the end: nothing tested
+}
+
+void TestEditingTools::translates_data()
+{
+    QTest::addColumn<QByteArray>("source");
+    QTest::addColumn<QByteArray>("typedBefore");  // Width's typed text before
+    QTest::addColumn<int>("count");               // -1: the source does not parse
+    QTest::addColumn<QByteArray>("pressure");     // Pressure's typed text after
+    QTest::addColumn<QByteArray>("width");        // Width's typed text after
+
+    const QByteArray english = Block({{"Tool", {"Pressure", "Offset"}}, {"Media", {"Width"}}});
+    QTest::newRow("two texts taken over")
+        << Source(english, Block({{"T", {"Pression", "Offset"}}, {"M", {"Largeur"}}})) << QByteArray()
+        << 2 << QByteArray("Pression") << QByteArray("Largeur");
+    QTest::newRow("the open file itself: nothing") << ReadFile(QStringLiteral(TESSARO_TEST_DATA "/editing.cmf"))
+                                                   << QByteArray() << 0 << QByteArray() << QByteArray();
+    QTest::newRow("same custom text: skipped, typed text kept")
+        << Source(english, Block({{"T", {"Druck", "Offset"}}, {"M", {"Breite"}}})) << QByteArray("Largeur")
+        << 0 << QByteArray() << QByteArray("Largeur");
+    QTest::newRow("empty source custom text empties the typed text")
+        << Source(english, Block({{"T", {"Druck", "Offset"}}, {"M", {""}}})) << QByteArray("Largeur")
+        << 1 << QByteArray() << QByteArray();
+    QTest::newRow("group name differs: left alone")
+        << Source(Block({{"Paper", {"Width"}}}), Block({{"P", {"Largeur"}}})) << QByteArray() << 0
+        << QByteArray() << QByteArray();
+    QTest::newRow("duplicates in a group: the later wins, both count")
+        << Source(Block({{"Media", {"Width", "Width"}}}), Block({{"M", {"Largeur", "Ancho"}}})) << QByteArray()
+        << 2 << QByteArray() << QByteArray("Ancho");
+    QTest::newRow("two source groups of one name both apply")
+        << Source(Block({{"Media", {"Width"}}, {"Media", {"Width"}}}), Block({{"M", {"A"}}, {"M", {"B"}}}))
+        << QByteArray() << 2 << QByteArray() << QByteArray("B");
+    QTest::newRow("blocks of different lengths: nothing")
+        << Source(english, Block({{"T", {"Pression", "Offset"}}})) << QByteArray() << 0 << QByteArray()
+        << QByteArray();
+    QTest::newRow("not a language text") << QByteArray("rubbish") << QByteArray() << -1 << QByteArray()
+                                         << QByteArray();
+    QTest::newRow("custom block invalid") << english + ">\r\nx \"T\"\r\n\r\n\r\n>\r\n" << QByteArray() << -1
+                                          << QByteArray() << QByteArray();
+    QTest::newRow("no second separator") << english + ">\r\n" + english << QByteArray() << -1 << QByteArray()
+                                         << QByteArray();
+}
+
+void TestEditingTools::translates()
+{
+    QFETCH(QByteArray, source);
+    QFETCH(QByteArray, typedBefore);
+    QFETCH(int, count);
+    QFETCH(QByteArray, pressure);
+    QFETCH(QByteArray, width);
+    Document document = Editing();
+    document.itemAt(6)->setNewText(typedBefore.toStdString());
+    const auto taken = Translate(document, View(source));
+    QCOMPARE(taken ? int(taken->size()) : -1, count);
+    if (!taken)
+        return;
+    for (const TakenOver &each : *taken)
+        document.itemAt(each.node)->setNewText(each.text);
+    QCOMPARE(QByteArray::fromStdString(std::string(document.itemAt(2)->newText())), pressure);
+    QCOMPARE(QByteArray::fromStdString(std::string(document.itemAt(6)->newText())), width);
+}
+
+void TestEditingTools::keyTable()
+{
+    const KanjiKeyTable table = InitKeyTable();
+    QCOMPARE(table[0].button, "btn1");
+    QCOMPARE(table[23].button, "btnA");
+    QCOMPARE(table[48].button, "btnZ");
+    QCOMPARE(table[48].Normal, int('z'));
+    QCOMPARE(table[48].KanjiShifted, int('Z') + 128);
+    QCOMPARE(table[19].KanjiNormal, 32);   // the space bar is 32 everywhere
+    QCOMPARE(table[19].KanjiShifted, 32);
+    QCOMPARE(table[21].Shifted, 96);       // the grave accent ignores Shift
+    QCOMPARE(table[22].Normal, 127);
+    QCOMPARE(table[22].KanjiShifted, 126 + 128);
+    QCOMPARE(KeyCaption('&'), std::string("&&"));
+    QCOMPARE(KeyCaption('a'), std::string("a"));
+}
+
+void TestEditingTools::keyboardStates_data()
+{
+    // Presses: S = Shift, C = Caps, K = Kanji on, letters/digits = that key. The codes typed.
+    QTest::addColumn<QString>("presses");
+    QTest::addColumn<QList<int>>("codes");
+    QTest::addColumn<bool>("shiftAfter");
+    QTest::addColumn<bool>("capsAfter");
+    QTest::newRow("plain") << "a" << QList<int>{97} << false << false;
+    QTest::newRow("shift is one-shot") << "Saa" << QList<int>{65, 97} << false << false;
+    QTest::newRow("kanji") << "Ka" << QList<int>{225} << false << false;
+    QTest::newRow("kanji shifted") << "KSa" << QList<int>{193} << false << false;
+    QTest::newRow("caps keeps shift") << "Caa" << QList<int>{65, 65} << true << true;
+    QTest::newRow("caps again changes nothing") << "CCa" << QList<int>{65} << true << true;
+    QTest::newRow("shift turns caps off") << "CSa" << QList<int>{97} << false << false;
+    QTest::newRow("shift twice") << "SSa" << QList<int>{97} << false << false;
+    QTest::newRow("space in every state") << "K SC " << QList<int>{32, 32} << true << true;
+    QTest::newRow("shifted 7 is &") << "S7" << QList<int>{38} << false << false;
+}
+
+void TestEditingTools::keyboardStates()
+{
+    QFETCH(QString, presses);
+    QFETCH(QList<int>, codes);
+    QFETCH(bool, shiftAfter);
+    QFETCH(bool, capsAfter);
+    const KanjiKeyTable table = InitKeyTable();
+    const auto keyFor = [&](QChar c) {
+        for (const TKanjiKey &key : table) {
+            if (key.Normal == c.unicode())
+                return key;
+        }
+        qFatal("no key");
+    };
+    KanjiKeyboardState state;
+    QList<int> typed;
+    for (const QChar c : presses) {
+        if (c == QLatin1Char('S'))
+            state.pressShift();
+        else if (c == QLatin1Char('C'))
+            state.pressCaps();
+        else if (c == QLatin1Char('K'))
+            state.kanji = true;
+        else
+            typed << state.pressKey(keyFor(c));
+    }
+    QCOMPARE(typed, codes);
+    QCOMPARE(state.shift, shiftAfter);
+    QCOMPARE(state.caps, capsAfter);
+}
+
+QTEST_APPLESS_MAIN(TestEditingTools)
+#include "tst_editing_tools.moc"
