@@ -1124,7 +1124,12 @@ void TestMainForm::optionsDialog()
     QVERIFY(edited.recentOnly);
     QVERIFY(!edited.createBackup);
     QVERIFY(edited.initNewField);
-    QCOMPARE(dialog.size(), QSize(313, 214));
+    // Designed at 313 x 214; wider only as far as the longest caption needs.
+    QCOMPARE(dialog.height(), 214);
+    QVERIFY(dialog.width() >= 313);
+    auto *longest = dialog.findChild<QCheckBox *>(QStringLiteral("cbAutoUSB"));
+    QVERIFY(longest->width() >= longest->sizeHint().width());
+    QVERIFY(longest->geometry().right() < dialog.findChild<QWidget *>(QStringLiteral("PageControl1"))->width());
 }
 
 void TestMainForm::optionsCommand()

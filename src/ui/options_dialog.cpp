@@ -83,6 +83,16 @@ TOptionsDlg::TOptionsDlg(const ProgramOptions &options, bool showHints, QWidget 
     auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
     cancel->setObjectName(QStringLiteral("CancelBtn"));
     cancel->setGeometry(231, 180, 75, 25);
+    // Where the system's font is wider than the designed one, the dialog widens with its
+    // longest caption instead of cutting it off.
+    const int extra = std::max(0, cbAutoUSB->sizeHint().width() - cbAutoUSB->width());
+    if (extra > 0) {
+        setFixedSize(313 + extra, 214);
+        pages->resize(297 + extra, 161);
+        cbAutoUSB->resize(cbAutoUSB->sizeHint().width(), 17);
+        ok->move(ok->x() + extra, ok->y());
+        cancel->move(cancel->x() + extra, cancel->y());
+    }
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(cbHighLite, &QCheckBox::toggled, this, &TOptionsDlg::cbHighLiteClick);

@@ -1,16 +1,23 @@
 // Takes the documentation's pictures of the main window: opens a file, selects a node, types
 // into the New box as a user would, and saves what the window shows.
 
+#include <algorithm>
 #include <cstdio>
+#include <memory>
 
+#include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCommandLineParser>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QTimer>
 #include <QTreeView>
 
 #include "editing/document_model.h"
+#include "editing/kanji_dialog.h"
+#include "ui/options_dialog.h"
 #include "main_form.h"
 #include "prompter.h"
 
@@ -24,7 +31,12 @@ int main(int argc, char *argv[])
     const QCommandLineOption type(QStringLiteral("type"), QStringLiteral("Text to type"), QStringLiteral("text"));
     const QCommandLineOption commit(QStringLiteral("commit"), QStringLiteral("Node to select afterwards"),
                                     QStringLiteral("node"));
-    parser.addOptions({open, select, type, commit});
+    const QCommandLineOption keyboard(QStringLiteral("keyboard"),
+                                      QStringLiteral("Show the kanji keyboard beside the window"));
+    const QCommandLineOption kanji(QStringLiteral("kanji"), QStringLiteral("Switch the keyboard to kanji"));
+    const QCommandLineOption options(QStringLiteral("options"),
+                                     QStringLiteral("Draw the Options dialog instead of the window"));
+    parser.addOptions({open, select, type, commit, keyboard, kanji, options});
     parser.addHelpOption();
     parser.process(app);
     if (parser.positionalArguments().size() != 1)
@@ -57,8 +69,35 @@ int main(int argc, char *argv[])
         selectNode(parser.value(commit));
         tree->setFocus();
     }
+    TKanjiDlg *keys = nullptr;
+    if (parser.isSet(keyboard)) {
+        window.findChild<QAction *>(QStringLiteral("ViewKanji"))->trigger();
+        keys = window.findChild<TKanjiDlg *>(QStringLiteral("KanjiDlg"));
+        if (parser.isSet(kanji))
+            keys->findChild<QCheckBox *>(QStringLiteral("cbKanji"))->click();
+    }
+    std::unique_ptr<TOptionsDlg> optionsDialog;
+    if (parser.isSet(options)) {
+        optionsDialog = std::make_unique<TOptionsDlg>(ProgramOptions{}, true, &window);
+        optionsDialog->show();
+    }
     QTimer::singleShot(800, &app, [&] {
-        const bool saved = window.grab().save(parser.positionalArguments().constFirst());
+        QImage picture = window.grab().toImage();
+        if (optionsDialog) {
+            picture = optionsDialog->grab().toImage();
+        } else if (keys) {
+            // The keyboard below the window, as a user would place it.
+            const QImage below = keys->grab().toImage();
+            QImage both(std::max(picture.width(), below.width()), picture.height() + below.height() + 8,
+                        QImage::Format_RGB32);
+            both.fill(QColor(90, 100, 110));
+            QPainter painter(&both);
+            painter.drawImage(0, 0, picture);
+            painter.drawImage(40, picture.height() + 8, below);
+            painter.end();
+            picture = both;
+        }
+        const bool saved = picture.save(parser.positionalArguments().constFirst());
         std::printf("%s\n", saved ? "saved" : "failed");
         QApplication::exit(saved ? 0 : 1);
     });
