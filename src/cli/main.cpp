@@ -9,6 +9,7 @@
 
 #include "document/custom_menu_file.h"
 #include "document/cut_file.h"
+#include "print_command.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ constexpr std::string_view kUsage =
     "  check FILE                     print \"<G> groups, <I> items, revision <R>\"\n"
     "  save FILE OUT [--no-init-new]  open FILE and save it to OUT (no backup)\n"
     "  cutfile FILE OUT               write the cut file of FILE to OUT\n"
+    "  print FILE --pdf OUT           write the printout of FILE to OUT as a PDF\n"
     "  --help                         show this text\n"
     "  --version                      show the version\n"
     "\n"
@@ -132,6 +134,7 @@ int main(int argc, char *argv[])
         {"check", Check},
         {"save", Save},
         {"cutfile", CutFile},
+        {"print", PrintCommand},
     };
     for (const auto &[name, run] : commands) {
         if (command == QLatin1String(name))

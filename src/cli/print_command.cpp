@@ -1,0 +1,123 @@
+#include "print_command.h"
+
+#include <cstdio>
+#include <optional>
+#include <string_view>
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QDir>
+#include <QGuiApplication>
+#include <QString>
+#include <QTextDocument>
+
+#include "document/custom_menu_file.h"
+#include "document/document.h"
+#include "document/file_io.h"
+#include "ui/print_list.h"
+#include "ui/print_report.h"
+
+namespace {
+
+enum Exit { Success = 0, InvalidData = 1, FileError = 2, Usage = 64 };
+
+void PrintError(const QString &text)
+{
+    const QByteArray bytes = text.toLocal8Bit() + '\n';
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stderr);
+}
+
+struct PrintArguments {
+    QString file;
+    QString out;
+    bool valid = false;
+};
+
+// FILE and "--pdf OUT", in either order.
+PrintArguments Parse(QStringList args)
+{
+    const qsizetype option = args.indexOf(QStringLiteral("--pdf"));
+    if (args.size() != 3 || option < 0 || option + 1 >= args.size())
+        return {};
+    const QString out = args.at(option + 1);
+    args.remove(option, 2);
+    if (out.isEmpty() || args.first().isEmpty() || args.first().startsWith(QLatin1Char('-')))
+        return {};
+    return {args.first(), out, true};
+}
+
+// Without a display, printing needs no window system at all.
+void ChooseOffscreenWithoutDisplay()
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+QString Quoted(const QString &path)
+{
+    return QStringLiteral("\"%1\"").arg(QDir::toNativeSeparators(path));
+}
+
+// Opens FILE as File > Open does; on failure reports it and gives the exit status.
+struct Opened {
+    std::optional<Document> document;
+    int status = Success;
+};
+
+Opened Open(const QString &path)
+{
+    LoadResult loaded = LoadCustomFile(path, true);
+    if (!loaded.error.isEmpty()) {
+        PrintError(loaded.error);
+        return {std::nullopt, FileError};
+    }
+    if (loaded.invalid || !loaded.document) {
+        PrintError(QStringLiteral("Invalid data."));
+        return {std::nullopt, InvalidData};
+    }
+    return {std::move(loaded.document), Success};
+}
+
+// Prints the document to a PDF in memory and writes OUT only when that succeeded.
+int WritePrintout(const Document &document, const QString &out)
+{
+    QTextDocument printout;
+    AssemblePrintout(document, printout);
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    if (!WriteReportPdf(printout, pdf)) {
+        PrintError(QStringLiteral("Cannot write file %1. The printout could not be made.")
+                       .arg(Quoted(out)));
+        return FileError;
+    }
+    const QByteArray &bytes = pdf.data();
+    const FileResult written = WriteFileAtomically(
+        out, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    if (!written.ok()) {
+        PrintError(written.error);
+        return FileError;
+    }
+    return Success;
+}
+
+} // namespace
+
+int PrintCommand(const QStringList &args)
+{
+    const PrintArguments arguments = Parse(args);
+    if (!arguments.valid) {
+        PrintError(QStringLiteral("Usage: tessaro-cli print FILE --pdf OUT.pdf"));
+        return Usage;
+    }
+    const Opened opened = Open(arguments.file);
+    if (!opened.document)
+        return opened.status;
+    // Laying out text needs the fonts, which come with the GUI side of Qt.
+    ChooseOffscreenWithoutDisplay();
+    int argc = 1;
+    char name[] = "tessaro-cli";
+    char *argv[] = {name, nullptr};
+    const QGuiApplication application(argc, argv);
+    return WritePrintout(*opened.document, arguments.out);
+}

@@ -1,0 +1,132 @@
+#include "print_list.h"
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <QStringList>
+#include <QTextBlockFormat>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include "document/document.h"
+#include "editing/document_model.h"
+
+namespace {
+
+// A plain black character format. The style hint picks the substitute for a font that is not
+// installed: a fixed-pitch one keeps the item lines in columns as the cutter's display does.
+QTextCharFormat CharFormat(const QString &family, QFont::StyleHint hint, int pointSize, bool bold)
+{
+    QTextCharFormat format;
+    format.setFontFamilies(QStringList{family});
+    format.setFontStyleHint(hint);
+    format.setFontPointSize(pointSize);
+    format.setFontWeight(bold ? QFont::Bold : QFont::Normal);
+    format.setFontItalic(false);
+    format.setFontUnderline(false);
+    format.setFontStrikeOut(false);
+    format.setForeground(QColor(Qt::black));
+    return format;
+}
+
+// Appends whole lines, each in the format current when it is appended; an empty line keeps
+// its format too, so it is as high as a line of that font.
+class LineWriter final {
+public:
+    explicit LineWriter(QTextDocument &printout)
+        : cursor_(&printout)
+    {
+        cursor_.beginEditBlock();
+    }
+    ~LineWriter() { cursor_.endEditBlock(); }
+    LineWriter(const LineWriter &) = delete;
+    LineWriter &operator=(const LineWriter &) = delete;
+
+    void setFormat(const QTextCharFormat &format) { format_ = format; }
+
+    void append(const QString &text = {})
+    {
+        if (empty_)
+            cursor_.setBlockCharFormat(format_);
+        else
+            cursor_.insertBlock(QTextBlockFormat(), format_);
+        empty_ = false;
+        if (!text.isEmpty())
+            cursor_.insertText(text, format_);
+    }
+
+private:
+    QTextCursor cursor_;
+    QTextCharFormat format_;
+    bool empty_ = true;
+};
+
+QString Quoted(std::string_view text)
+{
+    return QLatin1Char('"') + TextToDisplay(text) + QLatin1Char('"');
+}
+
+QString GroupHeading(const tagGROUPINFO &group)
+{
+    return QStringLiteral("%1 (%2 items)").arg(TextToDisplay(group.name())).arg(group.itemCount());
+}
+
+QString ItemFirstLine(const tagMENUITEMINFO &item)
+{
+    return QStringLiteral("%1 %2").arg(item.maxLength(), 3).arg(Quoted(item.englishText()));
+}
+
+QString ItemSecondLine(const tagMENUITEMINFO &item)
+{
+    return QStringLiteral("    ") + Quoted(item.textToSend());
+}
+
+// Walks the nodes after the root in display order; false when `cancelled` stopped the walk.
+bool WriteNodes(const Document &document, LineWriter &lines, const AssemblyCancelled &cancelled)
+{
+    const QTextCharFormat heading = CharFormat(QStringLiteral("Arial"), QFont::SansSerif, 12, true);
+    const QTextCharFormat item = CharFormat(QStringLiteral("KANJI"), QFont::TypeWriter, 9, false);
+    const int nodeCount = document.nodeCount();
+    for (int node = 1; node < nodeCount; ++node) {
+        if (cancelled && cancelled(node))
+            return false;
+        if (const tagGROUPINFO *group = document.groupAt(node)) {
+            lines.setFormat(heading);
+            lines.append(GroupHeading(*group));
+            lines.append();
+        } else if (const tagMENUITEMINFO *menuItem = document.itemAt(node)) {
+            lines.setFormat(item);
+            lines.append(ItemFirstLine(*menuItem));
+            lines.append(ItemSecondLine(*menuItem));
+        }
+        // The empty lines before the next group keep the format of the line above them.
+        if (node + 1 < nodeCount && document.groupAt(node + 1)) {
+            lines.append();
+            lines.append();
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+bool AssemblePrintout(const Document &document, QTextDocument &printout,
+                      const AssemblyCancelled &cancelled)
+{
+    printout.clear();
+    printout.setUndoRedoEnabled(false);
+    QFont defaultFont(QStringLiteral("Arial"), 10);
+    defaultFont.setStyleHint(QFont::SansSerif);
+    printout.setDefaultFont(defaultFont);
+
+    bool complete = false;
+    {
+        LineWriter lines(printout);
+        lines.setFormat(CharFormat(QStringLiteral("Arial"), QFont::SansSerif, 10, false));
+        complete = WriteNodes(document, lines, cancelled);
+    }
+    if (!complete)
+        printout.clear();
+    return complete;
+}

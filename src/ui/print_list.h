@@ -1,0 +1,19 @@
+#pragma once
+
+#include <functional>
+
+class Document;
+class QTextDocument;
+
+// Asked at the start of each node's step of the assembly, with the node's index; answering
+// true stops the assembly there.
+using AssemblyCancelled = std::function<bool(int node)>;
+
+// Assembles the printed item list of `document` in `printout`, replacing what it held: every
+// group's heading "name (count items)" in Arial 12 pt bold and one empty line, every item as
+// two lines in the KANJI font at 9 pt (maximum length and English text, then the text that
+// goes to the cutter), two empty lines before each further group; all text black. Texts are
+// shown as the tree shows them, byte b as the character U+00b.
+// Returns false, with `printout` left empty, when `cancelled` stopped it.
+bool AssemblePrintout(const Document &document, QTextDocument &printout,
+                      const AssemblyCancelled &cancelled = {});

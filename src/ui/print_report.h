@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+
+class QIODevice;
+class QPagedPaintDevice;
+class QPrinter;
+class QTextDocument;
+
+// The printed report of the item list: A4 portrait with 10 mm margins; on every page a
+// header band with a heavy black rule along its bottom and a footer band with one along its
+// top; between them the printout, continued over as many pages as it needs and wrapped within
+// the text area. A printout without text still gives one page.
+
+// Told before each page is painted: the page (1-based) and the number of pages.
+using PageProgress = std::function<void(int page, int pageCount)>;
+
+// The report's own printer settings, applied to the chosen printer whenever the report prints:
+// A4 portrait, 10 mm margins, the job name "TSRE", one copy, no duplex, all pages, automatic
+// paper source.
+void SetUpReportPrinter(QPrinter &printer);
+
+// Prints the report of `printout` on `printer` after SetUpReportPrinter. False when the printer
+// could not start (for example an output file that cannot be created).
+bool PrintReport(const QTextDocument &printout, QPrinter &printer, const PageProgress &progress = {});
+
+// Writes the report of `printout` as PDF to `output`, which must be open for writing; the
+// document's title is the job name. False when nothing could be written.
+bool WriteReportPdf(const QTextDocument &printout, QIODevice &output,
+                    const PageProgress &progress = {});
+
+// Paints the report's pages on `device`, setting its page layout first. PrintReport and
+// WriteReportPdf call it; the print preview does too through PrintReport.
+bool PaintReport(const QTextDocument &printout, QPagedPaintDevice &device,
+                 const PageProgress &progress = {});

@@ -1,0 +1,696 @@
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QMessageBox>
+#include <QPageLayout>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTimer>
+#include <QXmlStreamReader>
+
+#include "document/custom_menu_file.h"
+#include "test_support.h"
+#include "ui/print_dialog.h"
+#include "ui/print_list.h"
+#include "ui/print_report.h"
+
+Q_DECLARE_METATYPE(Document)
+
+namespace {
+
+const QString kCli = QStringLiteral(TESSARO_BIN_DIR "/tessaro-cli");
+
+// ---- documents -------------------------------------------------------------------------------
+
+tagMENUITEMINFO Item(int maxLength, const char *english, const char *custom, const char *typed = "")
+{
+    tagMENUITEMINFO item(maxLength, english);
+    item.setCustomText(custom);
+    item.setNewText(typed);
+    return item;
+}
+
+Document MakeDocument(RecordList records)
+{
+    std::optional<Document> document = Document::fromRecords("MD100", std::move(records));
+    if (!document)
+        qFatal("bad fixture");
+    return std::move(*document);
+}
+
+// `groups` groups of `items` items each, the texts numbered so every line is unique.
+Document LongDocument(int groups, int items)
+{
+    RecordList records;
+    for (int g = 0; g < groups; ++g) {
+        records.emplace_back(tagGROUPINFO("Group " + std::to_string(g), items));
+        for (int i = 0; i < items; ++i) {
+            const std::string number = std::to_string(g) + "." + std::to_string(i);
+            records.emplace_back(Item(16, ("English " + number).c_str(), ("Custom " + number).c_str()));
+        }
+    }
+    return MakeDocument(std::move(records));
+}
+
+Document LoadedWorkedExample()
+{
+    LoadResult loaded = LoadCustomFile(kWorkedExamplePath, true);
+    if (!loaded.document)
+        qFatal("cannot load the worked example");
+    return std::move(*loaded.document);
+}
+
+// The worked example's printed lines that hold text, in order, as pdftotext gives them.
+const QStringList kWorkedExampleLines{
+    "Tool (2 items)", "16 \"Pressure\"", "\"Druck\"", "8 \"Offset\"", "\"Versatz\"",
+    "Media (1 items)", "12 \"Width\"", "\"Breite\""};
+
+// ---- the printout as text --------------------------------------------------------------------
+
+QStringList BlockTexts(const QTextDocument &printout)
+{
+    QStringList lines;
+    for (QTextBlock block = printout.begin(); block.isValid(); block = block.next())
+        lines << block.text();
+    return lines;
+}
+
+// ---- printing and reading the PDF back -------------------------------------------------------
+
+QByteArray Run(const QString &program, const QStringList &args)
+{
+    QProcess process;
+    process.start(program, args);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0)
+        qFatal("%s failed: %s", qPrintable(program), process.readAllStandardError().constData());
+    return process.readAllStandardOutput();
+}
+
+std::unique_ptr<QPrinter> PdfPrinter(const QString &path)
+{
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(path);
+    return printer;
+}
+
+// Prints `document` as the Print command does, to a PDF file; gives the number of pages.
+int PrintToPdf(const Document &document, const QString &path)
+{
+    QTextDocument printout;
+    if (!AssemblePrintout(document, printout))
+        qFatal("the assembly stopped");
+    int pages = 0;
+    const std::unique_ptr<QPrinter> printer = PdfPrinter(path);
+    if (!PrintReport(printout, *printer, [&pages](int, int pageCount) { pages = pageCount; }))
+        qFatal("cannot print to %s", qPrintable(path));
+    return pages;
+}
+
+// The lines of `pdf` that hold text, as `pdftotext -layout` lays them out, with runs of spaces
+// made one (pdftotext guesses the width of spaces from the text's position).
+QStringList PdfLines(const QString &pdf, int page = 0)
+{
+    QStringList args{"-layout"};
+    if (page > 0)
+        args << "-f" << QString::number(page) << "-l" << QString::number(page);
+    const QString text = QString::fromUtf8(Run("pdftotext", args << pdf << "-"));
+    QStringList lines;
+    for (const QString &line : text.split(QLatin1Char('\n'))) {
+        const QString simple = line.simplified();
+        if (!simple.isEmpty())
+            lines << simple;
+    }
+    return lines;
+}
+
+struct Word {
+    QString text;
+    double x = 0;  // left edge in points
+    double y = 0;  // top edge in points
+};
+
+// The words of page 1 with their places (`pdftotext -bbox`).
+QList<Word> PdfWords(const QString &pdf)
+{
+    QXmlStreamReader xml(Run("pdftotext", {"-bbox", "-f", "1", "-l", "1", pdf, "-"}));
+    QList<Word> words;
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("word")) {
+            const double x = xml.attributes().value("xMin").toDouble();
+            const double y = xml.attributes().value("yMin").toDouble();
+            words.append({xml.readElementText(), x, y});
+        }
+    }
+    if (xml.hasError())
+        qFatal("cannot read the words: %s", qPrintable(xml.errorString()));
+    return words;
+}
+
+QString PdfInfo(const QString &pdf, const QString &field)
+{
+    for (const QByteArray &line : Run("pdfinfo", {pdf}).split('\n')) {
+        if (line.startsWith(field.toUtf8() + ':'))
+            return QString::fromUtf8(line.mid(field.size() + 1)).trimmed();
+    }
+    return {};
+}
+
+// The pages of `pdf` at 50 dpi.
+QList<QImage> PageImages(const QString &pdf, const QString &folder)
+{
+    const QString prefix = QDir(folder).filePath("page");
+    Run("pdftoppm", {"-r", "50", "-png", pdf, prefix});
+    QList<QImage> pages;
+    const QStringList names = QDir(folder).entryList({"page-*.png"}, QDir::Files, QDir::Name);
+    for (const QString &name : names)
+        pages << QImage(QDir(folder).filePath(name)).convertToFormat(QImage::Format_Grayscale8);
+    return pages;
+}
+
+constexpr double kPixelsPerMm = 50 / 25.4;
+
+int Px(double mm)
+{
+    return static_cast<int>(mm * kPixelsPerMm);
+}
+
+bool IsDark(const QImage &page, int x, int y)
+{
+    return qGray(page.pixel(x, y)) < 96;
+}
+
+// Rows between `fromMm` and `toMm` from the top that are dark across the width between the
+// margins: a rule.
+QList<int> RuleRows(const QImage &page, double fromMm, double toMm)
+{
+    QList<int> rows;
+    for (int y = Px(fromMm); y <= Px(toMm) && y < page.height(); ++y) {
+        int dark = 0;
+        for (int x = Px(10) + 1; x < Px(200) - 1; ++x)
+            dark += IsDark(page, x, y) ? 1 : 0;
+        if (dark >= (Px(200) - Px(10) - 2) * 95 / 100)
+            rows << y;
+    }
+    return rows;
+}
+
+// The report's rules lie along the header band's foot and the footer band's head: 10 mm
+// margins, bands 10.58 mm high on an A4 page 297 mm high.
+constexpr double kHeaderFootMm = 10 + 10.58;
+constexpr double kFooterHeadMm = 297 - 10 - 10.58;
+
+QList<int> HeaderRule(const QImage &page)
+{
+    return RuleRows(page, kHeaderFootMm - 1.5, kHeaderFootMm + 0.5);
+}
+
+QList<int> FooterRule(const QImage &page)
+{
+    return RuleRows(page, kFooterHeadMm - 0.5, kFooterHeadMm + 1.5);
+}
+
+// Anything dark in the rectangle, given in millimetres from the page's top-left corner.
+bool AnythingDark(const QImage &page, double leftMm, double topMm, double rightMm, double bottomMm)
+{
+    for (int y = std::max(Px(topMm), 0); y < std::min(Px(bottomMm), page.height()); ++y) {
+        for (int x = std::max(Px(leftMm), 0); x < std::min(Px(rightMm), page.width()); ++x) {
+            if (IsDark(page, x, y))
+                return true;
+        }
+    }
+    return false;
+}
+
+// ---- the command line ------------------------------------------------------------------------
+
+struct CliRun {
+    int status = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+CliRun RunCli(const QStringList &args, const QProcessEnvironment &environment =
+                                           QProcessEnvironment::systemEnvironment())
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(kCli, args);
+    if (!process.waitForFinished(120000))
+        qFatal("tessaro-cli did not finish");
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+// Runs `check` once the event loop turns, as soon as a modal dialog is up.
+void WhenModalDialogShows(const std::function<void(QWidget *)> &check)
+{
+    auto *timer = new QTimer(qApp);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, check] {
+        if (QWidget *dialog = QApplication::activeModalWidget()) {
+            timer->stop();
+            timer->deleteLater();
+            check(dialog);
+        }
+    });
+    timer->start(10);
+}
+
+} // namespace
+
+class TestPrinting final : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        dir_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir_->isValid());
+    }
+
+    void assemblesLinesInTheirFormats();
+    void assemblesEdgeCases_data();
+    void assemblesEdgeCases();
+    void printsTheWorkedExampleOnOneA4Page();
+    void printsItemLinesIndentedAsFormatted();
+    void longDocumentRunsOverPagesWithBothRules();
+    void documentWithoutNodesPrintsOnePage();
+    void reportKeepsItsOwnPageAndCopies();
+    void dialogCancel_data();
+    void dialogCancel();
+    void dialogReportsAPrinterThatCannotStart();
+    void previewShowsTheReportPages();
+    void setupDialogsAnswerFalseOnCancel();
+    void cliPrintWritesThePdf();
+    void cliPrintFailures_data();
+    void cliPrintFailures();
+
+private:
+    QString path(const QString &name) const { return dir_->filePath(name); }
+    std::unique_ptr<QTemporaryDir> dir_;
+};
+
+void TestPrinting::assemblesLinesInTheirFormats()
+{
+    struct Line {
+        QString text;
+        QString family;
+        int points;
+        bool bold;
+    };
+    const QString arial = "Arial";
+    const QString kanji = "KANJI";
+    // Offset has a typed text, which goes to the cutter instead of its custom text.
+    const QList<Line> expected{
+        {"Tool (2 items)", arial, 12, true},
+        {"", arial, 12, true},
+        {" 16 \"Pressure\"", kanji, 9, false},
+        {"    \"Druck\"", kanji, 9, false},
+        {"  8 \"Offset\"", kanji, 9, false},
+        {"    \"Versatz\"", kanji, 9, false},
+        {"", kanji, 9, false},
+        {"", kanji, 9, false},
+        {"Media (1 items)", arial, 12, true},
+        {"", arial, 12, true},
+        {" 12 \"Width\"", kanji, 9, false},
+        {"    \"Breite\"", kanji, 9, false},
+    };
+    QTextDocument printout;
+    printout.setPlainText("left over from before");
+    QVERIFY(AssemblePrintout(WorkedExampleTree(), printout));
+
+    QCOMPARE(printout.blockCount(), expected.size());
+    QTextBlock block = printout.begin();
+    for (const Line &line : expected) {
+        QCOMPARE(block.text(), line.text);
+        // An empty line keeps its format in the block; a line with text carries it on its text.
+        QList<QTextCharFormat> formats{block.charFormat()};
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            formats << it.fragment().charFormat();
+        for (const QTextCharFormat &format : formats) {
+            QCOMPARE(format.fontFamilies().toStringList(), QStringList{line.family});
+            QCOMPARE(format.fontPointSize(), line.points);
+            QCOMPARE(format.fontWeight() == QFont::Bold, line.bold);
+            QVERIFY(!format.fontItalic() && !format.fontUnderline() && !format.fontStrikeOut());
+            QCOMPARE(format.foreground().color(), QColor(Qt::black));
+        }
+        block = block.next();
+    }
+}
+
+void TestPrinting::assemblesEdgeCases_data()
+{
+    QTest::addColumn<Document>("document");
+    QTest::addColumn<QStringList>("lines");
+
+    QTest::newRow("empty new and custom texts")
+        << MakeDocument({tagGROUPINFO("G", 1), Item(5, "Mode", "")})
+        << QStringList{"G (1 items)", "", "  5 \"Mode\"", "    \"\""};
+    QTest::newRow("maximum length of 100 and more")
+        << MakeDocument({tagGROUPINFO("G", 3), Item(99, "a", "b"), Item(100, "c", "d"),
+                         Item(12345, "e", "f")})
+        << QStringList{"G (3 items)", "", " 99 \"a\"", "    \"b\"", "100 \"c\"", "    \"d\"",
+                       "12345 \"e\"", "    \"f\""};
+    QTest::newRow("group without items between groups")
+        << MakeDocument({tagGROUPINFO("Empty", 0), tagGROUPINFO("Next", 1), Item(8, "x", "y")})
+        << QStringList{"Empty (0 items)", "", "", "", "Next (1 items)", "", "  8 \"x\"", "    \"y\""};
+    QTest::newRow("group without items at the end")
+        << MakeDocument({tagGROUPINFO("One", 1), Item(8, "x", "y"), tagGROUPINFO("Last", 0)})
+        << QStringList{"One (1 items)", "", "  8 \"x\"", "    \"y\"", "", "", "Last (0 items)", ""};
+    QTest::newRow("quotes inside texts stay as they are")
+        << MakeDocument({tagGROUPINFO("Say \"so\"", 1), Item(10, "a \"b\"", "\"")})
+        << QStringList{"Say \"so\" (1 items)", "", " 10 \"a \"b\"\"", "    \"\"\""};
+    QTest::newRow("bytes of the cutter's character set")
+        << MakeDocument({tagGROUPINFO("\xc4nderung", 1), Item(6, "Width", "Gr\xf6\xdf" "e")})
+        << QStringList{QString::fromLatin1("\xc4nderung (1 items)"), "", "  6 \"Width\"",
+                       QString::fromLatin1("    \"Gr\xf6\xdf" "e\"")};
+    QTest::newRow("the root alone") << Document() << QStringList{""};
+    QTest::newRow("no node at all") << Document::withoutNodes() << QStringList{""};
+}
+
+void TestPrinting::assemblesEdgeCases()
+{
+    QFETCH(Document, document);
+    QFETCH(QStringList, lines);
+    QTextDocument printout;
+    QVERIFY(AssemblePrintout(document, printout));
+    QCOMPARE(BlockTexts(printout), lines);
+}
+
+void TestPrinting::printsTheWorkedExampleOnOneA4Page()
+{
+    const QString pdf = path("worked.pdf");
+    QCOMPARE(PrintToPdf(LoadedWorkedExample(), pdf), 1);
+    QCOMPARE(PdfLines(pdf), kWorkedExampleLines);
+    QCOMPARE(PdfInfo(pdf, "Title"), QString("TSRE"));
+    QVERIFY2(PdfInfo(pdf, "Page size").endsWith("(A4)"), qPrintable(PdfInfo(pdf, "Page size")));
+    QCOMPARE(PdfInfo(pdf, "Pages"), QString("1"));
+}
+
+void TestPrinting::printsItemLinesIndentedAsFormatted()
+{
+    // Spaces are not drawn, so their widths show in where the words start.
+    const QString pdf = path("indent.pdf");
+    PrintToPdf(MakeDocument({tagGROUPINFO("G", 4), Item(16, "Pressure", "Druck"), Item(8, "Offset", "O"),
+                             Item(5, "Mode", ""), Item(100, "Hundred", "H")}),
+               pdf);
+    const QList<Word> words = PdfWords(pdf);
+    const auto x = [&words](const QString &text) {
+        const auto found = std::find_if(words.begin(), words.end(),
+                                        [&text](const Word &word) { return word.text == text; });
+        if (found == words.end())
+            qFatal("no word %s", qPrintable(text));
+        return found->x;
+    };
+    const double left = x("G");             // the text area's left edge
+    const double space = x("16") - left;    // " 16": one space before the number
+    QVERIFY(space > 1.0);
+    QVERIFY(qAbs(x("8") - left - 2 * space) < 0.1);       // "  8"
+    QVERIFY(qAbs(x("100") - left) < 0.1);                 // "100": no space at all
+    QVERIFY(qAbs(x("\"Druck\"") - left - 4 * space) < 0.1);  // four spaces before the text
+    QVERIFY(qAbs(x("\"\"") - left - 4 * space) < 0.1);      // empty texts: four spaces and ""
+}
+
+void TestPrinting::longDocumentRunsOverPagesWithBothRules()
+{
+    Document document = LongDocument(6, 20);
+    // One English text far wider than the page wraps within the text area.
+    const std::string wide = "Wide" + std::string(40, ' ') + "start" + std::string(150, 'W') + "end";
+    *document.itemAt(2) = Item(250, wide.c_str(), "Custom 0.0");
+    const QString pdf = path("long.pdf");
+    const int pages = PrintToPdf(document, pdf);
+    QVERIFY2(pages >= 3, qPrintable(QString::number(pages)));
+    QCOMPARE(PdfInfo(pdf, "Pages"), QString::number(pages));
+
+    // The text runs on from page to page in order, nothing lost or repeated.
+    QStringList printed;
+    for (int page = 1; page <= pages; ++page) {
+        const QStringList lines = PdfLines(pdf, page);
+        QVERIFY2(!lines.isEmpty(), qPrintable(QString("page %1 is empty").arg(page)));
+        printed << lines;
+    }
+    QCOMPARE(printed.first(), QString("Group 0 (20 items)"));
+    QCOMPARE(printed.last(), QString("\"Custom 5.19\""));
+    QCOMPARE(printed.filter(QRegularExpression("^\"Custom ")).size(), 120);
+    QCOMPARE(printed.filter("Group 3 (20 items)").size(), 1);
+    // The wide text's end is on another line than its start.
+    const QStringList ends = printed.filter("WWWend\"");
+    QCOMPARE(ends.size(), 1);
+    QVERIFY2(!ends.first().contains("start"), qPrintable(ends.first()));
+    QCOMPARE(printed.filter("start").size(), 1);
+
+    const QList<QImage> images = PageImages(pdf, dir_->path());
+    QCOMPARE(images.size(), pages);
+    for (int page = 0; page < pages; ++page) {
+        const QImage &image = images[page];
+        const QString where = QString("page %1").arg(page + 1);
+        // The header band's rule at its bottom edge, the footer band's at its top edge.
+        QVERIFY2(!HeaderRule(image).isEmpty(), qPrintable(where));
+        QVERIFY2(!FooterRule(image).isEmpty(), qPrintable(where));
+        // Nothing else is ruled, and nothing is drawn in the margins or inside the bands.
+        QCOMPARE(RuleRows(image, 0, 297).size(), HeaderRule(image).size() + FooterRule(image).size());
+        QVERIFY2(!AnythingDark(image, 0, 0, 210, kHeaderFootMm - 1.5), qPrintable(where));
+        QVERIFY2(!AnythingDark(image, 0, kFooterHeadMm + 1.5, 210, 297), qPrintable(where));
+        // (Half a millimetre of slack for the rules' ends, which fall between pixels.)
+        QVERIFY2(!AnythingDark(image, 0, 0, 10 - 0.5, 297), qPrintable(where));
+        QVERIFY2(!AnythingDark(image, 200 + 0.5, 0, 210, 297), qPrintable(where));
+    }
+}
+
+void TestPrinting::documentWithoutNodesPrintsOnePage()
+{
+    const QString pdf = path("empty.pdf");
+    QCOMPARE(PrintToPdf(Document::withoutNodes(), pdf), 1);
+    const QList<QImage> images = PageImages(pdf, dir_->path());
+    QCOMPARE(images.size(), 1);
+    QVERIFY(!HeaderRule(images[0]).isEmpty());
+    QVERIFY(!FooterRule(images[0]).isEmpty());
+    QVERIFY(!AnythingDark(images[0], 0, kHeaderFootMm + 0.5, 210, kFooterHeadMm - 0.5));
+}
+
+void TestPrinting::reportKeepsItsOwnPageAndCopies()
+{
+    // What Print Setup or Page Setup may have chosen does not change the report.
+    const QString pdf = path("settings.pdf");
+    const std::unique_ptr<QPrinter> printer = PdfPrinter(pdf);
+    printer->setPageSize(QPageSize(QPageSize::Letter));
+    printer->setPageOrientation(QPageLayout::Landscape);
+    printer->setPageMargins(QMarginsF(30, 30, 30, 30), QPageLayout::Millimeter);
+    printer->setCopyCount(3);
+    printer->setDocName("other");
+    QTextDocument printout;
+    QVERIFY(AssemblePrintout(LoadedWorkedExample(), printout));
+    QVERIFY(PrintReport(printout, *printer));
+
+    QCOMPARE(printer->copyCount(), 1);
+    QCOMPARE(printer->docName(), QString("TSRE"));
+    const QPageLayout layout = printer->pageLayout();
+    QCOMPARE(layout.pageSize().id(), QPageSize::A4);
+    QCOMPARE(layout.orientation(), QPageLayout::Portrait);
+    QCOMPARE(layout.margins(QPageLayout::Millimeter), QMarginsF(10, 10, 10, 10));
+    QVERIFY(PdfInfo(pdf, "Page size").startsWith("595 x 842"));
+    QCOMPARE(PdfLines(pdf), kWorkedExampleLines);
+}
+
+void TestPrinting::dialogCancel_data()
+{
+    QTest::addColumn<int>("atNode");   // the node during whose step Cancel is pressed; 0 never
+    QTest::addColumn<QString>("how");  // "button", "escape" or "close"
+    QTest::addColumn<bool>("printed");
+
+    const int last = LongDocument(2, 3).nodeCount() - 1;
+    QTest::newRow("not cancelled") << 0 << "button" << true;
+    QTest::newRow("at the first node") << 1 << "button" << false;
+    QTest::newRow("before the last node") << last - 1 << "button" << false;
+    QTest::newRow("Esc before the last node") << last - 1 << "escape" << false;
+    QTest::newRow("window closed before the last node") << last - 1 << "close" << false;
+    QTest::newRow("during the last node's step") << last << "button" << true;
+}
+
+void TestPrinting::dialogCancel()
+{
+    QFETCH(int, atNode);
+    QFETCH(QString, how);
+    QFETCH(bool, printed);
+
+    const Document document = LongDocument(2, 3);
+    const QString pdf = path("dialog.pdf");
+    const std::unique_ptr<QPrinter> printer = PdfPrinter(pdf);
+    TPrintCustomDlg dialog(document, *printer);
+    QCOMPARE(dialog.windowTitle(), QString("Print"));
+    auto *cancel = dialog.findChild<QPushButton *>("cmdCancel");
+    auto *progress = dialog.findChild<QProgressBar *>("pbProgress");
+    QVERIFY(cancel && progress);
+    QCOMPARE(cancel->text(), QString("Cancel"));
+
+    // The progress bar shows the node whose step runs: the moment to press Cancel.
+    connect(progress, &QProgressBar::valueChanged, &dialog, [&](int node) {
+        if (node != atNode || dialog.cancelled())
+            return;
+        if (how == "button")
+            cancel->click();
+        else if (how == "escape")
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        else
+            dialog.close();
+    });
+    const int result = dialog.exec();
+
+    QCOMPARE(result, printed ? int(QDialog::Accepted) : int(QDialog::Rejected));
+    QCOMPARE(dialog.cancelled(), atNode != 0);
+    QCOMPARE(QFile::exists(pdf), printed);
+    if (printed) {
+        QCOMPARE(PdfLines(pdf).first(), QString("Group 0 (3 items)"));
+        QCOMPARE(PdfLines(pdf).last(), QString("\"Custom 1.2\""));
+    } else {
+        QVERIFY(dialog.printout().isEmpty());
+    }
+}
+
+void TestPrinting::dialogReportsAPrinterThatCannotStart()
+{
+    const std::unique_ptr<QPrinter> printer = PdfPrinter(path("no such folder/out.pdf"));
+    const Document document = LoadedWorkedExample();
+    TPrintCustomDlg dialog(document, *printer);
+    QString caption;
+    QString text;
+    auto *timer = new QTimer(&dialog);
+    connect(timer, &QTimer::timeout, timer, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            caption = box->windowTitle();
+            text = box->text();
+            box->reject();
+        }
+    });
+    timer->start(10);
+    QCOMPARE(dialog.exec(), int(QDialog::Rejected));
+    QCOMPARE(caption, QString("Error"));
+    QVERIFY(!text.isEmpty());
+    QVERIFY(!dialog.cancelled());
+}
+
+void TestPrinting::previewShowsTheReportPages()
+{
+    const Document document = LongDocument(4, 20);
+    const int pages = PrintToPdf(document, path("preview.pdf"));
+    QVERIFY(pages > 1);
+
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    int shown = -1;
+    WhenModalDialogShows([&shown](QWidget *dialog) {
+        if (auto *preview = dialog->findChild<QPrintPreviewWidget *>())
+            shown = preview->pageCount();
+        dialog->close();
+    });
+    ShowPrintPreview(document, printer, nullptr);
+    QCOMPARE(shown, pages);
+    QCOMPARE(printer.docName(), QString("TSRE"));
+    QCOMPARE(printer.pageLayout().pageSize().id(), QPageSize::A4);
+}
+
+void TestPrinting::setupDialogsAnswerFalseOnCancel()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    for (const auto &show : {ShowPrintDialog, ShowPrintSetup, ShowPageSetup}) {
+        bool shown = false;
+        WhenModalDialogShows([&shown](QWidget *dialog) {
+            shown = qobject_cast<QDialog *>(dialog) != nullptr;
+            dialog->close();
+        });
+        QCOMPARE(show(printer, nullptr), false);
+        QVERIFY(shown);
+    }
+}
+
+void TestPrinting::cliPrintWritesThePdf()
+{
+    const QString pdf = path("cli.pdf");
+    // Without any display the command still prints.
+    QProcessEnvironment bare = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        bare.remove(name);
+    for (const QStringList &args : {QStringList{"print", kWorkedExamplePath, "--pdf", pdf},
+                                    QStringList{"print", "--pdf", pdf, kWorkedExamplePath}}) {
+        const CliRun run = RunCli(args, bare);
+        QCOMPARE(run.status, 0);
+        QVERIFY(run.out.isEmpty());
+        QCOMPARE(PdfLines(pdf), kWorkedExampleLines);
+        QCOMPARE(PdfInfo(pdf, "Title"), QString("TSRE"));
+        QVERIFY(QFile::remove(pdf));
+    }
+}
+
+void TestPrinting::cliPrintFailures_data()
+{
+    QTest::addColumn<QStringList>("args");  // IN stands for a valid file, BAD for invalid data
+    QTest::addColumn<bool>("outExists");    // OUT is there before the command runs
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("err");
+
+    QTest::newRow("no arguments") << QStringList{} << false << 64 << "Usage:";
+    QTest::newRow("no --pdf") << QStringList{"IN", "OUT"} << false << 64 << "Usage:";
+    QTest::newRow("--pdf without OUT") << QStringList{"IN", "--pdf"} << false << 64 << "Usage:";
+    QTest::newRow("no FILE") << QStringList{"--pdf", "OUT"} << false << 64 << "Usage:";
+    QTest::newRow("two files") << QStringList{"IN", "IN", "--pdf", "OUT"} << false << 64 << "Usage:";
+    QTest::newRow("invalid data") << QStringList{"BAD", "--pdf", "OUT"} << false << 1
+                                  << "Invalid data.\n";
+    QTest::newRow("invalid data, OUT there") << QStringList{"BAD", "--pdf", "OUT"} << true << 1
+                                             << "Invalid data.\n";
+    QTest::newRow("missing file") << QStringList{"none.cmf", "--pdf", "OUT"} << true << 2
+                                  << "none.cmf";
+    QTest::newRow("a folder as FILE") << QStringList{".", "--pdf", "OUT"} << false << 2 << "folder";
+    QTest::newRow("OUT in a missing folder") << QStringList{"IN", "--pdf", "missing/out.pdf"}
+                                             << false << 2 << "out.pdf";
+}
+
+void TestPrinting::cliPrintFailures()
+{
+    QFETCH(QStringList, args);
+    QFETCH(bool, outExists);
+    QFETCH(int, status);
+    QFETCH(QString, err);
+
+    WriteFile(path("bad.cmf"), QByteArray(WorkedExampleFile()).replace(">\r\n", ""));
+    QStringList cliArgs{"print"};
+    for (const QString &arg : args) {
+        if (arg == "IN")
+            cliArgs << kWorkedExamplePath;
+        else if (arg == "BAD")
+            cliArgs << path("bad.cmf");
+        else if (arg == "--pdf")
+            cliArgs << arg;
+        else
+            cliArgs << QDir::cleanPath(path(arg));
+    }
+    const QString out = path("OUT");
+    if (outExists)
+        WriteFile(out, "precious");
+    const CliRun run = RunCli(cliArgs);
+    QCOMPARE(run.status, status);
+    QVERIFY2(run.err.contains(err.toUtf8()), run.err.constData());
+    QVERIFY(run.out.isEmpty());
+    // OUT is never written on failure: absent stays absent, an old file keeps its bytes.
+    QCOMPARE(ReadFile(out), outExists ? QByteArray("precious") : QByteArray("<missing>"));
+    QVERIFY(!QFile::exists(path("missing")));
+}
+
+QTEST_MAIN(TestPrinting)
+#include "tst_printing.moc"
