@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QPrinter>
 
 #include "app_settings.h"
 #include "document/document.h"
@@ -93,6 +94,10 @@ public Q_SLOTS:
     void ToolsTranslateExecute();
     void ViewKanjiExecute();
     void ConfigOptionsExecute();
+    void FilePrintExecute();
+    void FilePreviewExecute();
+    void FilePrintSetupExecute();
+    void FilePageSetupExecute();
 
 protected:
     QMenu *createPopupMenu() override;
@@ -211,6 +216,7 @@ private:
     TFindDialog *FindDialog1 = nullptr;
     TKanjiDlg *KanjiDlg = nullptr;
     int FindIndex = 0;  // where the last search stopped
+    QPrinter printer_{QPrinter::HighResolution};
 
     DocumentModel *model_ = nullptr;
     ItemDelegate *delegate_ = nullptr;

@@ -152,8 +152,12 @@ void TMainForm::createActions()
     connect(ViewKanji, &QAction::triggered, this, &TMainForm::ViewKanjiExecute);
     connect(ConfigOptions, &QAction::triggered, this, &TMainForm::ConfigOptionsExecute);
 
-    for (QAction *pending : {FilePrint, FilePreview, FilePrintSetup, FilePageSetup, ConfigPort,
-                             ToolsReadCutter, ToolsWriteCutter}) {
+    connect(FilePrint, &QAction::triggered, this, &TMainForm::FilePrintExecute);
+    connect(FilePreview, &QAction::triggered, this, &TMainForm::FilePreviewExecute);
+    connect(FilePrintSetup, &QAction::triggered, this, &TMainForm::FilePrintSetupExecute);
+    connect(FilePageSetup, &QAction::triggered, this, &TMainForm::FilePageSetupExecute);
+
+    for (QAction *pending : {ConfigPort, ToolsReadCutter, ToolsWriteCutter}) {
         connect(pending, &QAction::triggered, this, [this, pending] { notAvailableYet(pending); });
     }
 }

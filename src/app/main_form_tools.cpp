@@ -11,6 +11,7 @@
 #include "editing/new_text_edit.h"
 #include "editing/translate.h"
 #include "main_form.h"
+#include "ui/print_dialog.h"
 
 void TMainForm::EditFindExecute()
 {
@@ -119,4 +120,29 @@ void TMainForm::ConfigOptionsExecute()
         return;
     options_ = *changed;
     repaintTree();
+}
+
+void TMainForm::FilePrintExecute()
+{
+    CommitItemEdit();  // what is typed in the memo is printed too
+    if (!ShowPrintDialog(printer_, this))
+        return;
+    TPrintCustomDlg printing(model_->document(), printer_, this);
+    printing.exec();
+}
+
+void TMainForm::FilePreviewExecute()
+{
+    CommitItemEdit();
+    ShowPrintPreview(model_->document(), printer_, this);
+}
+
+void TMainForm::FilePrintSetupExecute()
+{
+    ShowPrintSetup(printer_, this);
+}
+
+void TMainForm::FilePageSetupExecute()
+{
+    ShowPageSetup(printer_, this);
 }
