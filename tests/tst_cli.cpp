@@ -42,6 +42,7 @@ private Q_SLOTS:
     void checkPrintsSummary();
     void saveWritesTheFileAsSaveDoes();
     void cutfileWritesTheCutFile();
+    void translateTakesTextsOver();
     void usage_data();
     void usage();
     void badInputNeverWritesOut_data();
@@ -85,6 +86,34 @@ void TestCli::cutfileWritesTheCutFile()
              QByteArray("\x1b;@:\r\nSET LANGUAGE CUSTOM.\r\nWRITE_LANGUAGE.\r\n"
                         "  2 \"Tool\"\r\n 16 \"Druck\"\r\n  8 \"Versatz\"\r\n\r\n"
                         "  1 \"Media\"\r\n 12 \"Breite\"\r\n"));
+}
+
+void TestCli::translateTakesTextsOver()
+{
+    const QString editing = QStringLiteral(TESSARO_TEST_DATA "/editing.cmf");
+    WriteFile(path("source.cmf"), ReadFile(editing).replace("\"Breite\"", "\"Largeur\""));
+    Run run = RunCli({"translate", editing, path("source.cmf"), path("out.cmf")});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out, QByteArray("Translation finished.\n\n1 strings found and translated.\n"));
+    QVERIFY(ReadFile(path("out.cmf")).contains(" 12 \"Largeur\"\r\n"));
+
+    run = RunCli({"translate", editing, editing, path("same.cmf")});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out, QByteArray("Translation finished.\n\nCould not find any string to translate.\n"));
+    QCOMPARE(RunCli({"save", editing, path("saved.cmf")}).status, 0);
+    QCOMPARE(ReadFile(path("same.cmf")), ReadFile(path("saved.cmf")));  // nothing taken over
+
+    WriteFile(path("bad.cmf"), "no language here");
+    run = RunCli({"translate", editing, path("bad.cmf"), path("never.cmf")});
+    QCOMPARE(run.status, 1);
+    QCOMPARE(run.err, QByteArray("There was an error while trying to translate the data.\n"));
+    QVERIFY(!QFile::exists(path("never.cmf")));
+
+    run = RunCli({"translate", editing, path("missing.cmf"), path("never.cmf")});
+    QCOMPARE(run.status, 2);
+    QVERIFY(run.err.contains("missing.cmf"));
+    QVERIFY(!QFile::exists(path("never.cmf")));
+    QCOMPARE(RunCli({"translate", editing, editing}).status, 64);
 }
 
 void TestCli::usage_data()

@@ -9,6 +9,8 @@
 
 #include "document/custom_menu_file.h"
 #include "document/cut_file.h"
+#include "document/file_io.h"
+#include "editing/translate.h"
 #include "print_command.h"
 
 namespace {
@@ -23,6 +25,7 @@ constexpr std::string_view kUsage =
     "  save FILE OUT [--no-init-new]  open FILE and save it to OUT (no backup)\n"
     "  cutfile FILE OUT               write the cut file of FILE to OUT\n"
     "  print FILE --pdf OUT           write the printout of FILE to OUT as a PDF\n"
+    "  translate FILE SOURCE OUT      take the translations of SOURCE over into FILE, save to OUT\n"
     "  --help                         show this text\n"
     "  --version                      show the version\n"
     "\n"
@@ -112,6 +115,36 @@ int CutFile(const QStringList &args)
     return Report(WriteCutFile(*opened.document, args[1]));
 }
 
+int TranslateCommand(const QStringList &args)
+{
+    if (args.size() != 3)
+        return UsageError();
+    Opened opened = Open(args[0], true);
+    if (!opened.document)
+        return opened.status;
+    const FileContents source = ReadWholeFile(args[1]);
+    if (!source.ok()) {
+        PrintLine(stderr, source.error);
+        return FileError;
+    }
+    Document &document = *opened.document;
+    const auto taken = Translate(document, std::string_view(source.data.constData(),
+                                                            static_cast<std::size_t>(source.data.size())));
+    if (!taken) {
+        Print(stderr, "There was an error while trying to translate the data.\n");
+        return InvalidData;
+    }
+    for (const TakenOver &each : *taken)
+        document.itemAt(each.node)->setNewText(each.text);
+    const int status = Report(SaveCustomFile(document, args[2], SaveOptions{false, true}));
+    if (status != Success)
+        return status;
+    Print(stdout, taken->empty() ? std::string("Translation finished.\n\nCould not find any string to translate.\n")
+                                 : "Translation finished.\n\n" + std::to_string(taken->size()) +
+                                       " strings found and translated.\n");
+    return Success;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -135,6 +168,7 @@ int main(int argc, char *argv[])
         {"save", Save},
         {"cutfile", CutFile},
         {"print", PrintCommand},
+        {"translate", TranslateCommand},
     };
     for (const auto &[name, run] : commands) {
         if (command == QLatin1String(name))
