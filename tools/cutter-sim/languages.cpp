@@ -1,0 +1,136 @@
+#include "languages.h"
+
+#include <algorithm>
+#include <vector>
+
+#include <QtGlobal>
+
+#include "document/language_block.h"
+#include "document/text_lines.h"
+
+namespace {
+
+std::string Quoted(std::string_view text)
+{
+    return "\"" + std::string(text) + "\"";
+}
+
+// What record `record` is called in a reason: its group's name or its text.
+std::string Describe(const Record &record)
+{
+    if (const auto *group = std::get_if<tagGROUPINFO>(&record))
+        return "group " + Quoted(group->name());
+    return "item " + Quoted(std::get<tagMENUITEMINFO>(record).englishText());
+}
+
+// The first way `sent` differs from the cutter's record `ours`, if any.
+std::optional<std::string> Difference(const Record &sent, const Record &ours)
+{
+    if (sent.index() != ours.index())
+        return Describe(sent) + " is sent where the cutter has " + Describe(ours);
+    if (const auto *group = std::get_if<tagGROUPINFO>(&sent)) {
+        const auto &own = std::get<tagGROUPINFO>(ours);
+        if (group->name() != own.name())
+            return Describe(sent) + " is sent where the cutter has " + Describe(ours);
+        if (group->itemCount() != own.itemCount())
+            return Describe(sent) + " is sent with " + std::to_string(group->itemCount()) +
+                   " items, the cutter's has " + std::to_string(own.itemCount());
+        return std::nullopt;
+    }
+    const auto &item = std::get<tagMENUITEMINFO>(sent);
+    const auto &own = std::get<tagMENUITEMINFO>(ours);
+    if (item.maxLength() != own.maxLength())
+        return "the text " + Quoted(item.englishText()) + " for " + Describe(ours) +
+               " is sent with maximum length " + std::to_string(item.maxLength()) +
+               ", the cutter's is " + std::to_string(own.maxLength());
+    if (item.englishText().find('>') != std::string_view::npos)
+        return "the text " + Quoted(item.englishText()) + " for " + Describe(ours) +
+               " holds \">\"";
+    return std::nullopt;
+}
+
+} // namespace
+
+CutterLanguages CutterLanguages::builtIn(const std::string &revisionLine)
+{
+    const BuildResult built = BuildDocument(BuiltInLanguageText(), false);
+    if (!built.document)
+        qFatal("the built-in languages are not valid: %s", BuildErrorName(built.error));
+    return fromDocument(*built.document, revisionLine);
+}
+
+CutterLanguages CutterLanguages::fromDocument(const Document &document,
+                                              const std::string &revisionLine)
+{
+    // The records come from a document, so they always make one.
+    auto withRevision = Document::fromRecords(revisionLine, document.records());
+    return CutterLanguages(withRevision ? std::move(*withRevision) : Document());
+}
+
+std::string CutterLanguages::block(Language language) const
+{
+    std::string out;
+    for (int index = 1; index < document_.nodeCount(); ++index) {
+        if (const auto *group = document_.groupAt(index)) {
+            if (index > 1)
+                out.append(kLineEnd);
+            AppendBlockLine(out, group->itemCount(), group->name());
+        } else {
+            const auto *item = document_.itemAt(index);
+            AppendBlockLine(out, item->maxLength(),
+                            language == Language::English ? item->englishText()
+                                                          : item->customText());
+        }
+    }
+    return out;
+}
+
+std::optional<std::string> CutterLanguages::takeCustomBlock(std::string_view lines)
+{
+    if (TrimBlanks(lines).empty())
+        return "no block lines came";
+    // Nothing follows the program's last item line: the cutter ends the block itself.
+    const std::string text = std::string(lines) + "\r\n\r\n";
+    const std::vector<std::string_view> split = SplitLines(text);
+    RecordList sent;
+    const bool valid = ParseLanguageBlock(sent, split);
+
+    const RecordList &ours = document_.records();
+    for (std::size_t k = 0; k < sent.size() && k < ours.size(); ++k) {
+        if (auto difference = Difference(sent[k], ours[k]))
+            return difference;
+    }
+    if (!valid) {
+        return sent.empty() ? std::string("the block lines are not a valid block")
+                            : "the block lines are not a valid block after " +
+                                  Describe(sent.back());
+    }
+    if (sent.size() != ours.size())
+        return "the block holds " + std::to_string(sent.size()) +
+               " group and item lines, the cutter's language " + std::to_string(ours.size());
+
+    Document updated = document_;
+    for (std::size_t k = 0; k < sent.size(); ++k) {
+        if (const auto *item = std::get_if<tagMENUITEMINFO>(&sent[k]))
+            updated.itemAt(static_cast<int>(k) + 1)->setCustomText(item->englishText());
+    }
+    document_ = std::move(updated);
+    return std::nullopt;
+}
+
+std::string CutterLanguages::serviceGroups(std::size_t size) const
+{
+    constexpr int kItemsPerGroup = 10;
+    const std::size_t shorter = std::min(block(Language::English).size(),
+                                         block(Language::Custom).size());
+    std::string extra;
+    for (int page = 1; shorter + extra.size() <= size; ++page) {
+        if (shorter > 0 || page > 1)
+            extra.append(kLineEnd);
+        const std::string number = std::to_string(page);
+        AppendBlockLine(extra, kItemsPerGroup, "Service page " + number);
+        for (int item = 1; item <= kItemsPerGroup; ++item)
+            AppendBlockLine(extra, 16, "Counter " + number + "." + std::to_string(item));
+    }
+    return extra;
+}

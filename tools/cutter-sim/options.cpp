@@ -1,0 +1,207 @@
+#include "options.h"
+
+#include <functional>
+#include <limits>
+#include <utility>
+
+const std::string_view kUsage = R"(Usage: cutter-sim [OPTIONS]
+
+A simulated Kalda vinyl cutter. It answers the cutter's commands on a pseudo-terminal, its
+serial line, and with --usb-socket also through libKaldaUSB.so, its USB connection. The first
+line on standard output is "serial <device>"; with --usb-socket a line "usb <socket>" follows
+once the socket listens. After a hang-up the cutter comes back on a new pseudo-terminal and
+prints another "serial <device>" line. It runs until SIGTERM or SIGINT.
+
+Options:
+  --baud N            speed of the serial line (default 9600): replies go out at N/10
+                      bytes per second, in chunks every 10 ms
+  --link PATH         also make PATH a symbolic link to the serial device, replacing a
+                      stale link there; the link is removed on exit
+  --usb-socket PATH   listen on the Unix socket PATH for libKaldaUSB, which finds it
+                      through the environment variable KALDA_USB_SOCKET
+  --languages FILE    take the English and the custom language from the custom menu file
+                      FILE (its revision line is ignored); default: built-in languages of
+                      23 groups and 213 items, English and German
+  --revision R        the ROM revision the cutter reports (default 2.04)
+  --model NAME        the model name reported after the revision (default "KC-60 Kalda")
+  --save FILE         after every write the cutter takes, save its languages to FILE as a
+                      custom menu file with the revision line "MD" + revision; the file is
+                      replaced whole
+  --quiet MS          a write ends when no byte has come for MS milliseconds (default 300)
+                      or when the program closes the link
+  --exit-after-write  exit after the first write: status 0 when the cutter took it, 65 when
+                      it refused it
+  --fault NAME[=N]    misbehave (see Faults); may be given more than once
+  --verbose           log every command and reply on standard error
+  --help              show this text
+
+Commands and replies (the same bytes on both links; over USB each reply is one burst):
+  "\x1b;@:\n", "\x1b;@:"     CR LF ">"
+  "SET LANGUAGE ENGLISH."   CR LF ">"  and selects the English language
+  "SET LANGUAGE CUSTOM."    CR LF ">"  and selects the custom language
+  "READ_LANGUAGE."          the selected language as a block ("%3d \"%s\"" CR LF lines,
+                            CR LF before every group line but the first), then CR LF CR LF ">"
+  "QUERY."                  "QUERY." CR LF, "<revision> <model>" CR LF, ">"
+  "WRITE_LANGUAGE."         no reply; the block lines that follow become the custom language
+                            when they match the English language's groups, item counts and
+                            maximum lengths (otherwise the cutter keeps its custom language
+                            and says why on standard error)
+  "END."                    no reply
+Commands may arrive split or joined; bytes that are no command are ignored.
+
+Faults (N counts commands from 1 over both links and defaults to 1):
+  silence=N          no reply from the N-th command on; the commands still take effect
+  garbage=N          from the N-th command on, every reply is replaced by as many random
+                     bytes, none of them ">", followed by CR LF
+  no-prompt=N        from the N-th command on, replies lack their ">"
+  long-reply=N       from the N-th command on, READ_LANGUAGE. replies carry extra service
+                     groups that make them longer than 8192 bytes (still a valid block)
+  hangup=N           hang up halfway through the reply to the N-th command (without N: the
+                     first READ_LANGUAGE. reply): the serial line's pseudo-terminal closes,
+                     or over USB both pipes close
+  usb-no-cr=N        from the N-th command on, USB replies carry no CR
+  short-usb-write=N  when the N-th command is due, the USB command pipe takes nothing more:
+                     write() returns -1 with errno EAGAIN, fewer bytes than it was given
+
+Exit status: 0 after SIGTERM or SIGINT, 64 wrong usage, 65 an invalid languages file, 66 a
+file that cannot be read, 71 the serial line or the socket cannot be set up; with
+--exit-after-write 0 or 65 as above.
+)";
+
+namespace {
+
+std::optional<int> ToPositive(const QString &text, int most = std::numeric_limits<int>::max())
+{
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    if (!ok || value < 1 || value > most)
+        return std::nullopt;
+    return value;
+}
+
+// A text the cutter sends as it is: no line ends and no ">", which would end a reply.
+bool IsReplyText(const std::string &text)
+{
+    for (const char c : text) {
+        if (c == '>' || c == '\r' || c == '\n' || c == '\0')
+            return false;
+    }
+    return true;
+}
+
+QString ApplyFault(Faults &faults, const QString &argument)
+{
+    const qsizetype equals = argument.indexOf(QLatin1Char('='));
+    const QString name = equals < 0 ? argument : argument.left(equals);
+    std::optional<int> number = 1;
+    if (equals >= 0)
+        number = ToPositive(argument.mid(equals + 1));
+    if (!number)
+        return QStringLiteral("the fault %1 needs a positive number").arg(argument);
+
+    const std::pair<const char *, std::optional<int> Faults::*> counted[] = {
+        {"silence", &Faults::silenceFrom},
+        {"garbage", &Faults::garbageFrom},
+        {"no-prompt", &Faults::noPromptFrom},
+        {"long-reply", &Faults::longReplyFrom},
+        {"usb-no-cr", &Faults::usbNoCrFrom},
+        {"short-usb-write", &Faults::shortUsbWriteFrom},
+    };
+    for (const auto &[faultName, member] : counted) {
+        if (name == QLatin1String(faultName)) {
+            faults.*member = number;
+            return {};
+        }
+    }
+    if (name == QLatin1String("hangup")) {
+        faults.hangUpAt = equals < 0 ? 0 : *number;
+        return {};
+    }
+    return QStringLiteral("unknown fault %1").arg(name);
+}
+
+} // namespace
+
+ParsedArguments ParseArguments(const QStringList &arguments)
+{
+    SimOptions options;
+    ParsedArguments result;
+    const auto fail = [&](const QString &error) {
+        result.error = error;
+        return result;
+    };
+
+    // Options that take a value, given as "--name VALUE" or "--name=VALUE".
+    using Setter = std::function<QString(const QString &)>;
+    const std::pair<const char *, Setter> valued[] = {
+        {"--baud",
+         [&](const QString &v) {
+             const auto baud = ToPositive(v, 100'000'000);
+             options.baud = baud.value_or(0);
+             return baud ? QString() : QStringLiteral("--baud needs a positive number");
+         }},
+        {"--quiet",
+         [&](const QString &v) {
+             const auto ms = ToPositive(v, 600'000);
+             options.quietMs = ms.value_or(0);
+             return ms ? QString() : QStringLiteral("--quiet needs a positive number");
+         }},
+        {"--link", [&](const QString &v) { options.linkPath = v; return QString(); }},
+        {"--usb-socket", [&](const QString &v) { options.usbSocketPath = v; return QString(); }},
+        {"--languages", [&](const QString &v) { options.languagesPath = v; return QString(); }},
+        {"--save", [&](const QString &v) { options.savePath = v; return QString(); }},
+        {"--revision",
+         [&](const QString &v) {
+             options.revision = v.toLocal8Bit().toStdString();
+             const bool ok = !options.revision.empty() && IsReplyText(options.revision) &&
+                             !v.contains(QLatin1Char(' '));
+             return ok ? QString() : QStringLiteral("--revision needs one word without \">\"");
+         }},
+        {"--model",
+         [&](const QString &v) {
+             options.model = v.toLocal8Bit().toStdString();
+             return IsReplyText(options.model) ? QString()
+                                               : QStringLiteral("--model cannot hold \">\"");
+         }},
+        {"--fault", [&](const QString &v) { return ApplyFault(options.faults, v); }},
+    };
+
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments[i];
+        if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
+            result.help = true;
+            return result;
+        }
+        if (argument == QLatin1String("--exit-after-write")) {
+            options.exitAfterWrite = true;
+            continue;
+        }
+        if (argument == QLatin1String("--verbose")) {
+            options.verbose = true;
+            continue;
+        }
+        const qsizetype equals = argument.indexOf(QLatin1Char('='));
+        const QString name = equals < 0 ? argument : argument.left(equals);
+        const Setter *setter = nullptr;
+        for (const auto &[optionName, set] : valued) {
+            if (name == QLatin1String(optionName))
+                setter = &set;
+        }
+        if (!setter)
+            return fail(QStringLiteral("unknown argument %1").arg(argument));
+        QString value;
+        if (equals >= 0) {
+            value = argument.mid(equals + 1);
+        } else if (i + 1 < arguments.size()) {
+            value = arguments[++i];
+        } else {
+            return fail(QStringLiteral("%1 needs a value").arg(name));
+        }
+        if (value.isEmpty())
+            return fail(QStringLiteral("%1 needs a value").arg(name));
+        if (const QString error = (*setter)(value); !error.isEmpty())
+            return fail(error);
+    }
+    result.options = std::move(options);
+    return result;
+}

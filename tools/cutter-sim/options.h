@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <QString>
+#include <QStringList>
+
+// Ways the cutter can be made to misbehave. Commands are counted from 1 over both links.
+struct Faults {
+    std::optional<int> silenceFrom;    // no reply from this command on
+    std::optional<int> garbageFrom;    // random bytes instead of replies from this command on
+    std::optional<int> noPromptFrom;   // replies without ">" from this command on
+    std::optional<int> longReplyFrom;  // READ_LANGUAGE. replies over 8192 bytes from here on
+    std::optional<int> usbNoCrFrom;    // USB replies without CR from this command on
+    // The command halfway through whose reply the link hangs up; 0 for the first READ_LANGUAGE.
+    std::optional<int> hangUpAt;
+    // The USB command pipe takes nothing more once this command is due.
+    std::optional<int> shortUsbWriteFrom;
+};
+
+struct SimOptions {
+    int baud = 9600;
+    QString linkPath;
+    QString usbSocketPath;
+    QString languagesPath;  // empty: the built-in languages
+    QString savePath;
+    std::string revision = "2.04";
+    std::string model = "KC-60 Kalda";
+    int quietMs = 300;
+    bool exitAfterWrite = false;
+    bool verbose = false;
+    Faults faults;
+};
+
+struct ParsedArguments {
+    std::optional<SimOptions> options;  // none when help was asked for or on an error
+    bool help = false;
+    QString error;
+};
+
+// Reads the command line, without the program's name.
+ParsedArguments ParseArguments(const QStringList &arguments);
+
+extern const std::string_view kUsage;

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QObject>
+#include <QSocketNotifier>
+#include <QString>
+#include <QTimer>
+
+#include "cutter.h"
+#include "unique_fd.h"
+
+// The cutter's serial line: the master side of a pseudo-terminal whose slave device the
+// program opens as its serial port. What the cutter sends goes out at the line's speed, a
+// few bytes every 10 ms, as it would arrive over a real cable.
+class SerialLine final : public QObject {
+    Q_OBJECT
+
+public:
+    // `linkPath`, when not empty, is kept as a symbolic link to the current device.
+    SerialLine(int baud, QString linkPath, QObject *parent = nullptr);
+    ~SerialLine() override;
+
+    // Opens a new pseudo-terminal; false with `error` set when that fails.
+    bool open(QString &error);
+    QString devicePath() const { return devicePath_; }
+
+    void send(const Reply &reply);
+
+Q_SIGNALS:
+    void received(const QByteArray &bytes);
+    // The program closed the device, or the line hung up.
+    void closed();
+    // After a hang-up the line is back on a new device.
+    void reopened(const QString &devicePath);
+
+private:
+    void readMaster();
+    void peerClosed();
+    void watchForReopen();
+    void pump();
+    void hangUp();
+    bool updateLink(QString &error);
+    void removeLink();
+
+    const double bytesPerSecond_;
+    const QString linkPath_;
+    QString devicePath_;
+    UniqueFd master_;
+    std::unique_ptr<QSocketNotifier> readable_;
+    QTimer reopenPoll_;
+    QTimer hangUpTimer_;
+
+    // Pacing: the bytes waiting to go out, and how many of them may go at the moment.
+    QByteArray outbox_;
+    qsizetype hangUpAt_ = -1;  // position in outbox_ where the line hangs up
+    QTimer pacer_;
+    QElapsedTimer burstClock_;
+    qint64 burstSent_ = 0;
+};
