@@ -1,0 +1,492 @@
+#include "cutter_link.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+
+#include "document/cut_file.h"
+#include "document/revision.h"
+#include "document/text_lines.h"
+#include "kalda_usb.h"
+
+namespace {
+
+constexpr qsizetype kRxBufferSize = 8192;  // a reply and its terminating NUL must fit
+constexpr int kUsbChunk = 128;
+constexpr int kUsbPoll = 20;
+
+QSerialPort::Parity ToQt(Parity parity)
+{
+    switch (parity) {
+    case Parity::Odd: return QSerialPort::OddParity;
+    case Parity::Even: return QSerialPort::EvenParity;
+    case Parity::Mark: return QSerialPort::MarkParity;
+    case Parity::Space: return QSerialPort::SpaceParity;
+    case Parity::None: break;
+    }
+    return QSerialPort::NoParity;
+}
+
+QSerialPort::StopBits ToQt(StopBits stopBits)
+{
+    switch (stopBits) {
+    case StopBits::OneAndHalf: return QSerialPort::OneAndHalfStop;
+    case StopBits::Two: return QSerialPort::TwoStop;
+    case StopBits::One: break;
+    }
+    return QSerialPort::OneStop;
+}
+
+QSerialPort::FlowControl ToQt(FlowPreset flow)
+{
+    switch (flow) {
+    case FlowPreset::Hardware: return QSerialPort::HardwareControl;
+    case FlowPreset::XonXoff: return QSerialPort::SoftwareControl;
+    case FlowPreset::None: break;
+    }
+    return QSerialPort::NoFlowControl;
+}
+
+QString OpenErrorDetail(const QSerialPort &port, const QString &device)
+{
+    switch (port.error()) {
+    case QSerialPort::DeviceNotFoundError:
+        return QStringLiteral("There is no serial port %1.").arg(device);
+    case QSerialPort::PermissionError:
+        return QStringLiteral("The port %1 is in use by another program, or you may not use it: on Linux "
+                              "the user must be in the group that owns the device, usually dialout "
+                              "(log in again after joining it).")
+            .arg(device);
+    case QSerialPort::OpenError:
+        return QStringLiteral("The port %1 is already open.").arg(device);
+    default:
+        return QStringLiteral("%1: %2").arg(device, port.errorString());
+    }
+}
+
+// Every line of a reply followed by CR LF, as the language lines keep them.
+QByteArray AsLines(const QByteArray &reply)
+{
+    QByteArray out;
+    for (const std::string_view line : SplitLines(std::string_view(reply.constData(), static_cast<std::size_t>(reply.size()))))
+        out.append(line.data(), static_cast<qsizetype>(line.size())).append("\r\n");
+    return out;
+}
+
+} // namespace
+
+CutterLink::CutterLink(QObject *parent)
+    : QObject(parent)
+{
+    TimeOut.setSingleShot(true);
+    TimeOut.setInterval(5000);
+    connect(&TimeOut, &QTimer::timeout, this, &CutterLink::timeOutTimer);
+    connect(&port_, &QSerialPort::readyRead, this, &CutterLink::serialReadyRead);
+    connect(&port_, &QSerialPort::bytesWritten, this, &CutterLink::serialBytesWritten);
+    connect(&port_, &QSerialPort::errorOccurred, this, &CutterLink::serialError);
+}
+
+CutterLink::~CutterLink()
+{
+    Kaldausb::ClosePipe(FUsbReadPipe);
+    Kaldausb::ClosePipe(FUsbWritePipe);
+}
+
+QString CutterLink::linkDescription() const
+{
+    return useUsb_ ? QStringLiteral(" USB") : PortDescription(serial_);
+}
+
+bool CutterLink::DetectUsb()
+{
+    const int pipe = Kaldausb::OpenUsbDevice(Kaldausb::kWritePipe);
+    useUsb_ = pipe >= 0;
+    if (useUsb_) {
+        Kaldausb::ClosePipe(pipe);
+        Kaldausb::FreeUsbLibrary();
+    }
+    return useUsb_;
+}
+
+int CutterLink::replyTimeout() const
+{
+    if (timeoutOverride_)
+        return *timeoutOverride_;
+    if (useUsb_)
+        return 10000;
+    static constexpr qint32 rates[] = {2400, 4800, 9600, 19200, 38400};
+    int j = 5;
+    for (int i = 0; i < 5; ++i) {
+        if (rates[i] == serial_.baudRate)
+            j = i;
+    }
+    return (6 - j) * 10000;
+}
+
+bool CutterLink::isOpen() const
+{
+    return useUsb_ ? (FUsbReadPipe >= 0 || FUsbWritePipe >= 0) : port_.isOpen();
+}
+
+bool CutterLink::OpenLink()
+{
+    FStopped = false;
+    return useUsb_ ? openUsb() : openSerial();
+}
+
+bool CutterLink::openUsb()
+{
+    const auto pump = [this] { waitMilliseconds(0); };
+    if (FUsbReadPipe < 0)
+        FUsbReadPipe = Kaldausb::OpenUsbDevice(Kaldausb::kReadPipe, pump);
+    if (FUsbWritePipe < 0)
+        FUsbWritePipe = Kaldausb::OpenUsbDevice(Kaldausb::kWritePipe);
+    if (FUsbReadPipe < 0 || FUsbWritePipe < 0) {
+        Q_EMIT openFailed(QLatin1String(kUsbError),
+                          QStringLiteral("The USB cutter or its driver library (libKaldaUSB) was not found."));
+        return false;  // a pipe that did open stays open until CloseLink
+    }
+    TimeOut.setInterval(replyTimeout());
+    FUsbTerminator = '\r';
+    busy_ = true;
+    Q_EMIT opened();
+    return true;
+}
+
+bool CutterLink::openSerial()
+{
+    if (port_.isOpen())
+        CloseLink();
+    FTxDone = false;
+    FRxDone = false;
+    FRxBuffer.clear();
+    TimeOut.setInterval(replyTimeout());
+    const QString device = DevicePath(serial_.port);
+    port_.setPortName(device);
+    const bool configured = port_.setBaudRate(serial_.baudRate) && port_.setDataBits(static_cast<QSerialPort::DataBits>(serial_.dataBits)) &&
+                            port_.setParity(ToQt(serial_.parity)) && port_.setStopBits(ToQt(serial_.stopBits)) &&
+                            port_.setFlowControl(ToQt(serial_.flow));
+    if (serial_.port.isEmpty() || !configured || !port_.open(QIODevice::ReadWrite)) {
+        const QString detail = serial_.port.isEmpty()
+                                   ? QStringLiteral("No serial port is chosen yet: choose one with Configuration > Configure Port.")
+                                   : OpenErrorDetail(port_, device);
+        Q_EMIT openFailed(QLatin1String(kPortDenied), detail);
+        return false;
+    }
+    busy_ = true;
+    Q_EMIT opened();
+    return true;
+}
+
+void CutterLink::CloseLink()
+{
+    FTxDone = true;
+    FRxDone = true;
+    disarmTimeOut();
+    if (useUsb_) {
+        Kaldausb::ClosePipe(FUsbReadPipe);
+        Kaldausb::ClosePipe(FUsbWritePipe);
+        FUsbReadPipe = -1;
+        FUsbWritePipe = -1;
+    } else if (port_.isOpen()) {
+        // What came in and was not asked for goes. What we sent is dropped only when the
+        // exchange was stopped: a finished write has left us already, but the line may still
+        // be carrying its last bytes to the cutter.
+        port_.clear(FStopped ? QSerialPort::AllDirections : QSerialPort::Input);
+        port_.close();
+        FResponse.clear();
+    }
+    wake();
+    if (busy_) {
+        busy_ = false;
+        Q_EMIT closed();
+    }
+}
+
+void CutterLink::ToolsStopExecute()
+{
+    FStopped = true;
+    wake();
+}
+
+void CutterLink::timeOutTimer()
+{
+    FStopped = true;
+    FRxDone = true;
+    wake();
+}
+
+void CutterLink::armTimeOut()
+{
+    TimeOut.start();
+}
+
+void CutterLink::disarmTimeOut()
+{
+    TimeOut.stop();
+}
+
+void CutterLink::wake()
+{
+    if (waitLoop_)
+        waitLoop_->quit();
+}
+
+void CutterLink::waitUntil(const std::function<bool()> &done)
+{
+    while (!done() && !FStopped) {
+        QEventLoop loop;
+        QEventLoop *const outer = waitLoop_;
+        waitLoop_ = &loop;
+        loop.exec();
+        waitLoop_ = outer;
+    }
+}
+
+void CutterLink::waitMilliseconds(int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QTimer timer;
+    timer.setSingleShot(true);
+    timer.setTimerType(Qt::PreciseTimer);
+    connect(&timer, &QTimer::timeout, this, &CutterLink::wake);
+    do {
+        timer.start(std::max<qint64>(0, ms - clock.elapsed()));
+        QEventLoop loop;
+        QEventLoop *const outer = waitLoop_;
+        waitLoop_ = &loop;
+        loop.exec();
+        waitLoop_ = outer;
+    } while (clock.elapsed() < ms && !FStopped);
+}
+
+void CutterLink::serialReadyRead()
+{
+    const QByteArray bytes = port_.readAll();
+    if (bytes.isEmpty())
+        return;
+    Q_EMIT traffic(false, bytes);
+    if (FRxBuffer.size() + bytes.size() >= kRxBufferSize) {
+        // A reply this long is no reply of the cutter's: the exchange ends, nothing is kept.
+        overflow_ = true;
+        FRxBuffer.clear();
+        FStopped = true;
+        FRxDone = true;
+        wake();
+        return;
+    }
+    FRxBuffer.append(bytes);
+    if (FRxBuffer.contains('>')) {
+        FResponse = FRxBuffer;
+        disarmTimeOut();
+        FRxDone = true;
+        FRxBuffer.clear();
+        wake();
+    }
+}
+
+void CutterLink::serialBytesWritten()
+{
+    if (port_.bytesToWrite() == 0) {
+        FTxDone = true;
+        wake();
+    }
+}
+
+void CutterLink::serialError(QSerialPort::SerialPortError error)
+{
+    // Setting the modem lines fails on pseudo-terminals and some adapters: no reason to stop.
+    if (error == QSerialPort::NoError || error == QSerialPort::UnsupportedOperationError ||
+        error == QSerialPort::TimeoutError || !port_.isOpen())
+        return;
+    FRxDone = true;
+    FTxDone = true;
+    ToolsStopExecute();
+}
+
+bool CutterLink::SendCommand(const QByteArray &command)
+{
+    return useUsb_ ? sendCommandUsb(command) : sendCommandSerial(command);
+}
+
+bool CutterLink::sendCommandSerial(const QByteArray &command)
+{
+    FRxDone = false;
+    FTxDone = false;
+    Q_EMIT traffic(true, command);
+    port_.write(command);
+    armTimeOut();
+    waitUntil([this] { return FRxDone; });
+    if (FStopped) {
+        disarmTimeOut();
+        CloseLink();
+    }
+    return !FStopped;
+}
+
+QByteArray CutterLink::readUsb()
+{
+    const QByteArray bytes = Kaldausb::ReadPipe(FUsbReadPipe, kUsbChunk);
+    if (!bytes.isEmpty())
+        Q_EMIT traffic(false, bytes);
+    return bytes;
+}
+
+bool CutterLink::sendCommandUsb(const QByteArray &command)
+{
+    FRxDone = false;
+    FTxDone = false;
+    armTimeOut();
+    // Whatever is still waiting in the read pipe belongs to nothing we asked for.
+    while (!readUsb().isEmpty() && !FStopped)
+        waitMilliseconds(kUsbPoll);
+    if (FStopped) {
+        disarmTimeOut();
+        return false;
+    }
+    Q_EMIT traffic(true, command);
+    if (Kaldausb::WritePipe(FUsbWritePipe, command) != command.size()) {
+        disarmTimeOut();
+        return false;
+    }
+    for (;;) {
+        // A reply is one burst: it starts with the first read that returns bytes and ends
+        // with the first that returns none.
+        QByteArray burst;
+        while (burst.isEmpty() && !FStopped) {
+            waitMilliseconds(kUsbPoll);
+            burst = readUsb();
+        }
+        waitMilliseconds(kUsbPoll);
+        for (QByteArray more = readUsb(); !more.isEmpty() && !FStopped; more = readUsb()) {
+            burst.append(more);
+            waitMilliseconds(kUsbPoll);
+        }
+        if (FStopped) {
+            disarmTimeOut();
+            return false;
+        }
+        FResponse = burst;
+        if (FResponse.contains(FUsbTerminator))
+            break;
+        // A burst without CR is not a reply; the next one starts it anew.
+    }
+    disarmTimeOut();
+    return !FStopped;
+}
+
+bool CutterLink::SendData(const QByteArray &data)
+{
+    FRxDone = false;
+    FTxDone = false;
+    if (useUsb_) {
+        waitMilliseconds(0);
+        Q_EMIT traffic(true, data);
+        const qint64 written = Kaldausb::WritePipe(FUsbWritePipe, data);
+        waitMilliseconds(0);
+        return written == data.size() && !FStopped;
+    }
+    if (FStopped) {
+        CloseLink();
+        return false;
+    }
+    if (TimeOut.interval() > 0)
+        armTimeOut();
+    // Chunks of 512 bytes, with the event loop turning between them, so Stop stays quick.
+    qsizetype written = 0;
+    while (written < data.size() && !FStopped) {
+        const QByteArray chunk = data.mid(written, 512);
+        Q_EMIT traffic(true, chunk);
+        const qint64 accepted = port_.write(chunk);
+        if (accepted <= 0)
+            break;
+        written += accepted;
+        waitMilliseconds(0);
+    }
+    waitUntil([this] { return FTxDone || port_.bytesToWrite() == 0; });
+    if (FStopped)
+        CloseLink();
+    disarmTimeOut();
+    return !FStopped && written == data.size();
+}
+
+void CutterLink::setStep(const QString &step, std::optional<int> progress)
+{
+    if (!step.isNull())
+        Q_EMIT stepChanged(step);
+    if (progress)
+        Q_EMIT progressChanged(*progress);
+}
+
+std::optional<QByteArray> CutterLink::ReadLanguages()
+{
+    overflow_ = false;
+    setStep(QStringLiteral(" Initializing cutter"), 0);
+    setStep({}, 5);
+    if (!SendCommand(QByteArrayLiteral("\x1b;@:\n")))
+        return std::nullopt;
+    setStep({}, 10);
+    if (!SendCommand(QByteArrayLiteral("SET LANGUAGE ENGLISH.")))
+        return std::nullopt;
+    setStep(QStringLiteral(" Reading english language"), 15);
+    if (!SendCommand(QByteArrayLiteral("READ_LANGUAGE.")))
+        return std::nullopt;
+    setStep({}, 20);
+    QByteArray text = AsLines(FResponse);
+    setStep({}, 50);
+    if (!SendCommand(QByteArrayLiteral("SET LANGUAGE CUSTOM.")))
+        return std::nullopt;
+    setStep(QStringLiteral(" Reading custom language"), 55);
+    if (!SendCommand(QByteArrayLiteral("READ_LANGUAGE.")))
+        return std::nullopt;
+    setStep({}, 60);
+    text += AsLines(FResponse);
+    setStep(QStringLiteral(" Reading cutter model"), 90);
+    if (!SendCommand(QByteArrayLiteral("QUERY.")))
+        return std::nullopt;
+    // The revision stands on the reply's second line; a reply without one is no answer.
+    if (SplitLines(std::string_view(FResponse.constData(), static_cast<std::size_t>(FResponse.size()))).size() < 2)
+        return std::nullopt;
+    const std::string revision =
+        RevisionLineOfRead(std::string_view(FResponse.constData(), static_cast<std::size_t>(FResponse.size())));
+    text += QByteArray::fromStdString(revision) + "\r\n";
+    setStep({}, 95);
+    SendText("END.");
+    setStep({}, 100);
+    return text;
+}
+
+bool CutterLink::WriteCustomLanguage(const Document &document)
+{
+    setStep(QStringLiteral(" Initializing cutter"), 0);
+    setStep({}, 5);
+    if (!SendCommand(QByteArrayLiteral("\x1b;@:")))
+        return false;
+    setStep(QStringLiteral(" Reading cutter model"), 10);
+    if (!SendCommand(QByteArrayLiteral("QUERY.")))
+        return false;
+    const std::string cutter =
+        RevisionLineOfWrite(std::string_view(FResponse.constData(), static_cast<std::size_t>(FResponse.size())));
+    if (cutter != document.rootText()) {
+        const auto latin1 = [](const std::string &s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); };
+        Q_EMIT revisionMismatch(QStringLiteral("The custom menu data is not valid for this rom revision !\n\n"
+                                               "Custom menu data version :\n\t%1\n\nCutter firmware version :\n\t%2")
+                                    .arg(latin1(document.rootText()), latin1(cutter)));
+        SendText("END.");
+        setStep({}, 100);
+        return false;
+    }
+    setStep({}, 15);
+    if (!SendCommand(QByteArrayLiteral("SET LANGUAGE CUSTOM.")))
+        return false;
+    setStep(QStringLiteral(" Writing custom language"), 20);
+    if (!SendText("WRITE_LANGUAGE."))
+        return false;
+    const std::vector<std::string> lines = CustomLanguageBlockLines(document);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        SendText(lines[i]);  // a line that fails does not end the loop
+        setStep({}, 20 + static_cast<int>(80 * (i + 1) / lines.size()));
+    }
+    setStep({}, 100);
+    return !FStopped;
+}
