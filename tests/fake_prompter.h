@@ -18,8 +18,11 @@ public:
         QList<FileDialog> dialogRequests;
         std::deque<Answer> answers;  // for message dialogs; Ok/Cancel by default
         std::deque<QString> paths;   // for file dialogs; empty = cancelled
+        QStringList details;   // what the error boxes add
         std::optional<ProgramOptions> options;  // what the Options dialog returns
         int optionsShown = 0;
+        std::optional<PortChoice> port;  // what the Communication Setup dialog returns
+        bool usbOffered = false;         // whether it found a USB cutter
     };
 
     explicit FakePrompter(Log &log)
@@ -27,7 +30,11 @@ public:
     {
     }
 
-    void applicationError(QWidget *, const QString &text) override { log_.errors << text; }
+    void applicationError(QWidget *, const QString &text, const QString &detail = {}) override
+    {
+        log_.errors << text;
+        log_.details << detail;
+    }
 
     Answer message(QWidget *, Kind kind, const QString &text, Buttons buttons) override
     {
@@ -43,6 +50,12 @@ public:
 
     QString openFileName(QWidget *, const FileDialog &dialog) override { return nextPath(dialog); }
     QString saveFileName(QWidget *, const FileDialog &dialog) override { return nextPath(dialog); }
+    std::optional<PortChoice> configurePort(QWidget *, const PortChoice &, const std::function<bool()> &usbPresent,
+                                            bool) override
+    {
+        log_.usbOffered = usbPresent();
+        return log_.port;
+    }
     std::optional<ProgramOptions> editOptions(QWidget *, const ProgramOptions &, bool) override
     {
         ++log_.optionsShown;

@@ -212,6 +212,7 @@ void TMainForm::FormCreate()
     FAutoBaud = ConfigAutoBaud->isChecked();
     options_ = ReadProgramOptions(*settings_);
     FLoadedInitNew = options_.initNewField;
+    createLink();
     ComPort1Close();
 }
 
@@ -265,6 +266,7 @@ void TMainForm::saveStoredProperties()
 void TMainForm::FormDestroy()
 {
     saveStoredProperties();
+    FormClose();
     if (KanjiDlg)
         KanjiDlg->hide();  // the keyboard keeps its state in section Kanji when hidden
     settings_->setValue(QStringLiteral("Main/Toolbars"), saveState());
@@ -332,6 +334,7 @@ void TMainForm::closeEvent(QCloseEvent *event)
         return;
     }
     saveStoredProperties();
+    FormClose();
     event->accept();
 }
 

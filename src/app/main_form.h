@@ -23,6 +23,7 @@ class QTreeView;
 class DocumentModel;
 class ItemDelegate;
 class NewTextEdit;
+class CutterLink;
 class TFindDialog;
 class TKanjiDlg;
 
@@ -45,6 +46,8 @@ public:
     const QString &fileName() const { return FFileName; }
     const ProgramOptions &options() const { return options_; }
     bool isBusy() const { return busy_; }
+    // The link to the cutter (tests shorten its time-outs through it).
+    CutterLink &link();
     QString homePage() const { return homePage_; }
 
     // Ready and Busy: Busy while a link to the cutter is open; only Stop is offered then.
@@ -94,6 +97,9 @@ public Q_SLOTS:
     void ToolsTranslateExecute();
     void ViewKanjiExecute();
     void ConfigOptionsExecute();
+    void ToolsReadCutterExecute();
+    void ToolsWriteCutterExecute();
+    void ConfigPortExecute();
     void FilePrintExecute();
     void FilePreviewExecute();
     void FilePrintSetupExecute();
@@ -124,6 +130,10 @@ private:
     void FormShow();
     void FormActivate();
     void FormDestroy();
+    void FormClose();
+    void createLink();
+    void DetectUsb();
+    void endConnection();
     void restoreStoredProperties();
     void saveStoredProperties();
 
@@ -142,7 +152,6 @@ private:
     void setStatusPanel(int panel, const QString &text);
     void TopDockInsertRemoveBar();
     void openManualPage(const QString &page);
-    void notAvailableYet(QAction *action);
 
     // Editing.
     void edtNewChange();
@@ -213,6 +222,7 @@ private:
     QAction *TreeViewCollapse = nullptr;
     QAction *TreeViewCollapseAll = nullptr;
 
+    CutterLink *link_ = nullptr;
     TFindDialog *FindDialog1 = nullptr;
     TKanjiDlg *KanjiDlg = nullptr;
     int FindIndex = 0;  // where the last search stopped

@@ -146,7 +146,6 @@ void TMainForm::createActions()
     connect(TreeViewCollapse, &QAction::triggered, this, &TMainForm::TreeViewCollapseExecute);
     connect(TreeViewCollapseAll, &QAction::triggered, this, &TMainForm::TreeViewCollapseAllExecute);
 
-    // Commands whose work arrives with later versions say so instead of doing nothing.
     connect(EditFind, &QAction::triggered, this, &TMainForm::EditFindExecute);
     connect(ToolsTranslate, &QAction::triggered, this, &TMainForm::ToolsTranslateExecute);
     connect(ViewKanji, &QAction::triggered, this, &TMainForm::ViewKanjiExecute);
@@ -157,9 +156,9 @@ void TMainForm::createActions()
     connect(FilePrintSetup, &QAction::triggered, this, &TMainForm::FilePrintSetupExecute);
     connect(FilePageSetup, &QAction::triggered, this, &TMainForm::FilePageSetupExecute);
 
-    for (QAction *pending : {ConfigPort, ToolsReadCutter, ToolsWriteCutter}) {
-        connect(pending, &QAction::triggered, this, [this, pending] { notAvailableYet(pending); });
-    }
+    connect(ConfigPort, &QAction::triggered, this, &TMainForm::ConfigPortExecute);
+    connect(ToolsReadCutter, &QAction::triggered, this, &TMainForm::ToolsReadCutterExecute);
+    connect(ToolsWriteCutter, &QAction::triggered, this, &TMainForm::ToolsWriteCutterExecute);
 }
 
 void TMainForm::createMenus()
@@ -386,14 +385,4 @@ void TMainForm::HelpAboutExecute()
 {
     TAboutDlg about(this);
     about.exec();
-}
-
-void TMainForm::notAvailableYet(QAction *action)
-{
-    if (action->isCheckable())
-        action->setChecked(false);
-    prompter_->message(this, Prompter::Kind::Information,
-                       QStringLiteral("\"%1\" is not available in this version of Tessaro yet.")
-                           .arg(action->text().remove(QLatin1Char('&'))),
-                       Prompter::Buttons::Ok);
 }

@@ -3,6 +3,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
+#include "ui/com_setup_dialog.h"
 #include "ui/options_dialog.h"
 
 namespace {
@@ -45,9 +46,11 @@ QString RunFileDialog(QWidget *parent, const Prompter::FileDialog &request,
 
 } // namespace
 
-void WidgetPrompter::applicationError(QWidget *parent, const QString &text)
+void WidgetPrompter::applicationError(QWidget *parent, const QString &text, const QString &detail)
 {
-    QMessageBox::critical(parent, QStringLiteral("Tessaro"), text, QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Tessaro"), text, QMessageBox::Ok, parent);
+    box.setInformativeText(detail);
+    box.exec();
 }
 
 Prompter::Answer WidgetPrompter::message(QWidget *parent, Kind kind, const QString &text,
@@ -87,4 +90,14 @@ std::optional<ProgramOptions> WidgetPrompter::editOptions(QWidget *parent, const
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.options(options);
+}
+
+std::optional<Prompter::PortChoice> WidgetPrompter::configurePort(QWidget *parent, const PortChoice &current,
+                                                                  const std::function<bool()> &usbPresent,
+                                                                  bool showHints)
+{
+    TComSetupForm dialog(current.serial, current.useUsb, usbPresent, showHints, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return PortChoice{dialog.settings(), dialog.useUsb()};
 }

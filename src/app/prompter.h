@@ -5,7 +5,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 #include "app_settings.h"
+#include "link/serial_settings.h"
 
 class QWidget;
 
@@ -26,8 +29,9 @@ public:
 
     virtual ~Prompter() = default;
 
-    // The box titled with the program's name, error icon, OK ("Invalid data.").
-    virtual void applicationError(QWidget *parent, const QString &text) = 0;
+    // The box titled with the program's name, error icon, OK ("Invalid data."); `detail`, when
+    // given, says more (what the system reported).
+    virtual void applicationError(QWidget *parent, const QString &text, const QString &detail = {}) = 0;
     // A message dialog captioned by its kind ("Error", "Warning", ...).
     virtual Answer message(QWidget *parent, Kind kind, const QString &text, Buttons buttons) = 0;
     // The chosen path, or an empty string when cancelled.
@@ -36,15 +40,24 @@ public:
     // The Options dialog: the options after OK, std::nullopt after Cancel.
     virtual std::optional<ProgramOptions> editOptions(QWidget *parent, const ProgramOptions &options,
                                                       bool showHints) = 0;
+    // The Communication Setup dialog: the settings and the USB choice after OK.
+    struct PortChoice {
+        SerialSettings serial;
+        bool useUsb = false;
+    };
+    virtual std::optional<PortChoice> configurePort(QWidget *parent, const PortChoice &current,
+                                                    const std::function<bool()> &usbPresent, bool showHints) = 0;
 };
 
 // The real dialogs.
 class WidgetPrompter final : public Prompter {
 public:
-    void applicationError(QWidget *parent, const QString &text) override;
+    void applicationError(QWidget *parent, const QString &text, const QString &detail = {}) override;
     Answer message(QWidget *parent, Kind kind, const QString &text, Buttons buttons) override;
     QString openFileName(QWidget *parent, const FileDialog &dialog) override;
     QString saveFileName(QWidget *parent, const FileDialog &dialog) override;
     std::optional<ProgramOptions> editOptions(QWidget *parent, const ProgramOptions &options,
                                               bool showHints) override;
+    std::optional<PortChoice> configurePort(QWidget *parent, const PortChoice &current,
+                                            const std::function<bool()> &usbPresent, bool showHints) override;
 };

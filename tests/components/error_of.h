@@ -1,0 +1,18 @@
+#pragma once
+
+#include <functional>
+
+#include <QString>
+
+#include "components/component_error.h"
+
+// The message of the EComponentError that `operation` throws, or "<no error>".
+inline QString ErrorOf(const std::function<void()> &operation)
+{
+    try {
+        operation();
+    } catch (const EComponentError &error) {
+        return QString::fromUtf8(error.what());
+    }
+    return QStringLiteral("<no error>");
+}

@@ -1,0 +1,286 @@
+#include <QApplication>
+#include <QColor>
+#include <QEnterEvent>
+#include <QList>
+#include <QMouseEvent>
+#include <QString>
+#include <QStringList>
+#include <QTest>
+#include <QUrl>
+
+#include "components/hyper_link.h"
+
+using TURLType = THyperLink::TURLType;
+
+namespace {
+
+const QColor kGreen(0, 128, 0);
+const QColor kBlue(0, 0, 255);
+const QColor kRed(255, 0, 0);
+
+// A link whose opener records what it is asked to open instead of starting a browser.
+struct WatchedLink {
+    WatchedLink()
+    {
+        link.SetOpener([this](const QUrl &url) {
+            opened.append(url);
+            return opens;
+        });
+        link.setText(QStringLiteral("Kalda on the web"));
+        link.resize(120, 20);
+    }
+
+    THyperLink link;
+    QList<QUrl> opened;
+    bool opens = true;
+};
+
+void MouseEnters(QWidget &widget)
+{
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), widget.mapToGlobal(QPointF(5, 5)));
+    QApplication::sendEvent(&widget, &enter);
+}
+
+void MouseLeaves(QWidget &widget)
+{
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&widget, &leave);
+}
+
+void LeftClick(QWidget &widget)
+{
+    const QPointF at(5, 5);
+    QMouseEvent press(QEvent::MouseButtonPress, at, widget.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(&widget, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, widget.mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(&widget, &release);
+}
+
+}  // namespace
+
+class TestHyperLink final : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void startsGreenUnderlinedAndNotFollowed();
+    void composedAddress_data();
+    void composedAddress();
+    void longAddressIsKeptWhole();
+    void emptyAddressOpensNothing();
+    void failedOpenIsReported();
+    void colours_data();
+    void colours();
+    void clickWithoutHandlerOpensTheAddress();
+    void clickWithHandlerOpensNothing();
+    void executeLeavesStateAlone();
+    void releaseOutsideIsNoClick();
+};
+
+void TestHyperLink::startsGreenUnderlinedAndNotFollowed()
+{
+    const THyperLink link;
+    QCOMPARE(link.FontColor(), kGreen);
+    QVERIFY(link.font().underline());
+    QVERIFY(!link.autoFillBackground());
+    QCOMPARE(link.URLType(), TURLType::utHttp);
+    QCOMPARE(link.URLAddress(), QString());
+    QCOMPARE(link.IsClicked(), false);
+    QCOMPARE(link.MouseSensitive(), true);
+    QCOMPARE(link.FollowedColor(), kRed);
+    QCOMPARE(link.LinkColor(), kBlue);
+}
+
+void TestHyperLink::composedAddress_data()
+{
+    QTest::addColumn<TURLType>("type");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("subject");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("file") << TURLType::utFile << "/usr/share/doc/tessaro/index.html" << ""
+                          << "file:///usr/share/doc/tessaro/index.html";
+    QTest::newRow("ftp") << TURLType::utFtp << "ftp.kalda.example/pub" << "" << "ftp://ftp.kalda.example/pub";
+    QTest::newRow("gopher") << TURLType::utGopher << "gopher.kalda.example" << ""
+                            << "gopher://gopher.kalda.example";
+    QTest::newRow("http") << TURLType::utHttp << "www.kalda.example/cutters" << ""
+                          << "http://www.kalda.example/cutters";
+    QTest::newRow("https") << TURLType::utHttps << "www.kalda.example" << "" << "https://www.kalda.example";
+    QTest::newRow("mailto") << TURLType::utMailto << "info@kalda.example" << "" << "mailto:info@kalda.example";
+    QTest::newRow("mailto with subject") << TURLType::utMailto << "info@kalda.example" << "Menus"
+                                         << "mailto:info@kalda.example?subject=Menus";
+    QTest::newRow("subject percent-encoded")
+        << TURLType::utMailto << "info@kalda.example" << "New menu & 50% off?#1"
+        << "mailto:info@kalda.example?subject=New%20menu%20%26%2050%25%20off%3F%231";
+    QTest::newRow("subject beyond ASCII") << TURLType::utMailto << "info@kalda.example" << "Schnitt für Folie"
+                                          << "mailto:info@kalda.example?subject=Schnitt%20f%C3%BCr%20Folie";
+    QTest::newRow("subject only for mail") << TURLType::utHttp << "www.kalda.example" << "ignored"
+                                           << "http://www.kalda.example";
+    QTest::newRow("news") << TURLType::utNews << "comp.cutters" << "" << "news:comp.cutters";
+    QTest::newRow("telnet") << TURLType::utTelnet << "cutter.kalda.example" << "" << "telnet:cutter.kalda.example";
+    QTest::newRow("wais") << TURLType::utWais << "wais.kalda.example/menus" << "" << "wais:wais.kalda.example/menus";
+}
+
+void TestHyperLink::composedAddress()
+{
+    QFETCH(TURLType, type);
+    QFETCH(QString, address);
+    QFETCH(QString, subject);
+    QFETCH(QString, expected);
+
+    QCOMPARE(ComposeURL(type, address, subject), expected);
+
+    WatchedLink watched;
+    watched.link.SetURLType(type);
+    watched.link.SetURLAddress(address);
+    watched.link.SetSubject(subject);
+    QVERIFY(watched.link.Execute());
+    QCOMPARE(watched.opened.size(), 1);
+    QVERIFY(watched.opened.first().isValid());
+    QCOMPARE(watched.opened.first().toString(QUrl::FullyEncoded), expected);
+}
+
+void TestHyperLink::longAddressIsKeptWhole()
+{
+    const QString address = QStringLiteral("www.kalda.example/") + QString(300, QLatin1Char('a'));
+    WatchedLink watched;
+    watched.link.SetURLAddress(address);
+    QVERIFY(watched.link.Execute());
+    QCOMPARE(watched.opened.size(), 1);
+    QCOMPARE(watched.opened.first().toString(QUrl::FullyEncoded), QStringLiteral("http://") + address);
+}
+
+void TestHyperLink::emptyAddressOpensNothing()
+{
+    WatchedLink watched;
+    watched.link.SetURLType(TURLType::utMailto);
+    watched.link.SetSubject(QStringLiteral("Menus"));
+    QVERIFY(!watched.link.Execute());
+    QVERIFY(watched.opened.isEmpty());
+}
+
+void TestHyperLink::failedOpenIsReported()
+{
+    WatchedLink watched;
+    watched.opens = false;
+    watched.link.SetURLAddress(QStringLiteral("www.kalda.example"));
+    QVERIFY(!watched.link.Execute());
+    QCOMPARE(watched.opened.size(), 1);
+}
+
+void TestHyperLink::colours_data()
+{
+    // The font colour after each step of `steps`: enter, leave, click, unclick (IsClicked := false).
+    QTest::addColumn<bool>("mouseSensitive");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QList<QColor>>("colours");
+
+    QTest::newRow("hover") << true << QStringList{"enter", "leave", "enter", "leave"}
+                           << QList<QColor>{kBlue, kGreen, kBlue, kGreen};
+    QTest::newRow("followed stays red") << true << QStringList{"enter", "click", "leave", "enter"}
+                                        << QList<QColor>{kBlue, kRed, kRed, kRed};
+    QTest::newRow("unclick gives the colour before the hover")
+        << true << QStringList{"enter", "click", "leave", "unclick", "enter", "leave"}
+        << QList<QColor>{kBlue, kRed, kRed, kGreen, kBlue, kGreen};
+    QTest::newRow("click without hover") << true << QStringList{"click", "unclick"} << QList<QColor>{kRed, kGreen};
+    QTest::newRow("insensitive: link colour, no hover")
+        << false << QStringList{"enter", "leave", "click", "enter", "unclick", "enter"}
+        << QList<QColor>{kBlue, kBlue, kRed, kRed, kBlue, kBlue};
+}
+
+void TestHyperLink::colours()
+{
+    QFETCH(bool, mouseSensitive);
+    QFETCH(QStringList, steps);
+    QFETCH(QList<QColor>, colours);
+    QCOMPARE(steps.size(), colours.size());
+
+    WatchedLink watched;
+    THyperLink &link = watched.link;
+    link.SetMouseSensitive(mouseSensitive);
+    link.SetURLAddress(QStringLiteral("www.kalda.example"));
+    link.Loaded();
+    QCOMPARE(link.FontColor(), mouseSensitive ? kGreen : kBlue);
+    // Kept hidden, so that only the events sent here reach it (a window shown under the
+    // pointer gets an enter of its own).
+
+    for (qsizetype i = 0; i < steps.size(); ++i) {
+        const QString &step = steps.at(i);
+        if (step == QLatin1String("enter"))
+            MouseEnters(link);
+        else if (step == QLatin1String("leave"))
+            MouseLeaves(link);
+        else if (step == QLatin1String("click"))
+            LeftClick(link);
+        else
+            link.SetIsClicked(false);
+        QVERIFY2(link.FontColor() == colours.at(i), qPrintable(QStringLiteral("after step %1 (%2): %3")
+                                                                    .arg(i)
+                                                                    .arg(step, link.FontColor().name())));
+        QCOMPARE(link.IsClicked(), steps.mid(0, i + 1).lastIndexOf(QStringLiteral("click")) >
+                                       steps.mid(0, i + 1).lastIndexOf(QStringLiteral("unclick")));
+    }
+}
+
+void TestHyperLink::clickWithoutHandlerOpensTheAddress()
+{
+    WatchedLink watched;
+    watched.link.SetURLType(TURLType::utMailto);
+    watched.link.SetURLAddress(QStringLiteral("info@kalda.example"));
+    watched.link.SetSubject(QStringLiteral("Custom menus"));
+    watched.link.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&watched.link));
+
+    QTest::mouseClick(&watched.link, Qt::LeftButton);
+    QCOMPARE(watched.opened.size(), 1);
+    QCOMPARE(watched.opened.first().toString(QUrl::FullyEncoded),
+             QStringLiteral("mailto:info@kalda.example?subject=Custom%20menus"));
+    QVERIFY(watched.link.IsClicked());
+}
+
+void TestHyperLink::clickWithHandlerOpensNothing()
+{
+    WatchedLink watched;
+    watched.link.SetURLAddress(QStringLiteral("www.kalda.example"));
+    QList<QObject *> senders;
+    watched.link.OnClick = [&senders](QObject *sender) { senders.append(sender); };
+    watched.link.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&watched.link));
+
+    QTest::mouseClick(&watched.link, Qt::LeftButton);
+    QCOMPARE(senders, QList<QObject *>{&watched.link});
+    QVERIFY(watched.opened.isEmpty());
+    QVERIFY(watched.link.IsClicked());
+    QCOMPARE(watched.link.FontColor(), kRed);
+}
+
+void TestHyperLink::executeLeavesStateAlone()
+{
+    WatchedLink watched;
+    watched.link.SetURLAddress(QStringLiteral("www.kalda.example"));
+    QVERIFY(watched.link.Execute());
+    QCOMPARE(watched.opened.size(), 1);
+    QVERIFY(!watched.link.IsClicked());
+    QCOMPARE(watched.link.FontColor(), kGreen);
+}
+
+void TestHyperLink::releaseOutsideIsNoClick()
+{
+    WatchedLink watched;
+    watched.link.SetURLAddress(QStringLiteral("www.kalda.example"));
+    watched.link.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&watched.link));
+
+    QTest::mousePress(&watched.link, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(&watched.link, Qt::LeftButton, {}, QPoint(500, 5));
+    QVERIFY(watched.opened.isEmpty());
+    QVERIFY(!watched.link.IsClicked());
+
+    QTest::mouseClick(&watched.link, Qt::RightButton);
+    QVERIFY(watched.opened.isEmpty());
+    QVERIFY(!watched.link.IsClicked());
+}
+
+QTEST_MAIN(TestHyperLink)
+#include "tst_hyper_link.moc"
