@@ -309,6 +309,9 @@ void TMainForm::StatusBar1Resize()
 void TMainForm::setStatusPanel(int panel, const QString &text)
 {
     statusPanels[panel]->setText(text);
+    // The link's description is often longer than its narrow panel shows.
+    if (panel == 3)
+        statusPanels[panel]->setToolTip(text.trimmed());
 }
 
 void TMainForm::ViewStandardExecute()

@@ -36,7 +36,9 @@ int main(int argc, char *argv[])
     const QCommandLineOption kanji(QStringLiteral("kanji"), QStringLiteral("Switch the keyboard to kanji"));
     const QCommandLineOption options(QStringLiteral("options"),
                                      QStringLiteral("Draw the Options dialog instead of the window"));
-    parser.addOptions({open, select, type, commit, keyboard, kanji, options});
+    const QCommandLineOption trigger(QStringLiteral("action"), QStringLiteral("Command to run first, by name"),
+                                     QStringLiteral("name"));
+    parser.addOptions({open, select, type, commit, keyboard, kanji, options, trigger});
     parser.addHelpOption();
     parser.process(app);
     if (parser.positionalArguments().size() != 1)
@@ -54,6 +56,10 @@ int main(int argc, char *argv[])
     };
     if (parser.isSet(open) && !window.OpenCustomFile(parser.value(open)))
         return 1;
+    for (const QString &name : parser.values(trigger)) {
+        if (auto *command = window.findChild<QAction *>(name))
+            command->trigger();
+    }
     if (parser.isSet(select))
         selectNode(parser.value(select));
     if (parser.isSet(type)) {
