@@ -29,6 +29,7 @@
 #include "editing/new_text_edit.h"
 #include "fake_prompter.h"
 #include "main_form.h"
+#include "components/hyper_link.h"
 #include "editing/find_dialog.h"
 #include "editing/kanji_dialog.h"
 #include "ui/about_dialog.h"
@@ -114,6 +115,7 @@ private Q_SLOTS:
     void kanjiKeyboardKeepsItsState();
     void optionsDialog();
     void optionsCommand();
+    void homePageGoesThroughTheLink();
 
 private:
     std::unique_ptr<TMainForm> makeForm(const QStringList &arguments = {});
@@ -1151,6 +1153,20 @@ void TestMainForm::optionsCommand()
     QCOMPARE(log_.optionsShown, 2);
     QVERIFY(!form_->options().highlightChanges);
     QVERIFY(!bold(Pressure));
+}
+
+void TestMainForm::homePageGoesThroughTheLink()
+{
+    auto *link = form_->findChild<THyperLink *>(QStringLiteral("HyperLink1"));
+    QVERIFY(link);
+    QStringList opened;
+    link->SetOpener([&](const QUrl &url) {
+        opened << url.toString();
+        return true;
+    });
+    form_->findChild<QAction *>(QStringLiteral("mnuKaldaHomePage"))->trigger();
+    QCOMPARE(opened, QStringList{form_->homePage()});
+    QCOMPARE(link->FontColor(), QColor(255, 0, 0));  // followed
 }
 
 QTEST_MAIN(TestMainForm)

@@ -22,6 +22,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "components/hyper_link.h"
 #include "editing/document_model.h"
 #include "editing/item_delegate.h"
 #include "editing/kanji_dialog.h"
@@ -162,12 +163,13 @@ void TMainForm::createClientPanel()
     right->setSpacing(2);
     auto *top = new QHBoxLayout;
     lblGroup = MakeLabel(pnlRight, "lblGroup", QStringLiteral("Group : "));
-    HyperLink1 = MakeLabel(pnlRight, "HyperLink1", QStringLiteral("Info on Kalda website"));
+    HyperLink1 = new THyperLink(pnlRight);
+    HyperLink1->setObjectName(QStringLiteral("HyperLink1"));
+    HyperLink1->setText(QStringLiteral("Info on Kalda website"));
     QFont linkFont(QStringLiteral("Tahoma"));
     linkFont.setPointSize(8);
     linkFont.setUnderline(true);
     HyperLink1->setFont(linkFont);
-    HyperLink1->setStyleSheet(QStringLiteral("color: green;"));
     HyperLink1->setCursor(Qt::PointingHandCursor);
     top->addWidget(lblGroup, 1);
     top->addWidget(HyperLink1, 0, Qt::AlignRight | Qt::AlignTop);
@@ -209,6 +211,18 @@ void TMainForm::FormCreate()
 {
     homePage_ = HomePageAddress(*settings_, TimeZoneBias());
     HyperLink1->setToolTip(homePage_);
+    // The link composes its address from a scheme and the rest.
+    QString address = homePage_;
+    THyperLink::TURLType scheme = THyperLink::TURLType::utHttp;
+    if (address.startsWith(QLatin1String("https://"))) {
+        scheme = THyperLink::TURLType::utHttps;
+        address.remove(0, 8);
+    } else if (address.startsWith(QLatin1String("http://"))) {
+        address.remove(0, 7);
+    }
+    HyperLink1->SetURLType(scheme);
+    HyperLink1->SetURLAddress(address);
+    HyperLink1->Loaded();
     FAutoBaud = ConfigAutoBaud->isChecked();
     options_ = ReadProgramOptions(*settings_);
     FLoadedInitNew = options_.initNewField;
@@ -367,10 +381,6 @@ bool TMainForm::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
         return QMainWindow::eventFilter(watched, event);
-    }
-    if (watched == HyperLink1 && event->type() == QEvent::MouseButtonRelease) {
-        mnuKaldaHomePageClick();
-        return true;
     }
     if (watched == TreeView1->viewport() && event->type() == QEvent::ContextMenu) {
         TreeView1ContextPopup(static_cast<QContextMenuEvent *>(event));

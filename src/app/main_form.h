@@ -23,6 +23,7 @@ class QTreeView;
 class DocumentModel;
 class ItemDelegate;
 class NewTextEdit;
+class THyperLink;
 class CutterLink;
 class TFindDialog;
 class TKanjiDlg;
@@ -177,7 +178,7 @@ private:
     QLabel *lblCustom = nullptr;
     QLabel *lblNew = nullptr;
     QLabel *lblLength = nullptr;
-    QLabel *HyperLink1 = nullptr;
+    THyperLink *HyperLink1 = nullptr;
     QPlainTextEdit *edtEnglish = nullptr;
     QPlainTextEdit *edtCustom = nullptr;
     NewTextEdit *edtNew = nullptr;

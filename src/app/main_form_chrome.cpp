@@ -16,6 +16,7 @@
 #include <QUrl>
 
 #include "ui/about_dialog.h"
+#include "components/hyper_link.h"
 #include "main_form.h"
 
 namespace {
@@ -381,7 +382,7 @@ void TMainForm::openManualPage(const QString &page)
 
 void TMainForm::mnuKaldaHomePageClick()
 {
-    QDesktopServices::openUrl(QUrl(homePage_));
+    HyperLink1->Click();  // exactly as a click on the link
 }
 
 void TMainForm::HelpAboutExecute()

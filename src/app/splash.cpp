@@ -1,23 +1,22 @@
 #include "splash.h"
 
 #include <QGuiApplication>
-#include <QPainter>
+#include <QImage>
 #include <QScreen>
+
+#include "components/bm_shaped_form.h"
 
 TSplash::TSplash()
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
-    , picture_(QStringLiteral(":/logo.svg"))
 {
     setObjectName(QStringLiteral("Splash"));
-    setAttribute(Qt::WA_DeleteOnClose, false);
     setFixedSize(393, 108);
+    picture_ = new TBMShapedForm(this);
+    picture_->setObjectName(QStringLiteral("Image1"));
+    picture_->SetCenter(true);
+    picture_->SetTransparent(true);
+    picture_->SetMoveable(false);
+    picture_->SetPicture(QImage(QStringLiteral(":/logo.svg")).convertToFormat(QImage::Format_ARGB32));
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());
-}
-
-void TSplash::paintEvent(QPaintEvent *)
-{
-    QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
-    painter.drawPixmap((width() - picture_.width()) / 2, (height() - picture_.height()) / 2, picture_);
 }

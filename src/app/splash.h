@@ -2,16 +2,16 @@
 
 #include <QWidget>
 
-// The picture shown while the main window is made: borderless, on top, centred, 393 x 108.
+class TBMShapedForm;
+
+// The picture shown while the main window is made: borderless, on top, centred, 393 x 108,
+// and cut to the outline of the logo.
 class TSplash final : public QWidget {
     Q_OBJECT
 
 public:
     TSplash();
 
-protected:
-    void paintEvent(QPaintEvent *event) override;
-
 private:
-    QPixmap picture_;
+    TBMShapedForm *picture_ = nullptr;
 };

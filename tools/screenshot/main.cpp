@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QCommandLineParser>
 #include <QKeyEvent>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QTimer>
@@ -20,6 +21,7 @@
 #include "ui/options_dialog.h"
 #include "main_form.h"
 #include "prompter.h"
+#include "splash.h"
 
 int main(int argc, char *argv[])
 {
@@ -38,11 +40,34 @@ int main(int argc, char *argv[])
                                      QStringLiteral("Draw the Options dialog instead of the window"));
     const QCommandLineOption trigger(QStringLiteral("action"), QStringLiteral("Command to run first, by name"),
                                      QStringLiteral("name"));
-    parser.addOptions({open, select, type, commit, keyboard, kanji, options, trigger});
+    const QCommandLineOption splash(QStringLiteral("splash"),
+                                    QStringLiteral("Draw the splash window as the desktop shows it"));
+    parser.addOptions({open, select, type, commit, keyboard, kanji, options, trigger, splash});
     parser.addHelpOption();
     parser.process(app);
     if (parser.positionalArguments().size() != 1)
         parser.showHelp(64);
+
+    if (parser.isSet(splash)) {
+        // The splash on a desktop: only what its window region keeps covers the background.
+        TSplash window;
+        window.show();
+        QTimer::singleShot(500, &app, [&] {
+            QImage desktop(window.width() + 80, window.height() + 80, QImage::Format_RGB32);
+            QPainter painter(&desktop);
+            QLinearGradient sky(0, 0, desktop.width(), desktop.height());
+            sky.setColorAt(0, QColor(46, 88, 140));
+            sky.setColorAt(1, QColor(120, 160, 200));
+            painter.fillRect(desktop.rect(), sky);
+            painter.setClipRegion(window.mask().translated(40, 40));
+            painter.drawPixmap(40, 40, window.grab());
+            painter.end();
+            const bool saved = desktop.save(parser.positionalArguments().constFirst());
+            std::printf("%s\n", saved ? "saved" : "failed");
+            QApplication::exit(saved && !window.mask().isEmpty() ? 0 : 1);
+        });
+        return app.exec();
+    }
 
     TMainForm window(std::make_unique<WidgetPrompter>());
     window.resize(760, 560);
