@@ -11,6 +11,7 @@
 #include "document/cut_file.h"
 #include "document/file_io.h"
 #include "editing/translate.h"
+#include "link_commands.h"
 #include "print_command.h"
 
 namespace {
@@ -26,12 +27,17 @@ constexpr std::string_view kUsage =
     "  cutfile FILE OUT               write the cut file of FILE to OUT\n"
     "  print FILE --pdf OUT           write the printout of FILE to OUT as a PDF\n"
     "  translate FILE SOURCE OUT      take the translations of SOURCE over into FILE, save to OUT\n"
+    "  read LINK OUT                  read both languages from the cutter and save them to OUT\n"
+    "  write LINK FILE                write the custom language of FILE to the cutter\n"
+    "      LINK: --port DEVICE [--baud N] [--flow none|hardware|xonxoff] | --usb [--usb-driver PATH]\n"
+    "      also: --quiet (no progress on standard error), --transcript FILE (every byte, timed)\n"
     "  --help                         show this text\n"
     "  --version                      show the version\n"
     "\n"
     "FILE is a custom menu file (.cmf) or any file holding a language text.\n"
-    "Exit status: 0 success, 1 invalid data, 2 a file that cannot be read or written,\n"
-    "64 wrong usage. OUT is written only when the whole operation succeeds.\n";
+    "Exit status: 0 success, 1 invalid data (or a cutter of another revision), 2 a file that\n"
+    "cannot be read or written, 3 the link could not be opened, timed out, was stopped (Ctrl+C)\n"
+    "or failed, 64 wrong usage. OUT is written only when the whole operation succeeds.\n";
 
 void Print(std::FILE *stream, std::string_view text)
 {
@@ -169,6 +175,8 @@ int main(int argc, char *argv[])
         {"cutfile", CutFile},
         {"print", PrintCommand},
         {"translate", TranslateCommand},
+        {"read", ReadCommand},
+        {"write", WriteCommand},
     };
     for (const auto &[name, run] : commands) {
         if (command == QLatin1String(name))

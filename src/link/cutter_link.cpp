@@ -127,9 +127,24 @@ bool CutterLink::isOpen() const
     return useUsb_ ? (FUsbReadPipe >= 0 || FUsbWritePipe >= 0) : port_.isOpen();
 }
 
+QString CutterLink::EndingText(Ending ending)
+{
+    switch (ending) {
+    case Ending::None: return {};
+    case Ending::Stopped: return QStringLiteral("The exchange was stopped.");
+    case Ending::TimedOut: return QStringLiteral("The cutter did not answer in time.");
+    case Ending::PortError: return QStringLiteral("The port reported an error (the line was lost or hung up).");
+    case Ending::ReplyTooLong: return QStringLiteral("The cutter's reply was longer than any reply it gives.");
+    case Ending::NoRevision: return QStringLiteral("The cutter's answer to QUERY. holds no revision.");
+    case Ending::WriteFailed: return QStringLiteral("The cutter did not take what was sent.");
+    }
+    return {};
+}
+
 bool CutterLink::OpenLink()
 {
     FStopped = false;
+    ending_ = Ending::None;
     return useUsb_ ? openUsb() : openSerial();
 }
 
@@ -204,12 +219,16 @@ void CutterLink::CloseLink()
 
 void CutterLink::ToolsStopExecute()
 {
+    if (!FStopped && ending_ == Ending::None)
+        ending_ = Ending::Stopped;
     FStopped = true;
     wake();
 }
 
 void CutterLink::timeOutTimer()
 {
+    if (!FStopped)
+        ending_ = Ending::TimedOut;
     FStopped = true;
     FRxDone = true;
     wake();
@@ -269,6 +288,7 @@ void CutterLink::serialReadyRead()
     if (FRxBuffer.size() + bytes.size() >= kRxBufferSize) {
         // A reply this long is no reply of the cutter's: the exchange ends, nothing is kept.
         overflow_ = true;
+        ending_ = Ending::ReplyTooLong;
         FRxBuffer.clear();
         FStopped = true;
         FRxDone = true;
@@ -301,6 +321,8 @@ void CutterLink::serialError(QSerialPort::SerialPortError error)
         return;
     FRxDone = true;
     FTxDone = true;
+    if (ending_ == Ending::None)
+        ending_ = Ending::PortError;
     ToolsStopExecute();
 }
 
@@ -346,6 +368,7 @@ bool CutterLink::sendCommandUsb(const QByteArray &command)
     }
     Q_EMIT traffic(true, command);
     if (Kaldausb::WritePipe(FUsbWritePipe, command) != command.size()) {
+        ending_ = Ending::WriteFailed;
         disarmTimeOut();
         return false;
     }
@@ -445,8 +468,10 @@ std::optional<QByteArray> CutterLink::ReadLanguages()
     if (!SendCommand(QByteArrayLiteral("QUERY.")))
         return std::nullopt;
     // The revision stands on the reply's second line; a reply without one is no answer.
-    if (SplitLines(std::string_view(FResponse.constData(), static_cast<std::size_t>(FResponse.size()))).size() < 2)
+    if (SplitLines(std::string_view(FResponse.constData(), static_cast<std::size_t>(FResponse.size()))).size() < 2) {
+        ending_ = Ending::NoRevision;
         return std::nullopt;
+    }
     const std::string revision =
         RevisionLineOfRead(std::string_view(FResponse.constData(), static_cast<std::size_t>(FResponse.size())));
     text += QByteArray::fromStdString(revision) + "\r\n";

@@ -51,6 +51,10 @@ public:
     bool WriteCustomLanguage(const Document &document);
 
     const QByteArray &response() const { return FResponse; }
+    // Why the last exchange ended early, for a user who asks (the window shows nothing).
+    enum class Ending { None, Stopped, TimedOut, PortError, ReplyTooLong, NoRevision, WriteFailed };
+    Ending ending() const { return ending_; }
+    static QString EndingText(Ending ending);
     // The time a reply may take, by baud rate (serial) or 10 s (USB); tests may shorten it.
     int replyTimeout() const;
     void setReplyTimeoutForTests(std::optional<int> ms) { timeoutOverride_ = ms; }
@@ -101,6 +105,7 @@ private:
     int FUsbWritePipe = -1;
     char FUsbTerminator = '\r';
     bool busy_ = false;
+    Ending ending_ = Ending::None;
 };
 
 // The message for a serial port that cannot be opened, and why.

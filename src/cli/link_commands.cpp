@@ -1,0 +1,280 @@
+#include "link_commands.h"
+
+#include <csignal>
+#include <cstdio>
+#include <memory>
+#include <optional>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSocketNotifier>
+
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "document/custom_menu_file.h"
+#include "link/cutter_link.h"
+#include "link/kalda_usb.h"
+
+namespace {
+
+enum Exit { Success = 0, InvalidData = 1, FileError = 2, LinkError = 3, Usage = 64 };
+
+constexpr const char *kLinkUsage =
+    "Usage: tessaro-cli read  LINK [--quiet] [--transcript FILE] OUT.cmf\n"
+    "       tessaro-cli write LINK [--quiet] [--transcript FILE] FILE.cmf\n"
+    "LINK:  --port DEVICE [--baud N] [--flow none|hardware|xonxoff]   (COM1..COM4 are /dev/ttyS0..3)\n"
+    "       --usb [--usb-driver PATH]\n";
+
+void Err(const QString &text)
+{
+    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+}
+
+struct LinkOptions {
+    std::optional<SerialSettings> serial;
+    bool usb = false;
+    QString usbDriver;
+    bool quiet = false;
+    QString transcript;
+    QString file;
+};
+
+std::optional<LinkOptions> ParseOptions(const QStringList &args)
+{
+    LinkOptions options;
+    SerialSettings serial;
+    serial.flow = FlowPreset::None;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString &arg = args[i];
+        const auto value = [&]() -> std::optional<QString> {
+            if (i + 1 >= args.size())
+                return std::nullopt;
+            return args[++i];
+        };
+        if (arg == QLatin1String("--port")) {
+            const auto port = value();
+            if (!port)
+                return std::nullopt;
+            serial.port = *port;
+        } else if (arg == QLatin1String("--baud")) {
+            const auto baud = value();
+            bool ok = false;
+            serial.baudRate = baud ? baud->toInt(&ok) : 0;
+            if (!ok || serial.baudRate <= 0)
+                return std::nullopt;
+        } else if (arg == QLatin1String("--flow")) {
+            const auto flow = value();
+            if (!flow)
+                return std::nullopt;
+            if (*flow == QLatin1String("none"))
+                serial.flow = FlowPreset::None;
+            else if (*flow == QLatin1String("hardware"))
+                serial.flow = FlowPreset::Hardware;
+            else if (*flow == QLatin1String("xonxoff"))
+                serial.flow = FlowPreset::XonXoff;
+            else
+                return std::nullopt;
+        } else if (arg == QLatin1String("--usb")) {
+            options.usb = true;
+        } else if (arg == QLatin1String("--usb-driver")) {
+            const auto driver = value();
+            if (!driver)
+                return std::nullopt;
+            options.usbDriver = *driver;
+        } else if (arg == QLatin1String("--quiet")) {
+            options.quiet = true;
+        } else if (arg == QLatin1String("--transcript")) {
+            const auto file = value();
+            if (!file)
+                return std::nullopt;
+            options.transcript = *file;
+        } else if (arg.startsWith(QLatin1String("--")) || !options.file.isEmpty()) {
+            return std::nullopt;
+        } else {
+            options.file = arg;
+        }
+    }
+    if (!serial.port.isEmpty())
+        options.serial = serial;
+    // Exactly one link, and a file.
+    if (options.usb == options.serial.has_value() || options.file.isEmpty())
+        return std::nullopt;
+    return options;
+}
+
+// Bytes as a person reads them in a transcript: printable ASCII as it is, the rest escaped.
+QByteArray Escaped(const QByteArray &bytes)
+{
+    QByteArray out;
+    for (const char c : bytes) {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '\r')
+            out += "\\r";
+        else if (c == '\n')
+            out += "\\n";
+        else if (c == '\\')
+            out += "\\\\";
+        else if (u >= 32 && u < 127)
+            out += c;
+        else
+            out += "\\x" + QByteArray::number(u, 16).rightJustified(2, '0');
+    }
+    return out;
+}
+
+// Ctrl+C stops the exchange: nothing more is sent and the port is closed.
+class InterruptStop final {
+public:
+    explicit InterruptStop(CutterLink &link)
+    {
+        if (::socketpair(AF_UNIX, SOCK_STREAM, 0, fds_) != 0)
+            return;
+        Pipe() = fds_[1];
+        std::signal(SIGINT, [](int) {
+            const char byte = 1;
+            [[maybe_unused]] const auto written = ::write(Pipe(), &byte, 1);
+        });
+        notifier_ = std::make_unique<QSocketNotifier>(fds_[0], QSocketNotifier::Read);
+        QObject::connect(notifier_.get(), &QSocketNotifier::activated, &link, [this, &link] {
+            char byte = 0;
+            [[maybe_unused]] const auto got = ::read(fds_[0], &byte, 1);
+            link.ToolsStopExecute();
+        });
+    }
+    ~InterruptStop()
+    {
+        std::signal(SIGINT, SIG_DFL);
+        notifier_.reset();
+        for (const int fd : fds_) {
+            if (fd >= 0)
+                ::close(fd);
+        }
+    }
+    InterruptStop(const InterruptStop &) = delete;
+    InterruptStop &operator=(const InterruptStop &) = delete;
+
+private:
+    static int &Pipe()
+    {
+        static int fd = -1;
+        return fd;
+    }
+    int fds_[2] = {-1, -1};
+    std::unique_ptr<QSocketNotifier> notifier_;
+};
+
+// One exchange's set-up: the application, the link, progress, transcript and Ctrl+C.
+struct Session {
+    int argc = 1;
+    char name[12] = "tessaro-cli";
+    char *argv[2] = {name, nullptr};
+    QCoreApplication app{argc, argv};
+    CutterLink link;
+    QFile transcript;
+    QElapsedTimer clock;
+    QString openError;
+
+    bool start(const LinkOptions &options)
+    {
+        clock.start();
+        if (!options.usbDriver.isEmpty())
+            Kaldausb::SetLibraryFile(options.usbDriver);
+        link.setUseUsb(options.usb);
+        if (options.serial)
+            link.setSerialSettings(*options.serial);
+        if (!options.quiet) {
+            QObject::connect(&link, &CutterLink::stepChanged, [](const QString &step) { Err(step.trimmed()); });
+        }
+        QObject::connect(&link, &CutterLink::openFailed, [this](const QString &message, const QString &detail) {
+            openError = message + QStringLiteral(": ") + detail;
+        });
+        if (!options.transcript.isEmpty()) {
+            transcript.setFileName(options.transcript);
+            if (!transcript.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+                Err(QStringLiteral("Cannot write file \"%1\". %2").arg(options.transcript, transcript.errorString()));
+                return false;
+            }
+            QObject::connect(&link, &CutterLink::traffic, [this](bool sent, const QByteArray &bytes) {
+                transcript.write(QByteArray::number(static_cast<double>(clock.nsecsElapsed()) / 1e9, 'f', 3) +
+                                 (sent ? " > " : " < ") + Escaped(bytes) + "\n");
+                transcript.flush();
+            });
+        }
+        return true;
+    }
+
+    int linkFailure()
+    {
+        Err(openError.isEmpty() ? QStringLiteral("The exchange with the cutter failed. ") +
+                                      CutterLink::EndingText(link.ending())
+                                : openError);
+        return LinkError;
+    }
+};
+
+} // namespace
+
+int ReadCommand(const QStringList &args)
+{
+    const auto options = ParseOptions(args);
+    if (!options) {
+        std::fputs(kLinkUsage, stderr);
+        return Usage;
+    }
+    Session session;
+    if (!session.start(*options))
+        return FileError;
+    InterruptStop interrupt(session.link);
+    std::optional<QByteArray> text;
+    if (session.link.OpenLink())
+        text = session.link.ReadLanguages();
+    session.link.CloseLink();
+    if (!text)
+        return session.linkFailure();
+    BuildResult built = BuildDocument(std::string_view(text->constData(), static_cast<std::size_t>(text->size())), true);
+    if (!built.document) {
+        Err(QStringLiteral("Invalid data."));
+        return InvalidData;
+    }
+    const FileResult saved = SaveCustomFile(*built.document, options->file, SaveOptions{false, true});
+    if (!saved.ok()) {
+        Err(saved.error);
+        return FileError;
+    }
+    return Success;
+}
+
+int WriteCommand(const QStringList &args)
+{
+    const auto options = ParseOptions(args);
+    if (!options) {
+        std::fputs(kLinkUsage, stderr);
+        return Usage;
+    }
+    const LoadResult loaded = LoadCustomFile(options->file, true);
+    if (!loaded.error.isEmpty()) {
+        Err(loaded.error);
+        return FileError;
+    }
+    if (loaded.invalid) {
+        Err(QStringLiteral("Invalid data."));
+        return InvalidData;
+    }
+    Session session;
+    if (!session.start(*options))
+        return FileError;
+    InterruptStop interrupt(session.link);
+    QString mismatch;
+    QObject::connect(&session.link, &CutterLink::revisionMismatch, [&](const QString &text) { mismatch = text; });
+    bool written = false;
+    if (session.link.OpenLink())
+        written = session.link.WriteCustomLanguage(*loaded.document);
+    session.link.CloseLink();
+    if (!mismatch.isEmpty()) {
+        Err(mismatch);
+        return InvalidData;
+    }
+    return written ? Success : session.linkFailure();
+}
