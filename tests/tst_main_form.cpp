@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QLabel>
@@ -33,6 +35,7 @@
 #include "editing/find_dialog.h"
 #include "editing/kanji_dialog.h"
 #include "ui/about_dialog.h"
+#include "ui/com_setup_dialog.h"
 #include "ui/options_dialog.h"
 #include "test_support.h"
 
@@ -116,6 +119,7 @@ private Q_SLOTS:
     void optionsDialog();
     void optionsCommand();
     void homePageGoesThroughTheLink();
+    void communicationSetupDialog();
 
 private:
     std::unique_ptr<TMainForm> makeForm(const QStringList &arguments = {});
@@ -1167,6 +1171,54 @@ void TestMainForm::homePageGoesThroughTheLink()
     form_->findChild<QAction *>(QStringLiteral("mnuKaldaHomePage"))->trigger();
     QCOMPARE(opened, QStringList{form_->homePage()});
     QCOMPARE(link->FontColor(), QColor(255, 0, 0));  // followed
+}
+
+void TestMainForm::communicationSetupDialog()
+{
+    SerialSettings serial;
+    serial.port = QStringLiteral("COM2");
+    serial.baudRate = 19200;
+    serial.stopBits = StopBits::OneAndHalf;
+    serial.flow = FlowPreset::XonXoff;
+    const auto list = [](const TComSetupForm &dialog, const char *name) {
+        return dialog.findChild<QComboBox *>(QLatin1String(name));
+    };
+    {
+        TComSetupForm dialog(serial, true, [] { return false; }, false);
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Communication Setup"));
+        QCOMPARE(list(dialog, "cbComPort")->currentText(), QStringLiteral("COM2"));
+        QCOMPARE(list(dialog, "cbBaudrate")->currentText(), QStringLiteral("19200"));
+        QCOMPARE(list(dialog, "cbStopbits")->currentText(), QStringLiteral("1"));  // 1.5 shows as 1
+        QCOMPARE(list(dialog, "cbFlowControl")->currentText(), QStringLiteral("Xon / Xoff"));
+        // No USB cutter: the box is off and greyed, the settings can be changed.
+        auto *usb = dialog.findChild<QCheckBox *>(QStringLiteral("cbUSB"));
+        QVERIFY(!usb->isEnabled());
+        QVERIFY(!usb->isChecked());
+        QVERIFY(dialog.findChild<QGroupBox *>(QStringLiteral("gbSettings"))->isEnabled());
+        list(dialog, "cbParity")->setCurrentIndex(2);
+        list(dialog, "cbDatabits")->setCurrentIndex(0);
+        const SerialSettings chosen = dialog.settings();
+        QCOMPARE(chosen.port, QStringLiteral("COM2"));
+        QCOMPARE(chosen.stopBits, StopBits::One);  // written back as one stop bit
+        QCOMPARE(chosen.parity, Parity::Even);
+        QCOMPARE(chosen.dataBits, 7);
+        QVERIFY(!dialog.useUsb());
+    }
+    {
+        // A typed device path, and a USB cutter present and chosen: the settings are greyed.
+        serial.port = QStringLiteral("/dev/ttyUSB7");
+        serial.baudRate = 57600;
+        TComSetupForm dialog(serial, true, [] { return true; }, false);
+        QCOMPARE(list(dialog, "cbComPort")->currentText(), QStringLiteral("/dev/ttyUSB7"));
+        QCOMPARE(list(dialog, "cbBaudrate")->currentIndex(), -1);
+        QVERIFY(dialog.useUsb());
+        QVERIFY(!dialog.findChild<QGroupBox *>(QStringLiteral("gbSettings"))->isEnabled());
+        dialog.findChild<QCheckBox *>(QStringLiteral("cbUSB"))->click();
+        QVERIFY(dialog.findChild<QGroupBox *>(QStringLiteral("gbSettings"))->isEnabled());
+        const SerialSettings chosen = dialog.settings();
+        QCOMPARE(chosen.port, QStringLiteral("/dev/ttyUSB7"));
+        QCOMPARE(chosen.baudRate, 57600);  // no choice in the list keeps the rate
+    }
 }
 
 QTEST_MAIN(TestMainForm)
