@@ -158,6 +158,8 @@ void TMainForm::createActions()
     connect(FilePageSetup, &QAction::triggered, this, &TMainForm::FilePageSetupExecute);
 
     connect(ConfigPort, &QAction::triggered, this, &TMainForm::ConfigPortExecute);
+    // Autodetect Baudrate only keeps its check mark: the link always runs at the chosen speed.
+    connect(ConfigAutoBaud, &QAction::toggled, this, [this](bool on) { FAutoBaud = on; });
     connect(ToolsReadCutter, &QAction::triggered, this, &TMainForm::ToolsReadCutterExecute);
     connect(ToolsWriteCutter, &QAction::triggered, this, &TMainForm::ToolsWriteCutterExecute);
 }

@@ -18,6 +18,7 @@
 
 #include "editing/document_model.h"
 #include "editing/kanji_dialog.h"
+#include "ui/com_setup_dialog.h"
 #include "ui/options_dialog.h"
 #include "main_form.h"
 #include "prompter.h"
@@ -42,7 +43,9 @@ int main(int argc, char *argv[])
                                      QStringLiteral("name"));
     const QCommandLineOption splash(QStringLiteral("splash"),
                                     QStringLiteral("Draw the splash window as the desktop shows it"));
-    parser.addOptions({open, select, type, commit, keyboard, kanji, options, trigger, splash});
+    const QCommandLineOption portSetup(QStringLiteral("port-setup"),
+                                       QStringLiteral("Draw the Communication Setup dialog instead of the window"));
+    parser.addOptions({open, select, type, commit, keyboard, kanji, options, trigger, splash, portSetup});
     parser.addHelpOption();
     parser.process(app);
     if (parser.positionalArguments().size() != 1)
@@ -107,9 +110,14 @@ int main(int argc, char *argv[])
         if (parser.isSet(kanji))
             keys->findChild<QCheckBox *>(QStringLiteral("cbKanji"))->click();
     }
-    std::unique_ptr<TOptionsDlg> optionsDialog;
+    std::unique_ptr<QDialog> optionsDialog;
     if (parser.isSet(options)) {
         optionsDialog = std::make_unique<TOptionsDlg>(ProgramOptions{}, true, &window);
+        optionsDialog->show();
+    } else if (parser.isSet(portSetup)) {
+        SerialSettings serial;
+        serial.port = QStringLiteral("COM1");
+        optionsDialog = std::make_unique<TComSetupForm>(serial, false, [] { return false; }, true, &window);
         optionsDialog->show();
     }
     QTimer::singleShot(800, &app, [&] {
