@@ -142,6 +142,8 @@ private:
     bool BuildItemTree(const QByteArray &languageText);
     void replaceDocument(Document document);
     bool saveTo(const QString &path);
+    // The Open Custom Menu File dialog, shared by Open and Translate From.
+    QString OpenDialog1Execute();
     void TreeView1Change(int node);
     void currentNodeChanged(const QModelIndex &current, const QModelIndex &previous);
     int selectedNode() const;

@@ -72,12 +72,16 @@ void TMainForm::FileNewExecute()
     ComPort1Close();
 }
 
+QString TMainForm::OpenDialog1Execute()
+{
+    return prompter_->openFileName(this, {QStringLiteral("Open Custom Menu File"), openDialogDir_,
+                                          {QStringLiteral("Custom Menu Files (*.cmf)"), QStringLiteral("All Files (*)")},
+                                          QStringLiteral("cmf")});
+}
+
 void TMainForm::FileOpenExecute()
 {
-    const QString path = prompter_->openFileName(
-        this, {QStringLiteral("Open Custom Menu File"), openDialogDir_,
-               {QStringLiteral("Custom Menu Files (*.cmf)"), QStringLiteral("All Files (*)")},
-               QStringLiteral("cmf")});
+    const QString path = OpenDialog1Execute();
     if (path.isEmpty())
         return;
     openDialogDir_ = FolderOf(path);

@@ -59,10 +59,8 @@ void TMainForm::FindDialog1Find()
 
 void TMainForm::ToolsTranslateExecute()
 {
-    const QString path = prompter_->openFileName(
-        this, {QStringLiteral("Open Custom Menu File"), openDialogDir_,
-               {QStringLiteral("Custom Menu Files (*.cmf)"), QStringLiteral("All Files (*)")},
-               QStringLiteral("cmf")});
+    // The Open dialog, whose start folder the translation leaves where it was.
+    const QString path = OpenDialog1Execute();
     if (path.isEmpty())
         return;
     if (!TranslateFrom(path)) {
