@@ -11,6 +11,8 @@
 #include "document/language_block.h"
 #include "document/revision.h"
 #include "document/text_lines.h"
+#include "editing/find.h"
+#include "editing/translate.h"
 
 namespace {
 
@@ -48,6 +50,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const BuildResult again = BuildDocument(saved, initNewField);
         Require(again.document.has_value());
         Require(ComposeCustomFile(*again.document) == saved);
+        // The same bytes as a translation source and as a search pattern.
+        if (const auto taken = Translate(document, text)) {
+            for (const TakenOver &each : *taken)
+                Require(document.itemAt(each.node) != nullptr);
+        }
+        FindFrom(document, 1, {std::string(text.substr(0, 8)), false, true});
         document.mergeNewTexts(initNewField);
     }
     return 0;
