@@ -60,7 +60,9 @@ Document LongDocument(int groups, int items)
     for (int g = 0; g < groups; ++g) {
         records.emplace_back(tagGROUPINFO("Group " + std::to_string(g), items));
         for (int i = 0; i < items; ++i) {
-            const std::string number = std::to_string(g) + "." + std::to_string(i);
+            // Built by appending: GCC 12 warns falsely (-Wrestrict) about to_string() + "." at -O3.
+            std::string number = std::to_string(g);
+            number.append(1, '.').append(std::to_string(i));
             records.emplace_back(Item(16, ("English " + number).c_str(), ("Custom " + number).c_str()));
         }
     }
