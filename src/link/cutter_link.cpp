@@ -93,7 +93,10 @@ CutterLink::~CutterLink()
 
 QString CutterLink::linkDescription() const
 {
-    return useUsb_ ? QStringLiteral(" USB") : PortDescription(serial_);
+    if (useUsb_)
+        return QStringLiteral(" USB");
+    // Until a port is chosen (a first run) there is nothing to describe.
+    return serial_.port.isEmpty() ? QStringLiteral(" None") : PortDescription(serial_);
 }
 
 bool CutterLink::DetectUsb()
