@@ -15,6 +15,22 @@
 
 #include "document/document.h"
 
+#include <unistd.h>
+
+// Closes a descriptor of the test when it goes.
+struct Fd {
+    int fd = -1;
+    Fd() = default;
+    explicit Fd(int descriptor) : fd(descriptor) {}
+    Fd(const Fd &) = delete;
+    Fd &operator=(const Fd &) = delete;
+    ~Fd()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
 inline const QString kSimulatorPath = QStringLiteral(TESSARO_BIN_DIR "/cutter-sim");
 inline const QString kUsbLibraryPath = QStringLiteral(TESSARO_LIB_DIR "/libKaldaUSB.so");
 inline const QString kDemoLanguages = QStringLiteral(TESSARO_SOURCE_DIR "/samples/kalda-demo.cmf");

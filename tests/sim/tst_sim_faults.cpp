@@ -46,16 +46,6 @@ Document Built(const QByteArray &text)
     return built.document ? std::move(*built.document) : Document();
 }
 
-// Closes a descriptor of the test when it goes.
-struct Fd {
-    int fd = -1;
-    ~Fd()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
-};
-
 } // namespace
 
 class TestSimFaults final : public QObject {

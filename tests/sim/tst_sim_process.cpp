@@ -43,16 +43,6 @@ Run RunSimulator(const QStringList &arguments)
             process.readAllStandardOutput(), process.readAllStandardError()};
 }
 
-// Closes a descriptor of the test when it goes.
-struct Fd {
-    int fd = -1;
-    ~Fd()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
-};
-
 } // namespace
 
 class TestSimProcess final : public QObject {
