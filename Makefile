@@ -3,8 +3,8 @@
 
 BUILD      := build
 ASAN_BUILD := build/asan
-BENCH_BUILD:= build/bench
-FUZZ_BUILD := build/fuzz
+BENCH_BUILD:= build/bench-release
+FUZZ_BUILD := build/libfuzzer
 FUZZ_SECONDS ?= 60
 JOBS       ?= $(shell nproc)
 
