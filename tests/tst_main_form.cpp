@@ -1161,16 +1161,16 @@ void TestMainForm::optionsCommand()
 
 void TestMainForm::homePageGoesThroughTheLink()
 {
-    auto *link = form_->findChild<THyperLink *>(QStringLiteral("HyperLink1"));
+    auto *link = form_->findChild<HyperLink *>(QStringLiteral("HyperLink1"));
     QVERIFY(link);
     QStringList opened;
-    link->SetOpener([&](const QUrl &url) {
+    link->setOpener([&](const QUrl &url) {
         opened << url.toString();
         return true;
     });
     form_->findChild<QAction *>(QStringLiteral("mnuKaldaHomePage"))->trigger();
     QCOMPARE(opened, QStringList{form_->homePage()});
-    QCOMPARE(link->FontColor(), QColor(255, 0, 0));  // followed
+    QCOMPARE(link->fontColor(), QColor(255, 0, 0));  // followed
 }
 
 void TestMainForm::communicationSetupDialog()

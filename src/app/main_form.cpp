@@ -163,7 +163,7 @@ void TMainForm::createClientPanel()
     right->setSpacing(2);
     auto *top = new QHBoxLayout;
     lblGroup = MakeLabel(pnlRight, "lblGroup", QStringLiteral("Group : "));
-    HyperLink1 = new THyperLink(pnlRight);
+    HyperLink1 = new HyperLink(pnlRight);
     HyperLink1->setObjectName(QStringLiteral("HyperLink1"));
     HyperLink1->setText(QStringLiteral("Info on Kalda website"));
     QFont linkFont(QStringLiteral("Tahoma"));
@@ -213,16 +213,16 @@ void TMainForm::FormCreate()
     HyperLink1->setToolTip(homePage_);
     // The link composes its address from a scheme and the rest.
     QString address = homePage_;
-    THyperLink::TURLType scheme = THyperLink::TURLType::utHttp;
+    HyperLink::UrlType scheme = HyperLink::UrlType::Http;
     if (address.startsWith(QLatin1String("https://"))) {
-        scheme = THyperLink::TURLType::utHttps;
+        scheme = HyperLink::UrlType::Https;
         address.remove(0, 8);
     } else if (address.startsWith(QLatin1String("http://"))) {
         address.remove(0, 7);
     }
-    HyperLink1->SetURLType(scheme);
-    HyperLink1->SetURLAddress(address);
-    HyperLink1->Loaded();
+    HyperLink1->setUrlType(scheme);
+    HyperLink1->setUrlAddress(address);
+    HyperLink1->finishSetup();
     FAutoBaud = ConfigAutoBaud->isChecked();
     options_ = ReadProgramOptions(*settings_);
     FLoadedInitNew = options_.initNewField;

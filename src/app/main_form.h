@@ -23,7 +23,7 @@ class QTreeView;
 class DocumentModel;
 class ItemDelegate;
 class NewTextEdit;
-class THyperLink;
+class HyperLink;
 class CutterLink;
 class TFindDialog;
 class TKanjiDlg;
@@ -180,7 +180,7 @@ private:
     QLabel *lblCustom = nullptr;
     QLabel *lblNew = nullptr;
     QLabel *lblLength = nullptr;
-    THyperLink *HyperLink1 = nullptr;
+    HyperLink *HyperLink1 = nullptr;
     QPlainTextEdit *edtEnglish = nullptr;
     QPlainTextEdit *edtCustom = nullptr;
     NewTextEdit *edtNew = nullptr;

@@ -384,7 +384,7 @@ void TMainForm::openManualPage(const QString &page)
 
 void TMainForm::mnuKaldaHomePageClick()
 {
-    HyperLink1->Click();  // exactly as a click on the link
+    HyperLink1->click();  // exactly as a click on the link
 }
 
 void TMainForm::HelpAboutExecute()

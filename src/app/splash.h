@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-class TBMShapedForm;
+class ShapedWidget;
 
 // The picture shown while the main window is made: borderless, on top, centred, 393 x 108,
 // and cut to the outline of the logo.
@@ -13,5 +13,5 @@ public:
     TSplash();
 
 private:
-    TBMShapedForm *picture_ = nullptr;
+    ShapedWidget *picture_ = nullptr;
 };

@@ -4,7 +4,7 @@
 
 // What the program's own controls throw when they cannot do what was asked: the message says
 // what failed, and for the serial port component ends with the system's error number.
-class EComponentError final : public std::runtime_error {
+class ComponentError final : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };

@@ -8,82 +8,82 @@ constexpr int kBands = 256;
 constexpr double kOneBand = 1.0 / kBands;
 
 // Truncated toward zero, then kept to its low eight bits.
-int ComponentOf(int band, float step, int begin)
+int componentOf(int band, float step, int begin)
 {
     return static_cast<int>(band * static_cast<double>(step) + begin) & 0xFF;
 }
 
 // Where band `band` starts along a side whose bands are `bandLength` long.
-int EdgeOf(int band, float bandLength)
+int edgeOf(int band, float bandLength)
 {
     return static_cast<int>(band * static_cast<double>(bandLength));
 }
 
 }  // namespace
 
-TGradientPanel::TGradientPanel(QWidget *parent)
+GradientPanel::GradientPanel(QWidget *parent)
     : QWidget(parent)
 {
     resize(65, 65);
     // Begin first: the steps are worked out against whatever end colour is set.
-    SetBeginColor(QColor(255, 255, 255));
-    SetEndColor(QColor(255, 255, 0));
+    setBeginColor(QColor(255, 255, 255));
+    setEndColor(QColor(255, 255, 0));
 }
 
-void TGradientPanel::SetBeginColor(const QColor &color)
+void GradientPanel::setBeginColor(const QColor &color)
 {
-    FColorBegin = color;
-    FRedBegin = color.red();
-    FGreenBegin = color.green();
-    FBlueBegin = color.blue();
-    ComputeSteps();
+    beginColor_ = color;
+    redBegin_ = color.red();
+    greenBegin_ = color.green();
+    blueBegin_ = color.blue();
+    computeSteps();
     update();
 }
 
-void TGradientPanel::SetEndColor(const QColor &color)
+void GradientPanel::setEndColor(const QColor &color)
 {
-    FColorEnd = color;
-    ComputeSteps();
+    endColor_ = color;
+    computeSteps();
     update();
 }
 
-void TGradientPanel::SetOrientation(TGradientOrientation orientation)
+void GradientPanel::setDirection(Direction orientation)
 {
-    FOrientation = orientation;
+    direction_ = orientation;
     update();
 }
 
-void TGradientPanel::ComputeSteps()
+void GradientPanel::computeSteps()
 {
-    FRedStep = static_cast<float>((FColorEnd.red() - FRedBegin) * kOneBand);
-    FGreenStep = static_cast<float>((FColorEnd.green() - FGreenBegin) * kOneBand);
-    FBlueStep = static_cast<float>((FColorEnd.blue() - FBlueBegin) * kOneBand);
+    redStep_ = static_cast<float>((endColor_.red() - redBegin_) * kOneBand);
+    greenStep_ = static_cast<float>((endColor_.green() - greenBegin_) * kOneBand);
+    blueStep_ = static_cast<float>((endColor_.blue() - blueBegin_) * kOneBand);
 }
 
-std::vector<TGradientPanel::TBand> TGradientPanel::Bands() const
+std::vector<GradientPanel::Band> GradientPanel::bands() const
 {
-    const bool horizontal = FOrientation == TGradientOrientation::goHorizontal;
+    const bool horizontal = direction_ == Direction::Horizontal;
     const float bandLength = static_cast<float>((horizontal ? width() : height()) * kOneBand);
     // One pixel past the panel on the other side too; painting clips it.
     const int across = (horizontal ? height() : width()) + 1;
 
-    std::vector<TBand> bands;
+    std::vector<Band> bands;
     for (int band = 0; band < kBands; ++band) {
-        const int start = EdgeOf(band, bandLength);
-        const int end = EdgeOf(band + 1, bandLength);
+        const int start = edgeOf(band, bandLength);
+        const int end = edgeOf(band + 1, bandLength);
         if (start == end)
             continue;
         const QRect rect = horizontal ? QRect(start, 0, end - start, across) : QRect(0, start, across, end - start);
-        const QColor color(ComponentOf(band, FRedStep, FRedBegin), ComponentOf(band, FGreenStep, FGreenBegin),
-                           ComponentOf(band, FBlueStep, FBlueBegin));
+        const QColor color(componentOf(band, redStep_, redBegin_), componentOf(band, greenStep_, greenBegin_),
+                           componentOf(band, blueStep_, blueBegin_));
         bands.push_back({rect, color});
     }
     return bands;
 }
 
-void TGradientPanel::paintEvent(QPaintEvent *)
+void GradientPanel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    for (const TBand &band : Bands())
+    for (const Band &band : bands())
         painter.fillRect(band.rect, band.color);
 }

@@ -9,35 +9,35 @@
 
 namespace {
 
-QString PrefixOf(THyperLink::TURLType type)
+QString prefixOf(HyperLink::UrlType type)
 {
-    using enum THyperLink::TURLType;
+    using enum HyperLink::UrlType;
     switch (type) {
-    case utFile: return QStringLiteral("file://");
-    case utFtp: return QStringLiteral("ftp://");
-    case utGopher: return QStringLiteral("gopher://");
-    case utHttp: return QStringLiteral("http://");
-    case utHttps: return QStringLiteral("https://");
-    case utMailto: return QStringLiteral("mailto:");
-    case utNews: return QStringLiteral("news:");
-    case utTelnet: return QStringLiteral("telnet:");
-    case utWais: return QStringLiteral("wais:");
+    case File: return QStringLiteral("file://");
+    case Ftp: return QStringLiteral("ftp://");
+    case Gopher: return QStringLiteral("gopher://");
+    case Http: return QStringLiteral("http://");
+    case Https: return QStringLiteral("https://");
+    case Mailto: return QStringLiteral("mailto:");
+    case News: return QStringLiteral("news:");
+    case Telnet: return QStringLiteral("telnet:");
+    case Wais: return QStringLiteral("wais:");
     }
     return {};
 }
 
 }  // namespace
 
-QString ComposeURL(THyperLink::TURLType type, const QString &address, const QString &subject)
+QString composeUrl(HyperLink::UrlType type, const QString &address, const QString &subject)
 {
-    QString url = PrefixOf(type) + address;
+    QString url = prefixOf(type) + address;
     // Encoded, so that a space, '&' or '#' in the subject cannot end the address early.
-    if (type == THyperLink::TURLType::utMailto && !subject.isEmpty())
+    if (type == HyperLink::UrlType::Mailto && !subject.isEmpty())
         url += QStringLiteral("?subject=") + QString::fromLatin1(QUrl::toPercentEncoding(subject));
     return url;
 }
 
-THyperLink::THyperLink(QWidget *parent)
+HyperLink::HyperLink(QWidget *parent)
     : QLabel(parent)
     , opener_(&QDesktopServices::openUrl)
 {
@@ -45,76 +45,76 @@ THyperLink::THyperLink(QWidget *parent)
     underlined.setUnderline(true);
     setFont(underlined);
     setAutoFillBackground(false);
-    SetFontColor(QColor(0, 128, 0));
-    FNormalColor = FontColor();
+    setFontColor(QColor(0, 128, 0));
+    normalColor_ = fontColor();
 }
 
-void THyperLink::SetIsClicked(bool clicked)
+void HyperLink::setClicked(bool clicked)
 {
-    if (clicked == FIsClicked)
+    if (clicked == clicked_)
         return;
-    FIsClicked = clicked;
+    clicked_ = clicked;
     if (!clicked)
-        SetFontColor(FNormalColor);
+        setFontColor(normalColor_);
 }
 
-QColor THyperLink::FontColor() const
+QColor HyperLink::fontColor() const
 {
     return palette().color(foregroundRole());
 }
 
-void THyperLink::SetFontColor(const QColor &color)
+void HyperLink::setFontColor(const QColor &color)
 {
     QPalette coloured = palette();
     coloured.setColor(foregroundRole(), color);
     setPalette(coloured);
 }
 
-void THyperLink::Loaded()
+void HyperLink::finishSetup()
 {
-    if (FMouseSensitive) {
-        FNormalColor = FontColor();
+    if (mouseSensitive_) {
+        normalColor_ = fontColor();
     } else {
-        FNormalColor = FLinkColor;
-        SetFontColor(FLinkColor);
+        normalColor_ = linkColor_;
+        setFontColor(linkColor_);
     }
 }
 
-bool THyperLink::Execute() const
+bool HyperLink::openAddress() const
 {
-    if (FURLAddress.isEmpty() || !opener_)
+    if (urlAddress_.isEmpty() || !opener_)
         return false;
-    return opener_(QUrl(ComposeURL(FURLType, FURLAddress, FSubject), QUrl::TolerantMode));
+    return opener_(QUrl(composeUrl(urlType_, urlAddress_, subject_), QUrl::TolerantMode));
 }
 
-void THyperLink::Click()
+void HyperLink::click()
 {
-    if (OnClick)
-        OnClick(this);
+    if (onClick)
+        onClick(this);
     else
-        Execute();
-    FIsClicked = true;
-    SetFontColor(FFollowedColor);
+        openAddress();
+    clicked_ = true;
+    setFontColor(followedColor_);
 }
 
-void THyperLink::enterEvent(QEnterEvent *event)
+void HyperLink::enterEvent(QEnterEvent *event)
 {
     QLabel::enterEvent(event);
-    if (!FMouseSensitive || FIsClicked)
+    if (!mouseSensitive_ || clicked_)
         return;
-    FNormalColor = FontColor();
-    SetFontColor(FLinkColor);
+    normalColor_ = fontColor();
+    setFontColor(linkColor_);
 }
 
-void THyperLink::leaveEvent(QEvent *event)
+void HyperLink::leaveEvent(QEvent *event)
 {
     QLabel::leaveEvent(event);
-    if (!FMouseSensitive || FIsClicked)
+    if (!mouseSensitive_ || clicked_)
         return;
-    SetFontColor(FNormalColor);
+    setFontColor(normalColor_);
 }
 
-void THyperLink::mousePressEvent(QMouseEvent *event)
+void HyperLink::mousePressEvent(QMouseEvent *event)
 {
     QLabel::mousePressEvent(event);
     // Taken, so that the release comes back here and not to the widget below.
@@ -122,7 +122,7 @@ void THyperLink::mousePressEvent(QMouseEvent *event)
         event->accept();
 }
 
-void THyperLink::mouseReleaseEvent(QMouseEvent *event)
+void HyperLink::mouseReleaseEvent(QMouseEvent *event)
 {
     QLabel::mouseReleaseEvent(event);
     if (event->button() != Qt::LeftButton)
@@ -130,5 +130,5 @@ void THyperLink::mouseReleaseEvent(QMouseEvent *event)
     event->accept();
     // Letting go outside the link is the usual way to change one's mind.
     if (rect().contains(event->position().toPoint()))
-        Click();
+        click();
 }

@@ -5,4 +5,4 @@
 class QObject;
 
 // A handler an owner gives a control, told which control it is about; empty when not set.
-using TNotifyEvent = std::function<void(QObject *sender)>;
+using NotifyHandler = std::function<void(QObject *sender)>;

@@ -10,7 +10,7 @@
 
 #include "components/gradient_panel.h"
 
-using TGradientOrientation = TGradientPanel::TGradientOrientation;
+using Direction = GradientPanel::Direction;
 
 namespace {
 
@@ -36,7 +36,7 @@ QColor ColourAt(int band, const QColor &begin, const QColor &end)
                   ComponentAt(band, begin.blue(), end.blue()));
 }
 
-QImage Rendered(TGradientPanel &panel)
+QImage Rendered(GradientPanel &panel)
 {
     return panel.grab().toImage();
 }
@@ -79,16 +79,16 @@ private Q_SLOTS:
 
 void TestGradientPanel::defaults()
 {
-    const TGradientPanel panel;
+    const GradientPanel panel;
     QCOMPARE(panel.size(), QSize(65, 65));
-    QCOMPARE(panel.ColorBegin(), QColor(255, 255, 255));
-    QCOMPARE(panel.ColorEnd(), QColor(255, 255, 0));
-    QCOMPARE(panel.Orientation(), TGradientOrientation::goHorizontal);
+    QCOMPARE(panel.beginColor(), QColor(255, 255, 255));
+    QCOMPARE(panel.endColor(), QColor(255, 255, 0));
+    QCOMPARE(panel.direction(), Direction::Horizontal);
 }
 
 void TestGradientPanel::whiteToYellowOver256Pixels()
 {
-    TGradientPanel panel;
+    GradientPanel panel;
     panel.resize(256, 8);
     const QImage image = Rendered(panel);
     for (int x = 0; x < 256; ++x) {
@@ -100,30 +100,30 @@ void TestGradientPanel::whiteToYellowOver256Pixels()
 
 void TestGradientPanel::pixelsTakeTheirBand_data()
 {
-    QTest::addColumn<TGradientOrientation>("orientation");
+    QTest::addColumn<Direction>("orientation");
     QTest::addColumn<int>("length");
 
     for (int length : {1, 37, 100, 255, 256, 300, 600}) {
-        QTest::addRow("horizontal, %d", length) << TGradientOrientation::goHorizontal << length;
-        QTest::addRow("vertical, %d", length) << TGradientOrientation::goVertical << length;
+        QTest::addRow("horizontal, %d", length) << Direction::Horizontal << length;
+        QTest::addRow("vertical, %d", length) << Direction::Vertical << length;
     }
 }
 
 void TestGradientPanel::pixelsTakeTheirBand()
 {
-    QFETCH(TGradientOrientation, orientation);
+    QFETCH(Direction, orientation);
     QFETCH(int, length);
-    const bool horizontal = orientation == TGradientOrientation::goHorizontal;
+    const bool horizontal = orientation == Direction::Horizontal;
     const QColor begin(10, 200, 255);
     const QColor end(250, 0, 128);
 
-    TGradientPanel panel;
-    panel.SetOrientation(orientation);
-    panel.SetBeginColor(begin);
-    panel.SetEndColor(end);
+    GradientPanel panel;
+    panel.setDirection(orientation);
+    panel.setBeginColor(begin);
+    panel.setEndColor(end);
     panel.resize(horizontal ? QSize(length, 5) : QSize(5, length));
 
-    const auto bands = panel.Bands();
+    const auto bands = panel.bands();
     QCOMPARE(bands.size(), static_cast<std::size_t>(std::min(length, 256)));
     int covered = 0;
     for (const auto &band : bands) {
@@ -145,13 +145,13 @@ void TestGradientPanel::pixelsTakeTheirBand()
 
 void TestGradientPanel::hundredPixelsWide()
 {
-    TGradientPanel panel;
+    GradientPanel panel;
     panel.resize(100, 4);
     const QImage image = Rendered(panel);
     // Bands 0 and 1 are narrower than a pixel: column 0 is band 2, the last column band 255.
     QCOMPARE(image.pixelColor(0, 0), QColor(255, 255, 255 - 2));
     QCOMPARE(image.pixelColor(99, 0), QColor(255, 255, 0));
-    QCOMPARE(panel.Bands().size(), std::size_t(100));
+    QCOMPARE(panel.bands().size(), std::size_t(100));
 }
 
 void TestGradientPanel::bandColours_data()
@@ -170,11 +170,11 @@ void TestGradientPanel::bandColours()
     QFETCH(QColor, begin);
     QFETCH(QColor, end);
 
-    TGradientPanel panel;
-    panel.SetBeginColor(begin);
-    panel.SetEndColor(end);
+    GradientPanel panel;
+    panel.setBeginColor(begin);
+    panel.setEndColor(end);
     panel.resize(256, 3);
-    const auto bands = panel.Bands();
+    const auto bands = panel.bands();
     QCOMPARE(bands.size(), std::size_t(256));
     for (int band = 0; band < 256; ++band)
         QCOMPARE(bands.at(static_cast<std::size_t>(band)).color, ColourAt(band, begin, end));
@@ -184,10 +184,10 @@ void TestGradientPanel::bandColours()
 
 void TestGradientPanel::equalColoursPaintFlat()
 {
-    TGradientPanel panel;
+    GradientPanel panel;
     const QColor colour(12, 34, 56);
-    panel.SetBeginColor(colour);
-    panel.SetEndColor(colour);
+    panel.setBeginColor(colour);
+    panel.setEndColor(colour);
     panel.resize(300, 20);
     const QImage image = Rendered(panel);
     for (int y = 0; y < image.height(); ++y) {
@@ -198,36 +198,36 @@ void TestGradientPanel::equalColoursPaintFlat()
 
 void TestGradientPanel::nothingToPaint_data()
 {
-    QTest::addColumn<TGradientOrientation>("orientation");
+    QTest::addColumn<Direction>("orientation");
     QTest::addColumn<QSize>("size");
 
-    QTest::newRow("no width, horizontal") << TGradientOrientation::goHorizontal << QSize(0, 20);
-    QTest::newRow("no height, vertical") << TGradientOrientation::goVertical << QSize(20, 0);
-    QTest::newRow("nothing at all") << TGradientOrientation::goHorizontal << QSize(0, 0);
+    QTest::newRow("no width, horizontal") << Direction::Horizontal << QSize(0, 20);
+    QTest::newRow("no height, vertical") << Direction::Vertical << QSize(20, 0);
+    QTest::newRow("nothing at all") << Direction::Horizontal << QSize(0, 0);
 }
 
 void TestGradientPanel::nothingToPaint()
 {
-    QFETCH(TGradientOrientation, orientation);
+    QFETCH(Direction, orientation);
     QFETCH(QSize, size);
 
-    TGradientPanel panel;
-    panel.SetOrientation(orientation);
+    GradientPanel panel;
+    panel.setDirection(orientation);
     panel.resize(size);
     QCOMPARE(panel.size(), size);
-    QVERIFY(panel.Bands().empty());
+    QVERIFY(panel.bands().empty());
 }
 
 void TestGradientPanel::orientationTurnsTheBands()
 {
-    TGradientPanel horizontal;
+    GradientPanel horizontal;
     horizontal.resize(100, 20);
-    TGradientPanel vertical;
-    vertical.SetOrientation(TGradientOrientation::goVertical);
+    GradientPanel vertical;
+    vertical.setDirection(Direction::Vertical);
     vertical.resize(20, 100);
 
-    const auto across = horizontal.Bands();
-    const auto down = vertical.Bands();
+    const auto across = horizontal.bands();
+    const auto down = vertical.bands();
     QCOMPARE(down.size(), across.size());
     for (std::size_t i = 0; i < down.size(); ++i) {
         const QRect turned(across.at(i).rect.top(), across.at(i).rect.left(), across.at(i).rect.height(),
@@ -259,7 +259,7 @@ void TestGradientPanel::settersRepaint()
     QFETCH(QString, setter);
     QFETCH(bool, sameValue);
 
-    TGradientPanel panel;
+    GradientPanel panel;
     panel.resize(64, 64);
     PaintCounter counter(panel);
     panel.show();
@@ -269,11 +269,11 @@ void TestGradientPanel::settersRepaint()
     const int before = counter.paints;
 
     if (setter == QLatin1String("begin"))
-        panel.SetBeginColor(sameValue ? panel.ColorBegin() : QColor(Qt::black));
+        panel.setBeginColor(sameValue ? panel.beginColor() : QColor(Qt::black));
     else if (setter == QLatin1String("end"))
-        panel.SetEndColor(sameValue ? panel.ColorEnd() : QColor(Qt::black));
+        panel.setEndColor(sameValue ? panel.endColor() : QColor(Qt::black));
     else
-        panel.SetOrientation(sameValue ? panel.Orientation() : TGradientOrientation::goVertical);
+        panel.setDirection(sameValue ? panel.direction() : Direction::Vertical);
     QTRY_VERIFY(counter.paints > before);
 }
 

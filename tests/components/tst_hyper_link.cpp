@@ -10,7 +10,7 @@
 
 #include "components/hyper_link.h"
 
-using TURLType = THyperLink::TURLType;
+using UrlType = HyperLink::UrlType;
 
 namespace {
 
@@ -22,7 +22,7 @@ const QColor kRed(255, 0, 0);
 struct WatchedLink {
     WatchedLink()
     {
-        link.SetOpener([this](const QUrl &url) {
+        link.setOpener([this](const QUrl &url) {
             opened.append(url);
             return opens;
         });
@@ -30,7 +30,7 @@ struct WatchedLink {
         link.resize(120, 20);
     }
 
-    THyperLink link;
+    HyperLink link;
     QList<QUrl> opened;
     bool opens = true;
 };
@@ -80,62 +80,62 @@ private Q_SLOTS:
 
 void TestHyperLink::startsGreenUnderlinedAndNotFollowed()
 {
-    const THyperLink link;
-    QCOMPARE(link.FontColor(), kGreen);
+    const HyperLink link;
+    QCOMPARE(link.fontColor(), kGreen);
     QVERIFY(link.font().underline());
     QVERIFY(!link.autoFillBackground());
-    QCOMPARE(link.URLType(), TURLType::utHttp);
-    QCOMPARE(link.URLAddress(), QString());
-    QCOMPARE(link.IsClicked(), false);
-    QCOMPARE(link.MouseSensitive(), true);
-    QCOMPARE(link.FollowedColor(), kRed);
-    QCOMPARE(link.LinkColor(), kBlue);
+    QCOMPARE(link.urlType(), UrlType::Http);
+    QCOMPARE(link.urlAddress(), QString());
+    QCOMPARE(link.isClicked(), false);
+    QCOMPARE(link.mouseSensitive(), true);
+    QCOMPARE(link.followedColor(), kRed);
+    QCOMPARE(link.linkColor(), kBlue);
 }
 
 void TestHyperLink::composedAddress_data()
 {
-    QTest::addColumn<TURLType>("type");
+    QTest::addColumn<UrlType>("type");
     QTest::addColumn<QString>("address");
     QTest::addColumn<QString>("subject");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("file") << TURLType::utFile << "/usr/share/doc/tessaro/index.html" << ""
+    QTest::newRow("file") << UrlType::File << "/usr/share/doc/tessaro/index.html" << ""
                           << "file:///usr/share/doc/tessaro/index.html";
-    QTest::newRow("ftp") << TURLType::utFtp << "ftp.kalda.example/pub" << "" << "ftp://ftp.kalda.example/pub";
-    QTest::newRow("gopher") << TURLType::utGopher << "gopher.kalda.example" << ""
+    QTest::newRow("ftp") << UrlType::Ftp << "ftp.kalda.example/pub" << "" << "ftp://ftp.kalda.example/pub";
+    QTest::newRow("gopher") << UrlType::Gopher << "gopher.kalda.example" << ""
                             << "gopher://gopher.kalda.example";
-    QTest::newRow("http") << TURLType::utHttp << "www.kalda.example/cutters" << ""
+    QTest::newRow("http") << UrlType::Http << "www.kalda.example/cutters" << ""
                           << "http://www.kalda.example/cutters";
-    QTest::newRow("https") << TURLType::utHttps << "www.kalda.example" << "" << "https://www.kalda.example";
-    QTest::newRow("mailto") << TURLType::utMailto << "info@kalda.example" << "" << "mailto:info@kalda.example";
-    QTest::newRow("mailto with subject") << TURLType::utMailto << "info@kalda.example" << "Menus"
+    QTest::newRow("https") << UrlType::Https << "www.kalda.example" << "" << "https://www.kalda.example";
+    QTest::newRow("mailto") << UrlType::Mailto << "info@kalda.example" << "" << "mailto:info@kalda.example";
+    QTest::newRow("mailto with subject") << UrlType::Mailto << "info@kalda.example" << "Menus"
                                          << "mailto:info@kalda.example?subject=Menus";
     QTest::newRow("subject percent-encoded")
-        << TURLType::utMailto << "info@kalda.example" << "New menu & 50% off?#1"
+        << UrlType::Mailto << "info@kalda.example" << "New menu & 50% off?#1"
         << "mailto:info@kalda.example?subject=New%20menu%20%26%2050%25%20off%3F%231";
-    QTest::newRow("subject beyond ASCII") << TURLType::utMailto << "info@kalda.example" << "Schnitt für Folie"
+    QTest::newRow("subject beyond ASCII") << UrlType::Mailto << "info@kalda.example" << "Schnitt für Folie"
                                           << "mailto:info@kalda.example?subject=Schnitt%20f%C3%BCr%20Folie";
-    QTest::newRow("subject only for mail") << TURLType::utHttp << "www.kalda.example" << "ignored"
+    QTest::newRow("subject only for mail") << UrlType::Http << "www.kalda.example" << "ignored"
                                            << "http://www.kalda.example";
-    QTest::newRow("news") << TURLType::utNews << "comp.cutters" << "" << "news:comp.cutters";
-    QTest::newRow("telnet") << TURLType::utTelnet << "cutter.kalda.example" << "" << "telnet:cutter.kalda.example";
-    QTest::newRow("wais") << TURLType::utWais << "wais.kalda.example/menus" << "" << "wais:wais.kalda.example/menus";
+    QTest::newRow("news") << UrlType::News << "comp.cutters" << "" << "news:comp.cutters";
+    QTest::newRow("telnet") << UrlType::Telnet << "cutter.kalda.example" << "" << "telnet:cutter.kalda.example";
+    QTest::newRow("wais") << UrlType::Wais << "wais.kalda.example/menus" << "" << "wais:wais.kalda.example/menus";
 }
 
 void TestHyperLink::composedAddress()
 {
-    QFETCH(TURLType, type);
+    QFETCH(UrlType, type);
     QFETCH(QString, address);
     QFETCH(QString, subject);
     QFETCH(QString, expected);
 
-    QCOMPARE(ComposeURL(type, address, subject), expected);
+    QCOMPARE(composeUrl(type, address, subject), expected);
 
     WatchedLink watched;
-    watched.link.SetURLType(type);
-    watched.link.SetURLAddress(address);
-    watched.link.SetSubject(subject);
-    QVERIFY(watched.link.Execute());
+    watched.link.setUrlType(type);
+    watched.link.setUrlAddress(address);
+    watched.link.setSubject(subject);
+    QVERIFY(watched.link.openAddress());
     QCOMPARE(watched.opened.size(), 1);
     QVERIFY(watched.opened.first().isValid());
     QCOMPARE(watched.opened.first().toString(QUrl::FullyEncoded), expected);
@@ -145,8 +145,8 @@ void TestHyperLink::longAddressIsKeptWhole()
 {
     const QString address = QStringLiteral("www.kalda.example/") + QString(300, QLatin1Char('a'));
     WatchedLink watched;
-    watched.link.SetURLAddress(address);
-    QVERIFY(watched.link.Execute());
+    watched.link.setUrlAddress(address);
+    QVERIFY(watched.link.openAddress());
     QCOMPARE(watched.opened.size(), 1);
     QCOMPARE(watched.opened.first().toString(QUrl::FullyEncoded), QStringLiteral("http://") + address);
 }
@@ -154,9 +154,9 @@ void TestHyperLink::longAddressIsKeptWhole()
 void TestHyperLink::emptyAddressOpensNothing()
 {
     WatchedLink watched;
-    watched.link.SetURLType(TURLType::utMailto);
-    watched.link.SetSubject(QStringLiteral("Menus"));
-    QVERIFY(!watched.link.Execute());
+    watched.link.setUrlType(UrlType::Mailto);
+    watched.link.setSubject(QStringLiteral("Menus"));
+    QVERIFY(!watched.link.openAddress());
     QVERIFY(watched.opened.isEmpty());
 }
 
@@ -164,14 +164,14 @@ void TestHyperLink::failedOpenIsReported()
 {
     WatchedLink watched;
     watched.opens = false;
-    watched.link.SetURLAddress(QStringLiteral("www.kalda.example"));
-    QVERIFY(!watched.link.Execute());
+    watched.link.setUrlAddress(QStringLiteral("www.kalda.example"));
+    QVERIFY(!watched.link.openAddress());
     QCOMPARE(watched.opened.size(), 1);
 }
 
 void TestHyperLink::colours_data()
 {
-    // The font colour after each step of `steps`: enter, leave, click, unclick (IsClicked := false).
+    // The font colour after each step of `steps`: enter, leave, click, unclick (isClicked := false).
     QTest::addColumn<bool>("mouseSensitive");
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QList<QColor>>("colours");
@@ -197,11 +197,11 @@ void TestHyperLink::colours()
     QCOMPARE(steps.size(), colours.size());
 
     WatchedLink watched;
-    THyperLink &link = watched.link;
-    link.SetMouseSensitive(mouseSensitive);
-    link.SetURLAddress(QStringLiteral("www.kalda.example"));
-    link.Loaded();
-    QCOMPARE(link.FontColor(), mouseSensitive ? kGreen : kBlue);
+    HyperLink &link = watched.link;
+    link.setMouseSensitive(mouseSensitive);
+    link.setUrlAddress(QStringLiteral("www.kalda.example"));
+    link.finishSetup();
+    QCOMPARE(link.fontColor(), mouseSensitive ? kGreen : kBlue);
     // Kept hidden, so that only the events sent here reach it (a window shown under the
     // pointer gets an enter of its own).
 
@@ -214,11 +214,11 @@ void TestHyperLink::colours()
         else if (step == QLatin1String("click"))
             LeftClick(link);
         else
-            link.SetIsClicked(false);
-        QVERIFY2(link.FontColor() == colours.at(i), qPrintable(QStringLiteral("after step %1 (%2): %3")
+            link.setClicked(false);
+        QVERIFY2(link.fontColor() == colours.at(i), qPrintable(QStringLiteral("after step %1 (%2): %3")
                                                                     .arg(i)
-                                                                    .arg(step, link.FontColor().name())));
-        QCOMPARE(link.IsClicked(), steps.mid(0, i + 1).lastIndexOf(QStringLiteral("click")) >
+                                                                    .arg(step, link.fontColor().name())));
+        QCOMPARE(link.isClicked(), steps.mid(0, i + 1).lastIndexOf(QStringLiteral("click")) >
                                        steps.mid(0, i + 1).lastIndexOf(QStringLiteral("unclick")));
     }
 }
@@ -226,9 +226,9 @@ void TestHyperLink::colours()
 void TestHyperLink::clickWithoutHandlerOpensTheAddress()
 {
     WatchedLink watched;
-    watched.link.SetURLType(TURLType::utMailto);
-    watched.link.SetURLAddress(QStringLiteral("info@kalda.example"));
-    watched.link.SetSubject(QStringLiteral("Custom menus"));
+    watched.link.setUrlType(UrlType::Mailto);
+    watched.link.setUrlAddress(QStringLiteral("info@kalda.example"));
+    watched.link.setSubject(QStringLiteral("Custom menus"));
     watched.link.show();
     QVERIFY(QTest::qWaitForWindowExposed(&watched.link));
 
@@ -236,50 +236,50 @@ void TestHyperLink::clickWithoutHandlerOpensTheAddress()
     QCOMPARE(watched.opened.size(), 1);
     QCOMPARE(watched.opened.first().toString(QUrl::FullyEncoded),
              QStringLiteral("mailto:info@kalda.example?subject=Custom%20menus"));
-    QVERIFY(watched.link.IsClicked());
+    QVERIFY(watched.link.isClicked());
 }
 
 void TestHyperLink::clickWithHandlerOpensNothing()
 {
     WatchedLink watched;
-    watched.link.SetURLAddress(QStringLiteral("www.kalda.example"));
+    watched.link.setUrlAddress(QStringLiteral("www.kalda.example"));
     QList<QObject *> senders;
-    watched.link.OnClick = [&senders](QObject *sender) { senders.append(sender); };
+    watched.link.onClick = [&senders](QObject *sender) { senders.append(sender); };
     watched.link.show();
     QVERIFY(QTest::qWaitForWindowExposed(&watched.link));
 
     QTest::mouseClick(&watched.link, Qt::LeftButton);
     QCOMPARE(senders, QList<QObject *>{&watched.link});
     QVERIFY(watched.opened.isEmpty());
-    QVERIFY(watched.link.IsClicked());
-    QCOMPARE(watched.link.FontColor(), kRed);
+    QVERIFY(watched.link.isClicked());
+    QCOMPARE(watched.link.fontColor(), kRed);
 }
 
 void TestHyperLink::executeLeavesStateAlone()
 {
     WatchedLink watched;
-    watched.link.SetURLAddress(QStringLiteral("www.kalda.example"));
-    QVERIFY(watched.link.Execute());
+    watched.link.setUrlAddress(QStringLiteral("www.kalda.example"));
+    QVERIFY(watched.link.openAddress());
     QCOMPARE(watched.opened.size(), 1);
-    QVERIFY(!watched.link.IsClicked());
-    QCOMPARE(watched.link.FontColor(), kGreen);
+    QVERIFY(!watched.link.isClicked());
+    QCOMPARE(watched.link.fontColor(), kGreen);
 }
 
 void TestHyperLink::releaseOutsideIsNoClick()
 {
     WatchedLink watched;
-    watched.link.SetURLAddress(QStringLiteral("www.kalda.example"));
+    watched.link.setUrlAddress(QStringLiteral("www.kalda.example"));
     watched.link.show();
     QVERIFY(QTest::qWaitForWindowExposed(&watched.link));
 
     QTest::mousePress(&watched.link, Qt::LeftButton, {}, QPoint(5, 5));
     QTest::mouseRelease(&watched.link, Qt::LeftButton, {}, QPoint(500, 5));
     QVERIFY(watched.opened.isEmpty());
-    QVERIFY(!watched.link.IsClicked());
+    QVERIFY(!watched.link.isClicked());
 
     QTest::mouseClick(&watched.link, Qt::RightButton);
     QVERIFY(watched.opened.isEmpty());
-    QVERIFY(!watched.link.IsClicked());
+    QVERIFY(!watched.link.isClicked());
 }
 
 QTEST_MAIN(TestHyperLink)

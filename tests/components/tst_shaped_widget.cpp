@@ -7,7 +7,7 @@
 #include <QTest>
 #include <QWidget>
 
-#include "components/bm_shaped_form.h"
+#include "components/shaped_widget.h"
 #include "error_of.h"
 
 namespace {
@@ -75,12 +75,12 @@ void ComparePixels(const QRegion &actual, const QRegion &expected, int width, in
 
 }  // namespace
 
-class TestBMShapedForm final : public QObject {
+class TestShapedWidget final : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void shapeOfPicture_data();
-    void shapeOfPicture();
+    void outlineOfPicture_data();
+    void outlineOfPicture();
     void emptyPictureHasNoShape();
     void placedOnlyOnAWindow();
     void onlyOnePerWindow();
@@ -93,7 +93,7 @@ private Q_SLOTS:
     void autoSizeOrStretch();
 };
 
-void TestBMShapedForm::shapeOfPicture_data()
+void TestShapedWidget::outlineOfPicture_data()
 {
     QTest::addColumn<QStringList>("picture");
     QTest::addColumn<QStringList>("shape");
@@ -112,112 +112,112 @@ void TestBMShapedForm::shapeOfPicture_data()
     QTest::newRow("all background") << QStringList{"ww", "ww"} << QStringList{"..", ".."};
 }
 
-void TestBMShapedForm::shapeOfPicture()
+void TestShapedWidget::outlineOfPicture()
 {
     QFETCH(QStringList, picture);
     QFETCH(QStringList, shape);
     const QImage image = PictureOf(picture);
-    QCOMPARE(PixelsOf(ShapeOfPicture(image), image.width(), image.height()), Framed(shape));
+    QCOMPARE(PixelsOf(shapeOfPicture(image), image.width(), image.height()), Framed(shape));
     // A picture in another format has the same shape.
     const QImage converted = image.convertToFormat(QImage::Format_RGB888);
-    QCOMPARE(PixelsOf(ShapeOfPicture(converted), image.width(), image.height()), Framed(shape));
+    QCOMPARE(PixelsOf(shapeOfPicture(converted), image.width(), image.height()), Framed(shape));
 }
 
-void TestBMShapedForm::emptyPictureHasNoShape()
+void TestShapedWidget::emptyPictureHasNoShape()
 {
-    QVERIFY(ShapeOfPicture(QImage()).isEmpty());
+    QVERIFY(shapeOfPicture(QImage()).isEmpty());
 }
 
-void TestBMShapedForm::placedOnlyOnAWindow()
+void TestShapedWidget::placedOnlyOnAWindow()
 {
     QWidget form;
     QWidget panel(&form);
-    QCOMPARE(ErrorOf([&panel] { TBMShapedForm shaped(&panel); }), QStringLiteral("Please Drop on a Form"));
+    QCOMPARE(ErrorOf([&panel] { ShapedWidget shaped(&panel); }), QStringLiteral("Please Drop on a Form"));
 
-    TBMShapedForm shaped;
-    QCOMPARE(ErrorOf([&] { shaped.SetParent(&panel); }), QStringLiteral("Please Drop on a Form"));
+    ShapedWidget shaped;
+    QCOMPARE(ErrorOf([&] { shaped.placeOn(&panel); }), QStringLiteral("Please Drop on a Form"));
     // The parent is set before the error, so that whatever placed it fails.
     QCOMPARE(shaped.parentWidget(), &panel);
-    QCOMPARE(ErrorOf([&] { shaped.SetParent(nullptr); }), QStringLiteral("<no error>"));
-    QCOMPARE(ErrorOf([&] { shaped.SetParent(&form); }), QStringLiteral("<no error>"));
+    QCOMPARE(ErrorOf([&] { shaped.placeOn(nullptr); }), QStringLiteral("<no error>"));
+    QCOMPARE(ErrorOf([&] { shaped.placeOn(&form); }), QStringLiteral("<no error>"));
     QCOMPARE(shaped.parentWidget(), &form);
-    shaped.SetParent(nullptr);
+    shaped.placeOn(nullptr);
 }
 
-void TestBMShapedForm::onlyOnePerWindow()
+void TestShapedWidget::onlyOnePerWindow()
 {
     QWidget form;
-    TBMShapedForm first(&form);
-    QCOMPARE(ErrorOf([&form] { TBMShapedForm second(&form); }),
+    ShapedWidget first(&form);
+    QCOMPARE(ErrorOf([&form] { ShapedWidget second(&form); }),
              QStringLiteral("Please Drop only one TBMShapedForm per Form"));
 
-    TBMShapedForm second;
-    QCOMPARE(ErrorOf([&] { second.SetParent(&form); }), QStringLiteral("Please Drop only one TBMShapedForm per Form"));
-    QCOMPARE(ErrorOf([&] { second.SetParent(nullptr); }), QStringLiteral("<no error>"));
+    ShapedWidget second;
+    QCOMPARE(ErrorOf([&] { second.placeOn(&form); }), QStringLiteral("Please Drop only one TBMShapedForm per Form"));
+    QCOMPARE(ErrorOf([&] { second.placeOn(nullptr); }), QStringLiteral("<no error>"));
 
     // Another window (even one owned by the first) may have its own.
     QWidget dialog(&form, Qt::Dialog);
-    QCOMPARE(ErrorOf([&] { second.SetParent(&dialog); }), QStringLiteral("<no error>"));
-    second.SetParent(nullptr);
+    QCOMPARE(ErrorOf([&] { second.placeOn(&dialog); }), QStringLiteral("<no error>"));
+    second.placeOn(nullptr);
 }
 
-void TestBMShapedForm::shapeGivenToTheWindow()
+void TestShapedWidget::shapeGivenToTheWindow()
 {
     QWidget form(nullptr, Qt::FramelessWindowHint);
     form.resize(200, 100);
-    TBMShapedForm shaped(&form);
-    shaped.SetAutoSize(true);
-    shaped.SetPicture(Logo());
+    ShapedWidget shaped(&form);
+    shaped.setAutoSize(true);
+    shaped.setPicture(Logo());
 
     QCOMPARE(form.size(), QSize(40, 30));
     QCOMPARE(shaped.geometry(), QRect(0, 0, 40, 30));
-    ComparePixels(form.mask(), ShapeOfPicture(Logo()), 40, 30);
+    ComparePixels(form.mask(), shapeOfPicture(Logo()), 40, 30);
     QVERIFY(form.mask().contains(QPoint(6, 4)));
     QVERIFY(!form.mask().contains(QPoint(5, 4)));
     QVERIFY(form.mask().contains(QPoint(33, 25)));
     QVERIFY(!form.mask().contains(QPoint(34, 25)));
 }
 
-void TestBMShapedForm::resizeScalesTheShape()
+void TestShapedWidget::resizeScalesTheShape()
 {
     QWidget form(nullptr, Qt::FramelessWindowHint);
     form.resize(40, 30);
-    TBMShapedForm shaped(&form);
-    shaped.SetStretch(true);
-    shaped.SetPicture(Logo());
+    ShapedWidget shaped(&form);
+    shaped.setStretch(true);
+    shaped.setPicture(Logo());
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    ComparePixels(form.mask(), ShapeOfPicture(Logo()), 40, 30);
+    ComparePixels(form.mask(), shapeOfPicture(Logo()), 40, 30);
 
     form.resize(80, 60);
     QTRY_COMPARE(shaped.size(), QSize(80, 60));
     const QImage scaled = Logo().scaled(80, 60, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    ComparePixels(form.mask(), ShapeOfPicture(scaled), 80, 60);
+    ComparePixels(form.mask(), shapeOfPicture(scaled), 80, 60);
     QVERIFY(form.mask().contains(QPoint(12, 8)));
     QVERIFY(!form.mask().contains(QPoint(11, 8)));
 }
 
-void TestBMShapedForm::emptyPictureLeavesTheShapeAlone()
+void TestShapedWidget::emptyPictureLeavesTheShapeAlone()
 {
     QWidget form(nullptr, Qt::FramelessWindowHint);
-    TBMShapedForm shaped(&form);
-    shaped.SetAutoSize(true);
-    shaped.SetPicture(Logo());
+    ShapedWidget shaped(&form);
+    shaped.setAutoSize(true);
+    shaped.setPicture(Logo());
     const QRegion shape = form.mask();
     QVERIFY(!shape.isEmpty());
 
-    shaped.SetPicture(QImage());
+    shaped.setPicture(QImage());
     QCOMPARE(form.mask(), shape);
     QCOMPARE(form.size(), QSize(40, 30));
 
     // A picture of nothing but background gives no shape either.
     QImage blank(20, 20, QImage::Format_RGB32);
     blank.fill(Qt::white);
-    shaped.SetPicture(blank);
+    shaped.setPicture(blank);
     QCOMPARE(form.mask(), shape);
 }
 
-void TestBMShapedForm::dragging_data()
+void TestShapedWidget::dragging_data()
 {
     QTest::addColumn<bool>("moveable");
     QTest::addColumn<Qt::MouseButtons>("buttons");
@@ -236,7 +236,7 @@ void TestBMShapedForm::dragging_data()
                                   << QPoint(0, 0);
 }
 
-void TestBMShapedForm::dragging()
+void TestShapedWidget::dragging()
 {
     QFETCH(bool, moveable);
     QFETCH(Qt::MouseButtons, buttons);
@@ -246,8 +246,8 @@ void TestBMShapedForm::dragging()
     QWidget form(nullptr, Qt::FramelessWindowHint);
     form.resize(40, 30);
     form.move(100, 100);
-    TBMShapedForm shaped(&form);
-    shaped.SetMoveable(moveable);
+    ShapedWidget shaped(&form);
+    shaped.setMoveable(moveable);
 
     const QPoint down(20, 20);
     const Qt::MouseButton pressed = buttons.testFlag(Qt::LeftButton) ? Qt::LeftButton : Qt::RightButton;
@@ -260,7 +260,7 @@ void TestBMShapedForm::dragging()
     QCOMPARE(form.pos(), QPoint(100, 100) + moved);
 }
 
-void TestBMShapedForm::autoSizeOrStretch_data()
+void TestShapedWidget::autoSizeOrStretch_data()
 {
     // Steps: "auto on", "auto off", "stretch on", "stretch off", "paint"; the expected state
     // after the last paint as "AutoSize Stretch".
@@ -278,7 +278,7 @@ void TestBMShapedForm::autoSizeOrStretch_data()
     QTest::newRow("both on at once: AutoSize") << QStringList{"auto on", "stretch on", "paint"} << true << false;
 }
 
-void TestBMShapedForm::autoSizeOrStretch()
+void TestShapedWidget::autoSizeOrStretch()
 {
     QFETCH(QStringList, steps);
     QFETCH(bool, autoSize);
@@ -286,19 +286,19 @@ void TestBMShapedForm::autoSizeOrStretch()
 
     QWidget form(nullptr, Qt::FramelessWindowHint);
     form.resize(40, 30);
-    TBMShapedForm shaped(&form);
-    shaped.SetPicture(Logo());
+    ShapedWidget shaped(&form);
+    shaped.setPicture(Logo());
     for (const QString &step : steps) {
         if (step == QLatin1String("paint"))
             shaped.grab();
         else if (step.startsWith(QLatin1String("auto")))
-            shaped.SetAutoSize(step.endsWith(QLatin1String("on")));
+            shaped.setAutoSize(step.endsWith(QLatin1String("on")));
         else
-            shaped.SetStretch(step.endsWith(QLatin1String("on")));
+            shaped.setStretch(step.endsWith(QLatin1String("on")));
     }
-    QCOMPARE(shaped.AutoSize(), autoSize);
-    QCOMPARE(shaped.Stretch(), stretch);
+    QCOMPARE(shaped.autoSize(), autoSize);
+    QCOMPARE(shaped.stretch(), stretch);
 }
 
-QTEST_MAIN(TestBMShapedForm)
-#include "tst_bm_shaped_form.moc"
+QTEST_MAIN(TestShapedWidget)
+#include "tst_shaped_widget.moc"

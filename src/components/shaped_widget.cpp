@@ -1,4 +1,4 @@
-#include "components/bm_shaped_form.h"
+#include "components/shaped_widget.h"
 
 #include <algorithm>
 
@@ -13,32 +13,32 @@ namespace {
 // Only red, green and blue take part: the top byte of a pixel says nothing about the shape.
 constexpr QRgb kColourBits = 0x00FFFFFF;
 
-QRgb BackgroundOf(const QImage &pixels)
+QRgb backgroundOf(const QImage &pixels)
 {
     return pixels.pixel(0, pixels.height() - 1) & kColourBits;
 }
 
-bool IsBackground(QRgb pixel, QRgb background)
+bool isBackground(QRgb pixel, QRgb background)
 {
     return (pixel & kColourBits) == background;
 }
 
 // Adds pixels x1 to x2 of row y, both included.
-void AddRegion(QRegion &region, int x1, int x2, int y)
+void addRegion(QRegion &region, int x1, int x2, int y)
 {
     region += QRect(QPoint(x1, y), QPoint(x2, y));
 }
 
 // The picture with its background colour made fully transparent.
-QImage WithoutBackground(const QImage &picture)
+QImage withoutBackground(const QImage &picture)
 {
     if (picture.isNull())
         return {};
     QImage keyed = picture.convertToFormat(QImage::Format_ARGB32);
-    const QRgb background = BackgroundOf(keyed);
+    const QRgb background = backgroundOf(keyed);
     for (int y = 0; y < keyed.height(); ++y) {
         for (int x = 0; x < keyed.width(); ++x) {
-            if (IsBackground(keyed.pixel(x, y), background))
+            if (isBackground(keyed.pixel(x, y), background))
                 keyed.setPixel(x, y, background);
         }
     }
@@ -47,38 +47,38 @@ QImage WithoutBackground(const QImage &picture)
 
 }  // namespace
 
-QRegion ShapeOfPicture(const QImage &picture)
+QRegion shapeOfPicture(const QImage &picture)
 {
     if (picture.isNull())
         return {};
     const QImage pixels = picture.convertToFormat(QImage::Format_ARGB32);
-    const QRgb background = BackgroundOf(pixels);
+    const QRgb background = backgroundOf(pixels);
     QRegion shape;
     for (int y = 0; y < pixels.height(); ++y) {
         int runStart = -1;
         for (int x = 0; x < pixels.width(); ++x) {
-            const bool drawn = !IsBackground(pixels.pixel(x, y), background);
+            const bool drawn = !isBackground(pixels.pixel(x, y), background);
             if (drawn && runStart < 0) {
                 runStart = x;
             } else if (!drawn && runStart >= 0) {
-                AddRegion(shape, runStart, x - 1, y);
+                addRegion(shape, runStart, x - 1, y);
                 runStart = -1;
             }
         }
         if (runStart >= 0)
-            AddRegion(shape, runStart, pixels.width() - 1, y);
+            addRegion(shape, runStart, pixels.width() - 1, y);
     }
     return shape;
 }
 
-TBMShapedForm::TBMShapedForm(QWidget *form)
+ShapedWidget::ShapedWidget(QWidget *form)
     : QWidget(form)
 {
     if (form)
-        AttachTo(form);
+        attachTo(form);
 }
 
-void TBMShapedForm::SetParent(QWidget *form)
+void ShapedWidget::placeOn(QWidget *form)
 {
     if (QWidget *old = parentWidget())
         old->removeEventFilter(this);
@@ -87,169 +87,169 @@ void TBMShapedForm::SetParent(QWidget *form)
         return;
     // A widget that changes parents is hidden; a control put on a window is meant to be seen.
     show();
-    AttachTo(form);
+    attachTo(form);
 }
 
-void TBMShapedForm::AttachTo(QWidget *form)
+void ShapedWidget::attachTo(QWidget *form)
 {
     form->installEventFilter(this);
-    FillForm();
+    fillWindow();
     if (!form->isWindow())
-        throw EComponentError("Please Drop on a Form");
-    const auto shapes = form->findChildren<TBMShapedForm *>(Qt::FindDirectChildrenOnly);
-    if (std::ranges::any_of(shapes, [this](const TBMShapedForm *shape) { return shape != this; }))
-        throw EComponentError("Please Drop only one TBMShapedForm per Form");
+        throw ComponentError("Please Drop on a Form");
+    const auto shapes = form->findChildren<ShapedWidget *>(Qt::FindDirectChildrenOnly);
+    if (std::ranges::any_of(shapes, [this](const ShapedWidget *shape) { return shape != this; }))
+        throw ComponentError("Please Drop only one TBMShapedForm per Form");
 }
 
-void TBMShapedForm::FillForm()
+void ShapedWidget::fillWindow()
 {
     if (alignClient_ && parentWidget())
         setGeometry(parentWidget()->rect());
 }
 
-void TBMShapedForm::SetPicture(const QImage &picture)
+void ShapedWidget::setPicture(const QImage &picture)
 {
     picture_ = picture;
-    transparentPicture_ = WithoutBackground(picture);
-    PictureUpdate();
+    transparentPicture_ = withoutBackground(picture);
+    updateShape();
     update();
 }
 
-void TBMShapedForm::SetAutoSize(bool autoSize)
+void ShapedWidget::setAutoSize(bool autoSize)
 {
     autoSize_ = autoSize;
-    PictureUpdate();
+    updateShape();
     update();
 }
 
-void TBMShapedForm::SetStretch(bool stretch)
+void ShapedWidget::setStretch(bool stretch)
 {
     stretch_ = stretch;
     update();
 }
 
-void TBMShapedForm::SetCenter(bool center)
+void ShapedWidget::setCenter(bool center)
 {
     center_ = center;
     update();
 }
 
-void TBMShapedForm::SetTransparent(bool transparent)
+void ShapedWidget::setTransparent(bool transparent)
 {
     transparent_ = transparent;
     update();
 }
 
-void TBMShapedForm::SetAlignClient(bool alignClient)
+void ShapedWidget::setAlignClient(bool alignClient)
 {
     alignClient_ = alignClient;
-    FillForm();
+    fillWindow();
 }
 
-void TBMShapedForm::PictureUpdate()
+void ShapedWidget::updateShape()
 {
-    FRegion.reset();
+    region_.reset();
     // Without a picture there is no size to take either: the window keeps its size and shape.
     if (picture_.isNull())
         return;
-    FShapeSize = autoSize_ ? picture_.size() : size();
+    shapeSize_ = autoSize_ ? picture_.size() : size();
     if (autoSize_ && parentWidget()) {
-        parentWidget()->resize(FShapeSize);
+        parentWidget()->resize(shapeSize_);
         // A hidden window holds its resize event back until it is shown; follow it now.
-        FillForm();
+        fillWindow();
     }
-    ObtainRegion();
-    RefreshForm();
+    obtainRegion();
+    refreshWindow();
 }
 
-void TBMShapedForm::ObtainRegion()
+void ShapedWidget::obtainRegion()
 {
     if (!parentWidget() || picture_.isNull())
         return;
-    FRegion.reset();
+    region_.reset();
     // Scaled without smoothing: blending would make new colours along the outline.
-    const QImage scaled = picture_.scaled(FShapeSize, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    const QRegion shape = ShapeOfPicture(scaled);
+    const QImage scaled = picture_.scaled(shapeSize_, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    const QRegion shape = shapeOfPicture(scaled);
     if (!shape.isEmpty())
-        FRegion = shape.translated(pos());
+        region_ = shape.translated(pos());
 }
 
-void TBMShapedForm::RefreshForm()
+void ShapedWidget::refreshWindow()
 {
-    if (FRegion && parentWidget())
-        parentWidget()->setMask(*FRegion);
+    if (region_ && parentWidget())
+        parentWidget()->setMask(*region_);
 }
 
-bool TBMShapedForm::eventFilter(QObject *watched, QEvent *event)
+bool ShapedWidget::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == parentWidget() && event->type() == QEvent::Resize)
-        FillForm();
+        fillWindow();
     return QWidget::eventFilter(watched, event);
 }
 
-void TBMShapedForm::mousePressEvent(QMouseEvent *event)
+void ShapedWidget::mousePressEvent(QMouseEvent *event)
 {
     QWidget::mousePressEvent(event);
-    FDown = event->position().toPoint();
+    pressPoint_ = event->position().toPoint();
     event->accept();
 }
 
-void TBMShapedForm::mouseMoveEvent(QMouseEvent *event)
+void ShapedWidget::mouseMoveEvent(QMouseEvent *event)
 {
     QWidget::mouseMoveEvent(event);
     QWidget *form = parentWidget();
-    if (!form || !FMoveable || event->buttons() != Qt::LeftButton || event->modifiers() != Qt::NoModifier)
+    if (!form || !moveable_ || event->buttons() != Qt::LeftButton || event->modifiers() != Qt::NoModifier)
         return;
     // The control moves with the window, so the point pressed stays under the mouse.
-    form->move(form->pos() + event->position().toPoint() - FDown);
+    form->move(form->pos() + event->position().toPoint() - pressPoint_);
     form->repaint();
 }
 
-void TBMShapedForm::moveEvent(QMoveEvent *event)
+void ShapedWidget::moveEvent(QMoveEvent *event)
 {
     QWidget::moveEvent(event);
     if (parentWidget())
-        PictureUpdate();
+        updateShape();
 }
 
-void TBMShapedForm::resizeEvent(QResizeEvent *event)
+void ShapedWidget::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     if (parentWidget())
-        PictureUpdate();
+        updateShape();
 }
 
-void TBMShapedForm::paintEvent(QPaintEvent *)
+void ShapedWidget::paintEvent(QPaintEvent *)
 {
     if (picture_.isNull())
         return;
-    KeepAutoSizeOrStretch();
+    keepAutoSizeOrStretch();
     QPainter painter(this);
-    painter.drawImage(PictureRect(), transparent_ ? transparentPicture_ : picture_);
+    painter.drawImage(pictureRect(), transparent_ ? transparentPicture_ : picture_);
 }
 
-void TBMShapedForm::KeepAutoSizeOrStretch()
+void ShapedWidget::keepAutoSizeOrStretch()
 {
     const bool wasAutoSize = autoSize_;
     const auto bothAlike = [this] { return autoSize_ == stretch_; };
-    if (autoSize_ != FLastAutoSize && bothAlike()) {
+    if (autoSize_ != lastAutoSize_ && bothAlike()) {
         stretch_ = !autoSize_;
-        FLastStretch = stretch_;
+        lastStretch_ = stretch_;
     }
-    if (stretch_ != FLastStretch && bothAlike())
+    if (stretch_ != lastStretch_ && bothAlike())
         autoSize_ = !stretch_;
     if (autoSize_ && stretch_)
         stretch_ = false;
     else if (!autoSize_ && !stretch_)
         autoSize_ = true;
-    FLastStretch = stretch_;
-    FLastAutoSize = autoSize_;
-    // The window's size follows AutoSize, but not from inside a paint.
+    lastStretch_ = stretch_;
+    lastAutoSize_ = autoSize_;
+    // The window's size follows autoSize, but not from inside a paint.
     if (autoSize_ != wasAutoSize)
-        QMetaObject::invokeMethod(this, &TBMShapedForm::PictureUpdate, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &ShapedWidget::updateShape, Qt::QueuedConnection);
 }
 
-QRect TBMShapedForm::PictureRect() const
+QRect ShapedWidget::pictureRect() const
 {
     if (stretch_)
         return rect();

@@ -4,10 +4,10 @@
 
 #include <termios.h>
 
-#include "components/dcomm.h"
+#include "components/serial_port_component.h"
 
-// The terminal settings Open applies for a component's properties.
-struct TLineState {
+// The terminal settings open() applies for a component's properties.
+struct LineState {
     termios settings{};
     // A speed termios has no constant for (14400 or 56000 bits per second), set on its own
     // after the settings; 0 when the settings carry the speed.
@@ -17,4 +17,4 @@ struct TLineState {
 // Built from zero: raw bytes, receiver on, modem status ignored, DTR dropped on close, the
 // line settings and flow control of `comm`, XON 17 and XOFF 19. std::nullopt for what the line
 // cannot do: 1.5 stop bits with more than five data bits, two stop bits with five.
-std::optional<TLineState> LineStateOf(const TDComm &comm);
+std::optional<LineState> lineStateOf(const SerialPortComponent &comm);

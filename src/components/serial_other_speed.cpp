@@ -1,4 +1,4 @@
-#include "components/dcomm_other_speed.h"
+#include "components/serial_other_speed.h"
 
 #include <cerrno>
 
@@ -7,7 +7,7 @@
 #include <sys/ioctl.h>
 #endif
 
-bool SetOtherSpeed(int fd, unsigned baud)
+bool setOtherSpeed(int fd, unsigned baud)
 {
 #if defined(__linux__) && defined(BOTHER)
     termios2 settings{};

@@ -5,4 +5,4 @@
 //
 // In a file of its own: the kernel's terminal structure that carries any speed cannot share a
 // file with <termios.h>.
-bool SetOtherSpeed(int fd, unsigned baud);
+bool setOtherSpeed(int fd, unsigned baud);
