@@ -45,9 +45,9 @@ struct Sample {
 
     Sample()
     {
-        if (!dir.isValid() || !WriteFileAtomically(path, bytes).ok())
+        if (!dir.isValid() || !writeFileAtomically(path, bytes).ok())
             Fail("cannot write the generated file");
-        BuildResult built = BuildDocument(bytes, false);
+        BuildResult built = buildDocument(bytes, false);
         if (!built.document || built.document->itemCount() != kItemCount)
             Fail("the generated file does not load as a document of 20,000 items");
         document = std::move(*built.document);
@@ -80,8 +80,8 @@ void ReadParseBuild(benchmark::State &state)
 {
     const Sample &sample = TheSample();
     for ([[maybe_unused]] auto _ : state) {
-        const FileContents contents = ReadWholeFile(sample.path);
-        const BuildResult built = BuildDocument(View(contents.data), false);
+        const FileContents contents = readWholeFile(sample.path);
+        const BuildResult built = buildDocument(View(contents.data), false);
         benchmark::DoNotOptimize(built);
     }
     CountFileSize(state);
@@ -91,7 +91,7 @@ void ReadFile(benchmark::State &state)
 {
     const Sample &sample = TheSample();
     for ([[maybe_unused]] auto _ : state) {
-        const FileContents contents = ReadWholeFile(sample.path);
+        const FileContents contents = readWholeFile(sample.path);
         benchmark::DoNotOptimize(contents);
     }
     CountFileSize(state);
@@ -101,7 +101,7 @@ void BuildFromBuffer(benchmark::State &state)
 {
     const Sample &sample = TheSample();
     for ([[maybe_unused]] auto _ : state) {
-        const BuildResult built = BuildDocument(sample.bytes, false);
+        const BuildResult built = buildDocument(sample.bytes, false);
         benchmark::DoNotOptimize(built);
     }
     CountFileSize(state);
@@ -112,7 +112,7 @@ void SaveCustomMenuFile(benchmark::State &state)
     Document document = TheSample().document;
     const QString path = OutputPath("saved.cmf");
     for ([[maybe_unused]] auto _ : state)
-        CheckWritten(state, SaveCustomFile(document, path, SaveOptions{}));
+        CheckWritten(state, saveCustomFile(document, path, SaveOptions{}));
     CountFileSize(state);
 }
 
@@ -120,7 +120,7 @@ void ComposeCustomMenuFile(benchmark::State &state)
 {
     const Document &document = TheSample().document;
     for ([[maybe_unused]] auto _ : state) {
-        const std::string bytes = ComposeCustomFile(document);
+        const std::string bytes = composeCustomFile(document);
         benchmark::DoNotOptimize(bytes);
     }
     CountFileSize(state);
@@ -131,7 +131,7 @@ void WriteCut(benchmark::State &state)
     const Document &document = TheSample().document;
     const QString path = OutputPath("written.cut");
     for ([[maybe_unused]] auto _ : state)
-        CheckWritten(state, WriteCutFile(document, path));
+        CheckWritten(state, writeCutFile(document, path));
     CountFileSize(state);
 }
 
@@ -139,7 +139,7 @@ void ComposeCut(benchmark::State &state)
 {
     const Document &document = TheSample().document;
     for ([[maybe_unused]] auto _ : state) {
-        const std::string bytes = ComposeCutFile(document);
+        const std::string bytes = composeCutFile(document);
         benchmark::DoNotOptimize(bytes);
     }
     CountFileSize(state);
@@ -155,8 +155,8 @@ void HeapOfLoad(benchmark::State &state)
     for ([[maybe_unused]] auto _ : state) {
         std::optional<Document> document;
         usage = MeasureHeap([&] {
-            const FileContents contents = ReadWholeFile(sample.path);
-            document = BuildDocument(View(contents.data), initNewField).document;
+            const FileContents contents = readWholeFile(sample.path);
+            document = buildDocument(View(contents.data), initNewField).document;
         });
         if (!document)
             state.SkipWithError("the load failed");

@@ -82,7 +82,7 @@ int main(int argc, char *argv[])
         return text.has_value();
     });
     Report("read", read, baud);
-    BuildResult built = BuildDocument(std::string_view(text ? text->constData() : "", text ? static_cast<std::size_t>(text->size()) : 0), true);
+    BuildResult built = buildDocument(std::string_view(text ? text->constData() : "", text ? static_cast<std::size_t>(text->size()) : 0), true);
     if (!built.document)
         return 1;
     const Figures write = Measure(link, [&] { return link.WriteCustomLanguage(*built.document); });

@@ -30,7 +30,7 @@ constexpr int kItemCount = 20'000;
 const Document &TheDocument()
 {
     static const Document document = [] {
-        BuildResult built = BuildDocument(GenerateCustomMenuFile(kItemCount), true);
+        BuildResult built = buildDocument(GenerateCustomMenuFile(kItemCount), true);
         if (!built.document || built.document->itemCount() != kItemCount)
             Fail("the generated file does not load as a document of 20,000 items");
         return std::move(*built.document);

@@ -109,12 +109,12 @@ std::string GenerateCustomMenuFile(int itemCount)
             english.append(kLineEnd);
             custom.append(kLineEnd);
         }
-        AppendBlockLine(english, count, Phrase(random, EnglishWords(), 16));
-        AppendBlockLine(custom, count, Phrase(random, TranslatedWords(), 16));
+        appendBlockLine(english, count, Phrase(random, EnglishWords(), 16));
+        appendBlockLine(custom, count, Phrase(random, TranslatedWords(), 16));
         for (int item = 0; item < count; ++item) {
             const std::int32_t maxLength = MaxLength(random);
-            AppendBlockLine(english, maxLength, ItemText(random, EnglishWords(), maxLength));
-            AppendBlockLine(custom, maxLength, ItemText(random, TranslatedWords(), maxLength));
+            appendBlockLine(english, maxLength, ItemText(random, EnglishWords(), maxLength));
+            appendBlockLine(custom, maxLength, ItemText(random, TranslatedWords(), maxLength));
         }
     }
     return english.append(kBlockEnd).append(custom).append(kBlockEnd).append("MD2.04\r\n");

@@ -29,27 +29,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::string_view text(reinterpret_cast<const char *>(data), size);
 
     RecordList records;
-    const auto lines = SplitLines(text);
-    ParseLanguageBlock(records, lines);
-    RevisionLineOfRead(text);
-    RevisionLineOfWrite(text);
+    const auto lines = splitLines(text);
+    parseLanguageBlock(records, lines);
+    revisionLineOfRead(text);
+    revisionLineOfWrite(text);
 
     for (const bool initNewField : {false, true}) {
-        BuildResult built = BuildDocument(text, initNewField);
+        BuildResult built = buildDocument(text, initNewField);
         if (!built.document)
             continue;
         Document &document = *built.document;
         for (const Record &record : document.records()) {
-            if (const auto *item = std::get_if<tagMENUITEMINFO>(&record))
+            if (const auto *item = std::get_if<MenuItem>(&record))
                 Require(item->englishText().size() <= static_cast<std::size_t>(std::max(0, item->maxLength())));
         }
         // A built document holds no ">" in its texts, so what we save must read back and save
         // again byte for byte.
-        const std::string saved = ComposeCustomFile(document);
-        ComposeCutFile(document);
-        const BuildResult again = BuildDocument(saved, initNewField);
+        const std::string saved = composeCustomFile(document);
+        composeCutFile(document);
+        const BuildResult again = buildDocument(saved, initNewField);
         Require(again.document.has_value());
-        Require(ComposeCustomFile(*again.document) == saved);
+        Require(composeCustomFile(*again.document) == saved);
         // The same bytes as a translation source and as a search pattern.
         if (const auto taken = Translate(document, text)) {
             for (const TakenOver &each : *taken)

@@ -33,14 +33,14 @@ inline QByteArray WorkedExampleFile()
 // custom text is still Offset.
 inline Document WorkedExampleTree()
 {
-    tagMENUITEMINFO pressure(16, "Pressure");
+    MenuItem pressure(16, "Pressure");
     pressure.setCustomText("Druck");
-    tagMENUITEMINFO offset(8, "Offset");
+    MenuItem offset(8, "Offset");
     offset.setNewText("Versatz");
-    tagMENUITEMINFO width(12, "Width");
+    MenuItem width(12, "Width");
     width.setCustomText("Breite");
     auto document = Document::fromRecords(
-        "MD100", {tagGROUPINFO{"Tool", 2}, pressure, offset, tagGROUPINFO{"Media", 1}, width});
+        "MD100", {MenuGroup{"Tool", 2}, pressure, offset, MenuGroup{"Media", 1}, width});
     if (!document)
         qFatal("bad fixture");
     return *document;

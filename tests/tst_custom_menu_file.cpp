@@ -64,7 +64,7 @@ private:
 
 void TestCustomMenuFile::writesWorkedExampleByteForByte()
 {
-    const std::string bytes = ComposeCustomFile(WorkedExampleTree());
+    const std::string bytes = composeCustomFile(WorkedExampleTree());
     QCOMPARE(bytes.size(), std::size_t{160});
     QCOMPARE(QByteArray::fromStdString(bytes), WorkedExampleFile());
 }
@@ -73,12 +73,12 @@ void TestCustomMenuFile::savedFileReopens()
 {
     Document document = WorkedExampleTree();
     const QString file = path(QStringLiteral("menu.cmf"));
-    QVERIFY(SaveCustomFile(document, file, {}).ok());
+    QVERIFY(saveCustomFile(document, file, {}).ok());
     QCOMPARE(ReadFile(file), WorkedExampleFile());
 
-    const LoadResult loaded = LoadCustomFile(file, false);
+    const LoadResult loaded = loadCustomFile(file, false);
     QVERIFY(loaded.document);
-    const tagMENUITEMINFO *offset = loaded.document->itemAt(3);
+    const MenuItem *offset = loaded.document->itemAt(3);
     QCOMPARE(std::string(offset->customText()), std::string("Versatz"));
     QVERIFY(offset->newText().empty());
 }
@@ -94,11 +94,11 @@ void TestCustomMenuFile::mergesOnlyAfterSaving()
 {
     QFETCH(bool, initNewField);
     Document document = WorkedExampleTree();
-    QVERIFY(SaveCustomFile(document, path(QStringLiteral("m.cmf")), {false, initNewField}).ok());
-    const tagMENUITEMINFO *offset = document.itemAt(3);
+    QVERIFY(saveCustomFile(document, path(QStringLiteral("m.cmf")), {false, initNewField}).ok());
+    const MenuItem *offset = document.itemAt(3);
     QCOMPARE(std::string(offset->customText()), std::string("Versatz"));
     QCOMPARE(std::string(offset->newText()), initNewField ? std::string("Versatz") : std::string());
-    const tagMENUITEMINFO *pressure = document.itemAt(2);
+    const MenuItem *pressure = document.itemAt(2);
     QCOMPARE(std::string(pressure->customText()), std::string("Druck"));
     QCOMPARE(std::string(pressure->newText()), initNewField ? std::string("Druck") : std::string());
 }
@@ -119,7 +119,7 @@ void TestCustomMenuFile::backupNames()
 {
     QFETCH(QString, file);
     QFETCH(QString, backup);
-    QCOMPARE(BackupPath(file), backup);
+    QCOMPARE(backupPath(file), backup);
 }
 
 void TestCustomMenuFile::backupKeepsTheFirstCopy()
@@ -128,23 +128,23 @@ void TestCustomMenuFile::backupKeepsTheFirstCopy()
     const QString backup = path(QStringLiteral("menu.bak"));
     WriteFile(file, "first content");
     Document document = WorkedExampleTree();
-    QVERIFY(SaveCustomFile(document, file, {true, false}).ok());
+    QVERIFY(saveCustomFile(document, file, {true, false}).ok());
     QCOMPARE(ReadFile(backup), QByteArray("first content"));
     QCOMPARE(ReadFile(file), WorkedExampleFile());
 
     // The second save finds the backup there and leaves it alone, but still saves.
     document.itemAt(2)->setNewText("Anpress");
-    QVERIFY(SaveCustomFile(document, file, {true, false}).ok());
+    QVERIFY(saveCustomFile(document, file, {true, false}).ok());
     QCOMPARE(ReadFile(backup), QByteArray("first content"));
     QVERIFY(ReadFile(file).contains("Anpress"));
 
     // A name without an extension gets ".bak" appended.
     const QString bare = path(QStringLiteral("menu"));
     WriteFile(bare, "bare content");
-    QVERIFY(SaveCustomFile(document, bare, {true, false}).ok());
+    QVERIFY(saveCustomFile(document, bare, {true, false}).ok());
     QCOMPARE(ReadFile(path(QStringLiteral("menu.bak"))), QByteArray("first content"));
     WriteFile(path(QStringLiteral("other")), "other content");
-    QVERIFY(SaveCustomFile(document, path(QStringLiteral("other")), {true, false}).ok());
+    QVERIFY(saveCustomFile(document, path(QStringLiteral("other")), {true, false}).ok());
     QCOMPARE(ReadFile(path(QStringLiteral("other.bak"))), QByteArray("other content"));
 }
 
@@ -153,11 +153,11 @@ void TestCustomMenuFile::noBackupWhenOff()
     const QString file = path(QStringLiteral("menu.cmf"));
     WriteFile(file, "old");
     Document document = WorkedExampleTree();
-    QVERIFY(SaveCustomFile(document, file, {false, false}).ok());
+    QVERIFY(saveCustomFile(document, file, {false, false}).ok());
     QVERIFY(!QFile::exists(path(QStringLiteral("menu.bak"))));
     // And no backup of a file that did not exist.
     Document other = WorkedExampleTree();
-    QVERIFY(SaveCustomFile(other, path(QStringLiteral("new.cmf")), {true, false}).ok());
+    QVERIFY(saveCustomFile(other, path(QStringLiteral("new.cmf")), {true, false}).ok());
     QVERIFY(!QFile::exists(path(QStringLiteral("new.bak"))));
 }
 
@@ -169,7 +169,7 @@ void TestCustomMenuFile::failedWriteChangesNothing()
     FileResult result;
     {
         const FileSizeLimit limit(100);  // the document needs 160 bytes
-        result = SaveCustomFile(document, file, {true, false});
+        result = saveCustomFile(document, file, {true, false});
     }
     QVERIFY(!result.ok());
     QVERIFY2(result.error.contains(file), qPrintable(result.error));
@@ -185,12 +185,12 @@ void TestCustomMenuFile::uncreatableFileReportsTheReason()
 {
     Document document = WorkedExampleTree();
     const QString inMissingFolder = path(QStringLiteral("missing/menu.cmf"));
-    const FileResult missing = SaveCustomFile(document, inMissingFolder, {});
+    const FileResult missing = saveCustomFile(document, inMissingFolder, {});
     QVERIFY(!missing.ok());
     QVERIFY2(missing.error.contains(QStringLiteral("missing/menu.cmf")), qPrintable(missing.error));
     QVERIFY(!QFile::exists(inMissingFolder));
 
-    const FileResult folder = SaveCustomFile(document, dir_->path(), {});
+    const FileResult folder = saveCustomFile(document, dir_->path(), {});
     QVERIFY(!folder.ok());
     QVERIFY2(folder.error.contains(QStringLiteral("folder")), qPrintable(folder.error));
     QCOMPARE(std::string(document.itemAt(3)->customText()), std::string("Offset"));
@@ -201,9 +201,9 @@ void TestCustomMenuFile::textWithSeparatorSavesButCannotReopen()
     Document document = WorkedExampleTree();
     document.itemAt(5)->setNewText("a>b");
     const QString file = path(QStringLiteral("broken.cmf"));
-    QVERIFY(SaveCustomFile(document, file, {}).ok());
+    QVERIFY(saveCustomFile(document, file, {}).ok());
     QVERIFY(ReadFile(file).contains(" 12 \"a>b\"\r\n"));
-    const LoadResult loaded = LoadCustomFile(file, false);
+    const LoadResult loaded = loadCustomFile(file, false);
     QVERIFY(loaded.error.isEmpty());
     QVERIFY(loaded.invalid);
     QVERIFY(!loaded.document);
@@ -211,16 +211,16 @@ void TestCustomMenuFile::textWithSeparatorSavesButCannotReopen()
 
 void TestCustomMenuFile::loadReportsUnreadableAndInvalidFiles()
 {
-    const LoadResult missing = LoadCustomFile(path(QStringLiteral("nothing.cmf")), false);
+    const LoadResult missing = loadCustomFile(path(QStringLiteral("nothing.cmf")), false);
     QVERIFY(!missing.error.isEmpty());
     QVERIFY(!missing.invalid);
     QVERIFY2(missing.error.contains(QStringLiteral("nothing.cmf")), qPrintable(missing.error));
 
-    const LoadResult folder = LoadCustomFile(dir_->path(), false);
+    const LoadResult folder = loadCustomFile(dir_->path(), false);
     QVERIFY(!folder.error.isEmpty());
 
     WriteFile(path(QStringLiteral("binary.cmf")), QByteArray("\x00\x01\x02>>\xff", 6));
-    const LoadResult binary = LoadCustomFile(path(QStringLiteral("binary.cmf")), false);
+    const LoadResult binary = loadCustomFile(path(QStringLiteral("binary.cmf")), false);
     QVERIFY(binary.error.isEmpty());
     QVERIFY(binary.invalid);
 }
@@ -230,9 +230,9 @@ void TestCustomMenuFile::emptyDocumentRoundTrips()
     // A root without groups still makes a file that opens again.
     auto document = Document::fromRecords("MD7", {});
     QVERIFY(document);
-    QCOMPARE(QByteArray::fromStdString(ComposeCustomFile(*document)),
+    QCOMPARE(QByteArray::fromStdString(composeCustomFile(*document)),
              QByteArray("\r\n\r\n>\r\n\r\n\r\n>\r\nMD7\r\n"));
-    const BuildResult again = BuildDocument(ComposeCustomFile(*document), false);
+    const BuildResult again = buildDocument(composeCustomFile(*document), false);
     QVERIFY(again.document);
     QCOMPARE(again.document->nodeCount(), 1);
     QCOMPARE(again.document->rootText(), std::string("MD7"));

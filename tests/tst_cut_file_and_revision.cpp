@@ -9,17 +9,17 @@ namespace {
 
 Document TwoGroups()
 {
-    tagMENUITEMINFO typed(16, "Pressure");
+    MenuItem typed(16, "Pressure");
     typed.setCustomText("Druck");
     typed.setNewText("Pression");
-    tagMENUITEMINFO untouched(8, "Offset");
+    MenuItem untouched(8, "Offset");
     untouched.setCustomText("Versatz");
-    tagMENUITEMINFO emptied(5, "Width");
+    MenuItem emptied(5, "Width");
     emptied.setCustomText("");
-    tagMENUITEMINFO wide(1234, "x");
+    MenuItem wide(1234, "x");
     wide.setCustomText("say \"hi\"\xfe");
-    auto document = Document::fromRecords("MD100", {tagGROUPINFO{"Tool", 2}, typed, untouched,
-                                                    tagGROUPINFO{"Media", 2}, emptied, wide});
+    auto document = Document::fromRecords("MD100", {MenuGroup{"Tool", 2}, typed, untouched,
+                                                    MenuGroup{"Media", 2}, emptied, wide});
     if (!document)
         qFatal("bad fixture");
     return *document;
@@ -49,7 +49,7 @@ private Q_SLOTS:
 
 void TestCutFileAndRevision::blockLinesAsSent()
 {
-    const std::vector<std::string> lines = CustomLanguageBlockLines(TwoGroups());
+    const std::vector<std::string> lines = customLanguageBlockLines(TwoGroups());
     // Each node is its own line; the blank line before the second group is sent on its own.
     const std::vector<std::string> expected = {
         "  2 \"Tool\"\r\n",
@@ -65,18 +65,18 @@ void TestCutFileAndRevision::blockLinesAsSent()
 
 void TestCutFileAndRevision::oneGroupCutFile()
 {
-    tagMENUITEMINFO a(4, "ab");
-    tagMENUITEMINFO b(4, "cd");
+    MenuItem a(4, "ab");
+    MenuItem b(4, "cd");
     b.setNewText("xy");
-    const auto document = Document::fromRecords("MD1", {tagGROUPINFO{"G", 2}, a, b});
+    const auto document = Document::fromRecords("MD1", {MenuGroup{"G", 2}, a, b});
     QVERIFY(document);
-    const std::string bytes = ComposeCutFile(*document);
+    const std::string bytes = composeCutFile(*document);
     QCOMPARE(kCutFileHeader.size(), std::size_t{45});
     QCOMPARE(QByteArray::fromStdString(bytes),
              QByteArray("\x1b;@:\r\nSET LANGUAGE CUSTOM.\r\nWRITE_LANGUAGE.\r\n"
                         "  2 \"G\"\r\n  4 \"ab\"\r\n  4 \"xy\"\r\n"));
     // A root alone gives the header alone.
-    QCOMPARE(ComposeCutFile(Document()), std::string(kCutFileHeader));
+    QCOMPARE(composeCutFile(Document()), std::string(kCutFileHeader));
 }
 
 void TestCutFileAndRevision::cutFileIsTheSameForEveryExtension()
@@ -84,10 +84,10 @@ void TestCutFileAndRevision::cutFileIsTheSameForEveryExtension()
     QTemporaryDir dir;
     const Document document = TwoGroups();
     const QByteArray expected = QByteArray::fromStdString(std::string(kCutFileHeader)) +
-                                Joined(CustomLanguageBlockLines(document));
+                                Joined(customLanguageBlockLines(document));
     for (const char *name : {"out.dmp", "out.hgl", "out.plt", "out"}) {
         const QString path = dir.filePath(QString::fromLatin1(name));
-        QVERIFY(WriteCutFile(document, path).ok());
+        QVERIFY(writeCutFile(document, path).ok());
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), expected);
@@ -97,10 +97,10 @@ void TestCutFileAndRevision::cutFileIsTheSameForEveryExtension()
 void TestCutFileAndRevision::cutFileNotWrittenOnFailure()
 {
     QTemporaryDir dir;
-    const FileResult result = WriteCutFile(TwoGroups(), dir.filePath(QStringLiteral("no/such/x.dmp")));
+    const FileResult result = writeCutFile(TwoGroups(), dir.filePath(QStringLiteral("no/such/x.dmp")));
     QVERIFY(!result.ok());
     QVERIFY2(result.error.contains(QStringLiteral("x.dmp")), qPrintable(result.error));
-    QVERIFY(!WriteCutFile(TwoGroups(), dir.path()).ok());
+    QVERIFY(!writeCutFile(TwoGroups(), dir.path()).ok());
 }
 
 void TestCutFileAndRevision::revisionLines_data()
@@ -133,8 +133,8 @@ void TestCutFileAndRevision::revisionLines()
     QFETCH(QByteArray, read);
     QFETCH(QByteArray, write);
     const std::string_view text(reply.constData(), static_cast<std::size_t>(reply.size()));
-    QCOMPARE(QByteArray::fromStdString(RevisionLineOfRead(text)), read);
-    QCOMPARE(QByteArray::fromStdString(RevisionLineOfWrite(text)), write);
+    QCOMPARE(QByteArray::fromStdString(revisionLineOfRead(text)), read);
+    QCOMPARE(QByteArray::fromStdString(revisionLineOfWrite(text)), write);
 }
 
 QTEST_APPLESS_MAIN(TestCutFileAndRevision)

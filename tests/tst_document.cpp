@@ -10,7 +10,7 @@ namespace {
 
 BuildResult Build(const QByteArray &text, bool initNewField = false)
 {
-    return BuildDocument(std::string_view(text.constData(), static_cast<std::size_t>(text.size())),
+    return buildDocument(std::string_view(text.constData(), static_cast<std::size_t>(text.size())),
                          initNewField);
 }
 
@@ -87,7 +87,7 @@ void TestDocument::buildsWorkedExample()
     QCOMPARE(document.groupAt(1)->name(), std::string_view("Tool"));
     QCOMPARE(document.groupAt(4)->name(), std::string_view("Media"));
 
-    const tagMENUITEMINFO *offset = document.itemAt(3);
+    const MenuItem *offset = document.itemAt(3);
     QVERIFY(offset);
     QCOMPARE(Str(offset->englishText()), std::string("Offset"));
     QCOMPARE(Str(offset->customText()), std::string("Versatz"));
@@ -207,8 +207,8 @@ void TestDocument::addressesNodesInDisplayOrder()
 
 void TestDocument::fromRecordsChecksStructure()
 {
-    const auto item = [] { return Record(tagMENUITEMINFO(4, "x")); };
-    const auto group = [](int count) { return Record(tagGROUPINFO{"G", count}); };
+    const auto item = [] { return Record(MenuItem(4, "x")); };
+    const auto group = [](int count) { return Record(MenuGroup{"G", count}); };
     QVERIFY(Document::fromRecords("MD", {}));
     QVERIFY(Document::fromRecords("MD", {group(1), item(), group(0)}));
     QVERIFY(!Document::fromRecords("MD", {item()}));                  // an item before any group
@@ -241,13 +241,13 @@ void TestDocument::mergesNewTexts()
     QFETCH(bool, initNewField);
     QFETCH(QByteArray, customAfter);
     QFETCH(QByteArray, typedAfter);
-    tagMENUITEMINFO item(16, "Pressure");
+    MenuItem item(16, "Pressure");
     item.setCustomText(custom.toStdString());
     item.setNewText(typed.toStdString());
-    auto document = Document::fromRecords("MD", {tagGROUPINFO{"G", 1}, item});
+    auto document = Document::fromRecords("MD", {MenuGroup{"G", 1}, item});
     QVERIFY(document);
     document->mergeNewTexts(initNewField);
-    const tagMENUITEMINFO *merged = document->itemAt(2);
+    const MenuItem *merged = document->itemAt(2);
     QCOMPARE(QByteArray::fromStdString(Str(merged->customText())), customAfter);
     QCOMPARE(QByteArray::fromStdString(Str(merged->newText())), typedAfter);
     QCOMPARE(Str(merged->englishText()), std::string("Pressure"));

@@ -12,7 +12,7 @@ namespace {
 // 4 Empty, 5 Media, 6 Width (Breite), 7 Fixed (maximum length 0).
 Document Editing()
 {
-    LoadResult loaded = LoadCustomFile(QStringLiteral(TESSARO_TEST_DATA "/editing.cmf"), false);
+    LoadResult loaded = loadCustomFile(QStringLiteral(TESSARO_TEST_DATA "/editing.cmf"), false);
     if (!loaded.document)
         qFatal("bad fixture");
     return std::move(*loaded.document);

@@ -19,16 +19,16 @@ struct Parsed {
 
 Parsed Parse(const QByteArray &block)
 {
-    const auto lines = SplitLines(View(block));
+    const auto lines = splitLines(View(block));
     RecordList records;
     Parsed parsed;
-    parsed.valid = ParseLanguageBlock(records, lines);
+    parsed.valid = parseLanguageBlock(records, lines);
     for (const Record &record : records) {
-        if (const auto *group = std::get_if<tagGROUPINFO>(&record)) {
+        if (const auto *group = std::get_if<MenuGroup>(&record)) {
             parsed.records << QStringLiteral("G %1 %2").arg(QLatin1String(group->name().data(), static_cast<qsizetype>(group->name().size())))
                                   .arg(group->itemCount());
         } else {
-            const auto &item = std::get<tagMENUITEMINFO>(record);
+            const auto &item = std::get<MenuItem>(record);
             const auto text = [](std::string_view s) {
                 return QLatin1String(s.data(), static_cast<qsizetype>(s.size()));
             };
@@ -76,17 +76,17 @@ void TestLanguageBlock::splitsLines()
     QFETCH(QByteArray, text);
     QFETCH(QStringList, lines);
     QStringList actual;
-    for (const std::string_view line : SplitLines(View(text)))
+    for (const std::string_view line : splitLines(View(text)))
         actual << QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size()));
     QCOMPARE(actual, lines);
 }
 
 void TestLanguageBlock::trimsBlanks()
 {
-    QCOMPARE(TrimBlanks(" \t\x01 a b \x1f\r\n"), std::string_view("a b"));
-    QCOMPARE(TrimBlanks("\xa0x\xff"), std::string_view("\xa0x\xff"));  // 128 and above stay
-    QVERIFY(IsBlank(" \t\x1f"));
-    QVERIFY(!IsBlank(" \x21 "));
+    QCOMPARE(trimBlanks(" \t\x01 a b \x1f\r\n"), std::string_view("a b"));
+    QCOMPARE(trimBlanks("\xa0x\xff"), std::string_view("\xa0x\xff"));  // 128 and above stay
+    QVERIFY(isBlank(" \t\x1f"));
+    QVERIFY(!isBlank(" \x21 "));
 }
 
 void TestLanguageBlock::parsesBlocks_data()
@@ -179,11 +179,11 @@ void TestLanguageBlock::keepsPartialRecordsOnFailure()
 {
     // The records parsed before the failure stay with the caller, appended after its own.
     RecordList records;
-    records.emplace_back(tagGROUPINFO{"earlier", 0});
+    records.emplace_back(MenuGroup{"earlier", 0});
     const std::string_view lines[] = {"1 \"A\"", "2 \"ab\"", "2 \"cd\"", ""};
-    QVERIFY(!ParseLanguageBlock(records, lines));
+    QVERIFY(!parseLanguageBlock(records, lines));
     QCOMPARE(records.size(), std::size_t{4});
-    QCOMPARE(std::get<tagGROUPINFO>(records[0]).name(), std::string_view("earlier"));
+    QCOMPARE(std::get<MenuGroup>(records[0]).name(), std::string_view("earlier"));
 }
 
 void TestLanguageBlock::writesLines_data()
@@ -205,7 +205,7 @@ void TestLanguageBlock::writesLines()
     QFETCH(QByteArray, text);
     QFETCH(QByteArray, line);
     std::string out = "prefix";
-    AppendBlockLine(out, number, View(text));
+    appendBlockLine(out, number, View(text));
     QCOMPARE(QByteArray::fromStdString(out), "prefix" + line);
 }
 
@@ -213,12 +213,12 @@ void TestLanguageBlock::workedExampleRoundTrip()
 {
     // The written form of the worked example, read back, gives the same records.
     std::string written;
-    AppendBlockLine(written, 2, "Tool");
-    AppendBlockLine(written, 16, "Pressure");
-    AppendBlockLine(written, 8, "Offset");
+    appendBlockLine(written, 2, "Tool");
+    appendBlockLine(written, 16, "Pressure");
+    appendBlockLine(written, 8, "Offset");
     written += "\r\n";
-    AppendBlockLine(written, 1, "Media");
-    AppendBlockLine(written, 12, "Width");
+    appendBlockLine(written, 1, "Media");
+    appendBlockLine(written, 12, "Width");
     written += kBlockEnd;
     QCOMPARE(QByteArray::fromStdString(written),
              QByteArray("  2 \"Tool\"\r\n 16 \"Pressure\"\r\n  8 \"Offset\"\r\n\r\n"

@@ -141,7 +141,7 @@ private:
     void select(int node) { tree()->setCurrentIndex(model()->indexOfNode(node)); }
     int selected() const { return model()->nodeOf(tree()->currentIndex()); }
     void open(const QString &path) { QVERIFY(form_->OpenCustomFile(path)); }
-    const tagMENUITEMINFO &item(int node) const { return *form_->document().itemAt(node); }
+    const MenuItem &item(int node) const { return *form_->document().itemAt(node); }
     void typeInto(int node, const QString &text);
     QString path(const QString &name) const { return dir_->filePath(name); }
 
@@ -846,7 +846,7 @@ void TestMainForm::modelPassesTheModelTester()
 {
     DocumentModel model;
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
-    const LoadResult loaded = LoadCustomFile(kEditing, true);
+    const LoadResult loaded = loadCustomFile(kEditing, true);
     QVERIFY(loaded.document);
     model.setDocument(*loaded.document);
     QCOMPARE(model.rowCount(), 1);
@@ -855,8 +855,8 @@ void TestMainForm::modelPassesTheModelTester()
     QCOMPARE(model.indexOfNode(Width).parent(), model.indexOfNode(Media));
     for (int node = 0; node < 8; ++node)
         QCOMPARE(model.nodeOf(model.indexOfNode(node)), node);
-    model.updateItem(Width, [](tagMENUITEMINFO &item) { item.setNewText("L"); });
-    model.updateAllItems([](tagMENUITEMINFO &item) { item.setNewText("x"); });
+    model.updateItem(Width, [](MenuItem &item) { item.setNewText("L"); });
+    model.updateAllItems([](MenuItem &item) { item.setNewText("x"); });
     model.mergeNewTexts(false);
     model.setDocument(Document::withoutNodes());
     QCOMPARE(model.rowCount(), 0);

@@ -37,9 +37,9 @@ const QString kCli = QStringLiteral(TESSARO_BIN_DIR "/tessaro-cli");
 
 // ---- documents -------------------------------------------------------------------------------
 
-tagMENUITEMINFO Item(int maxLength, const char *english, const char *custom, const char *typed = "")
+MenuItem Item(int maxLength, const char *english, const char *custom, const char *typed = "")
 {
-    tagMENUITEMINFO item(maxLength, english);
+    MenuItem item(maxLength, english);
     item.setCustomText(custom);
     item.setNewText(typed);
     return item;
@@ -58,7 +58,7 @@ Document LongDocument(int groups, int items)
 {
     RecordList records;
     for (int g = 0; g < groups; ++g) {
-        records.emplace_back(tagGROUPINFO("Group " + std::to_string(g), items));
+        records.emplace_back(MenuGroup("Group " + std::to_string(g), items));
         for (int i = 0; i < items; ++i) {
             // Built by appending: GCC 12 warns falsely (-Wrestrict) about to_string() + "." at -O3.
             std::string number = std::to_string(g);
@@ -71,7 +71,7 @@ Document LongDocument(int groups, int items)
 
 Document LoadedWorkedExample()
 {
-    LoadResult loaded = LoadCustomFile(kWorkedExamplePath, true);
+    LoadResult loaded = loadCustomFile(kWorkedExamplePath, true);
     if (!loaded.document)
         qFatal("cannot load the worked example");
     return std::move(*loaded.document);
@@ -362,24 +362,24 @@ void TestPrinting::assemblesEdgeCases_data()
     QTest::addColumn<QStringList>("lines");
 
     QTest::newRow("empty new and custom texts")
-        << MakeDocument({tagGROUPINFO("G", 1), Item(5, "Mode", "")})
+        << MakeDocument({MenuGroup("G", 1), Item(5, "Mode", "")})
         << QStringList{"G (1 items)", "", "  5 \"Mode\"", "    \"\""};
     QTest::newRow("maximum length of 100 and more")
-        << MakeDocument({tagGROUPINFO("G", 3), Item(99, "a", "b"), Item(100, "c", "d"),
+        << MakeDocument({MenuGroup("G", 3), Item(99, "a", "b"), Item(100, "c", "d"),
                          Item(12345, "e", "f")})
         << QStringList{"G (3 items)", "", " 99 \"a\"", "    \"b\"", "100 \"c\"", "    \"d\"",
                        "12345 \"e\"", "    \"f\""};
     QTest::newRow("group without items between groups")
-        << MakeDocument({tagGROUPINFO("Empty", 0), tagGROUPINFO("Next", 1), Item(8, "x", "y")})
+        << MakeDocument({MenuGroup("Empty", 0), MenuGroup("Next", 1), Item(8, "x", "y")})
         << QStringList{"Empty (0 items)", "", "", "", "Next (1 items)", "", "  8 \"x\"", "    \"y\""};
     QTest::newRow("group without items at the end")
-        << MakeDocument({tagGROUPINFO("One", 1), Item(8, "x", "y"), tagGROUPINFO("Last", 0)})
+        << MakeDocument({MenuGroup("One", 1), Item(8, "x", "y"), MenuGroup("Last", 0)})
         << QStringList{"One (1 items)", "", "  8 \"x\"", "    \"y\"", "", "", "Last (0 items)", ""};
     QTest::newRow("quotes inside texts stay as they are")
-        << MakeDocument({tagGROUPINFO("Say \"so\"", 1), Item(10, "a \"b\"", "\"")})
+        << MakeDocument({MenuGroup("Say \"so\"", 1), Item(10, "a \"b\"", "\"")})
         << QStringList{"Say \"so\" (1 items)", "", " 10 \"a \"b\"\"", "    \"\"\""};
     QTest::newRow("bytes of the cutter's character set")
-        << MakeDocument({tagGROUPINFO("\xc4nderung", 1), Item(6, "Width", "Gr\xf6\xdf" "e")})
+        << MakeDocument({MenuGroup("\xc4nderung", 1), Item(6, "Width", "Gr\xf6\xdf" "e")})
         << QStringList{QString::fromLatin1("\xc4nderung (1 items)"), "", "  6 \"Width\"",
                        QString::fromLatin1("    \"Gr\xf6\xdf" "e\"")};
     QTest::newRow("the root alone") << Document() << QStringList{""};
@@ -409,7 +409,7 @@ void TestPrinting::printsItemLinesIndentedAsFormatted()
 {
     // Spaces are not drawn, so their widths show in where the words start.
     const QString pdf = path("indent.pdf");
-    PrintToPdf(MakeDocument({tagGROUPINFO("G", 4), Item(16, "Pressure", "Druck"), Item(8, "Offset", "O"),
+    PrintToPdf(MakeDocument({MenuGroup("G", 4), Item(16, "Pressure", "Druck"), Item(8, "Offset", "O"),
                              Item(5, "Mode", ""), Item(100, "Hundred", "H")}),
                pdf);
     const QList<Word> words = PdfWords(pdf);

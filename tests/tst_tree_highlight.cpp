@@ -49,7 +49,7 @@ void TestTreeHighlight::looks()
     QFETCH(QByteArray, custom);
     QFETCH(QByteArray, typed);
     QFETCH(ItemLook, look);
-    tagMENUITEMINFO item(12, "Width");
+    MenuItem item(12, "Width");
     item.setCustomText(custom.toStdString());
     item.setNewText(typed.toStdString());
     QCOMPARE(LookOf(item, {true, recentOnly, loadedInitNew}), look);

@@ -44,7 +44,7 @@ void TMainForm::TreeView1Change(int node)
     shownNode_ = node;
     const Document &doc = model_->document();
     const int level = model_->levelOf(node);
-    const tagMENUITEMINFO *item = level == 2 ? doc.itemAt(node) : nullptr;
+    const MenuItem *item = level == 2 ? doc.itemAt(node) : nullptr;
     const int group = level >= 1 ? doc.groupOf(node) : -1;
 
     lblGroup->setText(QStringLiteral("Group : ") +
@@ -87,7 +87,7 @@ void TMainForm::CommitItemEdit()
         return;
     const std::string typed = TextFromDisplay(edtNew->toPlainText());
     bool changed = false;
-    model_->updateItem(shownNode_, [&](tagMENUITEMINFO &item) {
+    model_->updateItem(shownNode_, [&](MenuItem &item) {
         item.setNewText(typed);
         changed = item.isChanged();
     });
@@ -168,7 +168,7 @@ void TMainForm::EditUndoAllExecute()
     if (model_->document().nodeCount() < 3)
         return;
     const bool toCustom = FLoadedInitNew;
-    model_->updateAllItems([toCustom](tagMENUITEMINFO &item) {
+    model_->updateAllItems([toCustom](MenuItem &item) {
         item.setNewText(toCustom ? item.customText() : std::string_view{});
     });
     FModified = false;

@@ -42,7 +42,7 @@ void TMainForm::replaceDocument(Document document)
 
 bool TMainForm::BuildItemTree(const QByteArray &languageText)
 {
-    BuildResult built = BuildDocument(
+    BuildResult built = buildDocument(
         std::string_view(languageText.constData(), static_cast<std::size_t>(languageText.size())),
         options_.initNewField);
     if (!built.document)
@@ -92,7 +92,7 @@ bool TMainForm::OpenCustomFile(const QString &path)
 {
     if (!QuerySaveChanges())
         return false;
-    const FileContents contents = ReadWholeFile(path);
+    const FileContents contents = readWholeFile(path);
     if (!contents.ok()) {
         // The open document stays as it was.
         prompter_->applicationError(this, contents.error);
@@ -138,7 +138,7 @@ bool TMainForm::saveTo(const QString &path)
 {
     // What is typed in the memo is saved too, not only what was committed before.
     CommitItemEdit();
-    const FileResult result = WriteCustomFile(model_->document(), path, options_.createBackup);
+    const FileResult result = writeCustomFile(model_->document(), path, options_.createBackup);
     if (!result.ok()) {
         // The old file is intact and the document stays modified.
         prompter_->applicationError(this, result.error);
@@ -204,7 +204,7 @@ void TMainForm::ToolsWriteDiskExecute()
     if (path.isEmpty())
         return;
     cutFileDialogDir_ = FolderOf(path);
-    const FileResult result = WriteCutFile(model_->document(), path);
+    const FileResult result = writeCutFile(model_->document(), path);
     if (!result.ok()) {
         prompter_->message(this, Prompter::Kind::Error,
                            QStringLiteral("There was an error writing data to the disk.\n\n") + result.error,

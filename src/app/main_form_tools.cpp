@@ -72,7 +72,7 @@ void TMainForm::ToolsTranslateExecute()
 
 bool TMainForm::TranslateFrom(const QString &path)
 {
-    const FileContents source = ReadWholeFile(path);
+    const FileContents source = readWholeFile(path);
     if (!source.ok()) {
         prompter_->applicationError(this, source.error);
         return true;  // reported already; the document is unchanged
@@ -84,7 +84,7 @@ bool TMainForm::TranslateFrom(const QString &path)
     if (!taken)
         return false;
     for (const TakenOver &each : *taken)
-        model_->updateItem(each.node, [&](tagMENUITEMINFO &item) { item.setNewText(each.text); });
+        model_->updateItem(each.node, [&](MenuItem &item) { item.setNewText(each.text); });
     if (!taken->empty()) {
         // Taken-over texts are unsaved work like typed ones, and the memos show them at once.
         FModified = true;

@@ -233,12 +233,12 @@ int ReadCommand(const QStringList &args)
     session.link.CloseLink();
     if (!text)
         return session.linkFailure();
-    BuildResult built = BuildDocument(std::string_view(text->constData(), static_cast<std::size_t>(text->size())), true);
+    BuildResult built = buildDocument(std::string_view(text->constData(), static_cast<std::size_t>(text->size())), true);
     if (!built.document) {
         Err(QStringLiteral("Invalid data."));
         return InvalidData;
     }
-    const FileResult saved = SaveCustomFile(*built.document, options->file, SaveOptions{false, true});
+    const FileResult saved = saveCustomFile(*built.document, options->file, SaveOptions{false, true});
     if (!saved.ok()) {
         Err(saved.error);
         return FileError;
@@ -253,7 +253,7 @@ int WriteCommand(const QStringList &args)
         std::fputs(kLinkUsage, stderr);
         return Usage;
     }
-    const LoadResult loaded = LoadCustomFile(options->file, true);
+    const LoadResult loaded = loadCustomFile(options->file, true);
     if (!loaded.error.isEmpty()) {
         Err(loaded.error);
         return FileError;

@@ -64,7 +64,7 @@ struct Opened {
 
 Opened Open(const QString &path, bool initNewField)
 {
-    LoadResult loaded = LoadCustomFile(path, initNewField);
+    LoadResult loaded = loadCustomFile(path, initNewField);
     if (!loaded.error.isEmpty()) {
         PrintLine(stderr, loaded.error);
         return {std::nullopt, FileError};
@@ -108,7 +108,7 @@ int Save(const QStringList &args)
     Opened opened = Open(paths[0], initNewField);
     if (!opened.document)
         return opened.status;
-    return Report(SaveCustomFile(*opened.document, paths[1], SaveOptions{false, initNewField}));
+    return Report(saveCustomFile(*opened.document, paths[1], SaveOptions{false, initNewField}));
 }
 
 int CutFile(const QStringList &args)
@@ -118,7 +118,7 @@ int CutFile(const QStringList &args)
     const Opened opened = Open(args[0], true);
     if (!opened.document)
         return opened.status;
-    return Report(WriteCutFile(*opened.document, args[1]));
+    return Report(writeCutFile(*opened.document, args[1]));
 }
 
 int TranslateCommand(const QStringList &args)
@@ -128,7 +128,7 @@ int TranslateCommand(const QStringList &args)
     Opened opened = Open(args[0], true);
     if (!opened.document)
         return opened.status;
-    const FileContents source = ReadWholeFile(args[1]);
+    const FileContents source = readWholeFile(args[1]);
     if (!source.ok()) {
         PrintLine(stderr, source.error);
         return FileError;
@@ -142,7 +142,7 @@ int TranslateCommand(const QStringList &args)
     }
     for (const TakenOver &each : *taken)
         document.itemAt(each.node)->setNewText(each.text);
-    const int status = Report(SaveCustomFile(document, args[2], SaveOptions{false, true}));
+    const int status = Report(saveCustomFile(document, args[2], SaveOptions{false, true}));
     if (status != Success)
         return status;
     Print(stdout, taken->empty() ? std::string("Translation finished.\n\nCould not find any string to translate.\n")

@@ -67,7 +67,7 @@ struct Opened {
 
 Opened Open(const QString &path)
 {
-    LoadResult loaded = LoadCustomFile(path, true);
+    LoadResult loaded = loadCustomFile(path, true);
     if (!loaded.error.isEmpty()) {
         PrintError(loaded.error);
         return {std::nullopt, FileError};
@@ -92,7 +92,7 @@ int WritePrintout(const Document &document, const QString &out)
         return FileError;
     }
     const QByteArray &bytes = pdf.data();
-    const FileResult written = WriteFileAtomically(
+    const FileResult written = writeFileAtomically(
         out, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     if (!written.ok()) {
         PrintError(written.error);

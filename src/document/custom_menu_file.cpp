@@ -9,17 +9,17 @@ namespace {
 
 enum class Texts { English, Saved };
 
-void AppendBlock(std::string &out, const Document &document, Texts texts)
+void appendBlock(std::string &out, const Document &document, Texts texts)
 {
     for (int index = 1; index < document.nodeCount(); ++index) {
         const Record &record = document.node(index);
-        if (const auto *group = std::get_if<tagGROUPINFO>(&record)) {
+        if (const auto *group = std::get_if<MenuGroup>(&record)) {
             if (index > 1)
                 out.append(kLineEnd);
-            AppendBlockLine(out, group->itemCount(), group->name());
+            appendBlockLine(out, group->itemCount(), group->name());
         } else {
-            const auto &item = std::get<tagMENUITEMINFO>(record);
-            AppendBlockLine(out, item.maxLength(),
+            const auto &item = std::get<MenuItem>(record);
+            appendBlockLine(out, item.maxLength(),
                             texts == Texts::English ? item.englishText() : item.textToSend());
         }
     }
@@ -28,24 +28,24 @@ void AppendBlock(std::string &out, const Document &document, Texts texts)
 
 } // namespace
 
-std::string ComposeCustomFile(const Document &document)
+std::string composeCustomFile(const Document &document)
 {
     std::string out;
     std::size_t estimate = document.rootText().size() + 2 * kBlockEnd.size() + 2;
     for (const Record &record : document.records()) {
-        if (const auto *item = std::get_if<tagMENUITEMINFO>(&record))
+        if (const auto *item = std::get_if<MenuItem>(&record))
             estimate += 2 * 12 + item->englishText().size() + item->textToSend().size();
         else
-            estimate += 2 * 14 + 2 * std::get<tagGROUPINFO>(record).name().size();
+            estimate += 2 * 14 + 2 * std::get<MenuGroup>(record).name().size();
     }
     out.reserve(estimate);
-    AppendBlock(out, document, Texts::English);
-    AppendBlock(out, document, Texts::Saved);
+    appendBlock(out, document, Texts::English);
+    appendBlock(out, document, Texts::Saved);
     out.append(document.rootText()).append(kLineEnd);
     return out;
 }
 
-QString BackupPath(const QString &path)
+QString backupPath(const QString &path)
 {
     const QFileInfo info(path);
     const QString name = info.fileName();
@@ -55,35 +55,35 @@ QString BackupPath(const QString &path)
     return path.left(nameStart) + base + QStringLiteral(".bak");
 }
 
-FileResult WriteCustomFile(const Document &document, const QString &path, bool createBackup)
+FileResult writeCustomFile(const Document &document, const QString &path, bool createBackup)
 {
     const auto keepBackup = [&] {
         // The old file is copied rather than renamed so that it stays in place until the new
         // one replaces it. Like a rename that may not replace, the copy never replaces an
         // existing backup, and a backup that cannot be made does not stop the save.
         if (createBackup && QFileInfo(path).isFile())
-            QFile::copy(path, BackupPath(path));
+            QFile::copy(path, backupPath(path));
     };
-    return WriteFileAtomically(path, ComposeCustomFile(document), keepBackup);
+    return writeFileAtomically(path, composeCustomFile(document), keepBackup);
 }
 
-FileResult SaveCustomFile(Document &document, const QString &path, const SaveOptions &options)
+FileResult saveCustomFile(Document &document, const QString &path, const SaveOptions &options)
 {
-    const FileResult result = WriteCustomFile(document, path, options.createBackup);
+    const FileResult result = writeCustomFile(document, path, options.createBackup);
     if (result.ok())
         document.mergeNewTexts(options.initNewField);
     return result;
 }
 
-LoadResult LoadCustomFile(const QString &path, bool initNewField)
+LoadResult loadCustomFile(const QString &path, bool initNewField)
 {
     LoadResult result;
-    const FileContents contents = ReadWholeFile(path);
+    const FileContents contents = readWholeFile(path);
     if (!contents.ok()) {
         result.error = contents.error;
         return result;
     }
-    BuildResult built = BuildDocument(
+    BuildResult built = buildDocument(
         std::string_view(contents.data.constData(), static_cast<std::size_t>(contents.data.size())),
         initNewField);
     result.document = std::move(built.document);

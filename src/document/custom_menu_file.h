@@ -10,7 +10,7 @@
 // The bytes of a custom menu file for `document`: the English block, the custom block with
 // every typed text in place of its custom text, each block ended by two blank lines and ">",
 // then the revision line. The document itself is not changed.
-std::string ComposeCustomFile(const Document &document);
+std::string composeCustomFile(const Document &document);
 
 struct SaveOptions {
     bool createBackup = false;  // keep the previous file as .bak, never replacing an older one
@@ -19,15 +19,15 @@ struct SaveOptions {
 
 // Writes the custom menu file of `document` to `path`, replacing the file only once it is
 // written whole; with `createBackup` the file it replaces is kept as its .bak first.
-FileResult WriteCustomFile(const Document &document, const QString &path, bool createBackup);
+FileResult writeCustomFile(const Document &document, const QString &path, bool createBackup);
 
 // Saves `document` to `path` and, only when that succeeded, gives the records the save's
 // merge: a failed save changes neither file nor document.
-FileResult SaveCustomFile(Document &document, const QString &path, const SaveOptions &options);
+FileResult saveCustomFile(Document &document, const QString &path, const SaveOptions &options);
 
 // The backup's name: the file's extension (from the last dot of its name) replaced by ".bak",
 // or ".bak" appended to a name without a dot.
-QString BackupPath(const QString &path);
+QString backupPath(const QString &path);
 
 struct LoadResult {
     std::optional<Document> document;
@@ -36,4 +36,4 @@ struct LoadResult {
 };
 
 // Reads a file as a language text and builds its document.
-LoadResult LoadCustomFile(const QString &path, bool initNewField);
+LoadResult loadCustomFile(const QString &path, bool initNewField);

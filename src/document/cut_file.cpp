@@ -7,7 +7,7 @@
 namespace {
 
 // Hands each line of the block, in sending order, to `line`, written into `scratch`.
-void ForEachBlockLine(const Document &document, std::string &scratch,
+void forEachBlockLine(const Document &document, std::string &scratch,
                       const std::function<void(std::string &)> &line)
 {
     for (int index = 1; index < document.nodeCount(); ++index) {
@@ -18,10 +18,10 @@ void ForEachBlockLine(const Document &document, std::string &scratch,
                 line(scratch);
                 scratch.clear();
             }
-            AppendBlockLine(scratch, group->itemCount(), group->name());
+            appendBlockLine(scratch, group->itemCount(), group->name());
         } else {
-            const tagMENUITEMINFO *item = document.itemAt(index);
-            AppendBlockLine(scratch, item->maxLength(), item->textToSend());
+            const MenuItem *item = document.itemAt(index);
+            appendBlockLine(scratch, item->maxLength(), item->textToSend());
         }
         line(scratch);
     }
@@ -29,30 +29,30 @@ void ForEachBlockLine(const Document &document, std::string &scratch,
 
 } // namespace
 
-std::vector<std::string> CustomLanguageBlockLines(const Document &document)
+std::vector<std::string> customLanguageBlockLines(const Document &document)
 {
     std::vector<std::string> lines;
     lines.reserve(document.records().size() + static_cast<std::size_t>(document.groupCount()));
     std::string scratch;
-    ForEachBlockLine(document, scratch, [&](std::string &line) { lines.push_back(line); });
+    forEachBlockLine(document, scratch, [&](std::string &line) { lines.push_back(line); });
     return lines;
 }
 
-void AppendCustomLanguageBlock(std::string &out, const Document &document)
+void appendCustomLanguageBlock(std::string &out, const Document &document)
 {
     std::string scratch;
-    ForEachBlockLine(document, scratch, [&](std::string &line) { out.append(line); });
+    forEachBlockLine(document, scratch, [&](std::string &line) { out.append(line); });
 }
 
-std::string ComposeCutFile(const Document &document)
+std::string composeCutFile(const Document &document)
 {
     std::string out(kCutFileHeader);
     out.reserve(kCutFileHeader.size() + 16 * document.records().size());
-    AppendCustomLanguageBlock(out, document);
+    appendCustomLanguageBlock(out, document);
     return out;
 }
 
-FileResult WriteCutFile(const Document &document, const QString &path)
+FileResult writeCutFile(const Document &document, const QString &path)
 {
-    return WriteFileAtomically(path, ComposeCutFile(document));
+    return writeFileAtomically(path, composeCutFile(document));
 }

@@ -21,7 +21,7 @@ std::optional<Document> Document::fromRecords(std::string rootText, RecordList r
     document.rootText_ = std::move(rootText);
     std::int64_t itemsExpected = 0;
     for (std::size_t k = 0; k < records.size(); ++k) {
-        if (const auto *group = std::get_if<tagGROUPINFO>(&records[k])) {
+        if (const auto *group = std::get_if<MenuGroup>(&records[k])) {
             if (itemsExpected != 0)
                 return std::nullopt;
             itemsExpected = group->itemCount();
@@ -41,14 +41,14 @@ int Document::nodeCount() const
     return hasRoot_ ? static_cast<int>(records_.size()) + 1 : 0;
 }
 
-const tagMENUITEMINFO *Document::itemAt(int index) const
+const MenuItem *Document::itemAt(int index) const
 {
-    return std::get_if<tagMENUITEMINFO>(&node(index));
+    return std::get_if<MenuItem>(&node(index));
 }
 
-tagMENUITEMINFO *Document::itemAt(int index)
+MenuItem *Document::itemAt(int index)
 {
-    return std::get_if<tagMENUITEMINFO>(&records_.at(static_cast<std::size_t>(index - 1)));
+    return std::get_if<MenuItem>(&records_.at(static_cast<std::size_t>(index - 1)));
 }
 
 int Document::groupOf(int index) const
@@ -66,7 +66,7 @@ int Document::itemsInGroup(int group) const
 void Document::mergeNewTexts(bool initNewField)
 {
     for (Record &record : records_) {
-        auto *item = std::get_if<tagMENUITEMINFO>(&record);
+        auto *item = std::get_if<MenuItem>(&record);
         if (!item)
             continue;
         if (!item->newText().empty())
@@ -83,7 +83,7 @@ struct Block {
 };
 
 // Takes the lines up to the next line that holds ">" and consumes that separator line.
-std::optional<Block> TakeBlock(LineReader &reader, std::string_view text)
+std::optional<Block> takeBlock(LineReader &reader, std::string_view text)
 {
     const std::size_t start = reader.position();
     Block block;
@@ -93,45 +93,45 @@ std::optional<Block> TakeBlock(LineReader &reader, std::string_view text)
             block.text = text.substr(start, lineStart - start);
             return block;
         }
-        if (!IsBlank(*line))
+        if (!isBlank(*line))
             ++block.filledLines;
     }
     return std::nullopt;
 }
 
-LineSource LinesOf(std::string_view text)
+LineSource linesOf(std::string_view text)
 {
     return [reader = LineReader(text)]() mutable { return reader.next(); };
 }
 
 } // namespace
 
-BuildResult BuildDocument(std::string_view languageText, bool initNewField)
+BuildResult buildDocument(std::string_view languageText, bool initNewField)
 {
     const auto fail = [](BuildError error) { return BuildResult{std::nullopt, error}; };
-    const std::string_view text = UpToNul(languageText);
+    const std::string_view text = upToNul(languageText);
     LineReader reader(text);
 
-    const auto english = TakeBlock(reader, text);
+    const auto english = takeBlock(reader, text);
     if (!english)
         return fail(BuildError::NoFirstSeparator);
     RecordList records;
     records.reserve(english->filledLines);
-    const bool englishValid = ParseLanguageBlock(LinesOf(english->text), [&](Record &&record) {
+    const bool englishValid = parseLanguageBlock(linesOf(english->text), [&](Record &&record) {
         records.push_back(std::move(record));
         return true;
     });
     if (!englishValid)
         return fail(BuildError::EnglishBlockInvalid);
 
-    const auto custom = TakeBlock(reader, text);
+    const auto custom = takeBlock(reader, text);
     if (!custom)
         return fail(BuildError::NoSecondSeparator);
     // The custom block is merged into the English records while it is parsed, so its records
     // never exist all at once.
     std::size_t position = 0;
     bool structuresDiffer = false;
-    const bool customValid = ParseLanguageBlock(LinesOf(custom->text), [&](Record &&record) {
+    const bool customValid = parseLanguageBlock(linesOf(custom->text), [&](Record &&record) {
         if (position >= records.size()) {
             ++position;
             return true;  // more custom records than English ones: counted below
@@ -141,12 +141,12 @@ BuildResult BuildDocument(std::string_view languageText, bool initNewField)
             structuresDiffer = true;
             return false;
         }
-        if (const auto *group = std::get_if<tagGROUPINFO>(&record)) {
-            structuresDiffer = group->itemCount() != std::get<tagGROUPINFO>(english).itemCount();
+        if (const auto *group = std::get_if<MenuGroup>(&record)) {
+            structuresDiffer = group->itemCount() != std::get<MenuGroup>(english).itemCount();
             return !structuresDiffer;
         }
-        const auto &customItem = std::get<tagMENUITEMINFO>(record);
-        auto &item = std::get<tagMENUITEMINFO>(english);
+        const auto &customItem = std::get<MenuItem>(record);
+        auto &item = std::get<MenuItem>(english);
         if (customItem.maxLength() != item.maxLength()) {
             structuresDiffer = true;
             return false;
@@ -164,18 +164,18 @@ BuildResult BuildDocument(std::string_view languageText, bool initNewField)
         return fail(BuildError::RecordCountsDiffer);
 
     std::optional<std::string_view> revision;
-    while ((revision = reader.next()) && IsBlank(*revision)) {
+    while ((revision = reader.next()) && isBlank(*revision)) {
     }
     if (!revision)
         return fail(BuildError::NoRevisionLine);
 
-    auto document = Document::fromRecords(std::string(TrimBlanks(*revision)), std::move(records));
+    auto document = Document::fromRecords(std::string(trimBlanks(*revision)), std::move(records));
     if (!document)
         return fail(BuildError::EnglishBlockInvalid);  // cannot happen after a valid parse
     return BuildResult{std::move(document), BuildError::None};
 }
 
-const char *BuildErrorName(BuildError error)
+const char *buildErrorName(BuildError error)
 {
     switch (error) {
     case BuildError::None: return "none";

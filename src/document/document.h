@@ -30,9 +30,9 @@ public:
 
     // Node `index` (1 .. nodeCount() - 1) as its record.
     const Record &node(int index) const { return records_.at(static_cast<std::size_t>(index - 1)); }
-    const tagGROUPINFO *groupAt(int index) const { return std::get_if<tagGROUPINFO>(&node(index)); }
-    const tagMENUITEMINFO *itemAt(int index) const;
-    tagMENUITEMINFO *itemAt(int index);
+    const MenuGroup *groupAt(int index) const { return std::get_if<MenuGroup>(&node(index)); }
+    const MenuItem *itemAt(int index) const;
+    MenuItem *itemAt(int index);
     const RecordList &records() const { return records_; }
 
     int groupCount() const { return static_cast<int>(groupNodes_.size()); }
@@ -76,6 +76,6 @@ struct BuildResult {
 // ">", the custom block up to the next such line, then the revision line. The two blocks are
 // matched by position; each item takes the custom block's text as its custom text and, with
 // `initNewField`, as its typed text too.
-BuildResult BuildDocument(std::string_view languageText, bool initNewField);
+BuildResult buildDocument(std::string_view languageText, bool initNewField);
 
-const char *BuildErrorName(BuildError error);
+const char *buildErrorName(BuildError error);

@@ -16,7 +16,7 @@ QString Quoted(const QString &path)
 
 } // namespace
 
-FileContents ReadWholeFile(const QString &path)
+FileContents readWholeFile(const QString &path)
 {
     FileContents result;
     if (QFileInfo(path).isDir()) {
@@ -47,7 +47,7 @@ FileContents ReadWholeFile(const QString &path)
     return result;
 }
 
-FileResult WriteFileAtomically(const QString &path, std::string_view data,
+FileResult writeFileAtomically(const QString &path, std::string_view data,
                                const std::function<void()> &beforeReplace)
 {
     const auto failed = [&](const QString &reason) {

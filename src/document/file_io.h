@@ -19,10 +19,10 @@ struct FileContents {
     bool ok() const { return error.isEmpty(); }
 };
 
-FileContents ReadWholeFile(const QString &path);
+FileContents readWholeFile(const QString &path);
 
 // Writes `data` to a temporary file beside `path` and renames it over `path` only when all of
 // it was written, so a failed write leaves the old file as it was. `beforeReplace` runs after
 // the data is safely written and just before the rename.
-FileResult WriteFileAtomically(const QString &path, std::string_view data,
+FileResult writeFileAtomically(const QString &path, std::string_view data,
                                const std::function<void()> &beforeReplace = {});

@@ -14,7 +14,7 @@ struct ParsedLine {
 // "12 \"Width\"" gives 12 and Width. The number is everything before the first space and must
 // be a decimal integer of 32 bits with an optional sign; the text is the rest, trimmed, less
 // its first and last byte, which are the quotes whatever they hold.
-std::optional<ParsedLine> SplitLine(std::string_view line)
+std::optional<ParsedLine> splitLine(std::string_view line)
 {
     const std::size_t space = line.find(' ');
     if (space == std::string_view::npos)
@@ -31,7 +31,7 @@ std::optional<ParsedLine> SplitLine(std::string_view line)
                                               parsed.number);
     if (error != std::errc{} || end != digits.data() + digits.size())
         return std::nullopt;
-    const std::string_view quoted = TrimBlanks(line.substr(space + 1));
+    const std::string_view quoted = trimBlanks(line.substr(space + 1));
     if (quoted.size() >= 2)
         parsed.text = quoted.substr(1, quoted.size() - 2);
     return parsed;
@@ -39,31 +39,31 @@ std::optional<ParsedLine> SplitLine(std::string_view line)
 
 } // namespace
 
-bool ParseLanguageBlock(const LineSource &lines, const RecordSink &sink)
+bool parseLanguageBlock(const LineSource &lines, const RecordSink &sink)
 {
     std::string_view current;
     const auto advance = [&] {
         const auto line = lines();
         if (line)
-            current = TrimBlanks(*line);
+            current = trimBlanks(*line);
         return line.has_value();
     };
 
     if (!advance())
         return false;
     while (!current.empty()) {
-        const auto groupLine = SplitLine(current);
+        const auto groupLine = splitLine(current);
         if (!groupLine)
             return false;
         const std::int32_t count = groupLine->number;
-        if (!sink(tagGROUPINFO{std::string(groupLine->text), count}))
+        if (!sink(MenuGroup{std::string(groupLine->text), count}))
             return false;
         std::int64_t items = 0;
         if (!advance())
             return false;
         while (!current.empty()) {
-            const auto itemLine = SplitLine(current);
-            if (!itemLine || !sink(tagMENUITEMINFO(itemLine->number, itemLine->text)))
+            const auto itemLine = splitLine(current);
+            if (!itemLine || !sink(MenuItem(itemLine->number, itemLine->text)))
                 return false;
             ++items;
             if (!advance())
@@ -77,10 +77,10 @@ bool ParseLanguageBlock(const LineSource &lines, const RecordSink &sink)
     return true;
 }
 
-bool ParseLanguageBlock(RecordList &records, std::span<const std::string_view> lines)
+bool parseLanguageBlock(RecordList &records, std::span<const std::string_view> lines)
 {
     std::size_t next = 0;
-    return ParseLanguageBlock(
+    return parseLanguageBlock(
         [&]() -> std::optional<std::string_view> {
             if (next >= lines.size())
                 return std::nullopt;
@@ -92,7 +92,7 @@ bool ParseLanguageBlock(RecordList &records, std::span<const std::string_view> l
         });
 }
 
-void AppendBlockLine(std::string &out, std::int32_t number, std::string_view text)
+void appendBlockLine(std::string &out, std::int32_t number, std::string_view text)
 {
     char digits[16];
     const auto result = std::to_chars(std::begin(digits), std::end(digits), number);

@@ -17,15 +17,15 @@ using RecordSink = std::function<bool(Record &&)>;
 // Parses one language text block: group lines ("count \"name\""), each followed by its item
 // lines ("maximum-length \"text\"") and a blank line, the block ended by a second blank line.
 // Returns true when the block is valid. Records already handed out stay with the sink.
-bool ParseLanguageBlock(const LineSource &lines, const RecordSink &sink);
+bool parseLanguageBlock(const LineSource &lines, const RecordSink &sink);
 
 // The same over a list of lines, appending to `records`; on false the records parsed so far
 // stay appended.
-bool ParseLanguageBlock(RecordList &records, std::span<const std::string_view> lines);
+bool parseLanguageBlock(RecordList &records, std::span<const std::string_view> lines);
 
 // Appends one line of the written form: the number right-aligned in at least three columns,
 // a space, the text in double quotes, CR LF.
-void AppendBlockLine(std::string &out, std::int32_t number, std::string_view text);
+void appendBlockLine(std::string &out, std::int32_t number, std::string_view text);
 inline constexpr std::string_view kLineEnd = "\r\n";
 // What a custom menu file writes after each block: two blank lines and the separator.
 inline constexpr std::string_view kBlockEnd = "\r\n\r\n>\r\n";

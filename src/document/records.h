@@ -11,14 +11,14 @@
 // Each record keeps its bytes in one heap block of exactly their size.
 
 // One menu group: its name and the number of items that follow it.
-class tagGROUPINFO final {
+class MenuGroup final {
 public:
-    tagGROUPINFO() = default;
-    tagGROUPINFO(std::string_view name, std::int32_t itemCount);
-    tagGROUPINFO(const tagGROUPINFO &other);
-    tagGROUPINFO &operator=(const tagGROUPINFO &other);
-    tagGROUPINFO(tagGROUPINFO &&) noexcept = default;
-    tagGROUPINFO &operator=(tagGROUPINFO &&) noexcept = default;
+    MenuGroup() = default;
+    MenuGroup(std::string_view name, std::int32_t itemCount);
+    MenuGroup(const MenuGroup &other);
+    MenuGroup &operator=(const MenuGroup &other);
+    MenuGroup(MenuGroup &&) noexcept = default;
+    MenuGroup &operator=(MenuGroup &&) noexcept = default;
 
     std::string_view name() const { return {name_.get(), nameSize_}; }
     std::int32_t itemCount() const { return itemCount_; }
@@ -30,16 +30,16 @@ private:
 };
 
 // One menu item: its English, custom and typed ("new") texts back to back in one block.
-class tagMENUITEMINFO final {
+class MenuItem final {
 public:
-    tagMENUITEMINFO() = default;
+    MenuItem() = default;
     // A freshly parsed item: the text cut to the maximum length is both its English and its
     // custom text, and nothing has been typed for it yet.
-    tagMENUITEMINFO(std::int32_t maxLength, std::string_view text);
-    tagMENUITEMINFO(const tagMENUITEMINFO &other);
-    tagMENUITEMINFO &operator=(const tagMENUITEMINFO &other);
-    tagMENUITEMINFO(tagMENUITEMINFO &&) noexcept = default;
-    tagMENUITEMINFO &operator=(tagMENUITEMINFO &&) noexcept = default;
+    MenuItem(std::int32_t maxLength, std::string_view text);
+    MenuItem(const MenuItem &other);
+    MenuItem &operator=(const MenuItem &other);
+    MenuItem(MenuItem &&) noexcept = default;
+    MenuItem &operator=(MenuItem &&) noexcept = default;
 
     std::int32_t maxLength() const { return maxLength_; }
     std::string_view englishText() const { return {texts_.get(), englishSize_}; }
@@ -68,11 +68,11 @@ private:
 };
 
 // The type tag of a record is its alternative: 0 for a group, 1 for an item.
-using Record = std::variant<tagGROUPINFO, tagMENUITEMINFO>;
+using Record = std::variant<MenuGroup, MenuItem>;
 using RecordList = std::vector<Record>;
 
-inline bool IsGroup(const Record &record) { return record.index() == 0; }
-inline bool IsItem(const Record &record) { return record.index() == 1; }
+inline bool isGroup(const Record &record) { return record.index() == 0; }
+inline bool isItem(const Record &record) { return record.index() == 1; }
 
 // The first n bytes of a text; nothing when n is 0 or negative.
-std::string_view CutToLength(std::string_view text, std::int32_t n);
+std::string_view cutToLength(std::string_view text, std::int32_t n);

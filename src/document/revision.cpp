@@ -5,25 +5,25 @@
 namespace {
 
 // Cut at the first space or, when there is none, at the first ">", then trimmed.
-std::string RevisionLine(std::string_view text)
+std::string revisionLine(std::string_view text)
 {
     std::size_t cut = text.find(' ');
     if (cut == std::string_view::npos)
         cut = text.find('>');
-    return "MD" + std::string(TrimBlanks(text.substr(0, cut)));
+    return "MD" + std::string(trimBlanks(text.substr(0, cut)));
 }
 
 } // namespace
 
-std::string RevisionLineOfRead(std::string_view queryReply)
+std::string revisionLineOfRead(std::string_view queryReply)
 {
     LineReader reader(queryReply);
     reader.next();
-    return RevisionLine(reader.next().value_or(std::string_view{}));
+    return revisionLine(reader.next().value_or(std::string_view{}));
 }
 
-std::string RevisionLineOfWrite(std::string_view queryReply)
+std::string revisionLineOfWrite(std::string_view queryReply)
 {
     const std::size_t lf = queryReply.find('\n');
-    return RevisionLine(lf == std::string_view::npos ? queryReply : queryReply.substr(lf + 1));
+    return revisionLine(lf == std::string_view::npos ? queryReply : queryReply.substr(lf + 1));
 }

@@ -8,8 +8,8 @@
 // belongs to the revision line "MD" + revision.
 
 // The revision line a read stores with the document, taken from the reply's second line.
-std::string RevisionLineOfRead(std::string_view queryReply);
+std::string revisionLineOfRead(std::string_view queryReply);
 
 // The revision line a write compares with the document's: the reply after its first LF, cut
 // at the first space or, failing that, at the first ">", then trimmed.
-std::string RevisionLineOfWrite(std::string_view queryReply);
+std::string revisionLineOfWrite(std::string_view queryReply);

@@ -2,20 +2,20 @@
 
 namespace {
 
-bool IsBlankByte(char c)
+bool isBlankByte(char c)
 {
     return static_cast<unsigned char>(c) <= 32;
 }
 
 } // namespace
 
-std::string_view UpToNul(std::string_view text)
+std::string_view upToNul(std::string_view text)
 {
     return text.substr(0, text.find('\0'));
 }
 
 LineReader::LineReader(std::string_view text)
-    : text_(UpToNul(text))
+    : text_(upToNul(text))
 {
 }
 
@@ -38,7 +38,7 @@ std::optional<std::string_view> LineReader::next()
     return line;
 }
 
-std::vector<std::string_view> SplitLines(std::string_view text)
+std::vector<std::string_view> splitLines(std::string_view text)
 {
     std::vector<std::string_view> lines;
     LineReader reader(text);
@@ -47,13 +47,13 @@ std::vector<std::string_view> SplitLines(std::string_view text)
     return lines;
 }
 
-std::string_view TrimBlanks(std::string_view text)
+std::string_view trimBlanks(std::string_view text)
 {
     std::size_t begin = 0;
     std::size_t end = text.size();
-    while (begin < end && IsBlankByte(text[begin]))
+    while (begin < end && isBlankByte(text[begin]))
         ++begin;
-    while (end > begin && IsBlankByte(text[end - 1]))
+    while (end > begin && isBlankByte(text[end - 1]))
         --end;
     return text.substr(begin, end - begin);
 }

@@ -20,11 +20,11 @@ private:
     std::size_t pos_ = 0;
 };
 
-std::vector<std::string_view> SplitLines(std::string_view text);
+std::vector<std::string_view> splitLines(std::string_view text);
 
 // Strips every leading and trailing byte of code 32 or less (blanks and control characters).
-std::string_view TrimBlanks(std::string_view text);
-inline bool IsBlank(std::string_view line) { return TrimBlanks(line).empty(); }
+std::string_view trimBlanks(std::string_view text);
+inline bool isBlank(std::string_view line) { return trimBlanks(line).empty(); }
 
 // The text up to its first NUL byte.
-std::string_view UpToNul(std::string_view text);
+std::string_view upToNul(std::string_view text);

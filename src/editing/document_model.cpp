@@ -44,7 +44,7 @@ int DocumentModel::levelOf(const Document &document, int node)
         return -1;
     if (node == 0)
         return 0;
-    return IsGroup(document.node(node)) ? 1 : 2;
+    return isGroup(document.node(node)) ? 1 : 2;
 }
 
 int DocumentModel::nodeOf(const QModelIndex &index) const
@@ -68,7 +68,7 @@ QModelIndex DocumentModel::indexOfNode(int node) const
     }
 }
 
-void DocumentModel::updateItem(int node, const std::function<void(tagMENUITEMINFO &)> &change)
+void DocumentModel::updateItem(int node, const std::function<void(MenuItem &)> &change)
 {
     if (levelOf(node) != 2)
         return;
@@ -77,10 +77,10 @@ void DocumentModel::updateItem(int node, const std::function<void(tagMENUITEMINF
     Q_EMIT dataChanged(index, index);
 }
 
-void DocumentModel::updateAllItems(const std::function<void(tagMENUITEMINFO &)> &change)
+void DocumentModel::updateAllItems(const std::function<void(MenuItem &)> &change)
 {
     for (int node = 1; node < document_.nodeCount(); ++node) {
-        if (tagMENUITEMINFO *item = document_.itemAt(node))
+        if (MenuItem *item = document_.itemAt(node))
             change(*item);
     }
     everythingChanged();

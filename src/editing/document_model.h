@@ -26,8 +26,8 @@ public:
     QModelIndex indexOfNode(int node) const;
 
     // Changes the texts of one item, or of every item, and tells the views.
-    void updateItem(int node, const std::function<void(tagMENUITEMINFO &)> &change);
-    void updateAllItems(const std::function<void(tagMENUITEMINFO &)> &change);
+    void updateItem(int node, const std::function<void(MenuItem &)> &change);
+    void updateAllItems(const std::function<void(MenuItem &)> &change);
     // The save's merge of typed texts into custom texts.
     void mergeNewTexts(bool initNewField);
 

@@ -37,12 +37,12 @@ std::optional<FoundIn> MatchNode(const Document &document, int index, const Find
     if (index <= 0 || index >= document.nodeCount())
         return std::nullopt;
     const std::string pattern = request.matchCase ? request.pattern : UpperCase8bit(request.pattern);
-    if (const tagGROUPINFO *group = document.groupAt(index)) {
+    if (const MenuGroup *group = document.groupAt(index)) {
         if (Contains(group->name(), request, pattern))
             return FoundIn::GroupName;
         return std::nullopt;
     }
-    const tagMENUITEMINFO *item = document.itemAt(index);
+    const MenuItem *item = document.itemAt(index);
     if (Contains(item->englishText(), request, pattern))
         return FoundIn::English;
     if (Contains(item->customText(), request, pattern))

@@ -6,7 +6,7 @@
 namespace {
 
 // The lines up to the next line that holds ">", which is consumed.
-std::optional<std::vector<std::string_view>> TakeBlock(LineReader &reader)
+std::optional<std::vector<std::string_view>> takeBlock(LineReader &reader)
 {
     std::vector<std::string_view> lines;
     while (const auto line = reader.next()) {
@@ -22,29 +22,29 @@ std::optional<std::vector<std::string_view>> TakeBlock(LineReader &reader)
 std::optional<RecordList> SourceRecords(std::string_view source)
 {
     LineReader reader(source);
-    const auto englishLines = TakeBlock(reader);
+    const auto englishLines = takeBlock(reader);
     if (!englishLines)
         return std::nullopt;
     RecordList english;
-    if (!ParseLanguageBlock(english, *englishLines))
+    if (!parseLanguageBlock(english, *englishLines))
         return std::nullopt;
-    const auto customLines = TakeBlock(reader);
+    const auto customLines = takeBlock(reader);
     if (!customLines)
         return std::nullopt;
     RecordList custom;
-    if (!ParseLanguageBlock(custom, *customLines))
+    if (!parseLanguageBlock(custom, *customLines))
         return std::nullopt;
     if (english.size() != custom.size())
         return RecordList{};
     for (std::size_t k = 0; k < english.size(); ++k) {
-        auto *item = std::get_if<tagMENUITEMINFO>(&english[k]);
+        auto *item = std::get_if<MenuItem>(&english[k]);
         if (!item)
             continue;
         // Matched by position only: where the custom block has a group instead, its name is
         // the text at that place.
-        const auto *customItem = std::get_if<tagMENUITEMINFO>(&custom[k]);
+        const auto *customItem = std::get_if<MenuItem>(&custom[k]);
         item->setCustomText(customItem ? customItem->englishText()
-                                       : std::get<tagGROUPINFO>(custom[k]).name());
+                                       : std::get<MenuGroup>(custom[k]).name());
     }
     return english;
 }
@@ -55,13 +55,13 @@ void TranslateGroup(const Document &document, int groupNode, const RecordList &s
     const std::string_view name = document.groupAt(groupNode)->name();
     const int items = document.itemsInGroup(document.groupOf(groupNode));
     for (std::size_t k = 0; k < source.size(); ++k) {
-        const auto *sourceGroup = std::get_if<tagGROUPINFO>(&source[k]);
+        const auto *sourceGroup = std::get_if<MenuGroup>(&source[k]);
         if (!sourceGroup || sourceGroup->name() != name)
             continue;
         for (int i = 1; i <= items; ++i) {
-            const tagMENUITEMINFO *item = document.itemAt(groupNode + i);
-            for (std::size_t s = k + 1; s < source.size() && IsItem(source[s]); ++s) {
-                const auto &sourceItem = std::get<tagMENUITEMINFO>(source[s]);
+            const MenuItem *item = document.itemAt(groupNode + i);
+            for (std::size_t s = k + 1; s < source.size() && isItem(source[s]); ++s) {
+                const auto &sourceItem = std::get<MenuItem>(source[s]);
                 if (sourceItem.englishText() == item->englishText() &&
                     sourceItem.customText() != item->customText())
                     taken.push_back({groupNode + i, std::string(sourceItem.customText())});

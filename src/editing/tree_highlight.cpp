@@ -1,6 +1,6 @@
 #include "tree_highlight.h"
 
-ItemLook LookOf(const tagMENUITEMINFO &item, const HighlightOptions &options)
+ItemLook LookOf(const MenuItem &item, const HighlightOptions &options)
 {
     if (!options.highlightChanges)
         return ItemLook::Normal;

@@ -67,7 +67,7 @@ QString OpenErrorDetail(const QSerialPort &port, const QString &device)
 QByteArray AsLines(const QByteArray &reply)
 {
     QByteArray out;
-    for (const std::string_view line : SplitLines(std::string_view(reply.constData(), static_cast<std::size_t>(reply.size()))))
+    for (const std::string_view line : splitLines(std::string_view(reply.constData(), static_cast<std::size_t>(reply.size()))))
         out.append(line.data(), static_cast<qsizetype>(line.size())).append("\r\n");
     return out;
 }
@@ -471,12 +471,12 @@ std::optional<QByteArray> CutterLink::ReadLanguages()
     if (!SendCommand(QByteArrayLiteral("QUERY.")))
         return std::nullopt;
     // The revision stands on the reply's second line; a reply without one is no answer.
-    if (SplitLines(std::string_view(FResponse.constData(), static_cast<std::size_t>(FResponse.size()))).size() < 2) {
+    if (splitLines(std::string_view(FResponse.constData(), static_cast<std::size_t>(FResponse.size()))).size() < 2) {
         ending_ = Ending::NoRevision;
         return std::nullopt;
     }
     const std::string revision =
-        RevisionLineOfRead(std::string_view(FResponse.constData(), static_cast<std::size_t>(FResponse.size())));
+        revisionLineOfRead(std::string_view(FResponse.constData(), static_cast<std::size_t>(FResponse.size())));
     text += QByteArray::fromStdString(revision) + "\r\n";
     setStep({}, 95);
     SendText("END.");
@@ -494,7 +494,7 @@ bool CutterLink::WriteCustomLanguage(const Document &document)
     if (!SendCommand(QByteArrayLiteral("QUERY.")))
         return false;
     const std::string cutter =
-        RevisionLineOfWrite(std::string_view(FResponse.constData(), static_cast<std::size_t>(FResponse.size())));
+        revisionLineOfWrite(std::string_view(FResponse.constData(), static_cast<std::size_t>(FResponse.size())));
     if (cutter != document.rootText()) {
         const auto latin1 = [](const std::string &s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); };
         Q_EMIT revisionMismatch(QStringLiteral("The custom menu data is not valid for this rom revision !\n\n"
@@ -510,7 +510,7 @@ bool CutterLink::WriteCustomLanguage(const Document &document)
     setStep(QStringLiteral(" Writing custom language"), 20);
     if (!SendText("WRITE_LANGUAGE."))
         return false;
-    const std::vector<std::string> lines = CustomLanguageBlockLines(document);
+    const std::vector<std::string> lines = customLanguageBlockLines(document);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         SendText(lines[i]);  // a line that fails does not end the loop
         setStep({}, 20 + static_cast<int>(80 * (i + 1) / lines.size()));

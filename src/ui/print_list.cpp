@@ -67,17 +67,17 @@ QString Quoted(std::string_view text)
     return QLatin1Char('"') + TextToDisplay(text) + QLatin1Char('"');
 }
 
-QString GroupHeading(const tagGROUPINFO &group)
+QString GroupHeading(const MenuGroup &group)
 {
     return QStringLiteral("%1 (%2 items)").arg(TextToDisplay(group.name())).arg(group.itemCount());
 }
 
-QString ItemFirstLine(const tagMENUITEMINFO &item)
+QString ItemFirstLine(const MenuItem &item)
 {
     return QStringLiteral("%1 %2").arg(item.maxLength(), 3).arg(Quoted(item.englishText()));
 }
 
-QString ItemSecondLine(const tagMENUITEMINFO &item)
+QString ItemSecondLine(const MenuItem &item)
 {
     return QStringLiteral("    ") + Quoted(item.textToSend());
 }
@@ -91,11 +91,11 @@ bool WriteNodes(const Document &document, LineWriter &lines, const AssemblyCance
     for (int node = 1; node < nodeCount; ++node) {
         if (cancelled && cancelled(node))
             return false;
-        if (const tagGROUPINFO *group = document.groupAt(node)) {
+        if (const MenuGroup *group = document.groupAt(node)) {
             lines.setFormat(heading);
             lines.append(GroupHeading(*group));
             lines.append();
-        } else if (const tagMENUITEMINFO *menuItem = document.itemAt(node)) {
+        } else if (const MenuItem *menuItem = document.itemAt(node)) {
             lines.setFormat(item);
             lines.append(ItemFirstLine(*menuItem));
             lines.append(ItemSecondLine(*menuItem));

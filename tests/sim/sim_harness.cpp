@@ -288,7 +288,7 @@ QByteArray ReadLanguageText(TestLink &link)
     }
     const QByteArray &query = replies[5];
     const auto size = static_cast<std::size_t>(query.size());
-    const std::string revisionLine = RevisionLineOfRead(std::string_view(query.constData(), size));
+    const std::string revisionLine = revisionLineOfRead(std::string_view(query.constData(), size));
     return replies[2] + "\r\n" + replies[4] + "\r\n" + QByteArray::fromStdString(revisionLine) +
            "\r\n";
 }
@@ -300,9 +300,9 @@ QByteArray BlockLines(const Document &document)
         if (const auto *group = document.groupAt(index)) {
             if (index > 1)
                 out.append(kLineEnd);
-            AppendBlockLine(out, group->itemCount(), group->name());
+            appendBlockLine(out, group->itemCount(), group->name());
         } else {
-            AppendBlockLine(out, document.itemAt(index)->maxLength(),
+            appendBlockLine(out, document.itemAt(index)->maxLength(),
                             document.itemAt(index)->textToSend());
         }
     }

@@ -73,7 +73,7 @@ void TestCliLink::readAndWriteOverBothLinks()
                  sim.socketPath());
     QCOMPARE(run.status, 0);
     QVERIFY(run.err.contains("Reading english language"));
-    const LoadResult loaded = LoadCustomFile(out, true);
+    const LoadResult loaded = loadCustomFile(out, true);
     QVERIFY(loaded.document);
     QCOMPARE(loaded.document->rootText(), std::string("MD2.04"));
     const QByteArray log = ReadFile(transcript);

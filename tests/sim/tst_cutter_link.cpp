@@ -43,9 +43,9 @@ void Aim(CutterLink &link, const Simulator &sim, LinkKind kind)
 
 Document Built(const QByteArray &text)
 {
-    BuildResult built = BuildDocument(std::string_view(text.constData(), static_cast<std::size_t>(text.size())), true);
+    BuildResult built = buildDocument(std::string_view(text.constData(), static_cast<std::size_t>(text.size())), true);
     if (!built.document)
-        qFatal("the read did not build: %s", BuildErrorName(built.error));
+        qFatal("the read did not build: %s", buildErrorName(built.error));
     return std::move(*built.document);
 }
 
@@ -128,7 +128,7 @@ void TestCutterLink::writesBackWhatWasRead()
     // What the cutter took is the document's custom language, byte for byte.
     document.mergeNewTexts(false);
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(saved), 5000);
-    QCOMPARE(ReadFile(saved), QByteArray::fromStdString(ComposeCustomFile(document)));
+    QCOMPARE(ReadFile(saved), QByteArray::fromStdString(composeCustomFile(document)));
 }
 
 void TestCutterLink::refusesAnotherRevision()
@@ -142,7 +142,7 @@ void TestCutterLink::refusesAnotherRevision()
     QVERIFY(sim.ready());
     CutterLink cutter;
     Aim(cutter, sim, link);
-    auto document = Document::fromRecords("MD2.04", {tagGROUPINFO("Tool", 1), tagMENUITEMINFO(8, "Offset")});
+    auto document = Document::fromRecords("MD2.04", {MenuGroup("Tool", 1), MenuItem(8, "Offset")});
     QSignalSpy mismatch(&cutter, &CutterLink::revisionMismatch);
     QVERIFY(cutter.OpenLink());
     QVERIFY(!cutter.WriteCustomLanguage(*document));
@@ -204,7 +204,7 @@ void TestCutterLink::faultsEndTheExchange()
     const auto text = Read(cutter);
     // No language text comes out of a cutter that misbehaves, the link is closed, and the
     // time-out (shortened here) is the longest it takes.
-    QVERIFY(!text || !BuildDocument(std::string_view(text->constData(), static_cast<std::size_t>(text->size())), true).document);
+    QVERIFY(!text || !buildDocument(std::string_view(text->constData(), static_cast<std::size_t>(text->size())), true).document);
     QVERIFY(!cutter.isOpen());
     QCOMPARE(closed.size(), 1);
     QVERIFY2(clock.elapsed() < 8000, qPrintable(QString::number(clock.elapsed())));

@@ -41,7 +41,7 @@ QByteArray NormalLanguageText(LinkKind link)
 
 Document Built(const QByteArray &text)
 {
-    BuildResult built = BuildDocument(
+    BuildResult built = buildDocument(
         std::string_view(text.constData(), static_cast<std::size_t>(text.size())), false);
     return built.document ? std::move(*built.document) : Document();
 }

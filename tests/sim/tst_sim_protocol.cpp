@@ -15,16 +15,16 @@ namespace {
 
 QByteArray Composed(const Document &document)
 {
-    return QByteArray::fromStdString(ComposeCustomFile(document));
+    return QByteArray::fromStdString(composeCustomFile(document));
 }
 
 Document Built(const QByteArray &languageText)
 {
-    BuildResult built = BuildDocument(
+    BuildResult built = buildDocument(
         std::string_view(languageText.constData(), static_cast<std::size_t>(languageText.size())),
         false);
     if (!built.document)
-        qFatal("not a valid language text: %s", BuildErrorName(built.error));
+        qFatal("not a valid language text: %s", buildErrorName(built.error));
     return std::move(*built.document);
 }
 
@@ -80,9 +80,9 @@ void TestSimProtocol::builtInLanguagesReadAsADocument()
     const QByteArray text = ReadLanguageText(*talk);
     QVERIFY(!text.isEmpty());
 
-    const BuildResult built = BuildDocument(
+    const BuildResult built = buildDocument(
         std::string_view(text.constData(), static_cast<std::size_t>(text.size())), false);
-    QVERIFY2(built.document, BuildErrorName(built.error));
+    QVERIFY2(built.document, buildErrorName(built.error));
     const Document &document = *built.document;
     QCOMPARE(document.rootText(), std::string("MD2.04"));
     // A cutter's menus: many groups and items, some items without room for text, custom
@@ -133,7 +133,7 @@ void TestSimProtocol::languagesFileReadBack()
     const QByteArray text = ReadLanguageText(*talk);
     QVERIFY(!text.isEmpty());
 
-    const LoadResult loaded = LoadCustomFile(file, false);
+    const LoadResult loaded = loadCustomFile(file, false);
     QVERIFY(loaded.document);
     const auto expected = Document::fromRecords("MD3.17", loaded.document->records());
     QVERIFY(expected);
@@ -173,8 +173,8 @@ void TestSimProtocol::queryReportsRevisionAndModel()
     const std::string_view view(reply.constData(), static_cast<std::size_t>(reply.size()));
     const std::string expected = "MD" + revision.toStdString();
     // The read and the write take the same revision line from it.
-    QCOMPARE(RevisionLineOfRead(view), expected);
-    QCOMPARE(RevisionLineOfWrite(view), expected);
+    QCOMPARE(revisionLineOfRead(view), expected);
+    QCOMPARE(revisionLineOfWrite(view), expected);
 }
 
 void TestSimProtocol::commandsSplitOrJoined_data()
@@ -249,7 +249,7 @@ void TestSimProtocol::writeIsSavedAsComposed()
     Document document = Built(ReadLanguageText(*talk));
     int edited = 0;
     for (int index = 1; index < document.nodeCount(); ++index) {
-        tagMENUITEMINFO *item = document.itemAt(index);
+        MenuItem *item = document.itemAt(index);
         if (!item || item->maxLength() < 5)
             continue;
         const auto full = static_cast<std::size_t>(item->maxLength());

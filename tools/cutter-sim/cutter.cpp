@@ -143,7 +143,7 @@ void Cutter::takeWrite(QByteArrayView lines)
     }
     Log("write taken: " + std::to_string(lines.size()) + " bytes of block lines");
     if (!settings_.savePath.isEmpty()) {
-        const FileResult saved = WriteCustomFile(languages_.document(), settings_.savePath, false);
+        const FileResult saved = writeCustomFile(languages_.document(), settings_.savePath, false);
         if (!saved.ok())
             Log(saved.error.toLocal8Bit().toStdString());
     }

@@ -309,9 +309,9 @@ std::string Block(bool custom)
         if (line.maxLength == kGroup) {
             if (row > 0)
                 out.append(kLineEnd);
-            AppendBlockLine(out, ItemsOfGroupAt(row), line.english);
+            appendBlockLine(out, ItemsOfGroupAt(row), line.english);
         } else {
-            AppendBlockLine(out, line.maxLength, CharacterSet(custom ? line.custom : line.english));
+            appendBlockLine(out, line.maxLength, CharacterSet(custom ? line.custom : line.english));
         }
     }
     return out;

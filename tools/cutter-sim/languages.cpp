@@ -21,9 +21,9 @@ std::string Quoted(std::string_view text)
 // What record `record` is called in a reason: its group's name or its text.
 std::string Describe(const Record &record)
 {
-    if (const auto *group = std::get_if<tagGROUPINFO>(&record))
+    if (const auto *group = std::get_if<MenuGroup>(&record))
         return "group " + Quoted(group->name());
-    return "item " + Quoted(std::get<tagMENUITEMINFO>(record).englishText());
+    return "item " + Quoted(std::get<MenuItem>(record).englishText());
 }
 
 // The first way `sent` differs from the cutter's record `ours`, if any.
@@ -31,8 +31,8 @@ std::optional<std::string> Difference(const Record &sent, const Record &ours)
 {
     if (sent.index() != ours.index())
         return Describe(sent) + " is sent where the cutter has " + Describe(ours);
-    if (const auto *group = std::get_if<tagGROUPINFO>(&sent)) {
-        const auto &own = std::get<tagGROUPINFO>(ours);
+    if (const auto *group = std::get_if<MenuGroup>(&sent)) {
+        const auto &own = std::get<MenuGroup>(ours);
         if (group->name() != own.name())
             return Describe(sent) + " is sent where the cutter has " + Describe(ours);
         if (group->itemCount() != own.itemCount())
@@ -40,8 +40,8 @@ std::optional<std::string> Difference(const Record &sent, const Record &ours)
                    " items, the cutter's has " + std::to_string(own.itemCount());
         return std::nullopt;
     }
-    const auto &item = std::get<tagMENUITEMINFO>(sent);
-    const auto &own = std::get<tagMENUITEMINFO>(ours);
+    const auto &item = std::get<MenuItem>(sent);
+    const auto &own = std::get<MenuItem>(ours);
     if (item.maxLength() != own.maxLength())
         return "the text " + Quoted(item.englishText()) + " for " + Describe(ours) +
                " is sent with maximum length " + std::to_string(item.maxLength()) +
@@ -56,9 +56,9 @@ std::optional<std::string> Difference(const Record &sent, const Record &ours)
 
 CutterLanguages CutterLanguages::builtIn(const std::string &revisionLine)
 {
-    const BuildResult built = BuildDocument(BuiltInLanguageText(), false);
+    const BuildResult built = buildDocument(BuiltInLanguageText(), false);
     if (!built.document)
-        qFatal("the built-in languages are not valid: %s", BuildErrorName(built.error));
+        qFatal("the built-in languages are not valid: %s", buildErrorName(built.error));
     return fromDocument(*built.document, revisionLine);
 }
 
@@ -77,10 +77,10 @@ std::string CutterLanguages::block(Language language) const
         if (const auto *group = document_.groupAt(index)) {
             if (index > 1)
                 out.append(kLineEnd);
-            AppendBlockLine(out, group->itemCount(), group->name());
+            appendBlockLine(out, group->itemCount(), group->name());
         } else {
             const auto *item = document_.itemAt(index);
-            AppendBlockLine(out, item->maxLength(),
+            appendBlockLine(out, item->maxLength(),
                             language == Language::English ? item->englishText()
                                                           : item->customText());
         }
@@ -90,13 +90,13 @@ std::string CutterLanguages::block(Language language) const
 
 std::optional<std::string> CutterLanguages::takeCustomBlock(std::string_view lines)
 {
-    if (TrimBlanks(lines).empty())
+    if (trimBlanks(lines).empty())
         return "no block lines came";
     // Nothing follows the program's last item line: the cutter ends the block itself.
     const std::string text = std::string(lines) + "\r\n\r\n";
-    const std::vector<std::string_view> split = SplitLines(text);
+    const std::vector<std::string_view> split = splitLines(text);
     RecordList sent;
-    const bool valid = ParseLanguageBlock(sent, split);
+    const bool valid = parseLanguageBlock(sent, split);
 
     const RecordList &ours = document_.records();
     for (std::size_t k = 0; k < sent.size() && k < ours.size(); ++k) {
@@ -114,7 +114,7 @@ std::optional<std::string> CutterLanguages::takeCustomBlock(std::string_view lin
 
     Document updated = document_;
     for (std::size_t k = 0; k < sent.size(); ++k) {
-        if (const auto *item = std::get_if<tagMENUITEMINFO>(&sent[k]))
+        if (const auto *item = std::get_if<MenuItem>(&sent[k]))
             updated.itemAt(static_cast<int>(k) + 1)->setCustomText(item->englishText());
     }
     document_ = std::move(updated);
@@ -131,9 +131,9 @@ std::string CutterLanguages::serviceGroups(std::size_t size) const
         if (shorter > 0 || page > 1)
             extra.append(kLineEnd);
         const std::string number = std::to_string(page);
-        AppendBlockLine(extra, kItemsPerGroup, "Service page " + number);
+        appendBlockLine(extra, kItemsPerGroup, "Service page " + number);
         for (int item = 1; item <= kItemsPerGroup; ++item)
-            AppendBlockLine(extra, 16, "Counter " + number + "." + std::to_string(item));
+            appendBlockLine(extra, 16, "Counter " + number + "." + std::to_string(item));
     }
     return extra;
 }

@@ -39,7 +39,7 @@ LoadedLanguages LoadLanguages(const SimOptions &options)
     const std::string revisionLine = "MD" + options.revision;
     if (options.languagesPath.isEmpty())
         return {CutterLanguages::builtIn(revisionLine)};
-    const LoadResult loaded = LoadCustomFile(options.languagesPath, false);
+    const LoadResult loaded = loadCustomFile(options.languagesPath, false);
     if (!loaded.error.isEmpty()) {
         Log(loaded.error.toLocal8Bit().toStdString());
         return {std::nullopt, NoInput};
