@@ -51,11 +51,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         Require(again.document.has_value());
         Require(composeCustomFile(*again.document) == saved);
         // The same bytes as a translation source and as a search pattern.
-        if (const auto taken = Translate(document, text)) {
+        if (const auto taken = takeOverTranslations(document, text)) {
             for (const TakenOver &each : *taken)
                 Require(document.itemAt(each.node) != nullptr);
         }
-        FindFrom(document, 1, {std::string(text.substr(0, 8)), false, true});
+        findFrom(document, 1, {std::string(text.substr(0, 8)), false, true});
         document.mergeNewTexts(initNewField);
     }
     return 0;

@@ -82,7 +82,7 @@ void TestEditingTools::upperCase()
 {
     QFETCH(int, in);
     QFETCH(int, out);
-    QCOMPARE(int(UpperCase8bit(static_cast<unsigned char>(in))), out);
+    QCOMPARE(int(upperCase8bit(static_cast<unsigned char>(in))), out);
 }
 
 void TestEditingTools::matchesNodes_data()
@@ -116,7 +116,7 @@ void TestEditingTools::matchesNodes()
     Document document = Editing();
     if (!typed.isEmpty())
         document.itemAt(node)->setNewText(typed.toStdString());
-    const auto found = MatchNode(document, node, {pattern.toStdString(), matchCase, true});
+    const auto found = matchNode(document, node, {pattern.toStdString(), matchCase, true});
     QCOMPARE(found ? int(*found) : -1, field);
 }
 
@@ -124,13 +124,13 @@ void TestEditingTools::findsInBothDirections()
 {
     const Document document = Editing();
     const FindRequest down{"t", false, true};
-    QCOMPARE(FindFrom(document, 1, down)->node, 1);  // "Tool"
-    QCOMPARE(FindFrom(document, 4, down)->node, 4);  // "Empty"
+    QCOMPARE(findFrom(document, 1, down)->node, 1);  // "Tool"
+    QCOMPARE(findFrom(document, 4, down)->node, 4);  // "Empty"
     const FindRequest upward{"width", false, false};
-    QCOMPARE(FindFrom(document, 7, upward)->node, 6);
-    QVERIFY(!FindFrom(document, 5, upward));
-    QVERIFY(!FindFrom(document, 7, {"nowhere", false, true}));
-    QVERIFY(!FindFrom(document, 8, down));  // past the end: nothing tested
+    QCOMPARE(findFrom(document, 7, upward)->node, 6);
+    QVERIFY(!findFrom(document, 5, upward));
+    QVERIFY(!findFrom(document, 7, {"nowhere", false, true}));
+    QVERIFY(!findFrom(document, 8, down));  // past the end: nothing tested
 }
 
 void TestEditingTools::translates_data()
@@ -182,7 +182,7 @@ void TestEditingTools::translates()
     QFETCH(QByteArray, width);
     Document document = Editing();
     document.itemAt(6)->setNewText(typedBefore.toStdString());
-    const auto taken = Translate(document, View(source));
+    const auto taken = takeOverTranslations(document, View(source));
     QCOMPARE(taken ? int(taken->size()) : -1, count);
     if (!taken)
         return;
@@ -194,19 +194,19 @@ void TestEditingTools::translates()
 
 void TestEditingTools::keyTable()
 {
-    const KanjiKeyTable table = InitKeyTable();
+    const KanjiKeyTable table = initKeyTable();
     QCOMPARE(table[0].button, "btn1");
     QCOMPARE(table[23].button, "btnA");
     QCOMPARE(table[48].button, "btnZ");
-    QCOMPARE(table[48].Normal, int('z'));
-    QCOMPARE(table[48].KanjiShifted, int('Z') + 128);
-    QCOMPARE(table[19].KanjiNormal, 32);   // the space bar is 32 everywhere
-    QCOMPARE(table[19].KanjiShifted, 32);
-    QCOMPARE(table[21].Shifted, 96);       // the grave accent ignores Shift
-    QCOMPARE(table[22].Normal, 127);
-    QCOMPARE(table[22].KanjiShifted, 126 + 128);
-    QCOMPARE(KeyCaption('&'), std::string("&&"));
-    QCOMPARE(KeyCaption('a'), std::string("a"));
+    QCOMPARE(table[48].normal, int('z'));
+    QCOMPARE(table[48].kanjiShifted, int('Z') + 128);
+    QCOMPARE(table[19].kanjiNormal, 32);   // the space bar is 32 everywhere
+    QCOMPARE(table[19].kanjiShifted, 32);
+    QCOMPARE(table[21].shifted, 96);       // the grave accent ignores Shift
+    QCOMPARE(table[22].normal, 127);
+    QCOMPARE(table[22].kanjiShifted, 126 + 128);
+    QCOMPARE(keyCaption('&'), std::string("&&"));
+    QCOMPARE(keyCaption('a'), std::string("a"));
 }
 
 void TestEditingTools::keyboardStates_data()
@@ -234,10 +234,10 @@ void TestEditingTools::keyboardStates()
     QFETCH(QList<int>, codes);
     QFETCH(bool, shiftAfter);
     QFETCH(bool, capsAfter);
-    const KanjiKeyTable table = InitKeyTable();
+    const KanjiKeyTable table = initKeyTable();
     const auto keyFor = [&](QChar c) {
-        for (const TKanjiKey &key : table) {
-            if (key.Normal == c.unicode())
+        for (const KanjiKey &key : table) {
+            if (key.normal == c.unicode())
                 return key;
         }
         qFatal("no key");

@@ -33,7 +33,7 @@
 #include "main_form.h"
 #include "components/hyper_link.h"
 #include "editing/find_dialog.h"
-#include "editing/kanji_dialog.h"
+#include "editing/kanji_keyboard.h"
 #include "ui/about_dialog.h"
 #include "ui/com_setup_dialog.h"
 #include "ui/options_dialog.h"
@@ -933,7 +933,7 @@ void TestMainForm::splashStaysTwoSecondsAfterActivation()
 namespace {
 
 struct FindControls {
-    TFindDialog *dialog;
+    FindDialog *dialog;
     void search(const QString &text, bool down = true, bool matchCase = false) const
     {
         dialog->findChild<QLineEdit *>(QStringLiteral("edtFindText"))->setText(text);
@@ -952,7 +952,7 @@ void TestMainForm::findWalk()
     QVERIFY(QTest::qWaitForWindowActive(form_.get()));
     select(Pressure);
     action("EditFind")->trigger();
-    const FindControls find{form_->findChild<TFindDialog *>(QStringLiteral("FindDialog1"))};
+    const FindControls find{form_->findChild<FindDialog *>(QStringLiteral("FindDialog1"))};
     QVERIFY(find.dialog->isVisible());
     // The first search starts after the selection.
     find.search(QStringLiteral("e"));
@@ -1006,7 +1006,7 @@ void TestMainForm::findWrapsWithTheQuestion()
     open(kEditing);
     select(from);
     action("EditFind")->trigger();
-    const FindControls find{form_->findChild<TFindDialog *>(QStringLiteral("FindDialog1"))};
+    const FindControls find{form_->findChild<FindDialog *>(QStringLiteral("FindDialog1"))};
     // The only occurrence lies in the selected node: passed first, found after Yes.
     log_.answers = {Prompter::Answer::Yes};
     find.search(QString::fromLatin1(from == Width ? "Width" : "Tool"), down);
@@ -1053,7 +1053,7 @@ void TestMainForm::kanjiKeyboardTypesIntoNew()
     select(Offset);  // maximum length 8
     edtNew()->clear();
     action("ViewKanji")->trigger();
-    auto *keyboard = form_->findChild<TKanjiDlg *>(QStringLiteral("KanjiDlg"));
+    auto *keyboard = form_->findChild<KanjiKeyboard *>(QStringLiteral("KanjiDlg"));
     QVERIFY(keyboard && keyboard->isVisible());
     const auto click = [keyboard](const char *name) {
         keyboard->findChild<QPushButton *>(QLatin1String(name))->click();
@@ -1091,17 +1091,17 @@ void TestMainForm::kanjiKeyboardTypesIntoNew()
 void TestMainForm::kanjiKeyboardKeepsItsState()
 {
     action("ViewKanji")->trigger();
-    auto *keyboard = form_->findChild<TKanjiDlg *>(QStringLiteral("KanjiDlg"));
-    keyboard->btnCAPSClick();
+    auto *keyboard = form_->findChild<KanjiKeyboard *>(QStringLiteral("KanjiDlg"));
+    keyboard->pressCaps();
     keyboard->findChild<QCheckBox *>(QStringLiteral("cbKanji"))->click();
-    keyboard->mnuLargeFontClick();
+    keyboard->toggleLargeFont();
     const QSize large = keyboard->size();
     form_.reset();
 
     form_ = makeForm();
     QVERIFY(action("ViewKanji")->isChecked());
-    QTRY_VERIFY(form_->findChild<TKanjiDlg *>(QStringLiteral("KanjiDlg")));
-    keyboard = form_->findChild<TKanjiDlg *>(QStringLiteral("KanjiDlg"));
+    QTRY_VERIFY(form_->findChild<KanjiKeyboard *>(QStringLiteral("KanjiDlg")));
+    keyboard = form_->findChild<KanjiKeyboard *>(QStringLiteral("KanjiDlg"));
     QTRY_VERIFY(keyboard->isVisible());
     QVERIFY(keyboard->state().caps);
     QVERIFY(keyboard->state().shift);

@@ -52,9 +52,9 @@ void TestTreeHighlight::looks()
     MenuItem item(12, "Width");
     item.setCustomText(custom.toStdString());
     item.setNewText(typed.toStdString());
-    QCOMPARE(LookOf(item, {true, recentOnly, loadedInitNew}), look);
+    QCOMPARE(lookOf(item, {true, recentOnly, loadedInitNew}), look);
     // With highlighting off nothing is ever highlighted.
-    QCOMPARE(LookOf(item, {false, recentOnly, loadedInitNew}), ItemLook::Normal);
+    QCOMPARE(lookOf(item, {false, recentOnly, loadedInitNew}), ItemLook::Normal);
 }
 
 QTEST_APPLESS_MAIN(TestTreeHighlight)

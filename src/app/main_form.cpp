@@ -25,7 +25,7 @@
 #include "components/hyper_link.h"
 #include "editing/document_model.h"
 #include "editing/item_delegate.h"
-#include "editing/kanji_dialog.h"
+#include "editing/kanji_keyboard.h"
 #include "editing/new_text_edit.h"
 #include "main_form.h"
 
@@ -281,8 +281,8 @@ void TMainForm::FormDestroy()
 {
     saveStoredProperties();
     FormClose();
-    if (KanjiDlg)
-        KanjiDlg->hide();  // the keyboard keeps its state in section Kanji when hidden
+    if (kanjiKeyboard_)
+        kanjiKeyboard_->hide();  // the keyboard keeps its state in section Kanji when hidden
     settings_->setValue(QStringLiteral("Main/Toolbars"), saveState());
     WriteProgramOptions(*settings_, options_);
     settings_->sync();
@@ -329,7 +329,7 @@ void TMainForm::FormActivate()
         setEnabled(true);
     }
     // The keyboard comes back with the window when its View check mark is set.
-    if (ViewKanji->isChecked() || KanjiDlg)
+    if (ViewKanji->isChecked() || kanjiKeyboard_)
         ViewKanjiExecute();
     activating_ = false;
 }

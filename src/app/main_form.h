@@ -25,8 +25,8 @@ class ItemDelegate;
 class NewTextEdit;
 class HyperLink;
 class CutterLink;
-class TFindDialog;
-class TKanjiDlg;
+class FindDialog;
+class KanjiKeyboard;
 
 // The main window: owns the document, the options and the link state for the whole run.
 class TMainForm final : public QMainWindow {
@@ -226,8 +226,8 @@ private:
     QAction *TreeViewCollapseAll = nullptr;
 
     CutterLink *link_ = nullptr;
-    TFindDialog *FindDialog1 = nullptr;
-    TKanjiDlg *KanjiDlg = nullptr;
+    FindDialog *findDialog_ = nullptr;
+    KanjiKeyboard *kanjiKeyboard_ = nullptr;
     int FindIndex = 0;  // where the last search stopped
     QPrinter printer_{QPrinter::HighResolution};
 

@@ -48,12 +48,12 @@ void TMainForm::TreeView1Change(int node)
     const int group = level >= 1 ? doc.groupOf(node) : -1;
 
     lblGroup->setText(QStringLiteral("Group : ") +
-                      (group >= 0 ? TextToDisplay(doc.groupAt(doc.groupNode(group))->name()) : QString()));
-    edtEnglish->setPlainText(item ? TextToDisplay(item->englishText()) : QString());
-    edtCustom->setPlainText(item ? TextToDisplay(item->customText()) : QString());
+                      (group >= 0 ? textToDisplay(doc.groupAt(doc.groupNode(group))->name()) : QString()));
+    edtEnglish->setPlainText(item ? textToDisplay(item->englishText()) : QString());
+    edtCustom->setPlainText(item ? textToDisplay(item->customText()) : QString());
     if (item)
         edtNew->setMaxLength(item->maxLength());
-    edtNew->setPlainText(item ? TextToDisplay(item->newText()) : QString());
+    edtNew->setPlainText(item ? textToDisplay(item->newText()) : QString());
     edtNew->moveCursor(QTextCursor::Start);
     edtEnglish->setEnabled(item != nullptr);
     edtCustom->setEnabled(item != nullptr);
@@ -85,7 +85,7 @@ void TMainForm::CommitItemEdit()
 {
     if (model_->levelOf(shownNode_) != 2)
         return;
-    const std::string typed = TextFromDisplay(edtNew->toPlainText());
+    const std::string typed = textFromDisplay(edtNew->toPlainText());
     bool changed = false;
     model_->updateItem(shownNode_, [&](MenuItem &item) {
         item.setNewText(typed);

@@ -7,7 +7,7 @@
 #include "editing/document_model.h"
 #include "editing/find.h"
 #include "editing/find_dialog.h"
-#include "editing/kanji_dialog.h"
+#include "editing/kanji_keyboard.h"
 #include "editing/new_text_edit.h"
 #include "editing/translate.h"
 #include "main_form.h"
@@ -15,30 +15,30 @@
 
 void TMainForm::EditFindExecute()
 {
-    if (!FindDialog1) {
-        FindDialog1 = new TFindDialog(this);
-        connect(FindDialog1, &TFindDialog::findNext, this, &TMainForm::FindDialog1Find);
+    if (!findDialog_) {
+        findDialog_ = new FindDialog(this);
+        connect(findDialog_, &FindDialog::findNext, this, &TMainForm::FindDialog1Find);
     }
-    FindDialog1->show();
-    FindDialog1->raise();
-    FindDialog1->activateWindow();
+    findDialog_->show();
+    findDialog_->raise();
+    findDialog_->activateWindow();
 }
 
 void TMainForm::FindDialog1Find()
 {
     const Document &doc = model_->document();
     const int selected = selectedNode();
-    if (selected >= 0 && FindDialog1->tag == 1)
+    if (selected >= 0 && findDialog_->tag == 1)
         FindIndex = selected;
-    FindDialog1->tag = 0;
+    findDialog_->tag = 0;
     const int count = doc.nodeCount();
-    const FindRequest request{TextFromDisplay(FindDialog1->findText()), FindDialog1->matchCase(),
-                              FindDialog1->down()};
+    const FindRequest request{textFromDisplay(findDialog_->findText()), findDialog_->matchCase(),
+                              findDialog_->down()};
     for (;;) {
         FindIndex += request.down ? 1 : -1;
         if (request.down ? FindIndex > count : FindIndex < 0)
             FindIndex = request.down ? 1 : count - 1;
-        if (const auto hit = FindFrom(doc, FindIndex, request)) {
+        if (const auto hit = findFrom(doc, FindIndex, request)) {
             FindIndex = hit->node;
             selectNode(hit->node);
             if (hit->field == FoundIn::New) {
@@ -79,7 +79,7 @@ bool TMainForm::TranslateFrom(const QString &path)
     }
     // What is typed in the memo belongs to the document before texts are taken over.
     CommitItemEdit();
-    const auto taken = Translate(model_->document(), std::string_view(source.data.constData(),
+    const auto taken = takeOverTranslations(model_->document(), std::string_view(source.data.constData(),
                                                                       static_cast<std::size_t>(source.data.size())));
     if (!taken)
         return false;
@@ -103,12 +103,12 @@ bool TMainForm::TranslateFrom(const QString &path)
 
 void TMainForm::ViewKanjiExecute()
 {
-    if (!KanjiDlg) {
-        KanjiDlg = new TKanjiDlg(*settings_, this);
-        KanjiDlg->setTarget(edtNew, [this] { cmdNextClick(); });
-        connect(KanjiDlg, &TKanjiDlg::closedByUser, this, [this] { ViewKanji->setChecked(false); });
+    if (!kanjiKeyboard_) {
+        kanjiKeyboard_ = new KanjiKeyboard(*settings_, this);
+        kanjiKeyboard_->setTarget(edtNew, [this] { cmdNextClick(); });
+        connect(kanjiKeyboard_, &KanjiKeyboard::closedByUser, this, [this] { ViewKanji->setChecked(false); });
     }
-    KanjiDlg->setVisible(ViewKanji->isChecked());
+    kanjiKeyboard_->setVisible(ViewKanji->isChecked());
 }
 
 void TMainForm::ConfigOptionsExecute()

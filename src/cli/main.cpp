@@ -134,7 +134,7 @@ int TranslateCommand(const QStringList &args)
         return FileError;
     }
     Document &document = *opened.document;
-    const auto taken = Translate(document, std::string_view(source.data.constData(),
+    const auto taken = takeOverTranslations(document, std::string_view(source.data.constData(),
                                                             static_cast<std::size_t>(source.data.size())));
     if (!taken) {
         Print(stderr, "There was an error while trying to translate the data.\n");

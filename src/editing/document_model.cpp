@@ -2,7 +2,7 @@
 
 namespace {
 
-QIcon TreeIcon(const QString &normal, const QString &selected)
+QIcon treeIcon(const QString &normal, const QString &selected)
 {
     QIcon icon(normal);
     icon.addFile(selected, {}, QIcon::Selected);
@@ -11,12 +11,12 @@ QIcon TreeIcon(const QString &normal, const QString &selected)
 
 } // namespace
 
-QString TextToDisplay(std::string_view text)
+QString textToDisplay(std::string_view text)
 {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-std::string TextFromDisplay(const QString &text)
+std::string textFromDisplay(const QString &text)
 {
     return text.toLatin1().toStdString();
 }
@@ -24,9 +24,9 @@ std::string TextFromDisplay(const QString &text)
 DocumentModel::DocumentModel(QObject *parent)
     : QAbstractItemModel(parent)
     , rootIcon_(QStringLiteral(":/icons/tree-root.svg"))
-    , groupIcon_(TreeIcon(QStringLiteral(":/icons/tree-group.svg"),
+    , groupIcon_(treeIcon(QStringLiteral(":/icons/tree-group.svg"),
                           QStringLiteral(":/icons/tree-group-selected.svg")))
-    , itemIcon_(TreeIcon(QStringLiteral(":/icons/tree-item.svg"),
+    , itemIcon_(treeIcon(QStringLiteral(":/icons/tree-item.svg"),
                          QStringLiteral(":/icons/tree-item-selected.svg")))
 {
 }
@@ -158,10 +158,10 @@ QVariant DocumentModel::data(const QModelIndex &index, int role) const
         return {};
     if (role == Qt::DisplayRole) {
         if (level == 0)
-            return TextToDisplay(document_.rootText());
+            return textToDisplay(document_.rootText());
         if (level == 1)
-            return TextToDisplay(document_.groupAt(node)->name());
-        return TextToDisplay(document_.itemAt(node)->englishText());
+            return textToDisplay(document_.groupAt(node)->name());
+        return textToDisplay(document_.itemAt(node)->englishText());
     }
     if (role == Qt::DecorationRole)
         return level == 0 ? rootIcon_ : level == 1 ? groupIcon_ : itemIcon_;

@@ -49,5 +49,5 @@ private:
 
 // Menu texts are bytes of the cutter's character set; on screen byte b is the character U+00b,
 // which the KANJI font draws as the cutter's character.
-QString TextToDisplay(std::string_view text);
-std::string TextFromDisplay(const QString &text);
+QString textToDisplay(std::string_view text);
+std::string textFromDisplay(const QString &text);

@@ -1,6 +1,6 @@
 #include "find.h"
 
-unsigned char UpperCase8bit(unsigned char c)
+unsigned char upperCase8bit(unsigned char c)
 {
     if ((c >= 'a' && c <= 'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7))
         return static_cast<unsigned char>(c - 0x20);
@@ -13,50 +13,50 @@ unsigned char UpperCase8bit(unsigned char c)
     }
 }
 
-std::string UpperCase8bit(std::string_view text)
+std::string upperCase8bit(std::string_view text)
 {
     std::string upper(text);
     for (char &c : upper)
-        c = static_cast<char>(UpperCase8bit(static_cast<unsigned char>(c)));
+        c = static_cast<char>(upperCase8bit(static_cast<unsigned char>(c)));
     return upper;
 }
 
 namespace {
 
-bool Contains(std::string_view text, const FindRequest &request, const std::string &pattern)
+bool containsText(std::string_view text, const FindRequest &request, const std::string &pattern)
 {
     if (request.matchCase)
         return text.find(pattern) != std::string_view::npos;
-    return UpperCase8bit(text).find(pattern) != std::string::npos;
+    return upperCase8bit(text).find(pattern) != std::string::npos;
 }
 
 } // namespace
 
-std::optional<FoundIn> MatchNode(const Document &document, int index, const FindRequest &request)
+std::optional<FoundIn> matchNode(const Document &document, int index, const FindRequest &request)
 {
     if (index <= 0 || index >= document.nodeCount())
         return std::nullopt;
-    const std::string pattern = request.matchCase ? request.pattern : UpperCase8bit(request.pattern);
+    const std::string pattern = request.matchCase ? request.pattern : upperCase8bit(request.pattern);
     if (const MenuGroup *group = document.groupAt(index)) {
-        if (Contains(group->name(), request, pattern))
+        if (containsText(group->name(), request, pattern))
             return FoundIn::GroupName;
         return std::nullopt;
     }
     const MenuItem *item = document.itemAt(index);
-    if (Contains(item->englishText(), request, pattern))
+    if (containsText(item->englishText(), request, pattern))
         return FoundIn::English;
-    if (Contains(item->customText(), request, pattern))
+    if (containsText(item->customText(), request, pattern))
         return FoundIn::Custom;
-    if (!item->newText().empty() && Contains(item->newText(), request, pattern))
+    if (!item->newText().empty() && containsText(item->newText(), request, pattern))
         return FoundIn::New;
     return std::nullopt;
 }
 
-std::optional<FindHit> FindFrom(const Document &document, int start, const FindRequest &request)
+std::optional<FindHit> findFrom(const Document &document, int start, const FindRequest &request)
 {
     const int step = request.down ? 1 : -1;
     for (int index = start; request.down ? index < document.nodeCount() : index > 0; index += step) {
-        if (const auto field = MatchNode(document, index, request))
+        if (const auto field = matchNode(document, index, request))
             return FindHit{index, *field};
     }
     return std::nullopt;

@@ -8,8 +8,8 @@
 
 // Upper case of one byte as the Western Windows code page has it: ASCII letters, the Latin-1
 // letters à..þ (but not ÷), and š, œ, ž, ÿ. Find ignores case through this mapping.
-unsigned char UpperCase8bit(unsigned char c);
-std::string UpperCase8bit(std::string_view text);
+unsigned char upperCase8bit(unsigned char c);
+std::string upperCase8bit(std::string_view text);
 
 enum class FoundIn { GroupName, English, Custom, New };
 
@@ -26,8 +26,8 @@ struct FindRequest {
 
 // Looks at the node `index` alone: a group by its English name, an item by its English, custom
 // and (when not empty) typed text, in that order; the root never matches.
-std::optional<FoundIn> MatchNode(const Document &document, int index, const FindRequest &request);
+std::optional<FoundIn> matchNode(const Document &document, int index, const FindRequest &request);
 
 // One pass from `start` in the request's direction, up to the last node (down) or down to
 // node 1 (up). `start` itself is the first node tested.
-std::optional<FindHit> FindFrom(const Document &document, int start, const FindRequest &request);
+std::optional<FindHit> findFrom(const Document &document, int start, const FindRequest &request);

@@ -9,7 +9,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-TFindDialog::TFindDialog(QWidget *parent)
+FindDialog::FindDialog(QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("FindDialog1"));
@@ -18,68 +18,68 @@ TFindDialog::TFindDialog(QWidget *parent)
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
     auto *label = new QLabel(QStringLiteral("Fi&nd what:"), this);
-    edtFindText_ = new QLineEdit(this);
-    edtFindText_->setObjectName(QStringLiteral("edtFindText"));
-    label->setBuddy(edtFindText_);
-    cbMatchCase_ = new QCheckBox(QStringLiteral("Match &case"), this);
-    cbMatchCase_->setObjectName(QStringLiteral("cbMatchCase"));
+    findTextEdit_ = new QLineEdit(this);
+    findTextEdit_->setObjectName(QStringLiteral("edtFindText"));
+    label->setBuddy(findTextEdit_);
+    matchCaseBox_ = new QCheckBox(QStringLiteral("Match &case"), this);
+    matchCaseBox_->setObjectName(QStringLiteral("cbMatchCase"));
     auto *direction = new QGroupBox(QStringLiteral("Direction"), this);
-    rbUp_ = new QRadioButton(QStringLiteral("&Up"), direction);
-    rbUp_->setObjectName(QStringLiteral("rbUp"));
-    rbDown_ = new QRadioButton(QStringLiteral("&Down"), direction);
-    rbDown_->setObjectName(QStringLiteral("rbDown"));
-    rbDown_->setChecked(true);
+    upButton_ = new QRadioButton(QStringLiteral("&Up"), direction);
+    upButton_->setObjectName(QStringLiteral("rbUp"));
+    downButton_ = new QRadioButton(QStringLiteral("&Down"), direction);
+    downButton_->setObjectName(QStringLiteral("rbDown"));
+    downButton_->setChecked(true);
     auto *directionLayout = new QHBoxLayout(direction);
-    directionLayout->addWidget(rbUp_);
-    directionLayout->addWidget(rbDown_);
+    directionLayout->addWidget(upButton_);
+    directionLayout->addWidget(downButton_);
 
-    btnFindNext_ = new QPushButton(QStringLiteral("&Find Next"), this);
-    btnFindNext_->setObjectName(QStringLiteral("btnFindNext"));
-    btnFindNext_->setDefault(true);
-    btnFindNext_->setEnabled(false);
+    findNextButton_ = new QPushButton(QStringLiteral("&Find Next"), this);
+    findNextButton_->setObjectName(QStringLiteral("btnFindNext"));
+    findNextButton_->setDefault(true);
+    findNextButton_->setEnabled(false);
     auto *close = new QPushButton(QStringLiteral("Close"), this);
     close->setObjectName(QStringLiteral("btnClose"));
 
     auto *fields = new QVBoxLayout;
     auto *textRow = new QHBoxLayout;
     textRow->addWidget(label);
-    textRow->addWidget(edtFindText_, 1);
+    textRow->addWidget(findTextEdit_, 1);
     fields->addLayout(textRow);
     auto *optionsRow = new QHBoxLayout;
-    optionsRow->addWidget(cbMatchCase_, 0, Qt::AlignBottom);
+    optionsRow->addWidget(matchCaseBox_, 0, Qt::AlignBottom);
     optionsRow->addStretch(1);
     optionsRow->addWidget(direction);
     fields->addLayout(optionsRow);
     auto *buttons = new QVBoxLayout;
-    buttons->addWidget(btnFindNext_);
+    buttons->addWidget(findNextButton_);
     buttons->addWidget(close);
     buttons->addStretch(1);
     auto *layout = new QHBoxLayout(this);
     layout->addLayout(fields, 1);
     layout->addLayout(buttons);
 
-    connect(edtFindText_, &QLineEdit::textChanged, this,
-            [this](const QString &text) { btnFindNext_->setEnabled(!text.isEmpty()); });
-    connect(btnFindNext_, &QPushButton::clicked, this, &TFindDialog::findNext);
+    connect(findTextEdit_, &QLineEdit::textChanged, this,
+            [this](const QString &text) { findNextButton_->setEnabled(!text.isEmpty()); });
+    connect(findNextButton_, &QPushButton::clicked, this, &FindDialog::findNext);
     connect(close, &QPushButton::clicked, this, &QDialog::close);
 }
 
-QString TFindDialog::findText() const
+QString FindDialog::findText() const
 {
-    return edtFindText_->text();
+    return findTextEdit_->text();
 }
 
-bool TFindDialog::matchCase() const
+bool FindDialog::matchCase() const
 {
-    return cbMatchCase_->isChecked();
+    return matchCaseBox_->isChecked();
 }
 
-bool TFindDialog::down() const
+bool FindDialog::down() const
 {
-    return rbDown_->isChecked();
+    return downButton_->isChecked();
 }
 
-void TFindDialog::hideEvent(QHideEvent *event)
+void FindDialog::hideEvent(QHideEvent *event)
 {
     QDialog::hideEvent(event);
     tag = 1;

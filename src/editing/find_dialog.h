@@ -9,11 +9,11 @@ class QRadioButton;
 
 // The modeless Find dialog: a text, Match case, Up or Down (Down preselected), Find Next and
 // Close. `tag` is 1 while the next search should start from the tree's selection.
-class TFindDialog final : public QDialog {
+class FindDialog final : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TFindDialog(QWidget *parent = nullptr);
+    explicit FindDialog(QWidget *parent = nullptr);
 
     QString findText() const;
     bool matchCase() const;
@@ -28,9 +28,9 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
-    QLineEdit *edtFindText_ = nullptr;
-    QCheckBox *cbMatchCase_ = nullptr;
-    QRadioButton *rbUp_ = nullptr;
-    QRadioButton *rbDown_ = nullptr;
-    QPushButton *btnFindNext_ = nullptr;
+    QLineEdit *findTextEdit_ = nullptr;
+    QCheckBox *matchCaseBox_ = nullptr;
+    QRadioButton *upButton_ = nullptr;
+    QRadioButton *downButton_ = nullptr;
+    QPushButton *findNextButton_ = nullptr;
 };

@@ -16,7 +16,7 @@ void ItemDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelInd
     const int node = model_.nodeOf(index);
     if (model_.levelOf(node) != 2)
         return;
-    const ItemLook look = LookOf(*model_.document().itemAt(node), options_());
+    const ItemLook look = lookOf(*model_.document().itemAt(node), options_());
     if (look == ItemLook::Normal)
         return;
     option->font.setBold(true);

@@ -1,6 +1,6 @@
 #include "kanji_keys.h"
 
-KanjiKeyTable InitKeyTable()
+KanjiKeyTable initKeyTable()
 {
     struct Row {
         const char *button;
@@ -33,15 +33,15 @@ KanjiKeyTable InitKeyTable()
     return table;
 }
 
-int KanjiKeyboardState::codeFor(const TKanjiKey &key) const
+int KanjiKeyboardState::codeFor(const KanjiKey &key) const
 {
     const bool upper = shift || caps;
     if (kanji)
-        return upper ? key.KanjiShifted : key.KanjiNormal;
-    return upper ? key.Shifted : key.Normal;
+        return upper ? key.kanjiShifted : key.kanjiNormal;
+    return upper ? key.shifted : key.normal;
 }
 
-int KanjiKeyboardState::pressKey(const TKanjiKey &key)
+int KanjiKeyboardState::pressKey(const KanjiKey &key)
 {
     const int code = codeFor(key);
     if (shift && !caps)
@@ -65,7 +65,7 @@ void KanjiKeyboardState::pressCaps()
     shift = true;
 }
 
-std::string KeyCaption(int code)
+std::string keyCaption(int code)
 {
     const char c = static_cast<char>(code);
     return c == '&' ? std::string("&&") : std::string(1, c);

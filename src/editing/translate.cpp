@@ -19,7 +19,7 @@ std::optional<std::vector<std::string_view>> takeBlock(LineReader &reader)
 
 // The source's English records with their custom texts taken from the custom block by
 // position; an empty list when the two blocks differ in length.
-std::optional<RecordList> SourceRecords(std::string_view source)
+std::optional<RecordList> sourceRecords(std::string_view source)
 {
     LineReader reader(source);
     const auto englishLines = takeBlock(reader);
@@ -49,7 +49,7 @@ std::optional<RecordList> SourceRecords(std::string_view source)
     return english;
 }
 
-void TranslateGroup(const Document &document, int groupNode, const RecordList &source,
+void translateGroup(const Document &document, int groupNode, const RecordList &source,
                     std::vector<TakenOver> &taken)
 {
     const std::string_view name = document.groupAt(groupNode)->name();
@@ -72,13 +72,13 @@ void TranslateGroup(const Document &document, int groupNode, const RecordList &s
 
 } // namespace
 
-std::optional<std::vector<TakenOver>> Translate(const Document &document, std::string_view source)
+std::optional<std::vector<TakenOver>> takeOverTranslations(const Document &document, std::string_view source)
 {
-    const auto records = SourceRecords(source);
+    const auto records = sourceRecords(source);
     if (!records)
         return std::nullopt;
     std::vector<TakenOver> taken;
     for (int group = 0; group < document.groupCount(); ++group)
-        TranslateGroup(document, document.groupNode(group), *records, taken);
+        translateGroup(document, document.groupNode(group), *records, taken);
     return taken;
 }

@@ -18,4 +18,4 @@ struct TakenOver {
 // document's items of the same English text, where they differ from the document item's own
 // custom text. Every application is listed, so the last one for an item wins when applied in
 // order and the count is the list's length. std::nullopt when the source does not parse.
-std::optional<std::vector<TakenOver>> Translate(const Document &document, std::string_view source);
+std::optional<std::vector<TakenOver>> takeOverTranslations(const Document &document, std::string_view source);

@@ -1,6 +1,6 @@
 #include "tree_highlight.h"
 
-ItemLook LookOf(const MenuItem &item, const HighlightOptions &options)
+ItemLook lookOf(const MenuItem &item, const HighlightOptions &options)
 {
     if (!options.highlightChanges)
         return ItemLook::Normal;

@@ -15,4 +15,4 @@ enum class ItemLook {
     BoldColoured,  // navy, or yellow while selected
 };
 
-ItemLook LookOf(const MenuItem &item, const HighlightOptions &options);
+ItemLook lookOf(const MenuItem &item, const HighlightOptions &options);

@@ -64,12 +64,12 @@ private:
 
 QString Quoted(std::string_view text)
 {
-    return QLatin1Char('"') + TextToDisplay(text) + QLatin1Char('"');
+    return QLatin1Char('"') + textToDisplay(text) + QLatin1Char('"');
 }
 
 QString GroupHeading(const MenuGroup &group)
 {
-    return QStringLiteral("%1 (%2 items)").arg(TextToDisplay(group.name())).arg(group.itemCount());
+    return QStringLiteral("%1 (%2 items)").arg(textToDisplay(group.name())).arg(group.itemCount());
 }
 
 QString ItemFirstLine(const MenuItem &item)

@@ -17,7 +17,7 @@ constexpr std::array kCommands = {
     std::pair{Command::End, std::string_view("END.")},
 };
 
-QByteArrayView View(std::string_view bytes)
+QByteArrayView viewOf(std::string_view bytes)
 {
     return QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
@@ -26,7 +26,7 @@ QByteArrayView View(std::string_view bytes)
 bool StartsAnyCommand(QByteArrayView tail)
 {
     for (const auto &[command, bytes] : kCommands) {
-        if (View(bytes).startsWith(tail))
+        if (viewOf(bytes).startsWith(tail))
             return true;
     }
     return false;
@@ -53,7 +53,7 @@ std::optional<CommandScanner::Found> CommandScanner::next()
     std::optional<std::pair<Command, std::string_view>> best;
     qsizetype bestAt = -1;
     for (const auto &[command, bytes] : kCommands) {
-        const qsizetype at = pending_.indexOf(View(bytes));
+        const qsizetype at = pending_.indexOf(viewOf(bytes));
         if (at < 0)
             continue;
         if (!best || at < bestAt || (at == bestAt && bytes.size() > best->second.size())) {

@@ -17,7 +17,7 @@
 #include <QTreeView>
 
 #include "editing/document_model.h"
-#include "editing/kanji_dialog.h"
+#include "editing/kanji_keyboard.h"
 #include "ui/com_setup_dialog.h"
 #include "ui/options_dialog.h"
 #include "main_form.h"
@@ -103,10 +103,10 @@ int main(int argc, char *argv[])
         selectNode(parser.value(commit));
         tree->setFocus();
     }
-    TKanjiDlg *keys = nullptr;
+    KanjiKeyboard *keys = nullptr;
     if (parser.isSet(keyboard)) {
         window.findChild<QAction *>(QStringLiteral("ViewKanji"))->trigger();
-        keys = window.findChild<TKanjiDlg *>(QStringLiteral("KanjiDlg"));
+        keys = window.findChild<KanjiKeyboard *>(QStringLiteral("KanjiDlg"));
         if (parser.isSet(kanji))
             keys->findChild<QCheckBox *>(QStringLiteral("cbKanji"))->click();
     }

@@ -1,4 +1,4 @@
-#include "kanji_dialog.h"
+#include "kanji_keyboard.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -23,7 +23,7 @@ struct Place {
     int height;
 };
 
-std::vector<Place> KeyPlaces()
+std::vector<Place> keyPlaces()
 {
     std::vector<Place> places;
     const auto row = [&](std::initializer_list<const char *> names, int x, int y, int width, int height) {
@@ -51,7 +51,7 @@ std::vector<Place> KeyPlaces()
     return places;
 }
 
-QFont ControlFont()
+QFont controlFont()
 {
     QFont font(QStringLiteral("Tahoma"));
     font.setPixelSize(11);
@@ -60,7 +60,7 @@ QFont ControlFont()
 
 } // namespace
 
-TKanjiDlg::TKanjiDlg(QSettings &settings, QWidget *parent)
+KanjiKeyboard::KanjiKeyboard(QSettings &settings, QWidget *parent)
     : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowCloseButtonHint)
     , settings_(settings)
 {
@@ -73,40 +73,40 @@ TKanjiDlg::TKanjiDlg(QSettings &settings, QWidget *parent)
     for (std::size_t row = 0; row < table_.size(); ++row) {
         QPushButton *key = makeButton(table_[row].button, {}, 0, 0, 0, 0);
         key->setProperty("row", static_cast<int>(row));
-        connect(key, &QPushButton::clicked, this, [this, row] { btnKeyClick(static_cast<int>(row)); });
+        connect(key, &QPushButton::clicked, this, [this, row] { pressKey(static_cast<int>(row)); });
         keys_[row] = key;
     }
-    btnBACKSPACE_ = makeButton("btnBACKSPACE", QStringLiteral("<---"), 0, 0, 0, 0);
-    btnENTER_ = makeButton("btnENTER", QStringLiteral("Enter"), 0, 0, 0, 0);
-    btnCAPS_ = makeButton("btnCAPS", QStringLiteral("Caps"), 0, 0, 0, 0);
-    btnSHIFTL_ = makeButton("btnSHIFTL", QStringLiteral("Shift"), 0, 0, 0, 0);
-    btnSHIFTR_ = makeButton("btnSHIFTR", QStringLiteral("Shift"), 0, 0, 0, 0);
-    for (QPushButton *control : {btnBACKSPACE_, btnENTER_, btnCAPS_, btnSHIFTL_, btnSHIFTR_})
-        control->setFont(ControlFont());
-    keys_[19]->setFont(ControlFont());  // the space bar
-    cbKanji_ = new QCheckBox(QStringLiteral("Kanji"), this);
-    cbKanji_->setObjectName(QStringLiteral("cbKanji"));
-    cbKanji_->setFocusPolicy(Qt::NoFocus);
-    cbKanji_->setFont(ControlFont());
+    backspaceKey_ = makeButton("btnBACKSPACE", QStringLiteral("<---"), 0, 0, 0, 0);
+    enterKey_ = makeButton("btnENTER", QStringLiteral("Enter"), 0, 0, 0, 0);
+    capsKey_ = makeButton("btnCAPS", QStringLiteral("Caps"), 0, 0, 0, 0);
+    leftShiftKey_ = makeButton("btnSHIFTL", QStringLiteral("Shift"), 0, 0, 0, 0);
+    rightShiftKey_ = makeButton("btnSHIFTR", QStringLiteral("Shift"), 0, 0, 0, 0);
+    for (QPushButton *control : {backspaceKey_, enterKey_, capsKey_, leftShiftKey_, rightShiftKey_})
+        control->setFont(controlFont());
+    keys_[19]->setFont(controlFont());  // the space bar
+    kanjiBox_ = new QCheckBox(QStringLiteral("Kanji"), this);
+    kanjiBox_->setObjectName(QStringLiteral("cbKanji"));
+    kanjiBox_->setFocusPolicy(Qt::NoFocus);
+    kanjiBox_->setFont(controlFont());
 
-    connect(btnBACKSPACE_, &QPushButton::clicked, this, &TKanjiDlg::btnBACKSPACEClick);
-    connect(btnENTER_, &QPushButton::clicked, this, &TKanjiDlg::btnENTERClick);
-    connect(btnCAPS_, &QPushButton::clicked, this, &TKanjiDlg::btnCAPSClick);
-    connect(btnSHIFTL_, &QPushButton::clicked, this, &TKanjiDlg::btnSHIFTClick);
-    connect(btnSHIFTR_, &QPushButton::clicked, this, &TKanjiDlg::btnSHIFTClick);
-    connect(cbKanji_, &QCheckBox::clicked, this, &TKanjiDlg::cbKanjiClick);
+    connect(backspaceKey_, &QPushButton::clicked, this, &KanjiKeyboard::pressBackspace);
+    connect(enterKey_, &QPushButton::clicked, this, &KanjiKeyboard::pressEnter);
+    connect(capsKey_, &QPushButton::clicked, this, &KanjiKeyboard::pressCaps);
+    connect(leftShiftKey_, &QPushButton::clicked, this, &KanjiKeyboard::pressShift);
+    connect(rightShiftKey_, &QPushButton::clicked, this, &KanjiKeyboard::pressShift);
+    connect(kanjiBox_, &QCheckBox::clicked, this, &KanjiKeyboard::toggleKanji);
 
-    mnuLargeFont_ = new QAction(QStringLiteral("&Large Font"), this);
-    mnuLargeFont_->setObjectName(QStringLiteral("mnuLargeFont"));
-    mnuLargeFont_->setCheckable(true);
-    connect(mnuLargeFont_, &QAction::triggered, this, [this] { applyFontSize(); });
+    largeFontAction_ = new QAction(QStringLiteral("&Large Font"), this);
+    largeFontAction_->setObjectName(QStringLiteral("mnuLargeFont"));
+    largeFontAction_->setCheckable(true);
+    connect(largeFontAction_, &QAction::triggered, this, [this] { applyFontSize(); });
     setContextMenuPolicy(Qt::ActionsContextMenu);
-    addAction(mnuLargeFont_);
+    addAction(largeFontAction_);
 
     applyFontSize();
 }
 
-QPushButton *TKanjiDlg::makeButton(const char *name, const QString &caption, int x, int y, int width,
+QPushButton *KanjiKeyboard::makeButton(const char *name, const QString &caption, int x, int y, int width,
                                    int height)
 {
     auto *button = new QPushButton(caption, this);
@@ -117,31 +117,31 @@ QPushButton *TKanjiDlg::makeButton(const char *name, const QString &caption, int
     return button;
 }
 
-void TKanjiDlg::setTarget(NewTextEdit *memo, std::function<void()> next)
+void KanjiKeyboard::setTarget(NewTextEdit *memo, std::function<void()> next)
 {
     memo_ = memo;
     next_ = std::move(next);
 }
 
-bool TKanjiDlg::largeFont() const
+bool KanjiKeyboard::largeFont() const
 {
-    return mnuLargeFont_->isChecked();
+    return largeFontAction_->isChecked();
 }
 
-void TKanjiDlg::layOutKeys()
+void KanjiKeyboard::layOutKeys()
 {
     // The window sizes itself to its keys: at the large font everything grows alike.
     const double scale = largeFont() ? 1.7 : 1.0;
     const auto scaled = [scale](int v) { return static_cast<int>(v * scale + 0.5); };
-    for (const Place &place : KeyPlaces()) {
+    for (const Place &place : keyPlaces()) {
         if (auto *button = findChild<QPushButton *>(QLatin1String(place.name)))
             button->setGeometry(scaled(place.x), scaled(place.y), scaled(place.width), scaled(place.height));
     }
-    cbKanji_->setGeometry(scaled(6), scaled(108), scaled(100), scaled(20));
+    kanjiBox_->setGeometry(scaled(6), scaled(108), scaled(100), scaled(20));
     setFixedSize(scaled(411), scaled(131));
 }
 
-void TKanjiDlg::applyFontSize()
+void KanjiKeyboard::applyFontSize()
 {
     QFont font(QStringLiteral("KANJI"));
     font.setPointSize(largeFont() ? 18 : 9);
@@ -152,36 +152,36 @@ void TKanjiDlg::applyFontSize()
     layOutKeys();
 }
 
-void TKanjiDlg::mnuLargeFontClick()
+void KanjiKeyboard::toggleLargeFont()
 {
-    mnuLargeFont_->toggle();
+    largeFontAction_->toggle();
     applyFontSize();
 }
 
-void TKanjiDlg::UpdateKeyCaptions()
+void KanjiKeyboard::updateKeyCaptions()
 {
     const auto bold = [](QPushButton *button, bool on) {
         QFont font = button->font();
         font.setBold(on);
         button->setFont(font);
     };
-    bold(btnSHIFTL_, state_.shift);
-    bold(btnSHIFTR_, state_.shift);
-    bold(btnCAPS_, state_.caps);
-    state_.kanji = cbKanji_->isChecked();
+    bold(leftShiftKey_, state_.shift);
+    bold(rightShiftKey_, state_.shift);
+    bold(capsKey_, state_.caps);
+    state_.kanji = kanjiBox_->isChecked();
     for (std::size_t row = 0; row < keys_.size(); ++row) {
-        const std::string caption = KeyCaption(state_.codeFor(table_[row]));
-        keys_[row]->setText(TextToDisplay(caption));
+        const std::string caption = keyCaption(state_.codeFor(table_[row]));
+        keys_[row]->setText(textToDisplay(caption));
     }
 }
 
-void TKanjiDlg::btnKeyClick(int row)
+void KanjiKeyboard::pressKey(int row)
 {
-    state_.kanji = cbKanji_->isChecked();
+    state_.kanji = kanjiBox_->isChecked();
     const bool oneShot = state_.shift && !state_.caps;
     const int code = state_.pressKey(table_[static_cast<std::size_t>(row)]);
     if (oneShot)
-        UpdateKeyCaptions();
+        updateKeyCaptions();
     if (!memo_)
         return;
     const QString text = memo_->toPlainText();
@@ -192,24 +192,24 @@ void TKanjiDlg::btnKeyClick(int row)
     memo_->moveCursor(QTextCursor::End);
 }
 
-void TKanjiDlg::btnSHIFTClick()
+void KanjiKeyboard::pressShift()
 {
     state_.pressShift();
-    UpdateKeyCaptions();
+    updateKeyCaptions();
 }
 
-void TKanjiDlg::btnCAPSClick()
+void KanjiKeyboard::pressCaps()
 {
     state_.pressCaps();
-    UpdateKeyCaptions();
+    updateKeyCaptions();
 }
 
-void TKanjiDlg::cbKanjiClick()
+void KanjiKeyboard::toggleKanji()
 {
-    UpdateKeyCaptions();
+    updateKeyCaptions();
 }
 
-void TKanjiDlg::btnBACKSPACEClick()
+void KanjiKeyboard::pressBackspace()
 {
     if (!memo_)
         return;
@@ -221,13 +221,13 @@ void TKanjiDlg::btnBACKSPACEClick()
     memo_->moveCursor(QTextCursor::End);
 }
 
-void TKanjiDlg::btnENTERClick()
+void KanjiKeyboard::pressEnter()
 {
     if (next_)
         next_();
 }
 
-void TKanjiDlg::showEvent(QShowEvent *event)
+void KanjiKeyboard::showEvent(QShowEvent *event)
 {
     if (!restored_) {
         restoreState();
@@ -235,39 +235,39 @@ void TKanjiDlg::showEvent(QShowEvent *event)
     }
     QDialog::showEvent(event);
     applyFontSize();
-    UpdateKeyCaptions();
+    updateKeyCaptions();
 }
 
-void TKanjiDlg::hideEvent(QHideEvent *event)
+void KanjiKeyboard::hideEvent(QHideEvent *event)
 {
     saveState();
     QDialog::hideEvent(event);
 }
 
-void TKanjiDlg::closeEvent(QCloseEvent *event)
+void KanjiKeyboard::closeEvent(QCloseEvent *event)
 {
     // Closed, the keyboard is only hidden; the window's View check mark goes off.
     QDialog::closeEvent(event);
     Q_EMIT closedByUser();
 }
 
-void TKanjiDlg::restoreState()
+void KanjiKeyboard::restoreState()
 {
     settings_.beginGroup(QStringLiteral("Kanji"));
     restoreGeometry(settings_.value(QStringLiteral("Placement")).toByteArray());
-    mnuLargeFont_->setChecked(settings_.value(QStringLiteral("mnuLargeFont.Checked"), false).toBool());
-    cbKanji_->setChecked(settings_.value(QStringLiteral("cbKanji.Checked"), false).toBool());
+    largeFontAction_->setChecked(settings_.value(QStringLiteral("mnuLargeFont.Checked"), false).toBool());
+    kanjiBox_->setChecked(settings_.value(QStringLiteral("cbKanji.Checked"), false).toBool());
     state_.caps = settings_.value(QStringLiteral("btnCAPS.Tag"), 0).toInt() != 0;
     state_.shift = state_.caps || settings_.value(QStringLiteral("btnSHIFTL.Tag"), 0).toInt() != 0;
     settings_.endGroup();
 }
 
-void TKanjiDlg::saveState()
+void KanjiKeyboard::saveState()
 {
     settings_.beginGroup(QStringLiteral("Kanji"));
     settings_.setValue(QStringLiteral("Placement"), saveGeometry());
-    settings_.setValue(QStringLiteral("mnuLargeFont.Checked"), mnuLargeFont_->isChecked());
-    settings_.setValue(QStringLiteral("cbKanji.Checked"), cbKanji_->isChecked());
+    settings_.setValue(QStringLiteral("mnuLargeFont.Checked"), largeFontAction_->isChecked());
+    settings_.setValue(QStringLiteral("cbKanji.Checked"), kanjiBox_->isChecked());
     settings_.setValue(QStringLiteral("btnCAPS.Tag"), state_.caps ? 1 : 0);
     settings_.setValue(QStringLiteral("btnSHIFTL.Tag"), state_.shift ? 1 : 0);
     settings_.endGroup();

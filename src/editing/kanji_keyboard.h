@@ -15,11 +15,11 @@ class NewTextEdit;
 
 // The on-screen keyboard for the cutter's characters. It types at the end of the New box of
 // the main window without taking the focus from it, and keeps its state in section Kanji.
-class TKanjiDlg final : public QDialog {
+class KanjiKeyboard final : public QDialog {
     Q_OBJECT
 
 public:
-    TKanjiDlg(QSettings &settings, QWidget *parent = nullptr);
+    KanjiKeyboard(QSettings &settings, QWidget *parent = nullptr);
 
     // The memo the keys type into, and what Enter does (the window's Next).
     void setTarget(NewTextEdit *memo, std::function<void()> next);
@@ -28,14 +28,14 @@ public:
     QPushButton *keyButton(int row) const { return keys_[static_cast<std::size_t>(row)]; }
     bool largeFont() const;
 
-    void btnKeyClick(int row);
-    void btnSHIFTClick();
-    void btnCAPSClick();
-    void cbKanjiClick();
-    void btnBACKSPACEClick();
-    void btnENTERClick();
-    void mnuLargeFontClick();
-    void UpdateKeyCaptions();
+    void pressKey(int row);
+    void pressShift();
+    void pressCaps();
+    void toggleKanji();
+    void pressBackspace();
+    void pressEnter();
+    void toggleLargeFont();
+    void updateKeyCaptions();
 
 Q_SIGNALS:
     // The user closed the keyboard with its close box.
@@ -55,16 +55,16 @@ private:
     void saveState();
 
     QSettings &settings_;
-    KanjiKeyTable table_ = InitKeyTable();
+    KanjiKeyTable table_ = initKeyTable();
     KanjiKeyboardState state_;
     std::array<QPushButton *, kKanjiKeyCount> keys_{};
-    QPushButton *btnSHIFTL_ = nullptr;
-    QPushButton *btnSHIFTR_ = nullptr;
-    QPushButton *btnCAPS_ = nullptr;
-    QPushButton *btnBACKSPACE_ = nullptr;
-    QPushButton *btnENTER_ = nullptr;
-    QCheckBox *cbKanji_ = nullptr;
-    QAction *mnuLargeFont_ = nullptr;
+    QPushButton *leftShiftKey_ = nullptr;
+    QPushButton *rightShiftKey_ = nullptr;
+    QPushButton *capsKey_ = nullptr;
+    QPushButton *backspaceKey_ = nullptr;
+    QPushButton *enterKey_ = nullptr;
+    QCheckBox *kanjiBox_ = nullptr;
+    QAction *largeFontAction_ = nullptr;
     NewTextEdit *memo_ = nullptr;
     std::function<void()> next_;
     bool restored_ = false;
