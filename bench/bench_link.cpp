@@ -38,9 +38,9 @@ Figures Measure(CutterLink &link, Exchange &&exchange)
     QElapsedTimer clock;
     clock.start();
     const double cpu = CpuSeconds();
-    if (!link.OpenLink() || !exchange())
+    if (!link.openLink() || !exchange())
         std::fprintf(stderr, "the exchange failed\n");
-    link.CloseLink();
+    link.closeLink();
     figures.wall = static_cast<double>(clock.nsecsElapsed()) / 1e9;
     figures.cpu = CpuSeconds() - cpu;
     QObject::disconnect(count);
@@ -78,14 +78,14 @@ int main(int argc, char *argv[])
 
     std::optional<QByteArray> text;
     const Figures read = Measure(link, [&] {
-        text = link.ReadLanguages();
+        text = link.readLanguages();
         return text.has_value();
     });
     Report("read", read, baud);
     BuildResult built = buildDocument(std::string_view(text ? text->constData() : "", text ? static_cast<std::size_t>(text->size()) : 0), true);
     if (!built.document)
         return 1;
-    const Figures write = Measure(link, [&] { return link.WriteCustomLanguage(*built.document); });
+    const Figures write = Measure(link, [&] { return link.writeCustomLanguage(*built.document); });
     Report("write", write, baud);
     simulator.terminate();
     simulator.waitForFinished();

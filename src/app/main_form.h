@@ -133,7 +133,7 @@ private:
     void FormDestroy();
     void FormClose();
     void createLink();
-    void DetectUsb();
+    void detectUsb();
     void endConnection();
     void restoreStoredProperties();
     void saveStoredProperties();

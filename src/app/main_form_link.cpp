@@ -13,10 +13,10 @@ void TMainForm::createLink()
 {
     link_ = new CutterLink(this);
     link_->setUseUsb(options_.useUsb);
-    link_->setSerialSettings(ReadSerialSettings(*settings_));
+    link_->setSerialSettings(readSerialSettings(*settings_));
     const QString driver = settings_->value(QStringLiteral("Main/USB driver")).toString();
     if (!driver.isEmpty())
-        Kaldausb::SetLibraryFile(driver);
+        KaldaUsbLibrary::setLibraryFile(driver);
     connect(link_, &CutterLink::opened, this, &TMainForm::ComPort1Open);
     connect(link_, &CutterLink::closed, this, &TMainForm::ComPort1Close);
     connect(link_, &CutterLink::stepChanged, this, [this](const QString &step) { setStatusPanel(1, step); });
@@ -27,7 +27,7 @@ void TMainForm::createLink()
     connect(link_, &CutterLink::revisionMismatch, this, [this](const QString &text) {
         prompter_->message(this, Prompter::Kind::Error, text, Prompter::Buttons::Cancel);
     });
-    connect(ToolsStop, &QAction::triggered, link_, &CutterLink::ToolsStopExecute);
+    connect(ToolsStop, &QAction::triggered, link_, &CutterLink::stop);
     setStatusPanel(3, link_->linkDescription());
 }
 
@@ -36,16 +36,16 @@ CutterLink &TMainForm::link()
     return *link_;
 }
 
-void TMainForm::DetectUsb()
+void TMainForm::detectUsb()
 {
-    options_.useUsb = link_->DetectUsb();
+    options_.useUsb = link_->detectUsb();
     setStatusPanel(3, link_->linkDescription());
 }
 
 void TMainForm::endConnection()
 {
     setStatusPanel(1, QString());
-    link_->CloseLink();
+    link_->closeLink();
     FProgressBar->setValue(0);
 }
 
@@ -55,10 +55,10 @@ void TMainForm::ToolsReadCutterExecute()
     if (!QuerySaveChanges())
         return;
     if (options_.autoUsb)
-        DetectUsb();
+        detectUsb();
     std::optional<QByteArray> text;
-    if (link_->OpenLink())
-        text = link_->ReadLanguages();
+    if (link_->openLink())
+        text = link_->readLanguages();
     endConnection();
     if (!text)
         return;  // stopped, timed out or failed: the document stays as it was
@@ -77,22 +77,22 @@ void TMainForm::ToolsWriteCutterExecute()
 {
     CommitItemEdit();  // what is typed in the memo goes to the cutter too
     if (options_.autoUsb)
-        DetectUsb();
-    if (link_->OpenLink())
-        link_->WriteCustomLanguage(model_->document());
+        detectUsb();
+    if (link_->openLink())
+        link_->writeCustomLanguage(model_->document());
     endConnection();
 }
 
 void TMainForm::ConfigPortExecute()
 {
     if (options_.autoUsb)
-        DetectUsb();
+        detectUsb();
     const auto usbPresent = [] {
-        const int pipe = Kaldausb::OpenUsbDevice(Kaldausb::kWritePipe);
+        const int pipe = KaldaUsbLibrary::openUsbDevice(KaldaUsbLibrary::kWritePipe);
         if (pipe < 0)
             return false;
-        Kaldausb::ClosePipe(pipe);
-        Kaldausb::FreeUsbLibrary();
+        KaldaUsbLibrary::closePipe(pipe);
+        KaldaUsbLibrary::freeUsbLibrary();
         return true;
     };
     const auto choice = prompter_->configurePort(this, {link_->serialSettings(), options_.useUsb}, usbPresent,
@@ -108,5 +108,5 @@ void TMainForm::ConfigPortExecute()
 
 void TMainForm::FormClose()
 {
-    WriteSerialSettings(*settings_, link_->serialSettings());
+    writeSerialSettings(*settings_, link_->serialSettings());
 }

@@ -140,7 +140,7 @@ public:
         QObject::connect(notifier_.get(), &QSocketNotifier::activated, &link, [this, &link] {
             char byte = 0;
             [[maybe_unused]] const auto got = ::read(fds_[0], &byte, 1);
-            link.ToolsStopExecute();
+            link.stop();
         });
     }
     ~InterruptStop()
@@ -180,7 +180,7 @@ struct Session {
     {
         clock.start();
         if (!options.usbDriver.isEmpty())
-            Kaldausb::SetLibraryFile(options.usbDriver);
+            KaldaUsbLibrary::setLibraryFile(options.usbDriver);
         link.setUseUsb(options.usb);
         if (options.serial)
             link.setSerialSettings(*options.serial);
@@ -208,7 +208,7 @@ struct Session {
     int linkFailure()
     {
         Err(openError.isEmpty() ? QStringLiteral("The exchange with the cutter failed. ") +
-                                      CutterLink::EndingText(link.ending())
+                                      CutterLink::endingText(link.ending())
                                 : openError);
         return LinkError;
     }
@@ -228,9 +228,9 @@ int ReadCommand(const QStringList &args)
         return FileError;
     InterruptStop interrupt(session.link);
     std::optional<QByteArray> text;
-    if (session.link.OpenLink())
-        text = session.link.ReadLanguages();
-    session.link.CloseLink();
+    if (session.link.openLink())
+        text = session.link.readLanguages();
+    session.link.closeLink();
     if (!text)
         return session.linkFailure();
     BuildResult built = buildDocument(std::string_view(text->constData(), static_cast<std::size_t>(text->size())), true);
@@ -269,9 +269,9 @@ int WriteCommand(const QStringList &args)
     QString mismatch;
     QObject::connect(&session.link, &CutterLink::revisionMismatch, [&](const QString &text) { mismatch = text; });
     bool written = false;
-    if (session.link.OpenLink())
-        written = session.link.WriteCustomLanguage(*loaded.document);
-    session.link.CloseLink();
+    if (session.link.openLink())
+        written = session.link.writeCustomLanguage(*loaded.document);
+    session.link.closeLink();
     if (!mismatch.isEmpty()) {
         Err(mismatch);
         return InvalidData;

@@ -14,7 +14,7 @@ constexpr qsizetype kRxBufferSize = 8192;  // a reply and its terminating NUL mu
 constexpr int kUsbChunk = 128;
 constexpr int kUsbPoll = 20;
 
-QSerialPort::Parity ToQt(Parity parity)
+QSerialPort::Parity toQt(Parity parity)
 {
     switch (parity) {
     case Parity::Odd: return QSerialPort::OddParity;
@@ -26,7 +26,7 @@ QSerialPort::Parity ToQt(Parity parity)
     return QSerialPort::NoParity;
 }
 
-QSerialPort::StopBits ToQt(StopBits stopBits)
+QSerialPort::StopBits toQt(StopBits stopBits)
 {
     switch (stopBits) {
     case StopBits::OneAndHalf: return QSerialPort::OneAndHalfStop;
@@ -36,7 +36,7 @@ QSerialPort::StopBits ToQt(StopBits stopBits)
     return QSerialPort::OneStop;
 }
 
-QSerialPort::FlowControl ToQt(FlowPreset flow)
+QSerialPort::FlowControl toQt(FlowPreset flow)
 {
     switch (flow) {
     case FlowPreset::Hardware: return QSerialPort::HardwareControl;
@@ -46,7 +46,7 @@ QSerialPort::FlowControl ToQt(FlowPreset flow)
     return QSerialPort::NoFlowControl;
 }
 
-QString OpenErrorDetail(const QSerialPort &port, const QString &device)
+QString openErrorDetail(const QSerialPort &port, const QString &device)
 {
     switch (port.error()) {
     case QSerialPort::DeviceNotFoundError:
@@ -64,7 +64,7 @@ QString OpenErrorDetail(const QSerialPort &port, const QString &device)
 }
 
 // Every line of a reply followed by CR LF, as the language lines keep them.
-QByteArray AsLines(const QByteArray &reply)
+QByteArray asLines(const QByteArray &reply)
 {
     QByteArray out;
     for (const std::string_view line : splitLines(std::string_view(reply.constData(), static_cast<std::size_t>(reply.size()))))
@@ -77,9 +77,9 @@ QByteArray AsLines(const QByteArray &reply)
 CutterLink::CutterLink(QObject *parent)
     : QObject(parent)
 {
-    TimeOut.setSingleShot(true);
-    TimeOut.setInterval(5000);
-    connect(&TimeOut, &QTimer::timeout, this, &CutterLink::timeOutTimer);
+    timeOutTimer_.setSingleShot(true);
+    timeOutTimer_.setInterval(5000);
+    connect(&timeOutTimer_, &QTimer::timeout, this, &CutterLink::timeOutTimer);
     connect(&port_, &QSerialPort::readyRead, this, &CutterLink::serialReadyRead);
     connect(&port_, &QSerialPort::bytesWritten, this, &CutterLink::serialBytesWritten);
     connect(&port_, &QSerialPort::errorOccurred, this, &CutterLink::serialError);
@@ -87,8 +87,8 @@ CutterLink::CutterLink(QObject *parent)
 
 CutterLink::~CutterLink()
 {
-    Kaldausb::ClosePipe(FUsbReadPipe);
-    Kaldausb::ClosePipe(FUsbWritePipe);
+    KaldaUsbLibrary::closePipe(usbReadPipe_);
+    KaldaUsbLibrary::closePipe(usbWritePipe_);
 }
 
 QString CutterLink::linkDescription() const
@@ -96,16 +96,16 @@ QString CutterLink::linkDescription() const
     if (useUsb_)
         return QStringLiteral(" USB");
     // Until a port is chosen (a first run) there is nothing to describe.
-    return serial_.port.isEmpty() ? QStringLiteral(" None") : PortDescription(serial_);
+    return serial_.port.isEmpty() ? QStringLiteral(" None") : portDescription(serial_);
 }
 
-bool CutterLink::DetectUsb()
+bool CutterLink::detectUsb()
 {
-    const int pipe = Kaldausb::OpenUsbDevice(Kaldausb::kWritePipe);
+    const int pipe = KaldaUsbLibrary::openUsbDevice(KaldaUsbLibrary::kWritePipe);
     useUsb_ = pipe >= 0;
     if (useUsb_) {
-        Kaldausb::ClosePipe(pipe);
-        Kaldausb::FreeUsbLibrary();
+        KaldaUsbLibrary::closePipe(pipe);
+        KaldaUsbLibrary::freeUsbLibrary();
     }
     return useUsb_;
 }
@@ -127,10 +127,10 @@ int CutterLink::replyTimeout() const
 
 bool CutterLink::isOpen() const
 {
-    return useUsb_ ? (FUsbReadPipe >= 0 || FUsbWritePipe >= 0) : port_.isOpen();
+    return useUsb_ ? (usbReadPipe_ >= 0 || usbWritePipe_ >= 0) : port_.isOpen();
 }
 
-QString CutterLink::EndingText(Ending ending)
+QString CutterLink::endingText(Ending ending)
 {
     switch (ending) {
     case Ending::None: return {};
@@ -144,9 +144,9 @@ QString CutterLink::EndingText(Ending ending)
     return {};
 }
 
-bool CutterLink::OpenLink()
+bool CutterLink::openLink()
 {
-    FStopped = false;
+    stopped_ = false;
     ending_ = Ending::None;
     return useUsb_ ? openUsb() : openSerial();
 }
@@ -154,17 +154,17 @@ bool CutterLink::OpenLink()
 bool CutterLink::openUsb()
 {
     const auto pump = [this] { waitMilliseconds(0); };
-    if (FUsbReadPipe < 0)
-        FUsbReadPipe = Kaldausb::OpenUsbDevice(Kaldausb::kReadPipe, pump);
-    if (FUsbWritePipe < 0)
-        FUsbWritePipe = Kaldausb::OpenUsbDevice(Kaldausb::kWritePipe);
-    if (FUsbReadPipe < 0 || FUsbWritePipe < 0) {
+    if (usbReadPipe_ < 0)
+        usbReadPipe_ = KaldaUsbLibrary::openUsbDevice(KaldaUsbLibrary::kReadPipe, pump);
+    if (usbWritePipe_ < 0)
+        usbWritePipe_ = KaldaUsbLibrary::openUsbDevice(KaldaUsbLibrary::kWritePipe);
+    if (usbReadPipe_ < 0 || usbWritePipe_ < 0) {
         Q_EMIT openFailed(QLatin1String(kUsbError),
                           QStringLiteral("The USB cutter or its driver library (libKaldaUSB) was not found."));
-        return false;  // a pipe that did open stays open until CloseLink
+        return false;  // a pipe that did open stays open until closeLink
     }
-    TimeOut.setInterval(replyTimeout());
-    FUsbTerminator = '\r';
+    timeOutTimer_.setInterval(replyTimeout());
+    usbTerminator_ = '\r';
     busy_ = true;
     Q_EMIT opened();
     return true;
@@ -173,20 +173,20 @@ bool CutterLink::openUsb()
 bool CutterLink::openSerial()
 {
     if (port_.isOpen())
-        CloseLink();
-    FTxDone = false;
-    FRxDone = false;
-    FRxBuffer.clear();
-    TimeOut.setInterval(replyTimeout());
-    const QString device = DevicePath(serial_.port);
+        closeLink();
+    txDone_ = false;
+    rxDone_ = false;
+    rxBuffer_.clear();
+    timeOutTimer_.setInterval(replyTimeout());
+    const QString device = devicePath(serial_.port);
     port_.setPortName(device);
     const bool configured = port_.setBaudRate(serial_.baudRate) && port_.setDataBits(static_cast<QSerialPort::DataBits>(serial_.dataBits)) &&
-                            port_.setParity(ToQt(serial_.parity)) && port_.setStopBits(ToQt(serial_.stopBits)) &&
-                            port_.setFlowControl(ToQt(serial_.flow));
+                            port_.setParity(toQt(serial_.parity)) && port_.setStopBits(toQt(serial_.stopBits)) &&
+                            port_.setFlowControl(toQt(serial_.flow));
     if (serial_.port.isEmpty() || !configured || !port_.open(QIODevice::ReadWrite)) {
         const QString detail = serial_.port.isEmpty()
                                    ? QStringLiteral("No serial port is chosen yet: choose one with Configuration > Configure Port.")
-                                   : OpenErrorDetail(port_, device);
+                                   : openErrorDetail(port_, device);
         Q_EMIT openFailed(QLatin1String(kPortDenied), detail);
         return false;
     }
@@ -195,23 +195,23 @@ bool CutterLink::openSerial()
     return true;
 }
 
-void CutterLink::CloseLink()
+void CutterLink::closeLink()
 {
-    FTxDone = true;
-    FRxDone = true;
+    txDone_ = true;
+    rxDone_ = true;
     disarmTimeOut();
     if (useUsb_) {
-        Kaldausb::ClosePipe(FUsbReadPipe);
-        Kaldausb::ClosePipe(FUsbWritePipe);
-        FUsbReadPipe = -1;
-        FUsbWritePipe = -1;
+        KaldaUsbLibrary::closePipe(usbReadPipe_);
+        KaldaUsbLibrary::closePipe(usbWritePipe_);
+        usbReadPipe_ = -1;
+        usbWritePipe_ = -1;
     } else if (port_.isOpen()) {
         // What came in and was not asked for goes. What we sent is dropped only when the
         // exchange was stopped: a finished write has left us already, but the line may still
         // be carrying its last bytes to the cutter.
-        port_.clear(FStopped ? QSerialPort::AllDirections : QSerialPort::Input);
+        port_.clear(stopped_ ? QSerialPort::AllDirections : QSerialPort::Input);
         port_.close();
-        FResponse.clear();
+        response_.clear();
     }
     wake();
     if (busy_) {
@@ -220,31 +220,31 @@ void CutterLink::CloseLink()
     }
 }
 
-void CutterLink::ToolsStopExecute()
+void CutterLink::stop()
 {
-    if (!FStopped && ending_ == Ending::None)
+    if (!stopped_ && ending_ == Ending::None)
         ending_ = Ending::Stopped;
-    FStopped = true;
+    stopped_ = true;
     wake();
 }
 
 void CutterLink::timeOutTimer()
 {
-    if (!FStopped)
+    if (!stopped_)
         ending_ = Ending::TimedOut;
-    FStopped = true;
-    FRxDone = true;
+    stopped_ = true;
+    rxDone_ = true;
     wake();
 }
 
 void CutterLink::armTimeOut()
 {
-    TimeOut.start();
+    timeOutTimer_.start();
 }
 
 void CutterLink::disarmTimeOut()
 {
-    TimeOut.stop();
+    timeOutTimer_.stop();
 }
 
 void CutterLink::wake()
@@ -255,7 +255,7 @@ void CutterLink::wake()
 
 void CutterLink::waitUntil(const std::function<bool()> &done)
 {
-    while (!done() && !FStopped) {
+    while (!done() && !stopped_) {
         QEventLoop loop;
         QEventLoop *const outer = waitLoop_;
         waitLoop_ = &loop;
@@ -279,7 +279,7 @@ void CutterLink::waitMilliseconds(int ms)
         waitLoop_ = &loop;
         loop.exec();
         waitLoop_ = outer;
-    } while (clock.elapsed() < ms && !FStopped);
+    } while (clock.elapsed() < ms && !stopped_);
 }
 
 void CutterLink::serialReadyRead()
@@ -288,22 +288,22 @@ void CutterLink::serialReadyRead()
     if (bytes.isEmpty())
         return;
     Q_EMIT traffic(false, bytes);
-    if (FRxBuffer.size() + bytes.size() >= kRxBufferSize) {
+    if (rxBuffer_.size() + bytes.size() >= kRxBufferSize) {
         // A reply this long is no reply of the cutter's: the exchange ends, nothing is kept.
         overflow_ = true;
         ending_ = Ending::ReplyTooLong;
-        FRxBuffer.clear();
-        FStopped = true;
-        FRxDone = true;
+        rxBuffer_.clear();
+        stopped_ = true;
+        rxDone_ = true;
         wake();
         return;
     }
-    FRxBuffer.append(bytes);
-    if (FRxBuffer.contains('>')) {
-        FResponse = FRxBuffer;
+    rxBuffer_.append(bytes);
+    if (rxBuffer_.contains('>')) {
+        response_ = rxBuffer_;
         disarmTimeOut();
-        FRxDone = true;
-        FRxBuffer.clear();
+        rxDone_ = true;
+        rxBuffer_.clear();
         wake();
     }
 }
@@ -311,7 +311,7 @@ void CutterLink::serialReadyRead()
 void CutterLink::serialBytesWritten()
 {
     if (port_.bytesToWrite() == 0) {
-        FTxDone = true;
+        txDone_ = true;
         wake();
     }
 }
@@ -322,36 +322,36 @@ void CutterLink::serialError(QSerialPort::SerialPortError error)
     if (error == QSerialPort::NoError || error == QSerialPort::UnsupportedOperationError ||
         error == QSerialPort::TimeoutError || !port_.isOpen())
         return;
-    FRxDone = true;
-    FTxDone = true;
+    rxDone_ = true;
+    txDone_ = true;
     if (ending_ == Ending::None)
         ending_ = Ending::PortError;
-    ToolsStopExecute();
+    stop();
 }
 
-bool CutterLink::SendCommand(const QByteArray &command)
+bool CutterLink::sendCommand(const QByteArray &command)
 {
     return useUsb_ ? sendCommandUsb(command) : sendCommandSerial(command);
 }
 
 bool CutterLink::sendCommandSerial(const QByteArray &command)
 {
-    FRxDone = false;
-    FTxDone = false;
+    rxDone_ = false;
+    txDone_ = false;
     Q_EMIT traffic(true, command);
     port_.write(command);
     armTimeOut();
-    waitUntil([this] { return FRxDone; });
-    if (FStopped) {
+    waitUntil([this] { return rxDone_; });
+    if (stopped_) {
         disarmTimeOut();
-        CloseLink();
+        closeLink();
     }
-    return !FStopped;
+    return !stopped_;
 }
 
 QByteArray CutterLink::readUsb()
 {
-    const QByteArray bytes = Kaldausb::ReadPipe(FUsbReadPipe, kUsbChunk);
+    const QByteArray bytes = KaldaUsbLibrary::readPipe(usbReadPipe_, kUsbChunk);
     if (!bytes.isEmpty())
         Q_EMIT traffic(false, bytes);
     return bytes;
@@ -359,18 +359,18 @@ QByteArray CutterLink::readUsb()
 
 bool CutterLink::sendCommandUsb(const QByteArray &command)
 {
-    FRxDone = false;
-    FTxDone = false;
+    rxDone_ = false;
+    txDone_ = false;
     armTimeOut();
     // Whatever is still waiting in the read pipe belongs to nothing we asked for.
-    while (!readUsb().isEmpty() && !FStopped)
+    while (!readUsb().isEmpty() && !stopped_)
         waitMilliseconds(kUsbPoll);
-    if (FStopped) {
+    if (stopped_) {
         disarmTimeOut();
         return false;
     }
     Q_EMIT traffic(true, command);
-    if (Kaldausb::WritePipe(FUsbWritePipe, command) != command.size()) {
+    if (KaldaUsbLibrary::writePipe(usbWritePipe_, command) != command.size()) {
         ending_ = Ending::WriteFailed;
         disarmTimeOut();
         return false;
@@ -379,48 +379,48 @@ bool CutterLink::sendCommandUsb(const QByteArray &command)
         // A reply is one burst: it starts with the first read that returns bytes and ends
         // with the first that returns none.
         QByteArray burst;
-        while (burst.isEmpty() && !FStopped) {
+        while (burst.isEmpty() && !stopped_) {
             waitMilliseconds(kUsbPoll);
             burst = readUsb();
         }
         waitMilliseconds(kUsbPoll);
-        for (QByteArray more = readUsb(); !more.isEmpty() && !FStopped; more = readUsb()) {
+        for (QByteArray more = readUsb(); !more.isEmpty() && !stopped_; more = readUsb()) {
             burst.append(more);
             waitMilliseconds(kUsbPoll);
         }
-        if (FStopped) {
+        if (stopped_) {
             disarmTimeOut();
             return false;
         }
-        FResponse = burst;
-        if (FResponse.contains(FUsbTerminator))
+        response_ = burst;
+        if (response_.contains(usbTerminator_))
             break;
         // A burst without CR is not a reply; the next one starts it anew.
     }
     disarmTimeOut();
-    return !FStopped;
+    return !stopped_;
 }
 
-bool CutterLink::SendData(const QByteArray &data)
+bool CutterLink::sendData(const QByteArray &data)
 {
-    FRxDone = false;
-    FTxDone = false;
+    rxDone_ = false;
+    txDone_ = false;
     if (useUsb_) {
         waitMilliseconds(0);
         Q_EMIT traffic(true, data);
-        const qint64 written = Kaldausb::WritePipe(FUsbWritePipe, data);
+        const qint64 written = KaldaUsbLibrary::writePipe(usbWritePipe_, data);
         waitMilliseconds(0);
-        return written == data.size() && !FStopped;
+        return written == data.size() && !stopped_;
     }
-    if (FStopped) {
-        CloseLink();
+    if (stopped_) {
+        closeLink();
         return false;
     }
-    if (TimeOut.interval() > 0)
+    if (timeOutTimer_.interval() > 0)
         armTimeOut();
     // Chunks of 512 bytes, with the event loop turning between them, so Stop stays quick.
     qsizetype written = 0;
-    while (written < data.size() && !FStopped) {
+    while (written < data.size() && !stopped_) {
         const QByteArray chunk = data.mid(written, 512);
         Q_EMIT traffic(true, chunk);
         const qint64 accepted = port_.write(chunk);
@@ -429,11 +429,11 @@ bool CutterLink::SendData(const QByteArray &data)
         written += accepted;
         waitMilliseconds(0);
     }
-    waitUntil([this] { return FTxDone || port_.bytesToWrite() == 0; });
-    if (FStopped)
-        CloseLink();
+    waitUntil([this] { return txDone_ || port_.bytesToWrite() == 0; });
+    if (stopped_)
+        closeLink();
     disarmTimeOut();
-    return !FStopped && written == data.size();
+    return !stopped_ && written == data.size();
 }
 
 void CutterLink::setStep(const QString &step, std::optional<int> progress)
@@ -444,77 +444,77 @@ void CutterLink::setStep(const QString &step, std::optional<int> progress)
         Q_EMIT progressChanged(*progress);
 }
 
-std::optional<QByteArray> CutterLink::ReadLanguages()
+std::optional<QByteArray> CutterLink::readLanguages()
 {
     overflow_ = false;
     setStep(QStringLiteral(" Initializing cutter"), 0);
     setStep({}, 5);
-    if (!SendCommand(QByteArrayLiteral("\x1b;@:\n")))
+    if (!sendCommand(QByteArrayLiteral("\x1b;@:\n")))
         return std::nullopt;
     setStep({}, 10);
-    if (!SendCommand(QByteArrayLiteral("SET LANGUAGE ENGLISH.")))
+    if (!sendCommand(QByteArrayLiteral("SET LANGUAGE ENGLISH.")))
         return std::nullopt;
     setStep(QStringLiteral(" Reading english language"), 15);
-    if (!SendCommand(QByteArrayLiteral("READ_LANGUAGE.")))
+    if (!sendCommand(QByteArrayLiteral("READ_LANGUAGE.")))
         return std::nullopt;
     setStep({}, 20);
-    QByteArray text = AsLines(FResponse);
+    QByteArray text = asLines(response_);
     setStep({}, 50);
-    if (!SendCommand(QByteArrayLiteral("SET LANGUAGE CUSTOM.")))
+    if (!sendCommand(QByteArrayLiteral("SET LANGUAGE CUSTOM.")))
         return std::nullopt;
     setStep(QStringLiteral(" Reading custom language"), 55);
-    if (!SendCommand(QByteArrayLiteral("READ_LANGUAGE.")))
+    if (!sendCommand(QByteArrayLiteral("READ_LANGUAGE.")))
         return std::nullopt;
     setStep({}, 60);
-    text += AsLines(FResponse);
+    text += asLines(response_);
     setStep(QStringLiteral(" Reading cutter model"), 90);
-    if (!SendCommand(QByteArrayLiteral("QUERY.")))
+    if (!sendCommand(QByteArrayLiteral("QUERY.")))
         return std::nullopt;
     // The revision stands on the reply's second line; a reply without one is no answer.
-    if (splitLines(std::string_view(FResponse.constData(), static_cast<std::size_t>(FResponse.size()))).size() < 2) {
+    if (splitLines(std::string_view(response_.constData(), static_cast<std::size_t>(response_.size()))).size() < 2) {
         ending_ = Ending::NoRevision;
         return std::nullopt;
     }
     const std::string revision =
-        revisionLineOfRead(std::string_view(FResponse.constData(), static_cast<std::size_t>(FResponse.size())));
+        revisionLineOfRead(std::string_view(response_.constData(), static_cast<std::size_t>(response_.size())));
     text += QByteArray::fromStdString(revision) + "\r\n";
     setStep({}, 95);
-    SendText("END.");
+    sendText("END.");
     setStep({}, 100);
     return text;
 }
 
-bool CutterLink::WriteCustomLanguage(const Document &document)
+bool CutterLink::writeCustomLanguage(const Document &document)
 {
     setStep(QStringLiteral(" Initializing cutter"), 0);
     setStep({}, 5);
-    if (!SendCommand(QByteArrayLiteral("\x1b;@:")))
+    if (!sendCommand(QByteArrayLiteral("\x1b;@:")))
         return false;
     setStep(QStringLiteral(" Reading cutter model"), 10);
-    if (!SendCommand(QByteArrayLiteral("QUERY.")))
+    if (!sendCommand(QByteArrayLiteral("QUERY.")))
         return false;
     const std::string cutter =
-        revisionLineOfWrite(std::string_view(FResponse.constData(), static_cast<std::size_t>(FResponse.size())));
+        revisionLineOfWrite(std::string_view(response_.constData(), static_cast<std::size_t>(response_.size())));
     if (cutter != document.rootText()) {
         const auto latin1 = [](const std::string &s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); };
         Q_EMIT revisionMismatch(QStringLiteral("The custom menu data is not valid for this rom revision !\n\n"
                                                "Custom menu data version :\n\t%1\n\nCutter firmware version :\n\t%2")
                                     .arg(latin1(document.rootText()), latin1(cutter)));
-        SendText("END.");
+        sendText("END.");
         setStep({}, 100);
         return false;
     }
     setStep({}, 15);
-    if (!SendCommand(QByteArrayLiteral("SET LANGUAGE CUSTOM.")))
+    if (!sendCommand(QByteArrayLiteral("SET LANGUAGE CUSTOM.")))
         return false;
     setStep(QStringLiteral(" Writing custom language"), 20);
-    if (!SendText("WRITE_LANGUAGE."))
+    if (!sendText("WRITE_LANGUAGE."))
         return false;
     const std::vector<std::string> lines = customLanguageBlockLines(document);
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        SendText(lines[i]);  // a line that fails does not end the loop
+        sendText(lines[i]);  // a line that fails does not end the loop
         setStep({}, 20 + static_cast<int>(80 * (i + 1) / lines.size()));
     }
     setStep({}, 100);
-    return !FStopped;
+    return !stopped_;
 }

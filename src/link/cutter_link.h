@@ -32,29 +32,29 @@ public:
     QString linkDescription() const;
 
     // Chooses USB when its device can be opened, else the serial port.
-    bool DetectUsb();
+    bool detectUsb();
 
-    bool OpenLink();
-    void CloseLink();
+    bool openLink();
+    void closeLink();
     bool isOpen() const;
-    bool SendCommand(const QByteArray &command);
-    bool SendData(const QByteArray &data);
-    bool SendText(std::string_view text) { return SendData(QByteArray(text.data(), static_cast<qsizetype>(text.size()))); }
+    bool sendCommand(const QByteArray &command);
+    bool sendData(const QByteArray &data);
+    bool sendText(std::string_view text) { return sendData(QByteArray(text.data(), static_cast<qsizetype>(text.size()))); }
     // Stop: the running wait ends and the exchange fails quietly.
-    void ToolsStopExecute();
-    bool stopped() const { return FStopped; }
+    void stop();
+    bool stopped() const { return stopped_; }
 
     // Reads both languages and the revision: the language text a document is built from.
-    std::optional<QByteArray> ReadLanguages();
+    std::optional<QByteArray> readLanguages();
     // Writes the document's custom language after the revision check; true when it was
     // sent to the end.
-    bool WriteCustomLanguage(const Document &document);
+    bool writeCustomLanguage(const Document &document);
 
-    const QByteArray &response() const { return FResponse; }
+    const QByteArray &response() const { return response_; }
     // Why the last exchange ended early, for a user who asks (the window shows nothing).
     enum class Ending { None, Stopped, TimedOut, PortError, ReplyTooLong, NoRevision, WriteFailed };
     Ending ending() const { return ending_; }
-    static QString EndingText(Ending ending);
+    static QString endingText(Ending ending);
     // The time a reply may take, by baud rate (serial) or 10 s (USB); tests may shorten it.
     int replyTimeout() const;
     void setReplyTimeoutForTests(std::optional<int> ms) { timeoutOverride_ = ms; }
@@ -92,18 +92,18 @@ private:
     bool useUsb_ = false;
     SerialSettings serial_;
     QSerialPort port_;
-    QTimer TimeOut;
+    QTimer timeOutTimer_;
     std::optional<int> timeoutOverride_;
     QEventLoop *waitLoop_ = nullptr;
-    bool FStopped = false;
-    bool FRxDone = false;
-    bool FTxDone = false;
+    bool stopped_ = false;
+    bool rxDone_ = false;
+    bool txDone_ = false;
     bool overflow_ = false;
-    QByteArray FRxBuffer;  // the serial reply being collected, never more than 8191 bytes
-    QByteArray FResponse;
-    int FUsbReadPipe = -1;
-    int FUsbWritePipe = -1;
-    char FUsbTerminator = '\r';
+    QByteArray rxBuffer_;  // the serial reply being collected, never more than 8191 bytes
+    QByteArray response_;
+    int usbReadPipe_ = -1;
+    int usbWritePipe_ = -1;
+    char usbTerminator_ = '\r';
     bool busy_ = false;
     Ending ending_ = Ending::None;
 };

@@ -9,7 +9,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-namespace Kaldausb {
+namespace KaldaUsbLibrary {
 namespace {
 
 using OpenFile = int (*)(const char *name, int flags);
@@ -22,15 +22,15 @@ struct Module {
     std::function<bool()> supportsUsb = [] { return true; };
 };
 
-Module &State()
+Module &libraryState()
 {
     static Module module;
     return module;
 }
 
-bool Load()
+bool loadLibrary()
 {
-    Module &m = State();
+    Module &m = libraryState();
     if (m.library)
         return true;
     // A bare name goes through the dynamic loader's search path, which does not hold the
@@ -52,46 +52,46 @@ bool Load()
 
 } // namespace
 
-void SetLibraryFile(const QString &path)
+void setLibraryFile(const QString &path)
 {
-    FreeUsbLibrary();
-    State().file = path;
+    freeUsbLibrary();
+    libraryState().file = path;
 }
 
-void SetSystemSupportsUsb(std::function<bool()> check)
+void setSystemSupportsUsb(std::function<bool()> check)
 {
-    State().supportsUsb = std::move(check);
+    libraryState().supportsUsb = std::move(check);
 }
 
-bool IsLibraryLoaded()
+bool isLibraryLoaded()
 {
-    return State().library != nullptr;
+    return libraryState().library != nullptr;
 }
 
-void FreeUsbLibrary()
+void freeUsbLibrary()
 {
-    Module &m = State();
+    Module &m = libraryState();
     if (m.library)
         m.library->unload();
     m.library.reset();
     m.openFile = nullptr;
 }
 
-int OpenUsbPipe(int which, const std::function<void()> &whileEmptying)
+int openUsbPipe(int which, const std::function<void()> &whileEmptying)
 {
     if (which != kWritePipe && which != kReadPipe)
         return -1;
-    if (!Load())
+    if (!loadLibrary())
         return -1;
-    const int pipe = State().openFile(which == kWritePipe ? "PIPE01" : "PIPE00", 0);
+    const int pipe = libraryState().openFile(which == kWritePipe ? "PIPE01" : "PIPE00", 0);
     if (pipe < 0) {
-        FreeUsbLibrary();
+        freeUsbLibrary();
         return -1;
     }
     ::fcntl(pipe, F_SETFD, FD_CLOEXEC);
     if (which == kReadPipe) {
         // Bytes left over from an earlier exchange would be taken for the next reply.
-        while (!ReadPipe(pipe, 259).isEmpty()) {
+        while (!readPipe(pipe, 259).isEmpty()) {
             if (whileEmptying)
                 whileEmptying();
         }
@@ -99,14 +99,14 @@ int OpenUsbPipe(int which, const std::function<void()> &whileEmptying)
     return pipe;
 }
 
-int OpenUsbDevice(int which, const std::function<void()> &whileEmptying)
+int openUsbDevice(int which, const std::function<void()> &whileEmptying)
 {
-    if (!State().supportsUsb())
+    if (!libraryState().supportsUsb())
         return -1;
-    return OpenUsbPipe(which, whileEmptying);
+    return openUsbPipe(which, whileEmptying);
 }
 
-QByteArray ReadPipe(int pipe, int max)
+QByteArray readPipe(int pipe, int max)
 {
     QByteArray data(max, Qt::Uninitialized);
     const ssize_t got = ::read(pipe, data.data(), static_cast<std::size_t>(max));
@@ -114,7 +114,7 @@ QByteArray ReadPipe(int pipe, int max)
     return data;
 }
 
-qint64 WritePipe(int pipe, const QByteArray &data)
+qint64 writePipe(int pipe, const QByteArray &data)
 {
     ssize_t written;
     do {
@@ -123,7 +123,7 @@ qint64 WritePipe(int pipe, const QByteArray &data)
     return written;
 }
 
-void ClosePipe(int pipe)
+void closePipe(int pipe)
 {
     if (pipe >= 0)
         ::close(pipe);

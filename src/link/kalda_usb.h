@@ -8,28 +8,28 @@
 // connection as two named pipes: "PIPE00" carries the cutter's replies to the program,
 // "PIPE01" the program's commands to the cutter. A pipe is a file descriptor; a read with
 // nothing waiting returns at once.
-namespace Kaldausb {
+namespace KaldaUsbLibrary {
 
 inline constexpr int kWritePipe = 0;  // "PIPE01"
 inline constexpr int kReadPipe = 1;   // "PIPE00", emptied of stale bytes when opened
 
 // Where the library comes from: the library search path by default, or an explicit file
 // (a setting). A bare name is never looked for in the current folder.
-void SetLibraryFile(const QString &path);
+void setLibraryFile(const QString &path);
 
 // Opens a pipe; -1 when the library, its entry point or the pipe is missing (the library is
 // then unloaded again). `whileEmptying` runs between the reads that empty the read pipe.
-int OpenUsbPipe(int which, const std::function<void()> &whileEmptying = {});
+int openUsbPipe(int which, const std::function<void()> &whileEmptying = {});
 // The same, but never on a system too old for USB (a check tests can replace).
-int OpenUsbDevice(int which, const std::function<void()> &whileEmptying = {});
-void SetSystemSupportsUsb(std::function<bool()> check);
-void FreeUsbLibrary();
-bool IsLibraryLoaded();
+int openUsbDevice(int which, const std::function<void()> &whileEmptying = {});
+void setSystemSupportsUsb(std::function<bool()> check);
+void freeUsbLibrary();
+bool isLibraryLoaded();
 
 // Reads what the pipe holds now, up to `max` bytes; nothing when it holds nothing or fails.
-QByteArray ReadPipe(int pipe, int max);
+QByteArray readPipe(int pipe, int max);
 // Writes `data` in one call; the number of bytes the pipe took, -1 on failure.
-qint64 WritePipe(int pipe, const QByteArray &data);
-void ClosePipe(int pipe);
+qint64 writePipe(int pipe, const QByteArray &data);
+void closePipe(int pipe);
 
 } // namespace Kaldausb

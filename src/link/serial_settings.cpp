@@ -7,7 +7,7 @@ namespace {
 const QString kSection = QStringLiteral("ComPort1/");
 
 template <typename Enum, std::size_t N>
-Enum FromText(const QString &text, const std::array<const char *, N> &names, Enum fallback)
+Enum fromText(const QString &text, const std::array<const char *, N> &names, Enum fallback)
 {
     for (std::size_t i = 0; i < N; ++i) {
         if (text.compare(QLatin1String(names[i]), Qt::CaseInsensitive) == 0)
@@ -22,7 +22,7 @@ constexpr std::array<const char *, 3> kFlowNames = {"None", "Hardware", "XonXoff
 
 } // namespace
 
-QString DevicePath(const QString &port)
+QString devicePath(const QString &port)
 {
     static const QString names[] = {QStringLiteral("COM1"), QStringLiteral("COM2"), QStringLiteral("COM3"),
                                     QStringLiteral("COM4")};
@@ -33,7 +33,7 @@ QString DevicePath(const QString &port)
     return port;
 }
 
-QString PortDescription(const SerialSettings &settings)
+QString portDescription(const SerialSettings &settings)
 {
     static const char parity[] = {'N', 'O', 'E', 'M', 'S'};
     static const char flow[] = {'N', 'H', 'S'};
@@ -46,7 +46,7 @@ QString PortDescription(const SerialSettings &settings)
         .arg(QLatin1Char(flow[static_cast<int>(settings.flow)]));
 }
 
-SerialSettings ReadSerialSettings(const QSettings &settings)
+SerialSettings readSerialSettings(const QSettings &settings)
 {
     // A first run finds nothing: no port yet, 9600 baud, 8 data bits, no parity, 1 stop bit.
     SerialSettings serial;
@@ -55,18 +55,18 @@ SerialSettings ReadSerialSettings(const QSettings &settings)
     const qint32 custom = settings.value(kSection + QStringLiteral("CustomBaudRate")).toInt(&isNumber);
     const qint32 baud = settings.value(kSection + QStringLiteral("BaudRate")).toString().toInt();
     serial.baudRate = isNumber && custom > 0 ? custom : baud > 0 ? baud : 9600;
-    serial.stopBits = FromText(settings.value(kSection + QStringLiteral("StopBits")).toString(), kStopBitsNames,
+    serial.stopBits = fromText(settings.value(kSection + QStringLiteral("StopBits")).toString(), kStopBitsNames,
                                StopBits::One);
     const int dataBits = settings.value(kSection + QStringLiteral("DataBits"), 8).toInt();
     serial.dataBits = dataBits >= 5 && dataBits <= 8 ? dataBits : 8;
-    serial.parity = FromText(settings.value(kSection + QStringLiteral("Parity")).toString(), kParityNames,
+    serial.parity = fromText(settings.value(kSection + QStringLiteral("Parity")).toString(), kParityNames,
                              Parity::None);
-    serial.flow = FromText(settings.value(kSection + QStringLiteral("FlowControl")).toString(), kFlowNames,
+    serial.flow = fromText(settings.value(kSection + QStringLiteral("FlowControl")).toString(), kFlowNames,
                            FlowPreset::Hardware);
     return serial;
 }
 
-void WriteSerialSettings(QSettings &settings, const SerialSettings &serial)
+void writeSerialSettings(QSettings &settings, const SerialSettings &serial)
 {
     settings.setValue(kSection + QStringLiteral("Port"), serial.port);
     settings.setValue(kSection + QStringLiteral("BaudRate"), QString::number(serial.baudRate));

@@ -21,13 +21,13 @@ struct SerialSettings {
 };
 
 // The device a port name stands for: COM1..COM4 are /dev/ttyS0..3, anything else is a path.
-QString DevicePath(const QString &port);
+QString devicePath(const QString &port);
 
 // What status panel 3 shows for the serial link, e.g. " COM1:9600,N,8,1,H".
-QString PortDescription(const SerialSettings &settings);
+QString portDescription(const SerialSettings &settings);
 
 // The baud rates of the setup dialog; any other stored rate is kept as a custom one.
 inline constexpr qint32 kDialogBaudRates[] = {2400, 4800, 9600, 19200, 38400};
 
-SerialSettings ReadSerialSettings(const QSettings &settings);
-void WriteSerialSettings(QSettings &settings, const SerialSettings &serial);
+SerialSettings readSerialSettings(const QSettings &settings);
+void writeSerialSettings(QSettings &settings, const SerialSettings &serial);

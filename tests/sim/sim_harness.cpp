@@ -270,7 +270,7 @@ std::unique_ptr<TestLink> OpenUsb(const QString &socketPath)
     return link;
 }
 
-std::unique_ptr<TestLink> OpenLink(LinkKind kind, const Simulator &simulator)
+std::unique_ptr<TestLink> openLink(LinkKind kind, const Simulator &simulator)
 {
     return kind == LinkKind::Serial ? OpenSerial(simulator.devicePath())
                                     : OpenUsb(simulator.socketPath());

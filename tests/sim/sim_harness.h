@@ -94,7 +94,7 @@ enum class LinkKind { Serial, Usb };
 Q_DECLARE_METATYPE(LinkKind)
 
 // Opens the serial device or the two USB pipes of `simulator`; null when that fails.
-std::unique_ptr<TestLink> OpenLink(LinkKind kind, const Simulator &simulator);
+std::unique_ptr<TestLink> openLink(LinkKind kind, const Simulator &simulator);
 std::unique_ptr<TestLink> OpenSerial(const QString &devicePath);
 std::unique_ptr<TestLink> OpenUsb(const QString &socketPath);
 

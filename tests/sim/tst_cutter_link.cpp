@@ -51,10 +51,10 @@ Document Built(const QByteArray &text)
 
 std::optional<QByteArray> Read(CutterLink &link)
 {
-    if (!link.OpenLink())
+    if (!link.openLink())
         return std::nullopt;
-    auto text = link.ReadLanguages();
-    link.CloseLink();
+    auto text = link.readLanguages();
+    link.closeLink();
     return text;
 }
 
@@ -64,7 +64,7 @@ class TestCutterLink final : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { Kaldausb::SetLibraryFile(kUsbLibraryPath); }
+    void initTestCase() { KaldaUsbLibrary::setLibraryFile(kUsbLibraryPath); }
     void readsBothLanguages_data() { AddLinkColumn(); }
     void readsBothLanguages();
     void writesBackWhatWasRead_data() { AddLinkColumn(); }
@@ -122,9 +122,9 @@ void TestCutterLink::writesBackWhatWasRead()
     Document document = Built(*text);
     // Change one text and write the language back to the same cutter.
     document.itemAt(2)->setNewText("Geaendert");
-    QVERIFY(cutter.OpenLink());
-    QVERIFY(cutter.WriteCustomLanguage(document));
-    cutter.CloseLink();
+    QVERIFY(cutter.openLink());
+    QVERIFY(cutter.writeCustomLanguage(document));
+    cutter.closeLink();
     // What the cutter took is the document's custom language, byte for byte.
     document.mergeNewTexts(false);
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(saved), 5000);
@@ -144,9 +144,9 @@ void TestCutterLink::refusesAnotherRevision()
     Aim(cutter, sim, link);
     auto document = Document::fromRecords("MD2.04", {MenuGroup("Tool", 1), MenuItem(8, "Offset")});
     QSignalSpy mismatch(&cutter, &CutterLink::revisionMismatch);
-    QVERIFY(cutter.OpenLink());
-    QVERIFY(!cutter.WriteCustomLanguage(*document));
-    cutter.CloseLink();
+    QVERIFY(cutter.openLink());
+    QVERIFY(!cutter.writeCustomLanguage(*document));
+    cutter.closeLink();
     QCOMPARE(mismatch.size(), 1);
     QCOMPARE(mismatch.constFirst().constFirst().toString(),
              QStringLiteral("The custom menu data is not valid for this rom revision !\n\nCustom menu data "
@@ -157,9 +157,9 @@ void TestCutterLink::refusesAnotherRevision()
     QVERIFY(!QFile::exists(saved));  // nothing written
 
     // "Kalda Cutter", the root of no document, never passes.
-    QVERIFY(cutter.OpenLink());
-    QVERIFY(!cutter.WriteCustomLanguage(Document()));
-    cutter.CloseLink();
+    QVERIFY(cutter.openLink());
+    QVERIFY(!cutter.writeCustomLanguage(Document()));
+    cutter.closeLink();
     QCOMPARE(mismatch.size(), 2);
 }
 
@@ -170,7 +170,7 @@ void TestCutterLink::stopEndsAReadQuietly()
     CutterLink cutter;
     Aim(cutter, sim, LinkKind::Serial);
     QSignalSpy closed(&cutter, &CutterLink::closed);
-    QTimer::singleShot(700, &cutter, &CutterLink::ToolsStopExecute);
+    QTimer::singleShot(700, &cutter, &CutterLink::stop);
     QElapsedTimer clock;
     clock.start();
     QVERIFY(!Read(cutter));
@@ -218,7 +218,7 @@ void TestCutterLink::portThatCannotBeOpened()
     cutter.setSerialSettings(serial);
     QSignalSpy failed(&cutter, &CutterLink::openFailed);
     QSignalSpy opened(&cutter, &CutterLink::opened);
-    QVERIFY(!cutter.OpenLink());
+    QVERIFY(!cutter.openLink());
     QCOMPARE(failed.size(), 1);
     QCOMPARE(failed.constFirst().at(0).toString(), QStringLiteral("Access to communicationsport denied"));
     QVERIFY(failed.constFirst().at(1).toString().contains(QStringLiteral("/dev/no-such-cutter")));
@@ -226,7 +226,7 @@ void TestCutterLink::portThatCannotBeOpened()
 
     // No port chosen yet (a first run).
     cutter.setSerialSettings({});
-    QVERIFY(!cutter.OpenLink());
+    QVERIFY(!cutter.openLink());
     QVERIFY(failed.constLast().at(1).toString().contains(QStringLiteral("Configure Port")));
 }
 
@@ -234,25 +234,25 @@ void TestCutterLink::usbPresentAndAbsent()
 {
     CutterLink cutter;
     qputenv("KALDA_USB_SOCKET", "/nonexistent/socket");
-    QVERIFY(!cutter.DetectUsb());
+    QVERIFY(!cutter.detectUsb());
     QCOMPARE(cutter.linkDescription().left(1), QStringLiteral(" "));
-    QVERIFY(!Kaldausb::IsLibraryLoaded());
+    QVERIFY(!KaldaUsbLibrary::isLibraryLoaded());
     cutter.setUseUsb(true);
     QSignalSpy failed(&cutter, &CutterLink::openFailed);
-    QVERIFY(!cutter.OpenLink());
+    QVERIFY(!cutter.openLink());
     QCOMPARE(failed.constFirst().at(0).toString(), QStringLiteral("USB Communication Error"));
 
     Simulator sim(Fast(), true);
     QVERIFY(sim.ready());
     qputenv("KALDA_USB_SOCKET", sim.socketPath().toLocal8Bit());
-    QVERIFY(cutter.DetectUsb());
+    QVERIFY(cutter.detectUsb());
     QCOMPARE(cutter.linkDescription(), QStringLiteral(" USB"));
-    QVERIFY(!Kaldausb::IsLibraryLoaded());  // the presence test unloads it again
+    QVERIFY(!KaldaUsbLibrary::isLibraryLoaded());  // the presence test unloads it again
 
     // A library given by a relative name is never looked for in the current folder.
-    Kaldausb::SetLibraryFile(QStringLiteral("libKaldaUSB.so"));
-    QVERIFY(!cutter.DetectUsb());
-    Kaldausb::SetLibraryFile(kUsbLibraryPath);
+    KaldaUsbLibrary::setLibraryFile(QStringLiteral("libKaldaUSB.so"));
+    QVERIFY(!cutter.detectUsb());
+    KaldaUsbLibrary::setLibraryFile(kUsbLibraryPath);
 }
 
 void TestCutterLink::timeoutsByBaudRate_data()
@@ -314,8 +314,8 @@ void TestCutterLink::portDescriptions()
     serial.parity = static_cast<Parity>(parity);
     serial.stopBits = static_cast<StopBits>(stopBits);
     serial.flow = static_cast<FlowPreset>(flow);
-    QCOMPARE(PortDescription(serial), description);
-    QCOMPARE(DevicePath(port), device);
+    QCOMPARE(portDescription(serial), description);
+    QCOMPARE(devicePath(port), device);
 }
 
 void TestCutterLink::serialSettingsSurviveARestart()
@@ -323,7 +323,7 @@ void TestCutterLink::serialSettingsSurviveARestart()
     QTemporaryDir dir;
     QSettings settings(dir.filePath(QStringLiteral("t.ini")), QSettings::IniFormat);
     // A first run: no port, 9600 8N1.
-    const SerialSettings first = ReadSerialSettings(settings);
+    const SerialSettings first = readSerialSettings(settings);
     QVERIFY(first.port.isEmpty());
     QCOMPARE(first.baudRate, 9600);
     SerialSettings chosen;
@@ -333,13 +333,13 @@ void TestCutterLink::serialSettingsSurviveARestart()
     chosen.stopBits = StopBits::Two;
     chosen.dataBits = 7;
     chosen.flow = FlowPreset::XonXoff;
-    WriteSerialSettings(settings, chosen);
+    writeSerialSettings(settings, chosen);
     QCOMPARE(settings.value(QStringLiteral("ComPort1/CustomBaudRate")).toInt(), 250000);
-    QCOMPARE(ReadSerialSettings(settings), chosen);
+    QCOMPARE(readSerialSettings(settings), chosen);
     chosen.baudRate = 19200;
-    WriteSerialSettings(settings, chosen);
+    writeSerialSettings(settings, chosen);
     QVERIFY(!settings.contains(QStringLiteral("ComPort1/CustomBaudRate")));
-    QCOMPARE(ReadSerialSettings(settings), chosen);
+    QCOMPARE(readSerialSettings(settings), chosen);
 }
 
 QTEST_GUILESS_MAIN(TestCutterLink)

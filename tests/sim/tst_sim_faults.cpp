@@ -35,7 +35,7 @@ void AddLinkColumn()
 QByteArray NormalLanguageText(LinkKind link)
 {
     Simulator sim(Fast({}), link == LinkKind::Usb);
-    const auto talk = sim.ready() ? OpenLink(link, sim) : nullptr;
+    const auto talk = sim.ready() ? openLink(link, sim) : nullptr;
     return talk ? ReadLanguageText(*talk) : QByteArray();
 }
 
@@ -72,7 +72,7 @@ void TestSimFaults::silenceFromTheNthCommand()
     QFETCH(LinkKind, link);
     Simulator sim(Fault("silence=3"), link == LinkKind::Usb);
     QVERIFY(sim.ready());
-    const auto talk = OpenLink(link, sim);
+    const auto talk = openLink(link, sim);
     QVERIFY(talk);
     QVERIFY(!talk->exchange("\x1b;@:\n").isEmpty());
     QVERIFY(!talk->exchange("SET LANGUAGE ENGLISH.").isEmpty());
@@ -87,7 +87,7 @@ void TestSimFaults::garbageInsteadOfReplies()
     QFETCH(LinkKind, link);
     Simulator sim(Fault("garbage=2"), link == LinkKind::Usb);
     QVERIFY(sim.ready());
-    const auto talk = OpenLink(link, sim);
+    const auto talk = openLink(link, sim);
     QVERIFY(talk);
     const QByteArray normal = talk->exchange("QUERY.");
     QVERIFY(normal.endsWith('>'));
@@ -106,7 +106,7 @@ void TestSimFaults::repliesWithoutPrompt()
     QFETCH(LinkKind, link);
     Simulator sim(Fault("no-prompt=2"), link == LinkKind::Usb);
     QVERIFY(sim.ready());
-    const auto talk = OpenLink(link, sim);
+    const auto talk = openLink(link, sim);
     QVERIFY(talk);
     const QByteArray normal = talk->exchange("QUERY.");
     QVERIFY(normal.endsWith('>'));
@@ -121,7 +121,7 @@ void TestSimFaults::longLanguageReplies()
     QVERIFY(!normal.isEmpty());
     Simulator sim(Fault("long-reply"), link == LinkKind::Usb);
     QVERIFY(sim.ready());
-    const auto talk = OpenLink(link, sim);
+    const auto talk = openLink(link, sim);
     QVERIFY(talk);
     const QByteArray text = ReadLanguageText(*talk);
 

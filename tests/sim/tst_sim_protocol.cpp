@@ -75,7 +75,7 @@ void TestSimProtocol::builtInLanguagesReadAsADocument()
     QFETCH(LinkKind, link);
     Simulator sim({QStringLiteral("--baud"), kFastBaud}, link == LinkKind::Usb);
     QVERIFY(sim.ready());
-    const auto talk = OpenLink(link, sim);
+    const auto talk = openLink(link, sim);
     QVERIFY(talk);
     const QByteArray text = ReadLanguageText(*talk);
     QVERIFY(!text.isEmpty());
@@ -128,7 +128,7 @@ void TestSimProtocol::languagesFileReadBack()
                    QStringLiteral("--revision"), QStringLiteral("3.17")},
                   link == LinkKind::Usb);
     QVERIFY(sim.ready());
-    const auto talk = OpenLink(link, sim);
+    const auto talk = openLink(link, sim);
     QVERIFY(talk);
     const QByteArray text = ReadLanguageText(*talk);
     QVERIFY(!text.isEmpty());
@@ -162,7 +162,7 @@ void TestSimProtocol::queryReportsRevisionAndModel()
                    QStringLiteral("--model"), model},
                   link == LinkKind::Usb);
     QVERIFY(sim.ready());
-    const auto talk = OpenLink(link, sim);
+    const auto talk = openLink(link, sim);
     QVERIFY(talk);
     const QByteArray reply = talk->exchange("QUERY.");
 
@@ -200,7 +200,7 @@ void TestSimProtocol::commandsSplitOrJoined()
     QFETCH(QList<QByteArray>, commands);
     Simulator sim({QStringLiteral("--baud"), kFastBaud}, link == LinkKind::Usb);
     QVERIFY(sim.ready());
-    const auto talk = OpenLink(link, sim);
+    const auto talk = openLink(link, sim);
     QVERIFY(talk);
     // What the commands get when each is sent whole and alone.
     QByteArray expected;
@@ -242,7 +242,7 @@ void TestSimProtocol::writeIsSavedAsComposed()
         arguments << QStringLiteral("--languages") << languages;
     Simulator sim(arguments, link == LinkKind::Usb);
     QVERIFY(sim.ready());
-    const auto talk = OpenLink(link, sim);
+    const auto talk = openLink(link, sim);
     QVERIFY(talk);
 
     // Read, edit, write back: what a user does.
@@ -335,7 +335,7 @@ void TestSimProtocol::refusedWriteKeepsTheLanguage()
     Simulator sim({QStringLiteral("--baud"), kFastBaud, QStringLiteral("--save"), saved},
                   link == LinkKind::Usb);
     QVERIFY(sim.ready());
-    auto talk = OpenLink(link, sim);
+    auto talk = openLink(link, sim);
     QVERIFY(talk);
     QVERIFY(!talk->exchange("SET LANGUAGE CUSTOM.").isEmpty());
     const QByteArray before = talk->exchange("READ_LANGUAGE.");
@@ -359,7 +359,7 @@ void TestSimProtocol::refusedWriteKeepsTheLanguage()
     QVERIFY2(sim.waitForError(reason, 10000), sim.errors().constData());
     QCOMPARE(sim.errors().contains("write refused"), !accepted);
 
-    talk = OpenLink(link, sim);
+    talk = openLink(link, sim);
     QVERIFY(talk);
     QVERIFY(!talk->exchange("SET LANGUAGE CUSTOM.").isEmpty());
     const QByteArray after = talk->exchange("READ_LANGUAGE.");

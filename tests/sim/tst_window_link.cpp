@@ -18,7 +18,7 @@ class TestWindowLink final : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { Kaldausb::SetLibraryFile(kUsbLibraryPath); }
+    void initTestCase() { KaldaUsbLibrary::setLibraryFile(kUsbLibraryPath); }
     void init();
     void cleanup() { form_.reset(); }
     void readBuildsAnUntitledDocument();
@@ -167,7 +167,7 @@ void TestWindowLink::portSetupAndUsbDetection()
 
     // The serial settings are kept for the next run.
     form_.reset();
-    QCOMPARE(ReadSerialSettings(*OpenSettings()).port, QStringLiteral("COM2"));
+    QCOMPARE(readSerialSettings(*OpenSettings()).port, QStringLiteral("COM2"));
 }
 
 QTEST_MAIN(TestWindowLink)

@@ -10,7 +10,7 @@ constexpr char kPrompt = '>';
 // The longest reply the program keeps; the long-reply fault goes past it.
 constexpr std::size_t kProgramBuffer = 8192;
 
-QByteArray Bytes(const std::string &text)
+QByteArray bytesOf(const std::string &text)
 {
     return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -101,7 +101,7 @@ void Cutter::logAnswer(Command command, LinkKind link, int number,
 QByteArray Cutter::plainReply(Command command) const
 {
     if (command == Command::Query)
-        return Bytes("QUERY.\r\n" + settings_.revision + " " + settings_.model + "\r\n>");
+        return bytesOf("QUERY.\r\n" + settings_.revision + " " + settings_.model + "\r\n>");
     return QByteArray("\r\n>");
 }
 
@@ -112,7 +112,7 @@ QByteArray Cutter::languageReply(int number) const
         block += languages_.serviceGroups(kProgramBuffer);
     // The block's end: its two blank lines, then the prompt on a line of its own. Nothing
     // follows the prompt, so nothing is left over to open the next reply.
-    return Bytes(block + "\r\n\r\n>");
+    return bytesOf(block + "\r\n\r\n>");
 }
 
 QByteArray Cutter::garbage(qsizetype size)
