@@ -43,7 +43,7 @@ qint64 WritePdf(const QTextDocument &printout, int &pages)
 {
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
-    if (!WriteReportPdf(printout, pdf, [&pages](int, int pageCount) { pages = pageCount; }))
+    if (!writeReportPdf(printout, pdf, [&pages](int, int pageCount) { pages = pageCount; }))
         Fail("the report could not be painted");
     return pdf.size();
 }
@@ -52,7 +52,7 @@ void AssembleList(benchmark::State &state)
 {
     for (auto _ : state) {
         QTextDocument printout;
-        AssemblePrintout(TheDocument(), printout);
+        assemblePrintout(TheDocument(), printout);
         benchmark::DoNotOptimize(printout.blockCount());
     }
 }
@@ -60,7 +60,7 @@ void AssembleList(benchmark::State &state)
 void PaintPdf(benchmark::State &state)
 {
     QTextDocument printout;
-    AssemblePrintout(TheDocument(), printout);
+    assemblePrintout(TheDocument(), printout);
     int pages = 0;
     qint64 bytes = 0;
     for (auto _ : state)
@@ -74,7 +74,7 @@ void PrintToPdf(benchmark::State &state)
     int pages = 0;
     for (auto _ : state) {
         QTextDocument printout;
-        AssemblePrintout(TheDocument(), printout);
+        assemblePrintout(TheDocument(), printout);
         benchmark::DoNotOptimize(WritePdf(printout, pages));
     }
     state.counters["pages"] = pages;

@@ -35,7 +35,7 @@
 #include "editing/find_dialog.h"
 #include "editing/kanji_keyboard.h"
 #include "ui/about_dialog.h"
-#include "ui/com_setup_dialog.h"
+#include "ui/port_setup_dialog.h"
 #include "ui/options_dialog.h"
 #include "test_support.h"
 
@@ -882,7 +882,7 @@ void TestMainForm::writeToDiskWritesTheCutFile()
 
 void TestMainForm::aboutBoxShowsTheVersionRecord()
 {
-    TAboutDlg about(form_.get());
+    AboutDialog about(form_.get());
     QCOMPARE(about.windowTitle(), QStringLiteral("About"));
     QCOMPARE(about.size(), QSize(410, 203));
     QCOMPARE(about.findChild<QLabel *>(QStringLiteral("lblDescription"))->text(), QStringLiteral("Tessaro"));
@@ -1116,7 +1116,7 @@ void TestMainForm::optionsDialog()
     ProgramOptions options;
     options.highlightChanges = false;
     options.recentOnly = true;
-    TOptionsDlg dialog(options, false, form_.get());
+    OptionsDialog dialog(options, false, form_.get());
     auto *highlight = dialog.findChild<QCheckBox *>(QStringLiteral("cbHighLite"));
     auto *recent = dialog.findChild<QCheckBox *>(QStringLiteral("cbRecentOnly"));
     QVERIFY(!recent->isEnabled());
@@ -1180,11 +1180,11 @@ void TestMainForm::communicationSetupDialog()
     serial.baudRate = 19200;
     serial.stopBits = StopBits::OneAndHalf;
     serial.flow = FlowPreset::XonXoff;
-    const auto list = [](const TComSetupForm &dialog, const char *name) {
+    const auto list = [](const PortSetupDialog &dialog, const char *name) {
         return dialog.findChild<QComboBox *>(QLatin1String(name));
     };
     {
-        TComSetupForm dialog(serial, true, [] { return false; }, false);
+        PortSetupDialog dialog(serial, true, [] { return false; }, false);
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Communication Setup"));
         QCOMPARE(list(dialog, "cbComPort")->currentText(), QStringLiteral("COM2"));
         QCOMPARE(list(dialog, "cbBaudrate")->currentText(), QStringLiteral("19200"));
@@ -1208,7 +1208,7 @@ void TestMainForm::communicationSetupDialog()
         // A typed device path, and a USB cutter present and chosen: the settings are greyed.
         serial.port = QStringLiteral("/dev/ttyUSB7");
         serial.baudRate = 57600;
-        TComSetupForm dialog(serial, true, [] { return true; }, false);
+        PortSetupDialog dialog(serial, true, [] { return true; }, false);
         QCOMPARE(list(dialog, "cbComPort")->currentText(), QStringLiteral("/dev/ttyUSB7"));
         QCOMPARE(list(dialog, "cbBaudrate")->currentIndex(), -1);
         QVERIFY(dialog.useUsb());

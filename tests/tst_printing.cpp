@@ -116,11 +116,11 @@ std::unique_ptr<QPrinter> PdfPrinter(const QString &path)
 int PrintToPdf(const Document &document, const QString &path)
 {
     QTextDocument printout;
-    if (!AssemblePrintout(document, printout))
+    if (!assemblePrintout(document, printout))
         qFatal("the assembly stopped");
     int pages = 0;
     const std::unique_ptr<QPrinter> printer = PdfPrinter(path);
-    if (!PrintReport(printout, *printer, [&pages](int, int pageCount) { pages = pageCount; }))
+    if (!printReport(printout, *printer, [&pages](int, int pageCount) { pages = pageCount; }))
         qFatal("cannot print to %s", qPrintable(path));
     return pages;
 }
@@ -335,7 +335,7 @@ void TestPrinting::assemblesLinesInTheirFormats()
     };
     QTextDocument printout;
     printout.setPlainText("left over from before");
-    QVERIFY(AssemblePrintout(WorkedExampleTree(), printout));
+    QVERIFY(assemblePrintout(WorkedExampleTree(), printout));
 
     QCOMPARE(printout.blockCount(), expected.size());
     QTextBlock block = printout.begin();
@@ -391,7 +391,7 @@ void TestPrinting::assemblesEdgeCases()
     QFETCH(Document, document);
     QFETCH(QStringList, lines);
     QTextDocument printout;
-    QVERIFY(AssemblePrintout(document, printout));
+    QVERIFY(assemblePrintout(document, printout));
     QCOMPARE(BlockTexts(printout), lines);
 }
 
@@ -497,8 +497,8 @@ void TestPrinting::reportKeepsItsOwnPageAndCopies()
     printer->setCopyCount(3);
     printer->setDocName("other");
     QTextDocument printout;
-    QVERIFY(AssemblePrintout(LoadedWorkedExample(), printout));
-    QVERIFY(PrintReport(printout, *printer));
+    QVERIFY(assemblePrintout(LoadedWorkedExample(), printout));
+    QVERIFY(printReport(printout, *printer));
 
     QCOMPARE(printer->copyCount(), 1);
     QCOMPARE(printer->docName(), QString("TSRE"));
@@ -534,7 +534,7 @@ void TestPrinting::dialogCancel()
     const Document document = LongDocument(2, 3);
     const QString pdf = path("dialog.pdf");
     const std::unique_ptr<QPrinter> printer = PdfPrinter(pdf);
-    TPrintCustomDlg dialog(document, *printer);
+    PrintProgressDialog dialog(document, *printer);
     QCOMPARE(dialog.windowTitle(), QString("Print"));
     auto *cancel = dialog.findChild<QPushButton *>("cmdCancel");
     auto *progress = dialog.findChild<QProgressBar *>("pbProgress");
@@ -569,7 +569,7 @@ void TestPrinting::dialogReportsAPrinterThatCannotStart()
 {
     const std::unique_ptr<QPrinter> printer = PdfPrinter(path("no such folder/out.pdf"));
     const Document document = LoadedWorkedExample();
-    TPrintCustomDlg dialog(document, *printer);
+    PrintProgressDialog dialog(document, *printer);
     QString caption;
     QString text;
     auto *timer = new QTimer(&dialog);
@@ -601,7 +601,7 @@ void TestPrinting::previewShowsTheReportPages()
             shown = preview->pageCount();
         dialog->close();
     });
-    ShowPrintPreview(document, printer, nullptr);
+    showPrintPreview(document, printer, nullptr);
     QCOMPARE(shown, pages);
     QCOMPARE(printer.docName(), QString("TSRE"));
     QCOMPARE(printer.pageLayout().pageSize().id(), QPageSize::A4);
@@ -611,7 +611,7 @@ void TestPrinting::setupDialogsAnswerFalseOnCancel()
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    for (const auto &show : {ShowPrintDialog, ShowPrintSetup, ShowPageSetup}) {
+    for (const auto &show : {showPrintDialog, showPrintSetup, showPageSetup}) {
         bool shown = false;
         WhenModalDialogShows([&shown](QWidget *dialog) {
             shown = qobject_cast<QDialog *>(dialog) != nullptr;

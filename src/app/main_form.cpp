@@ -296,7 +296,7 @@ void TMainForm::showEvent(QShowEvent *event)
     shown_ = true;
     StatusBar1Resize();
     // Where no window manager ever activates the window, the splash still goes.
-    QTimer::singleShot(0, this, &TMainForm::FormActivate);
+    QTimer::singleShot(0, this, &TMainForm::onActivated);
     // A single file named on the command line opens once the window is on screen, so that a
     // question or an error about it has the window behind it.
     QTimer::singleShot(0, this, &TMainForm::FormShow);
@@ -312,10 +312,10 @@ void TMainForm::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && !activating_)
-        QTimer::singleShot(0, this, &TMainForm::FormActivate);
+        QTimer::singleShot(0, this, &TMainForm::onActivated);
 }
 
-void TMainForm::FormActivate()
+void TMainForm::onActivated()
 {
     if (activating_)
         return;

@@ -129,7 +129,7 @@ private:
     // Lifecycle.
     void FormCreate();
     void FormShow();
-    void FormActivate();
+    void onActivated();
     void FormDestroy();
     void FormClose();
     void createLink();

@@ -389,6 +389,6 @@ void TMainForm::mnuKaldaHomePageClick()
 
 void TMainForm::HelpAboutExecute()
 {
-    TAboutDlg about(this);
+    AboutDialog about(this);
     about.exec();
 }

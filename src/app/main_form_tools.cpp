@@ -123,24 +123,24 @@ void TMainForm::ConfigOptionsExecute()
 void TMainForm::FilePrintExecute()
 {
     CommitItemEdit();  // what is typed in the memo is printed too
-    if (!ShowPrintDialog(printer_, this))
+    if (!showPrintDialog(printer_, this))
         return;
-    TPrintCustomDlg printing(model_->document(), printer_, this);
+    PrintProgressDialog printing(model_->document(), printer_, this);
     printing.exec();
 }
 
 void TMainForm::FilePreviewExecute()
 {
     CommitItemEdit();
-    ShowPrintPreview(model_->document(), printer_, this);
+    showPrintPreview(model_->document(), printer_, this);
 }
 
 void TMainForm::FilePrintSetupExecute()
 {
-    ShowPrintSetup(printer_, this);
+    showPrintSetup(printer_, this);
 }
 
 void TMainForm::FilePageSetupExecute()
 {
-    ShowPageSetup(printer_, this);
+    showPageSetup(printer_, this);
 }

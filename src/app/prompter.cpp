@@ -3,7 +3,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
-#include "ui/com_setup_dialog.h"
+#include "ui/port_setup_dialog.h"
 #include "ui/options_dialog.h"
 
 namespace {
@@ -86,7 +86,7 @@ QString WidgetPrompter::saveFileName(QWidget *parent, const FileDialog &request)
 std::optional<ProgramOptions> WidgetPrompter::editOptions(QWidget *parent, const ProgramOptions &options,
                                                           bool showHints)
 {
-    TOptionsDlg dialog(options, showHints, parent);
+    OptionsDialog dialog(options, showHints, parent);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.options(options);
@@ -96,7 +96,7 @@ std::optional<Prompter::PortChoice> WidgetPrompter::configurePort(QWidget *paren
                                                                   const std::function<bool()> &usbPresent,
                                                                   bool showHints)
 {
-    TComSetupForm dialog(current.serial, current.useUsb, usbPresent, showHints, parent);
+    PortSetupDialog dialog(current.serial, current.useUsb, usbPresent, showHints, parent);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return PortChoice{dialog.settings(), dialog.useUsb()};

@@ -39,20 +39,20 @@ constexpr std::string_view kUsage =
     "cannot be read or written, 3 the link could not be opened, timed out, was stopped (Ctrl+C)\n"
     "or failed, 64 wrong usage. OUT is written only when the whole operation succeeds.\n";
 
-void Print(std::FILE *stream, std::string_view text)
+void printText(std::FILE *stream, std::string_view text)
 {
     std::fwrite(text.data(), 1, text.size(), stream);
 }
 
 void PrintLine(std::FILE *stream, const QString &text)
 {
-    Print(stream, text.toLocal8Bit().toStdString());
-    Print(stream, "\n");
+    printText(stream, text.toLocal8Bit().toStdString());
+    printText(stream, "\n");
 }
 
 int UsageError()
 {
-    Print(stderr, kUsage);
+    printText(stderr, kUsage);
     return Usage;
 }
 
@@ -70,7 +70,7 @@ Opened Open(const QString &path, bool initNewField)
         return {std::nullopt, FileError};
     }
     if (loaded.invalid) {
-        Print(stderr, "Invalid data.\n");
+        printText(stderr, "Invalid data.\n");
         return {std::nullopt, InvalidData};
     }
     return {std::move(loaded.document), Success};
@@ -95,11 +95,11 @@ int Check(const QStringList &args)
     const std::string line = std::to_string(document.groupCount()) + " groups, " +
                              std::to_string(document.itemCount()) + " items, revision " +
                              document.rootText() + "\n";
-    Print(stdout, line);
+    printText(stdout, line);
     return Success;
 }
 
-int Save(const QStringList &args)
+int saveCommand(const QStringList &args)
 {
     QStringList paths = args;
     const bool initNewField = !paths.removeOne(QStringLiteral("--no-init-new"));
@@ -137,7 +137,7 @@ int TranslateCommand(const QStringList &args)
     const auto taken = takeOverTranslations(document, std::string_view(source.data.constData(),
                                                             static_cast<std::size_t>(source.data.size())));
     if (!taken) {
-        Print(stderr, "There was an error while trying to translate the data.\n");
+        printText(stderr, "There was an error while trying to translate the data.\n");
         return InvalidData;
     }
     for (const TakenOver &each : *taken)
@@ -145,7 +145,7 @@ int TranslateCommand(const QStringList &args)
     const int status = Report(saveCustomFile(document, args[2], SaveOptions{false, true}));
     if (status != Success)
         return status;
-    Print(stdout, taken->empty() ? std::string("Translation finished.\n\nCould not find any string to translate.\n")
+    printText(stdout, taken->empty() ? std::string("Translation finished.\n\nCould not find any string to translate.\n")
                                  : "Translation finished.\n\n" + std::to_string(taken->size()) +
                                        " strings found and translated.\n");
     return Success;
@@ -162,16 +162,16 @@ int main(int argc, char *argv[])
         return UsageError();
     const QString command = args.takeFirst();
     if (command == QLatin1String("--help") || command == QLatin1String("-h")) {
-        Print(stdout, kUsage);
+        printText(stdout, kUsage);
         return Success;
     }
     if (command == QLatin1String("--version")) {
-        Print(stdout, "tessaro-cli " TESSARO_VERSION "\n");
+        printText(stdout, "tessaro-cli " TESSARO_VERSION "\n");
         return Success;
     }
     const std::pair<const char *, std::function<int(const QStringList &)>> commands[] = {
         {"check", Check},
-        {"save", Save},
+        {"save", saveCommand},
         {"cutfile", CutFile},
         {"print", PrintCommand},
         {"translate", TranslateCommand},

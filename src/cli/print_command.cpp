@@ -83,10 +83,10 @@ Opened Open(const QString &path)
 int WritePrintout(const Document &document, const QString &out)
 {
     QTextDocument printout;
-    AssemblePrintout(document, printout);
+    assemblePrintout(document, printout);
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
-    if (!WriteReportPdf(printout, pdf)) {
+    if (!writeReportPdf(printout, pdf)) {
         PrintError(QStringLiteral("Cannot write file %1. The printout could not be made.")
                        .arg(Quoted(out)));
         return FileError;

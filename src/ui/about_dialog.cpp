@@ -8,22 +8,22 @@
 #include <QScreen>
 #include <QBitmap>
 
-QString ProgramDescription()
+QString programDescription()
 {
     return QStringLiteral("Tessaro");
 }
 
-QString ProgramVersion()
+QString programVersion()
 {
     return QStringLiteral(TESSARO_VERSION);
 }
 
-QString ProgramCopyright()
+QString programCopyright()
 {
     return QStringLiteral("Copyright \u00a9 2026 The Tessaro developers. All rights reserved.");
 }
 
-TAboutDlg::TAboutDlg(QWidget *parent)
+AboutDialog::AboutDialog(QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("AboutDlg"));
@@ -45,16 +45,16 @@ TAboutDlg::TAboutDlg(QWidget *parent)
     image->setPixmap(logo);
     image->setGeometry(8, 8, 393, 108);
 
-    auto *description = new QLabel(ProgramDescription(), this);
+    auto *description = new QLabel(programDescription(), this);
     description->setObjectName(QStringLiteral("lblDescription"));
     description->move(8, 120);
     auto *versionCaption = new QLabel(QStringLiteral("Version :"), this);
     versionCaption->move(8, 136);
-    auto *version = new QLabel(ProgramVersion(), this);
+    auto *version = new QLabel(programVersion(), this);
     version->setObjectName(QStringLiteral("lblVersion"));
     // Where the dialog's font is wider than designed, the number still follows its caption.
     version->move(std::max(56, versionCaption->x() + versionCaption->sizeHint().width() + 4), 136);
-    auto *copyright = new QLabel(ProgramCopyright(), this);
+    auto *copyright = new QLabel(programCopyright(), this);
     copyright->setObjectName(QStringLiteral("lblCopyright"));
     copyright->move(8, 152);
 

@@ -3,14 +3,14 @@
 #include <QDialog>
 
 // The About box: the logo, the program's description, version and copyright.
-class TAboutDlg final : public QDialog {
+class AboutDialog final : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TAboutDlg(QWidget *parent = nullptr);
+    explicit AboutDialog(QWidget *parent = nullptr);
 };
 
 // The program's version record.
-QString ProgramDescription();
-QString ProgramVersion();  // four numbers joined by points
-QString ProgramCopyright();
+QString programDescription();
+QString programVersion();  // four numbers joined by points
+QString programCopyright();

@@ -10,7 +10,7 @@
 
 namespace {
 
-QCheckBox *MakeBox(QWidget *page, const char *name, const QString &caption, const QString &hint,
+QCheckBox *makeBox(QWidget *page, const char *name, const QString &caption, const QString &hint,
                    bool showHints, const QRect &place)
 {
     auto *box = new QCheckBox(caption, page);
@@ -21,7 +21,7 @@ QCheckBox *MakeBox(QWidget *page, const char *name, const QString &caption, cons
     return box;
 }
 
-void Heading(QWidget *page, const char *name, const QString &text, int y)
+void heading(QWidget *page, const char *name, const QString &text, int y)
 {
     auto *label = new QLabel(text, page);
     label->setObjectName(QLatin1String(name));
@@ -36,7 +36,7 @@ void Heading(QWidget *page, const char *name, const QString &text, int y)
 
 } // namespace
 
-TOptionsDlg::TOptionsDlg(const ProgramOptions &options, bool showHints, QWidget *parent)
+OptionsDialog::OptionsDialog(const ProgramOptions &options, bool showHints, QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("OptionsDlg"));
@@ -54,24 +54,24 @@ TOptionsDlg::TOptionsDlg(const ProgramOptions &options, bool showHints, QWidget 
     pages->addTab(common, QStringLiteral("&Common"));
     pages->addTab(save, QStringLiteral("&Save"));
 
-    cbAutoUSB = MakeBox(common, "cbAutoUSB", QStringLiteral("&Automatically connect to &USB when available"),
+    autoUsbBox_ = makeBox(common, "cbAutoUSB", QStringLiteral("&Automatically connect to &USB when available"),
                         QStringLiteral("Detect USB connection and use it when available."), showHints,
                         {16, 16, 260, 17});
-    cbHighLite = MakeBox(common, "cbHighLite", QStringLiteral("&Highlite modified items"),
+    highlightBox_ = makeBox(common, "cbHighLite", QStringLiteral("&Highlite modified items"),
                          QStringLiteral("Highlite customized items on the Items-list in the left panel."),
                          showHints, {16, 40, 241, 17});
-    cbRecentOnly = MakeBox(common, "cbRecentOnly", QStringLiteral("Recent changes only"),
+    recentOnlyBox_ = makeBox(common, "cbRecentOnly", QStringLiteral("Recent changes only"),
                            QStringLiteral("Only highlite changes made in the most recent session."),
                            showHints, {48, 64, 209, 17});
-    Heading(save, "Label1", QStringLiteral("Save options"), 8);
+    heading(save, "Label1", QStringLiteral("Save options"), 8);
     // The backup never replaces an older one, so the hint says what the program does.
-    cbCreateBackup = MakeBox(save, "cbCreateBackup", QStringLiteral("Always create &backup copy (.bak)"),
+    createBackupBox_ = makeBox(save, "cbCreateBackup", QStringLiteral("Always create &backup copy (.bak)"),
                              QStringLiteral("Copies the previous version as a backup copy\r\n"
                                             "when you save over a file. An existing backup\r\n"
                                             "copy is kept."),
                              showHints, {16, 32, 241, 17});
-    Heading(save, "Label2", QStringLiteral("Load options"), 64);
-    cbInitNew = MakeBox(save, "cbInitNew", QStringLiteral("Initialize &New-field"),
+    heading(save, "Label2", QStringLiteral("Load options"), 64);
+    initNewBox_ = makeBox(save, "cbInitNew", QStringLiteral("Initialize &New-field"),
                         QStringLiteral("When loading/reading custom menu language info,\r\n"
                                        "fill in both Custom and New field"),
                         showHints, {16, 88, 241, 17});
@@ -85,38 +85,38 @@ TOptionsDlg::TOptionsDlg(const ProgramOptions &options, bool showHints, QWidget 
     cancel->setGeometry(231, 180, 75, 25);
     // Where the system's font is wider than the designed one, the dialog widens with its
     // longest caption instead of cutting it off.
-    const int extra = std::max(0, cbAutoUSB->sizeHint().width() - cbAutoUSB->width());
+    const int extra = std::max(0, autoUsbBox_->sizeHint().width() - autoUsbBox_->width());
     if (extra > 0) {
         setFixedSize(313 + extra, 214);
         pages->resize(297 + extra, 161);
-        cbAutoUSB->resize(cbAutoUSB->sizeHint().width(), 17);
+        autoUsbBox_->resize(autoUsbBox_->sizeHint().width(), 17);
         ok->move(ok->x() + extra, ok->y());
         cancel->move(cancel->x() + extra, cancel->y());
     }
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(cbHighLite, &QCheckBox::toggled, this, &TOptionsDlg::cbHighLiteClick);
+    connect(highlightBox_, &QCheckBox::toggled, this, &OptionsDialog::onHighlightToggled);
 
-    cbAutoUSB->setChecked(options.autoUsb);
-    cbHighLite->setChecked(options.highlightChanges);
-    cbRecentOnly->setChecked(options.recentOnly);
-    cbCreateBackup->setChecked(options.createBackup);
-    cbInitNew->setChecked(options.initNewField);
-    cbHighLiteClick();
+    autoUsbBox_->setChecked(options.autoUsb);
+    highlightBox_->setChecked(options.highlightChanges);
+    recentOnlyBox_->setChecked(options.recentOnly);
+    createBackupBox_->setChecked(options.createBackup);
+    initNewBox_->setChecked(options.initNewField);
+    onHighlightToggled();
 }
 
-void TOptionsDlg::cbHighLiteClick()
+void OptionsDialog::onHighlightToggled()
 {
     // Recent changes only keeps its tick while it is greyed out.
-    cbRecentOnly->setEnabled(cbHighLite->isChecked());
+    recentOnlyBox_->setEnabled(highlightBox_->isChecked());
 }
 
-ProgramOptions TOptionsDlg::options(ProgramOptions base) const
+ProgramOptions OptionsDialog::options(ProgramOptions base) const
 {
-    base.autoUsb = cbAutoUSB->isChecked();
-    base.highlightChanges = cbHighLite->isChecked();
-    base.recentOnly = cbRecentOnly->isChecked();
-    base.createBackup = cbCreateBackup->isChecked();
-    base.initNewField = cbInitNew->isChecked();
+    base.autoUsb = autoUsbBox_->isChecked();
+    base.highlightChanges = highlightBox_->isChecked();
+    base.recentOnly = recentOnlyBox_->isChecked();
+    base.createBackup = createBackupBox_->isChecked();
+    base.initNewField = initNewBox_->isChecked();
     return base;
 }

@@ -21,7 +21,7 @@
 #include "print_list.h"
 #include "print_report.h"
 
-TPrintCustomDlg::TPrintCustomDlg(const Document &document, QPrinter &printer, QWidget *parent)
+PrintProgressDialog::PrintProgressDialog(const Document &document, QPrinter &printer, QWidget *parent)
     : QDialog(parent)
     , document_(document)
     , printer_(printer)
@@ -34,50 +34,50 @@ TPrintCustomDlg::TPrintCustomDlg(const Document &document, QPrinter &printer, QW
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPointSize(8);
     setFont(font);
-    re.setObjectName(QStringLiteral("re"));
+    printout_.setObjectName(QStringLiteral("re"));
 
-    lblStatus = new QLabel(QStringLiteral("Preparing the list ..."), this);
-    lblStatus->setObjectName(QStringLiteral("lblStatus"));
-    lblStatus->setGeometry(8, 6, 222, 16);
-    pbProgress = new QProgressBar(this);
-    pbProgress->setObjectName(QStringLiteral("pbProgress"));
-    pbProgress->setGeometry(8, 24, 222, 16);
-    pbProgress->setTextVisible(false);
-    pbProgress->setRange(0, std::max(document_.nodeCount() - 1, 1));
-    pbProgress->setValue(0);
+    statusLabel_ = new QLabel(QStringLiteral("Preparing the list ..."), this);
+    statusLabel_->setObjectName(QStringLiteral("lblStatus"));
+    statusLabel_->setGeometry(8, 6, 222, 16);
+    progressBar_ = new QProgressBar(this);
+    progressBar_->setObjectName(QStringLiteral("pbProgress"));
+    progressBar_->setGeometry(8, 24, 222, 16);
+    progressBar_->setTextVisible(false);
+    progressBar_->setRange(0, std::max(document_.nodeCount() - 1, 1));
+    progressBar_->setValue(0);
 
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel->setGeometry(80, 48, 75, 25);
-    cmdCancel->setFocus();
-    connect(cmdCancel, &QPushButton::clicked, this, &TPrintCustomDlg::cmdCancelClick);
+    cancelButton_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cancelButton_->setObjectName(QStringLiteral("cmdCancel"));
+    cancelButton_->setGeometry(80, 48, 75, 25);
+    cancelButton_->setFocus();
+    connect(cancelButton_, &QPushButton::clicked, this, &PrintProgressDialog::cancel);
 
     move(528, 201);
 }
 
-void TPrintCustomDlg::cmdCancelClick()
+void PrintProgressDialog::cancel()
 {
     reject();
 }
 
-void TPrintCustomDlg::reject()
+void PrintProgressDialog::reject()
 {
-    FCancelled = true;
+    cancelled_ = true;
     if (!running_)
         QDialog::reject();
 }
 
-void TPrintCustomDlg::showEvent(QShowEvent *event)
+void PrintProgressDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     if (started_)
         return;
     started_ = true;
     // The work starts once the dialog is on screen and the event loop turns.
-    QTimer::singleShot(0, this, &TPrintCustomDlg::FormActivate);
+    QTimer::singleShot(0, this, &PrintProgressDialog::onActivated);
 }
 
-void TPrintCustomDlg::FormActivate()
+void PrintProgressDialog::onActivated()
 {
     running_ = true;
     if (!assemble()) {
@@ -88,26 +88,26 @@ void TPrintCustomDlg::FormActivate()
     finish(print() ? Accepted : Rejected);
 }
 
-bool TPrintCustomDlg::assemble()
+bool PrintProgressDialog::assemble()
 {
     // Pending events run before each node, so the dialog repaints and Cancel can be pressed.
-    return AssemblePrintout(document_, re, [this](int node) {
+    return assemblePrintout(document_, printout_, [this](int node) {
         QCoreApplication::processEvents();
-        if (FCancelled)
+        if (cancelled_)
             return true;
-        pbProgress->setValue(node);
+        progressBar_->setValue(node);
         return false;
     });
 }
 
-bool TPrintCustomDlg::print()
+bool PrintProgressDialog::print()
 {
     // From here on Cancel no longer stops anything: the list goes to the printer whole.
-    cmdCancel->setEnabled(false);
-    const bool printed = PrintReport(re, printer_, [this](int page, int pageCount) {
-        lblStatus->setText(QStringLiteral("Printing page %1 of %2 ...").arg(page).arg(pageCount));
-        pbProgress->setRange(0, pageCount);
-        pbProgress->setValue(page - 1);
+    cancelButton_->setEnabled(false);
+    const bool printed = printReport(printout_, printer_, [this](int page, int pageCount) {
+        statusLabel_->setText(QStringLiteral("Printing page %1 of %2 ...").arg(page).arg(pageCount));
+        progressBar_->setRange(0, pageCount);
+        progressBar_->setValue(page - 1);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     });
     if (!printed)
@@ -117,14 +117,14 @@ bool TPrintCustomDlg::print()
     return printed;
 }
 
-void TPrintCustomDlg::finish(int result)
+void PrintProgressDialog::finish(int result)
 {
     // Still running: a close that done() may cause is not taken for a Cancel.
     done(result);
     running_ = false;
 }
 
-bool ShowPrintDialog(QPrinter &printer, QWidget *parent)
+bool showPrintDialog(QPrinter &printer, QWidget *parent)
 {
     QPrintDialog dialog(&printer, parent);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
@@ -133,7 +133,7 @@ bool ShowPrintDialog(QPrinter &printer, QWidget *parent)
     return dialog.exec() == QDialog::Accepted;
 }
 
-bool ShowPrintSetup(QPrinter &printer, QWidget *parent)
+bool showPrintSetup(QPrinter &printer, QWidget *parent)
 {
     QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle(QStringLiteral("Print Setup"));
@@ -143,20 +143,20 @@ bool ShowPrintSetup(QPrinter &printer, QWidget *parent)
     return dialog.exec() == QDialog::Accepted;
 }
 
-bool ShowPageSetup(QPrinter &printer, QWidget *parent)
+bool showPageSetup(QPrinter &printer, QWidget *parent)
 {
     QPageSetupDialog dialog(&printer, parent);
     return dialog.exec() == QDialog::Accepted;
 }
 
-void ShowPrintPreview(const Document &document, QPrinter &printer, QWidget *parent)
+void showPrintPreview(const Document &document, QPrinter &printer, QWidget *parent)
 {
     QTextDocument printout;
-    AssemblePrintout(document, printout);
-    SetUpReportPrinter(printer);
+    assemblePrintout(document, printout);
+    setUpReportPrinter(printer);
     QPrintPreviewDialog preview(&printer, parent);
     preview.setObjectName(QStringLiteral("PrintPreview"));
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                     [&printout](QPrinter *target) { PrintReport(printout, *target); });
+                     [&printout](QPrinter *target) { printReport(printout, *target); });
     preview.exec();
 }

@@ -16,7 +16,7 @@ namespace {
 
 // A plain black character format. The style hint picks the substitute for a font that is not
 // installed: a fixed-pitch one keeps the item lines in columns as the cutter's display does.
-QTextCharFormat CharFormat(const QString &family, QFont::StyleHint hint, int pointSize, bool bold)
+QTextCharFormat charFormat(const QString &family, QFont::StyleHint hint, int pointSize, bool bold)
 {
     QTextCharFormat format;
     format.setFontFamilies(QStringList{family});
@@ -67,38 +67,38 @@ QString Quoted(std::string_view text)
     return QLatin1Char('"') + textToDisplay(text) + QLatin1Char('"');
 }
 
-QString GroupHeading(const MenuGroup &group)
+QString groupHeading(const MenuGroup &group)
 {
     return QStringLiteral("%1 (%2 items)").arg(textToDisplay(group.name())).arg(group.itemCount());
 }
 
-QString ItemFirstLine(const MenuItem &item)
+QString itemFirstLine(const MenuItem &item)
 {
     return QStringLiteral("%1 %2").arg(item.maxLength(), 3).arg(Quoted(item.englishText()));
 }
 
-QString ItemSecondLine(const MenuItem &item)
+QString itemSecondLine(const MenuItem &item)
 {
     return QStringLiteral("    ") + Quoted(item.textToSend());
 }
 
 // Walks the nodes after the root in display order; false when `cancelled` stopped the walk.
-bool WriteNodes(const Document &document, LineWriter &lines, const AssemblyCancelled &cancelled)
+bool writeNodes(const Document &document, LineWriter &lines, const AssemblyCancelled &cancelled)
 {
-    const QTextCharFormat heading = CharFormat(QStringLiteral("Arial"), QFont::SansSerif, 12, true);
-    const QTextCharFormat item = CharFormat(QStringLiteral("KANJI"), QFont::TypeWriter, 9, false);
+    const QTextCharFormat heading = charFormat(QStringLiteral("Arial"), QFont::SansSerif, 12, true);
+    const QTextCharFormat item = charFormat(QStringLiteral("KANJI"), QFont::TypeWriter, 9, false);
     const int nodeCount = document.nodeCount();
     for (int node = 1; node < nodeCount; ++node) {
         if (cancelled && cancelled(node))
             return false;
         if (const MenuGroup *group = document.groupAt(node)) {
             lines.setFormat(heading);
-            lines.append(GroupHeading(*group));
+            lines.append(groupHeading(*group));
             lines.append();
         } else if (const MenuItem *menuItem = document.itemAt(node)) {
             lines.setFormat(item);
-            lines.append(ItemFirstLine(*menuItem));
-            lines.append(ItemSecondLine(*menuItem));
+            lines.append(itemFirstLine(*menuItem));
+            lines.append(itemSecondLine(*menuItem));
         }
         // The empty lines before the next group keep the format of the line above them.
         if (node + 1 < nodeCount && document.groupAt(node + 1)) {
@@ -111,7 +111,7 @@ bool WriteNodes(const Document &document, LineWriter &lines, const AssemblyCance
 
 } // namespace
 
-bool AssemblePrintout(const Document &document, QTextDocument &printout,
+bool assemblePrintout(const Document &document, QTextDocument &printout,
                       const AssemblyCancelled &cancelled)
 {
     printout.clear();
@@ -123,8 +123,8 @@ bool AssemblePrintout(const Document &document, QTextDocument &printout,
     bool complete = false;
     {
         LineWriter lines(printout);
-        lines.setFormat(CharFormat(QStringLiteral("Arial"), QFont::SansSerif, 10, false));
-        complete = WriteNodes(document, lines, cancelled);
+        lines.setFormat(charFormat(QStringLiteral("Arial"), QFont::SansSerif, 10, false));
+        complete = writeNodes(document, lines, cancelled);
     }
     if (!complete)
         printout.clear();

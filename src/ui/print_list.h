@@ -15,5 +15,5 @@ using AssemblyCancelled = std::function<bool(int node)>;
 // goes to the cutter), two empty lines before each further group; all text black. Texts are
 // shown as the tree shows them, byte b as the character U+00b.
 // Returns false, with `printout` left empty, when `cancelled` stopped it.
-bool AssemblePrintout(const Document &document, QTextDocument &printout,
+bool assemblePrintout(const Document &document, QTextDocument &printout,
                       const AssemblyCancelled &cancelled = {});

@@ -25,12 +25,12 @@ constexpr double kTextInsetMm = 2.12;    // the text area's distance from the ba
 constexpr double kTextWidthMm = 186.53;
 constexpr double kRuleWidthMm = 3 * 25.4 / 96;  // three pixels of the 96 dpi screen it was drawn on
 
-QString JobName()
+QString jobName()
 {
     return QStringLiteral("TSRE");
 }
 
-QPageLayout ReportPageLayout()
+QPageLayout reportPageLayout()
 {
     return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                        QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
@@ -39,9 +39,9 @@ QPageLayout ReportPageLayout()
 
 // A4 portrait with the report's margins; a printer that cannot print that close to the edge
 // keeps its own least margins instead.
-void ApplyReportPageLayout(QPagedPaintDevice &device)
+void applyReportPageLayout(QPagedPaintDevice &device)
 {
-    if (device.setPageLayout(ReportPageLayout()))
+    if (device.setPageLayout(reportPageLayout()))
         return;
     device.setPageSize(QPageSize(QPageSize::A4));
     device.setPageOrientation(QPageLayout::Portrait);
@@ -60,7 +60,7 @@ struct PageGeometry {
     QRectF text;
 };
 
-PageGeometry GeometryOf(const QPaintDevice &device)
+PageGeometry geometryOf(const QPaintDevice &device)
 {
     const double xPerMm = device.logicalDpiX() / 25.4;
     const double yPerMm = device.logicalDpiY() / 25.4;
@@ -81,7 +81,7 @@ PageGeometry GeometryOf(const QPaintDevice &device)
 }
 
 // A copy of the printout laid out for `device` in pages of the text area's size.
-std::unique_ptr<QTextDocument> LaidOut(const QTextDocument &printout, QPaintDevice &device,
+std::unique_ptr<QTextDocument> laidOut(const QTextDocument &printout, QPaintDevice &device,
                                        const QSizeF &pageSize)
 {
     std::unique_ptr<QTextDocument> text(printout.clone());
@@ -91,7 +91,7 @@ std::unique_ptr<QTextDocument> LaidOut(const QTextDocument &printout, QPaintDevi
     return text;
 }
 
-void DrawBands(QPainter &painter, const PageGeometry &page)
+void drawBands(QPainter &painter, const PageGeometry &page)
 {
     painter.fillRect(page.headerRule, Qt::black);
     painter.fillRect(page.footerRule, Qt::black);
@@ -141,41 +141,41 @@ private:
 
 } // namespace
 
-void SetUpReportPrinter(QPrinter &printer)
+void setUpReportPrinter(QPrinter &printer)
 {
-    printer.setDocName(JobName());
+    printer.setDocName(jobName());
     printer.setCopyCount(1);
     printer.setDuplex(QPrinter::DuplexNone);
     printer.setPrintRange(QPrinter::AllPages);
     printer.setFromTo(0, 0);
     printer.setPaperSource(QPrinter::Auto);
     printer.setFullPage(false);
-    ApplyReportPageLayout(printer);
+    applyReportPageLayout(printer);
 }
 
-bool PrintReport(const QTextDocument &printout, QPrinter &printer, const PageProgress &progress)
+bool printReport(const QTextDocument &printout, QPrinter &printer, const PageProgress &progress)
 {
-    SetUpReportPrinter(printer);
-    return PaintReport(printout, printer, progress);
+    setUpReportPrinter(printer);
+    return paintReport(printout, printer, progress);
 }
 
-bool WriteReportPdf(const QTextDocument &printout, QIODevice &output, const PageProgress &progress)
+bool writeReportPdf(const QTextDocument &printout, QIODevice &output, const PageProgress &progress)
 {
     QPdfWriter writer(&output);
-    writer.setTitle(JobName());
+    writer.setTitle(jobName());
     writer.setCreator(QStringLiteral("Tessaro"));
-    return PaintReport(printout, writer, progress);
+    return paintReport(printout, writer, progress);
 }
 
-bool PaintReport(const QTextDocument &printout, QPagedPaintDevice &device,
+bool paintReport(const QTextDocument &printout, QPagedPaintDevice &device,
                  const PageProgress &progress)
 {
-    ApplyReportPageLayout(device);
+    applyReportPageLayout(device);
     QPainter painter;
     if (!painter.begin(&device))
         return false;
-    const PageGeometry page = GeometryOf(device);
-    const std::unique_ptr<QTextDocument> text = LaidOut(printout, device, page.text.size());
+    const PageGeometry page = geometryOf(device);
+    const std::unique_ptr<QTextDocument> text = laidOut(printout, device, page.text.size());
     const int pageCount = text->pageCount();
     TextPages pages(*text, page.text);
     for (int index = 0; index < pageCount; ++index) {
@@ -183,7 +183,7 @@ bool PaintReport(const QTextDocument &printout, QPagedPaintDevice &device,
             progress(index + 1, pageCount);
         if (index > 0 && !device.newPage())
             return false;
-        DrawBands(painter, page);
+        drawBands(painter, page);
         pages.draw(painter, index);
     }
     return painter.end();

@@ -18,18 +18,18 @@ using PageProgress = std::function<void(int page, int pageCount)>;
 // The report's own printer settings, applied to the chosen printer whenever the report prints:
 // A4 portrait, 10 mm margins, the job name "TSRE", one copy, no duplex, all pages, automatic
 // paper source.
-void SetUpReportPrinter(QPrinter &printer);
+void setUpReportPrinter(QPrinter &printer);
 
-// Prints the report of `printout` on `printer` after SetUpReportPrinter. False when the printer
+// Prints the report of `printout` on `printer` after setUpReportPrinter. False when the printer
 // could not start (for example an output file that cannot be created).
-bool PrintReport(const QTextDocument &printout, QPrinter &printer, const PageProgress &progress = {});
+bool printReport(const QTextDocument &printout, QPrinter &printer, const PageProgress &progress = {});
 
 // Writes the report of `printout` as PDF to `output`, which must be open for writing; the
 // document's title is the job name. False when nothing could be written.
-bool WriteReportPdf(const QTextDocument &printout, QIODevice &output,
+bool writeReportPdf(const QTextDocument &printout, QIODevice &output,
                     const PageProgress &progress = {});
 
-// Paints the report's pages on `device`, setting its page layout first. PrintReport and
-// WriteReportPdf call it; the print preview does too through PrintReport.
-bool PaintReport(const QTextDocument &printout, QPagedPaintDevice &device,
+// Paints the report's pages on `device`, setting its page layout first. printReport and
+// writeReportPdf call it; the print preview does too through printReport.
+bool paintReport(const QTextDocument &printout, QPagedPaintDevice &device,
                  const PageProgress &progress = {});

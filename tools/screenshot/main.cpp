@@ -18,7 +18,7 @@
 
 #include "editing/document_model.h"
 #include "editing/kanji_keyboard.h"
-#include "ui/com_setup_dialog.h"
+#include "ui/port_setup_dialog.h"
 #include "ui/options_dialog.h"
 #include "main_form.h"
 #include "prompter.h"
@@ -112,12 +112,12 @@ int main(int argc, char *argv[])
     }
     std::unique_ptr<QDialog> optionsDialog;
     if (parser.isSet(options)) {
-        optionsDialog = std::make_unique<TOptionsDlg>(ProgramOptions{}, true, &window);
+        optionsDialog = std::make_unique<OptionsDialog>(ProgramOptions{}, true, &window);
         optionsDialog->show();
     } else if (parser.isSet(portSetup)) {
         SerialSettings serial;
         serial.port = QStringLiteral("COM1");
-        optionsDialog = std::make_unique<TComSetupForm>(serial, false, [] { return false; }, true, &window);
+        optionsDialog = std::make_unique<PortSetupDialog>(serial, false, [] { return false; }, true, &window);
         optionsDialog->show();
     }
     QTimer::singleShot(800, &app, [&] {

@@ -11,13 +11,13 @@ class QComboBox;
 class QGroupBox;
 
 // "Communication Setup": the serial port's settings and the choice of USB.
-class TComSetupForm final : public QDialog {
+class PortSetupDialog final : public QDialog {
     Q_OBJECT
 
 public:
     // `usbPresent` tells whether a USB cutter can be opened now; it is asked each time the
     // dialog becomes active.
-    TComSetupForm(const SerialSettings &settings, bool useUsb, std::function<bool()> usbPresent,
+    PortSetupDialog(const SerialSettings &settings, bool useUsb, std::function<bool()> usbPresent,
                   bool showHints, QWidget *parent = nullptr);
 
     SerialSettings settings() const;
@@ -27,17 +27,17 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    void FormActivate();
-    void cbUSBClick();
+    void onActivated();
+    void onUsbToggled();
 
     SerialSettings settings_;
     std::function<bool()> usbPresent_;
-    QGroupBox *gbSettings = nullptr;
-    QComboBox *cbComPort = nullptr;
-    QComboBox *cbBaudrate = nullptr;
-    QComboBox *cbStopbits = nullptr;
-    QComboBox *cbDatabits = nullptr;
-    QComboBox *cbParity = nullptr;
-    QComboBox *cbFlowControl = nullptr;
-    QCheckBox *cbUSB = nullptr;
+    QGroupBox *settingsGroup_ = nullptr;
+    QComboBox *portCombo_ = nullptr;
+    QComboBox *baudRateCombo_ = nullptr;
+    QComboBox *stopBitsCombo_ = nullptr;
+    QComboBox *dataBitsCombo_ = nullptr;
+    QComboBox *parityCombo_ = nullptr;
+    QComboBox *flowControlCombo_ = nullptr;
+    QCheckBox *usbBox_ = nullptr;
 };

@@ -1,0 +1,155 @@
+#include "port_setup_dialog.h"
+
+#include <algorithm>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QSerialPortInfo>
+#include <QVBoxLayout>
+
+namespace {
+
+QComboBox *makeList(QWidget *parent, const char *name, const QStringList &items)
+{
+    auto *list = new QComboBox(parent);
+    list->setObjectName(QLatin1String(name));
+    list->addItems(items);
+    return list;
+}
+
+void selectText(QComboBox *list, const QString &text)
+{
+    list->setCurrentIndex(list->findText(text, Qt::MatchFixedString));
+}
+
+} // namespace
+
+PortSetupDialog::PortSetupDialog(const SerialSettings &settings, bool useUsb, std::function<bool()> usbPresent,
+                             bool showHints, QWidget *parent)
+    : QDialog(parent)
+    , settings_(settings)
+    , usbPresent_(std::move(usbPresent))
+{
+    setObjectName(QStringLiteral("ComSetupForm"));
+    setWindowTitle(QStringLiteral("Communication Setup"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+
+    settingsGroup_ = new QGroupBox(QStringLiteral("Settings"), this);
+    settingsGroup_->setObjectName(QStringLiteral("gbSettings"));
+    portCombo_ = makeList(settingsGroup_, "cbComPort", {});
+    for (const char *name : {"COM1", "COM2", "COM3", "COM4"})
+        portCombo_->addItem(QLatin1String(name), QLatin1String(name));
+    // The ports the system reports follow, with what it says of them; discovery can miss a
+    // device, so a path can also be typed.
+    for (const QSerialPortInfo &port : QSerialPortInfo::availablePorts()) {
+        const QString path = port.systemLocation();
+        if (portCombo_->findData(path) >= 0)
+            continue;
+        const QString description = port.description().isEmpty()
+                                        ? path
+                                        : QStringLiteral("%1 (%2)").arg(path, port.description());
+        portCombo_->addItem(description, path);
+    }
+    if (showHints)
+        portCombo_->setToolTip(QStringLiteral("COM1 to COM4 are /dev/ttyS0 to /dev/ttyS3; a device path may be typed"));
+    portCombo_->setEditable(true);
+    portCombo_->setInsertPolicy(QComboBox::NoInsert);
+    baudRateCombo_ = makeList(settingsGroup_, "cbBaudrate",
+                          {QStringLiteral("2400"), QStringLiteral("4800"), QStringLiteral("9600"),
+                           QStringLiteral("19200"), QStringLiteral("38400")});
+    stopBitsCombo_ = makeList(settingsGroup_, "cbStopbits", {QStringLiteral("1"), QStringLiteral("2")});
+    dataBitsCombo_ = makeList(settingsGroup_, "cbDatabits", {QStringLiteral("7"), QStringLiteral("8")});
+    parityCombo_ = makeList(settingsGroup_, "cbParity",
+                        {QStringLiteral("None"), QStringLiteral("Odd"), QStringLiteral("Even"),
+                         QStringLiteral("Mark"), QStringLiteral("Space")});
+    flowControlCombo_ = makeList(settingsGroup_, "cbFlowControl",
+                             {QStringLiteral("None"), QStringLiteral("Hardware"), QStringLiteral("Xon / Xoff")});
+    auto *form = new QFormLayout(settingsGroup_);
+    form->addRow(QStringLiteral("Communication Port :"), portCombo_);
+    form->addRow(QStringLiteral("Baud Rate :"), baudRateCombo_);
+    form->addRow(QStringLiteral("Stop Bits :"), stopBitsCombo_);
+    form->addRow(QStringLiteral("Data Bits :"), dataBitsCombo_);
+    form->addRow(QStringLiteral("Parity :"), parityCombo_);
+    form->addRow(QStringLiteral("Flow Control :"), flowControlCombo_);
+
+    usbBox_ = new QCheckBox(QStringLiteral("&USB"), this);
+    usbBox_->setObjectName(QStringLiteral("cbUSB"));
+    usbBox_->setIcon(QIcon(QStringLiteral(":/icons/port-setup.svg")));
+    usbBox_->setIconSize(QSize(16, 16));
+    usbBox_->setChecked(useUsb);
+    auto *ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("OKBtn"));
+    ok->setDefault(true);
+    auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel->setObjectName(QStringLiteral("CancelBtn"));
+    auto *side = new QVBoxLayout;
+    side->addWidget(usbBox_);
+    side->addStretch(1);
+    side->addWidget(ok);
+    side->addWidget(cancel);
+    auto *layout = new QHBoxLayout(this);
+    layout->addWidget(settingsGroup_, 1);
+    layout->addLayout(side);
+
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(usbBox_, &QCheckBox::clicked, this, &PortSetupDialog::onUsbToggled);
+    onActivated();
+}
+
+void PortSetupDialog::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        onActivated();
+}
+
+void PortSetupDialog::onActivated()
+{
+    portCombo_->setCurrentIndex(portCombo_->findData(settings_.port));
+    if (portCombo_->currentIndex() < 0)
+        portCombo_->setEditText(settings_.port);
+    selectText(baudRateCombo_, QString::number(settings_.baudRate));
+    stopBitsCombo_->setCurrentIndex(settings_.stopBits == StopBits::Two ? 1 : 0);
+    selectText(dataBitsCombo_, QString::number(settings_.dataBits));
+    parityCombo_->setCurrentIndex(static_cast<int>(settings_.parity));
+    flowControlCombo_->setCurrentIndex(static_cast<int>(settings_.flow));
+    const bool usb = usbPresent_ && usbPresent_();
+    usbBox_->setEnabled(usb);
+    if (!usb)
+        usbBox_->setChecked(false);
+    onUsbToggled();
+}
+
+void PortSetupDialog::onUsbToggled()
+{
+    settingsGroup_->setEnabled(!usbBox_->isChecked());
+}
+
+SerialSettings PortSetupDialog::settings() const
+{
+    // A list without a choice keeps the setting it had.
+    SerialSettings chosen = settings_;
+    const int index = portCombo_->findText(portCombo_->currentText());
+    const QString port = index >= 0 ? portCombo_->itemData(index).toString() : portCombo_->currentText().trimmed();
+    if (!port.isEmpty())
+        chosen.port = port;
+    if (baudRateCombo_->currentIndex() >= 0)
+        chosen.baudRate = baudRateCombo_->currentText().toInt();
+    chosen.stopBits = stopBitsCombo_->currentIndex() == 1 ? StopBits::Two : StopBits::One;
+    if (dataBitsCombo_->currentIndex() >= 0)
+        chosen.dataBits = dataBitsCombo_->currentText().toInt();
+    chosen.parity = static_cast<Parity>(std::max(0, parityCombo_->currentIndex()));
+    chosen.flow = static_cast<FlowPreset>(std::max(0, flowControlCombo_->currentIndex()));
+    return chosen;
+}
+
+bool PortSetupDialog::useUsb() const
+{
+    return usbBox_->isChecked();
+}
