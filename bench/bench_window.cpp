@@ -16,7 +16,7 @@
 #include <unistd.h>
 
 #include "generated_document.h"
-#include "main_form.h"
+#include "main_window.h"
 #include "prompter.h"
 
 namespace {
@@ -55,7 +55,7 @@ int main(int argc, char *argv[])
     QTemporaryDir config;
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config.path());
 
-    TMainForm window(std::make_unique<SilentPrompter>());
+    MainWindow window(std::make_unique<SilentPrompter>());
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         return 1;
@@ -73,7 +73,7 @@ int main(int argc, char *argv[])
     for (int run = 0; run < 5; ++run) {
         QElapsedTimer clock;
         clock.start();
-        if (!window.OpenCustomFile(path))
+        if (!window.openCustomFile(path))
             return 1;
         tree->expandAll();  // the worst case: every one of the 21,006 rows laid out
         tree->repaint();

@@ -9,34 +9,34 @@ const QString kMain = QStringLiteral("Main/");
 
 } // namespace
 
-std::unique_ptr<QSettings> OpenSettings()
+std::unique_ptr<QSettings> openSettings()
 {
     return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
                                        QStringLiteral("Tessaro"), QStringLiteral("Tessaro"));
 }
 
-bool ReadOption(const QSettings &settings, const QString &key, bool defaultValue)
+bool readOption(const QSettings &settings, const QString &key, bool defaultValue)
 {
     bool isNumber = false;
     const long long number = settings.value(kMain + key).toString().trimmed().toLongLong(&isNumber);
     return isNumber ? number != 0 : defaultValue;
 }
 
-ProgramOptions ReadProgramOptions(const QSettings &settings)
+ProgramOptions readProgramOptions(const QSettings &settings)
 {
     const ProgramOptions defaults;
     ProgramOptions options;
-    options.autoUsb = ReadOption(settings, QStringLiteral("Auto USB"), defaults.autoUsb);
-    options.useUsb = ReadOption(settings, QStringLiteral("USB"), defaults.useUsb);
+    options.autoUsb = readOption(settings, QStringLiteral("Auto USB"), defaults.autoUsb);
+    options.useUsb = readOption(settings, QStringLiteral("USB"), defaults.useUsb);
     options.highlightChanges =
-        ReadOption(settings, QStringLiteral("Highlite changes"), defaults.highlightChanges);
-    options.recentOnly = ReadOption(settings, QStringLiteral("Recent only"), defaults.recentOnly);
-    options.createBackup = ReadOption(settings, QStringLiteral("Create Backup"), defaults.createBackup);
-    options.initNewField = ReadOption(settings, QStringLiteral("Init New-field"), defaults.initNewField);
+        readOption(settings, QStringLiteral("Highlite changes"), defaults.highlightChanges);
+    options.recentOnly = readOption(settings, QStringLiteral("Recent only"), defaults.recentOnly);
+    options.createBackup = readOption(settings, QStringLiteral("Create Backup"), defaults.createBackup);
+    options.initNewField = readOption(settings, QStringLiteral("Init New-field"), defaults.initNewField);
     return options;
 }
 
-void WriteProgramOptions(QSettings &settings, const ProgramOptions &options)
+void writeProgramOptions(QSettings &settings, const ProgramOptions &options)
 {
     const auto write = [&](const char *key, bool on) {
         settings.setValue(kMain + QLatin1String(key), on ? QStringLiteral("1") : QStringLiteral("0"));
@@ -49,13 +49,13 @@ void WriteProgramOptions(QSettings &settings, const ProgramOptions &options)
     write("Init New-field", options.initNewField);
 }
 
-int TimeZoneBias()
+int timeZoneBias()
 {
     const int offsetSeconds = QTimeZone::systemTimeZone().offsetFromUtc(QDateTime::currentDateTime());
     return -offsetSeconds / 60;
 }
 
-QString HomePageAddress(const QSettings &settings, int timeZoneBias)
+QString homePageAddress(const QSettings &settings, int timeZoneBias)
 {
     const bool far = timeZoneBias < -240 || timeZoneBias > 120;
     if (far) {

@@ -7,7 +7,7 @@
 
 // The settings kept between runs: an INI file "Tessaro/Tessaro.ini" under the user's config
 // folder, with the sections Main, ComPort1 and Kanji.
-std::unique_ptr<QSettings> OpenSettings();
+std::unique_ptr<QSettings> openSettings();
 
 // The six program options of section Main.
 struct ProgramOptions {
@@ -21,13 +21,13 @@ struct ProgramOptions {
 
 // An option is stored as "0" or "1". On reading, a missing value or one that is not a decimal
 // integer gives the default; any number but 0 means on.
-bool ReadOption(const QSettings &settings, const QString &key, bool defaultValue);
-ProgramOptions ReadProgramOptions(const QSettings &settings);
-void WriteProgramOptions(QSettings &settings, const ProgramOptions &options);
+bool readOption(const QSettings &settings, const QString &key, bool defaultValue);
+ProgramOptions readProgramOptions(const QSettings &settings);
+void writeProgramOptions(QSettings &settings, const ProgramOptions &options);
 
 // Minutes to add to local time to get UTC (negative east of Greenwich).
-int TimeZoneBias();
+int timeZoneBias();
 
 // The maker's web address for the user's time zone: the regional site more than four hours
 // east or two hours west of UTC, the main site otherwise. Both are settings.
-QString HomePageAddress(const QSettings &settings, int timeZoneBias);
+QString homePageAddress(const QSettings &settings, int timeZoneBias);

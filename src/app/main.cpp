@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QTimer>
 
-#include "main_form.h"
+#include "main_window.h"
 #include "prompter.h"
 #include "single_instance.h"
 #include "splash.h"
@@ -22,13 +22,13 @@ int main(int argc, char *argv[])
         return 0;
     }
 
-    TSplash splash;
+    SplashScreen splash;
     splash.show();
     QCoreApplication::processEvents();
 
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
-    TMainForm window(std::make_unique<WidgetPrompter>(), arguments);
+    MainWindow window(std::make_unique<WidgetPrompter>(), arguments);
     window.setSplash(&splash);
     QObject::connect(&instance, &SingleInstance::raiseRequested, &window, [&window] {
         if (window.isMinimized())

@@ -8,7 +8,7 @@
 
 namespace {
 
-QString KindCaption(Prompter::Kind kind)
+QString kindCaption(Prompter::Kind kind)
 {
     switch (kind) {
     case Prompter::Kind::Error: return QStringLiteral("Error");
@@ -19,7 +19,7 @@ QString KindCaption(Prompter::Kind kind)
     return {};
 }
 
-QMessageBox::Icon KindIcon(Prompter::Kind kind)
+QMessageBox::Icon kindIcon(Prompter::Kind kind)
 {
     switch (kind) {
     case Prompter::Kind::Error: return QMessageBox::Critical;
@@ -30,7 +30,7 @@ QMessageBox::Icon KindIcon(Prompter::Kind kind)
     return QMessageBox::NoIcon;
 }
 
-QString RunFileDialog(QWidget *parent, const Prompter::FileDialog &request,
+QString runFileDialog(QWidget *parent, const Prompter::FileDialog &request,
                       QFileDialog::AcceptMode mode)
 {
     QFileDialog dialog(parent, request.title, request.directory);
@@ -56,7 +56,7 @@ void WidgetPrompter::applicationError(QWidget *parent, const QString &text, cons
 Prompter::Answer WidgetPrompter::message(QWidget *parent, Kind kind, const QString &text,
                                          Buttons buttons)
 {
-    QMessageBox box(KindIcon(kind), KindCaption(kind), text, QMessageBox::NoButton, parent);
+    QMessageBox box(kindIcon(kind), kindCaption(kind), text, QMessageBox::NoButton, parent);
     switch (buttons) {
     case Buttons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
     case Buttons::Cancel: box.setStandardButtons(QMessageBox::Cancel); break;
@@ -75,12 +75,12 @@ Prompter::Answer WidgetPrompter::message(QWidget *parent, Kind kind, const QStri
 
 QString WidgetPrompter::openFileName(QWidget *parent, const FileDialog &request)
 {
-    return RunFileDialog(parent, request, QFileDialog::AcceptOpen);
+    return runFileDialog(parent, request, QFileDialog::AcceptOpen);
 }
 
 QString WidgetPrompter::saveFileName(QWidget *parent, const FileDialog &request)
 {
-    return RunFileDialog(parent, request, QFileDialog::AcceptSave);
+    return runFileDialog(parent, request, QFileDialog::AcceptSave);
 }
 
 std::optional<ProgramOptions> WidgetPrompter::editOptions(QWidget *parent, const ProgramOptions &options,

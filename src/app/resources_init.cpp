@@ -2,7 +2,7 @@
 
 // The pictures live in a static library, whose resource object the linker would drop unless
 // something refers to it.
-void InitTessaroResources()
+void initTessaroResources()
 {
     Q_INIT_RESOURCE(resources);
 }

@@ -8,7 +8,7 @@ namespace {
 
 const QByteArray kRaise = "raise\n";
 
-QString RuntimeFolder()
+QString runtimeFolder()
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     return folder.isEmpty() ? QDir::tempPath() : folder;
@@ -32,12 +32,12 @@ SingleInstance::SingleInstance(QObject *parent)
 
 QString SingleInstance::lockPath()
 {
-    return RuntimeFolder() + QStringLiteral("/TSRE.lock");
+    return runtimeFolder() + QStringLiteral("/TSRE.lock");
 }
 
 QString SingleInstance::serverPath()
 {
-    return RuntimeFolder() + QStringLiteral("/TSRE.socket");
+    return runtimeFolder() + QStringLiteral("/TSRE.socket");
 }
 
 bool SingleInstance::claim()

@@ -6,7 +6,7 @@
 
 #include "components/shaped_widget.h"
 
-TSplash::TSplash()
+SplashScreen::SplashScreen()
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("Splash"));

@@ -6,11 +6,11 @@ class ShapedWidget;
 
 // The picture shown while the main window is made: borderless, on top, centred, 393 x 108,
 // and cut to the outline of the logo.
-class TSplash final : public QWidget {
+class SplashScreen final : public QWidget {
     Q_OBJECT
 
 public:
-    TSplash();
+    SplashScreen();
 
 private:
     ShapedWidget *picture_ = nullptr;

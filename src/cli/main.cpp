@@ -62,7 +62,7 @@ struct Opened {
     int status = Success;
 };
 
-Opened Open(const QString &path, bool initNewField)
+Opened openDocument(const QString &path, bool initNewField)
 {
     LoadResult loaded = loadCustomFile(path, initNewField);
     if (!loaded.error.isEmpty()) {
@@ -88,7 +88,7 @@ int Check(const QStringList &args)
 {
     if (args.size() != 1)
         return UsageError();
-    const Opened opened = Open(args[0], true);
+    const Opened opened = openDocument(args[0], true);
     if (!opened.document)
         return opened.status;
     const Document &document = *opened.document;
@@ -105,7 +105,7 @@ int saveCommand(const QStringList &args)
     const bool initNewField = !paths.removeOne(QStringLiteral("--no-init-new"));
     if (paths.size() != 2)
         return UsageError();
-    Opened opened = Open(paths[0], initNewField);
+    Opened opened = openDocument(paths[0], initNewField);
     if (!opened.document)
         return opened.status;
     return Report(saveCustomFile(*opened.document, paths[1], SaveOptions{false, initNewField}));
@@ -115,7 +115,7 @@ int CutFile(const QStringList &args)
 {
     if (args.size() != 2)
         return UsageError();
-    const Opened opened = Open(args[0], true);
+    const Opened opened = openDocument(args[0], true);
     if (!opened.document)
         return opened.status;
     return Report(writeCutFile(*opened.document, args[1]));
@@ -125,7 +125,7 @@ int TranslateCommand(const QStringList &args)
 {
     if (args.size() != 3)
         return UsageError();
-    Opened opened = Open(args[0], true);
+    Opened opened = openDocument(args[0], true);
     if (!opened.document)
         return opened.status;
     const FileContents source = readWholeFile(args[1]);

@@ -11,7 +11,7 @@
 #include "../fake_prompter.h"
 #include "link/cutter_link.h"
 #include "link/kalda_usb.h"
-#include "main_form.h"
+#include "main_window.h"
 #include "sim_harness.h"
 
 class TestWindowLink final : public QObject {
@@ -37,7 +37,7 @@ private:
 
     std::unique_ptr<QTemporaryDir> dir_;
     FakePrompter::Log log_;
-    std::unique_ptr<TMainForm> form_;
+    std::unique_ptr<MainWindow> form_;
 };
 
 void TestWindowLink::init()
@@ -50,13 +50,13 @@ void TestWindowLink::init()
 void TestWindowLink::makeForm(const QString &port, bool autoUsb)
 {
     {
-        const auto settings = OpenSettings();
+        const auto settings = openSettings();
         settings->setValue(QStringLiteral("ComPort1/Port"), port);
         settings->setValue(QStringLiteral("ComPort1/BaudRate"), QStringLiteral("115200"));
         settings->setValue(QStringLiteral("ComPort1/FlowControl"), QStringLiteral("None"));
         settings->setValue(QStringLiteral("Main/Auto USB"), autoUsb ? QStringLiteral("1") : QStringLiteral("0"));
     }
-    form_ = std::make_unique<TMainForm>(std::make_unique<FakePrompter>(log_));
+    form_ = std::make_unique<MainWindow>(std::make_unique<FakePrompter>(log_));
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
 }
@@ -67,7 +67,7 @@ void TestWindowLink::readBuildsAnUntitledDocument()
     QVERIFY(sim.ready());
     makeForm(sim.devicePath());
     QCOMPARE(panel(3), QStringLiteral(" %1:115200,N,8,1,N").arg(sim.devicePath()));
-    QVERIFY(form_->OpenCustomFile(QStringLiteral(TESSARO_TEST_DATA "/worked_example.cmf")));
+    QVERIFY(form_->openCustomFile(QStringLiteral(TESSARO_TEST_DATA "/worked_example.cmf")));
     action("ToolsReadCutter")->trigger();
     QVERIFY(log_.errors.isEmpty());
     QCOMPARE(form_->document().rootText(), std::string("MD2.04"));
@@ -94,7 +94,7 @@ void TestWindowLink::writeBackAndRevisionMismatch()
     QVERIFY(log_.messages.isEmpty());
 
     // A document of another firmware is refused with the error dialog.
-    QVERIFY(form_->OpenCustomFile(QStringLiteral(TESSARO_TEST_DATA "/worked_example.cmf")));
+    QVERIFY(form_->openCustomFile(QStringLiteral(TESSARO_TEST_DATA "/worked_example.cmf")));
     action("ToolsWriteCutter")->trigger();
     QCOMPARE(log_.messages.size(), 1);
     QVERIFY(log_.messages.constFirst().startsWith(
@@ -108,7 +108,7 @@ void TestWindowLink::stopDuringAReadChangesNothing()
     Simulator sim({QStringLiteral("--baud"), QStringLiteral("9600")});
     QVERIFY(sim.ready());
     makeForm(sim.devicePath());
-    QVERIFY(form_->OpenCustomFile(QStringLiteral(TESSARO_TEST_DATA "/worked_example.cmf")));
+    QVERIFY(form_->openCustomFile(QStringLiteral(TESSARO_TEST_DATA "/worked_example.cmf")));
     bool busyMeanwhile = false;
     bool closeRefused = false;
     QTimer::singleShot(600, form_.get(), [&] {
@@ -167,7 +167,7 @@ void TestWindowLink::portSetupAndUsbDetection()
 
     // The serial settings are kept for the next run.
     form_.reset();
-    QCOMPARE(readSerialSettings(*OpenSettings()).port, QStringLiteral("COM2"));
+    QCOMPARE(readSerialSettings(*openSettings()).port, QStringLiteral("COM2"));
 }
 
 QTEST_MAIN(TestWindowLink)

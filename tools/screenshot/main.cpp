@@ -20,7 +20,7 @@
 #include "editing/kanji_keyboard.h"
 #include "ui/port_setup_dialog.h"
 #include "ui/options_dialog.h"
-#include "main_form.h"
+#include "main_window.h"
 #include "prompter.h"
 #include "splash.h"
 
@@ -53,7 +53,7 @@ int main(int argc, char *argv[])
 
     if (parser.isSet(splash)) {
         // The splash on a desktop: only what its window region keeps covers the background.
-        TSplash window;
+        SplashScreen window;
         window.show();
         QTimer::singleShot(500, &app, [&] {
             QImage desktop(window.width() + 80, window.height() + 80, QImage::Format_RGB32);
@@ -72,7 +72,7 @@ int main(int argc, char *argv[])
         return app.exec();
     }
 
-    TMainForm window(std::make_unique<WidgetPrompter>());
+    MainWindow window(std::make_unique<WidgetPrompter>());
     window.resize(760, 560);
     window.show();
     const auto tree = window.findChild<QTreeView *>(QStringLiteral("TreeView1"));
@@ -82,7 +82,7 @@ int main(int argc, char *argv[])
         tree->setCurrentIndex(index);
         tree->scrollTo(index);
     };
-    if (parser.isSet(open) && !window.OpenCustomFile(parser.value(open)))
+    if (parser.isSet(open) && !window.openCustomFile(parser.value(open)))
         return 1;
     for (const QString &name : parser.values(trigger)) {
         if (auto *command = window.findChild<QAction *>(name))

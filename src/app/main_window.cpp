@@ -27,14 +27,14 @@
 #include "editing/item_delegate.h"
 #include "editing/kanji_keyboard.h"
 #include "editing/new_text_edit.h"
-#include "main_form.h"
+#include "main_window.h"
 
 namespace {
 
 constexpr int kDesignedWidth = 521;
 constexpr int kDesignedHeight = 440;
 
-QPlainTextEdit *MakeMemo(QWidget *parent, const char *name, bool readOnly)
+QPlainTextEdit *makeMemo(QWidget *parent, const char *name, bool readOnly)
 {
     QPlainTextEdit *memo = readOnly ? new QPlainTextEdit(parent) : new NewTextEdit(parent);
     memo->setObjectName(QLatin1String(name));
@@ -60,7 +60,7 @@ QPlainTextEdit *MakeMemo(QWidget *parent, const char *name, bool readOnly)
     return memo;
 }
 
-QLabel *MakeLabel(QWidget *parent, const char *name, const QString &text)
+QLabel *makeLabel(QWidget *parent, const char *name, const QString &text)
 {
     auto *label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
@@ -69,9 +69,9 @@ QLabel *MakeLabel(QWidget *parent, const char *name, const QString &text)
 
 } // namespace
 
-void InitTessaroResources();
+void initTessaroResources();
 
-QString ManualFolder()
+QString manualFolder()
 {
     const QStringList candidates = {
         QCoreApplication::applicationDirPath() + QStringLiteral("/../share/tessaro/manual"),
@@ -84,13 +84,13 @@ QString ManualFolder()
     return {};
 }
 
-TMainForm::TMainForm(std::unique_ptr<Prompter> prompter, QStringList arguments, QWidget *parent)
+MainWindow::MainWindow(std::unique_ptr<Prompter> prompter, QStringList arguments, QWidget *parent)
     : QMainWindow(parent)
     , prompter_(std::move(prompter))
-    , settings_(OpenSettings())
+    , settings_(openSettings())
     , arguments_(std::move(arguments))
 {
-    InitTessaroResources();
+    initTessaroResources();
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Tessaro"));
     setWindowIcon(QIcon(QStringLiteral(":/tessaro.svg")));
@@ -103,14 +103,14 @@ TMainForm::TMainForm(std::unique_ptr<Prompter> prompter, QStringList arguments, 
     createStatusBar();
     resize(kDesignedWidth, kDesignedHeight);
     qApp->installEventFilter(this);
-    FormCreate();
+    initialize();
     restoreStoredProperties();
 }
 
-TMainForm::~TMainForm()
+MainWindow::~MainWindow()
 {
     qApp->removeEventFilter(this);
-    FormDestroy();
+    finish();
     // The children go after this part of the window: their last signals (focus moving away,
     // selections cleared) must not reach handlers of a window that is half gone.
     disconnect(qApp, nullptr, this, nullptr);
@@ -118,99 +118,99 @@ TMainForm::~TMainForm()
         disconnect(child, nullptr, this, nullptr);
 }
 
-void TMainForm::createClientPanel()
+void MainWindow::createClientPanel()
 {
-    ClientPanel = new QWidget(this);
-    ClientPanel->setObjectName(QStringLiteral("ClientPanel"));
-    auto *clientLayout = new QHBoxLayout(ClientPanel);
+    clientPanel_ = new QWidget(this);
+    clientPanel_->setObjectName(QStringLiteral("ClientPanel"));
+    auto *clientLayout = new QHBoxLayout(clientPanel_);
     clientLayout->setContentsMargins(4, 4, 0, 4);
-    splitter = new QSplitter(Qt::Horizontal, ClientPanel);
-    splitter->setObjectName(QStringLiteral("Splitter1"));
-    splitter->setChildrenCollapsible(false);
-    clientLayout->addWidget(splitter);
+    splitter_ = new QSplitter(Qt::Horizontal, clientPanel_);
+    splitter_->setObjectName(QStringLiteral("Splitter1"));
+    splitter_->setChildrenCollapsible(false);
+    clientLayout->addWidget(splitter_);
 
-    pnlLeft = new QWidget(splitter);
-    pnlLeft->setObjectName(QStringLiteral("pnlLeft"));
-    auto *left = new QVBoxLayout(pnlLeft);
+    leftPanel_ = new QWidget(splitter_);
+    leftPanel_->setObjectName(QStringLiteral("pnlLeft"));
+    auto *left = new QVBoxLayout(leftPanel_);
     left->setContentsMargins(0, 0, 0, 0);
-    QLabel *items = MakeLabel(pnlLeft, "lblItems", QStringLiteral("&Items"));
-    TreeView1 = new QTreeView(pnlLeft);
-    TreeView1->setObjectName(QStringLiteral("TreeView1"));
-    TreeView1->setModel(model_);
-    TreeView1->setHeaderHidden(true);
-    TreeView1->setIndentation(19);
-    TreeView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    TreeView1->setSelectionMode(QAbstractItemView::SingleSelection);
-    TreeView1->setFrameShape(QFrame::NoFrame);
-    TreeView1->setUniformRowHeights(true);
-    TreeView1->setContextMenuPolicy(Qt::DefaultContextMenu);
-    TreeView1->viewport()->installEventFilter(this);
+    QLabel *items = makeLabel(leftPanel_, "lblItems", QStringLiteral("&Items"));
+    tree_ = new QTreeView(leftPanel_);
+    tree_->setObjectName(QStringLiteral("TreeView1"));
+    tree_->setModel(model_);
+    tree_->setHeaderHidden(true);
+    tree_->setIndentation(19);
+    tree_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tree_->setSelectionMode(QAbstractItemView::SingleSelection);
+    tree_->setFrameShape(QFrame::NoFrame);
+    tree_->setUniformRowHeights(true);
+    tree_->setContextMenuPolicy(Qt::DefaultContextMenu);
+    tree_->viewport()->installEventFilter(this);
     delegate_ = new ItemDelegate(*model_, [this] {
-        return HighlightOptions{options_.highlightChanges, options_.recentOnly, FLoadedInitNew};
+        return HighlightOptions{options_.highlightChanges, options_.recentOnly, loadedInitNew_};
     }, this);
-    TreeView1->setItemDelegate(delegate_);
-    items->setBuddy(TreeView1);
+    tree_->setItemDelegate(delegate_);
+    items->setBuddy(tree_);
     left->addWidget(items);
-    left->addWidget(TreeView1);
-    connect(TreeView1->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            &TMainForm::currentNodeChanged);
+    left->addWidget(tree_);
+    connect(tree_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &MainWindow::currentNodeChanged);
 
-    pnlRight = new QWidget(splitter);
-    pnlRight->setObjectName(QStringLiteral("pnlRight"));
-    auto *right = new QVBoxLayout(pnlRight);
+    rightPanel_ = new QWidget(splitter_);
+    rightPanel_->setObjectName(QStringLiteral("pnlRight"));
+    auto *right = new QVBoxLayout(rightPanel_);
     // Everything ends 4 pixels from the panel's right edge, whatever its width.
     right->setContentsMargins(4, 0, 4, 0);
     right->setSpacing(2);
     auto *top = new QHBoxLayout;
-    lblGroup = MakeLabel(pnlRight, "lblGroup", QStringLiteral("Group : "));
-    HyperLink1 = new HyperLink(pnlRight);
-    HyperLink1->setObjectName(QStringLiteral("HyperLink1"));
-    HyperLink1->setText(QStringLiteral("Info on Kalda website"));
+    groupLabel_ = makeLabel(rightPanel_, "lblGroup", QStringLiteral("Group : "));
+    webLink_ = new HyperLink(rightPanel_);
+    webLink_->setObjectName(QStringLiteral("HyperLink1"));
+    webLink_->setText(QStringLiteral("Info on Kalda website"));
     QFont linkFont(QStringLiteral("Tahoma"));
     linkFont.setPointSize(8);
     linkFont.setUnderline(true);
-    HyperLink1->setFont(linkFont);
-    HyperLink1->setCursor(Qt::PointingHandCursor);
-    top->addWidget(lblGroup, 1);
-    top->addWidget(HyperLink1, 0, Qt::AlignRight | Qt::AlignTop);
+    webLink_->setFont(linkFont);
+    webLink_->setCursor(Qt::PointingHandCursor);
+    top->addWidget(groupLabel_, 1);
+    top->addWidget(webLink_, 0, Qt::AlignRight | Qt::AlignTop);
     right->addLayout(top);
 
-    lblEnglish = MakeLabel(pnlRight, "lblEnglish", QStringLiteral("English :"));
-    edtEnglish = MakeMemo(pnlRight, "edtEnglish", true);
-    lblCustom = MakeLabel(pnlRight, "lblCustom", QStringLiteral("Custom :"));
-    edtCustom = MakeMemo(pnlRight, "edtCustom", true);
-    lblNew = MakeLabel(pnlRight, "lblNew", QStringLiteral("&New :"));
-    edtNew = static_cast<NewTextEdit *>(MakeMemo(pnlRight, "edtNew", false));
-    lblNew->setBuddy(edtNew);
-    lblLength = MakeLabel(pnlRight, "lblLength", QStringLiteral("Current length : 0"));
-    lblLength->hide();
-    for (QWidget *widget : std::initializer_list<QWidget *>{lblEnglish, edtEnglish, lblCustom, edtCustom,
-                                                            lblNew, edtNew, lblLength})
+    englishLabel_ = makeLabel(rightPanel_, "lblEnglish", QStringLiteral("English :"));
+    englishEdit_ = makeMemo(rightPanel_, "edtEnglish", true);
+    customLabel_ = makeLabel(rightPanel_, "lblCustom", QStringLiteral("Custom :"));
+    customEdit_ = makeMemo(rightPanel_, "edtCustom", true);
+    newLabel_ = makeLabel(rightPanel_, "lblNew", QStringLiteral("&New :"));
+    newTextEdit_ = static_cast<NewTextEdit *>(makeMemo(rightPanel_, "edtNew", false));
+    newLabel_->setBuddy(newTextEdit_);
+    lengthLabel_ = makeLabel(rightPanel_, "lblLength", QStringLiteral("Current length : 0"));
+    lengthLabel_->hide();
+    for (QWidget *widget : std::initializer_list<QWidget *>{englishLabel_, englishEdit_, customLabel_, customEdit_,
+                                                            newLabel_, newTextEdit_, lengthLabel_})
         right->addWidget(widget);
     right->addStretch(1);
 
-    splitter->addWidget(pnlLeft);
-    splitter->addWidget(pnlRight);
-    splitter->setStretchFactor(0, 0);
-    splitter->setStretchFactor(1, 1);
-    splitter->setSizes({185, kDesignedWidth - 185});
-    setCentralWidget(ClientPanel);
+    splitter_->addWidget(leftPanel_);
+    splitter_->addWidget(rightPanel_);
+    splitter_->setStretchFactor(0, 0);
+    splitter_->setStretchFactor(1, 1);
+    splitter_->setSizes({185, kDesignedWidth - 185});
+    setCentralWidget(clientPanel_);
 
-    connect(edtNew, &QPlainTextEdit::textChanged, this, &TMainForm::edtNewChange);
-    connect(edtNew, &QPlainTextEdit::selectionChanged, this, &TMainForm::edtNewChange);
-    connect(edtNew, &QPlainTextEdit::undoAvailable, this, [this] { edtNewChange(); });
-    connect(edtNew, &NewTextEdit::enterPressed, this, &TMainForm::cmdNextClick);
-    connect(edtNew, &NewTextEdit::focusEntered, this, &TMainForm::edtNewEnter);
-    connect(edtNew, &NewTextEdit::focusLeft, this, &TMainForm::edtNewExit);
-    for (QPlainTextEdit *memo : {edtEnglish, edtCustom})
-        connect(memo, &QPlainTextEdit::selectionChanged, this, &TMainForm::updateCopyCommand);
-    connect(qApp, &QApplication::focusChanged, this, &TMainForm::updateCopyCommand);
+    connect(newTextEdit_, &QPlainTextEdit::textChanged, this, &MainWindow::onNewTextChanged);
+    connect(newTextEdit_, &QPlainTextEdit::selectionChanged, this, &MainWindow::onNewTextChanged);
+    connect(newTextEdit_, &QPlainTextEdit::undoAvailable, this, [this] { onNewTextChanged(); });
+    connect(newTextEdit_, &NewTextEdit::enterPressed, this, &MainWindow::nextItem);
+    connect(newTextEdit_, &NewTextEdit::focusEntered, this, &MainWindow::onNewTextEntered);
+    connect(newTextEdit_, &NewTextEdit::focusLeft, this, &MainWindow::onNewTextLeft);
+    for (QPlainTextEdit *memo : {englishEdit_, customEdit_})
+        connect(memo, &QPlainTextEdit::selectionChanged, this, &MainWindow::updateCopyCommand);
+    connect(qApp, &QApplication::focusChanged, this, &MainWindow::updateCopyCommand);
 }
 
-void TMainForm::FormCreate()
+void MainWindow::initialize()
 {
-    homePage_ = HomePageAddress(*settings_, TimeZoneBias());
-    HyperLink1->setToolTip(homePage_);
+    homePage_ = homePageAddress(*settings_, timeZoneBias());
+    webLink_->setToolTip(homePage_);
     // The link composes its address from a scheme and the rest.
     QString address = homePage_;
     HyperLink::UrlType scheme = HyperLink::UrlType::Http;
@@ -220,46 +220,46 @@ void TMainForm::FormCreate()
     } else if (address.startsWith(QLatin1String("http://"))) {
         address.remove(0, 7);
     }
-    HyperLink1->setUrlType(scheme);
-    HyperLink1->setUrlAddress(address);
-    HyperLink1->finishSetup();
-    FAutoBaud = ConfigAutoBaud->isChecked();
-    options_ = ReadProgramOptions(*settings_);
-    FLoadedInitNew = options_.initNewField;
+    webLink_->setUrlType(scheme);
+    webLink_->setUrlAddress(address);
+    webLink_->finishSetup();
+    autoBaud_ = autoBaudAction_->isChecked();
+    options_ = readProgramOptions(*settings_);
+    loadedInitNew_ = options_.initNewField;
     createLink();
-    ComPort1Close();
+    enterReadyState();
 }
 
-void TMainForm::restoreStoredProperties()
+void MainWindow::restoreStoredProperties()
 {
     QSettings &s = *settings_;
     s.beginGroup(QStringLiteral("Main"));
     restoreGeometry(s.value(QStringLiteral("Placement")).toByteArray());
     restoreState(s.value(QStringLiteral("Toolbars")).toByteArray());
     const int leftWidth = s.value(QStringLiteral("pnlLeft.Width"), 185).toInt();
-    splitter->setSizes({leftWidth, std::max(width() - leftWidth, 100)});
+    splitter_->setSizes({leftWidth, std::max(width() - leftWidth, 100)});
     const auto checked = [&](QAction *action, bool byDefault) {
         action->setChecked(s.value(action->objectName() + QStringLiteral(".Checked"), byDefault).toBool());
     };
-    checked(ConfigAutoBaud, false);
-    checked(ViewHints, true);
-    checked(ViewStandard, true);
-    checked(ViewCommunication, true);
-    checked(ViewStatusbar, true);
-    checked(ViewKanji, false);
+    checked(autoBaudAction_, false);
+    checked(hintsAction_, true);
+    checked(standardBarAction_, true);
+    checked(communicationBarAction_, true);
+    checked(statusBarAction_, true);
+    checked(kanjiAction_, false);
     openDialogDir_ = s.value(QStringLiteral("OpenDialog1.InitialDir")).toString();
     saveDialogDir_ = s.value(QStringLiteral("SaveDialog1.InitialDir")).toString();
     cutFileDialogDir_ = s.value(QStringLiteral("SaveDialog2.InitialDir")).toString();
     s.endGroup();
-    FAutoBaud = ConfigAutoBaud->isChecked();
+    autoBaud_ = autoBaudAction_->isChecked();
     // The bars follow their check marks, so the two always agree.
-    tbStandard->setVisible(ViewStandard->isChecked());
-    tbCommunication->setVisible(ViewCommunication->isChecked());
-    statusBar()->setVisible(ViewStatusbar->isChecked());
-    TopDockInsertRemoveBar();
+    standardToolBar_->setVisible(standardBarAction_->isChecked());
+    communicationToolBar_->setVisible(communicationBarAction_->isChecked());
+    statusBar()->setVisible(statusBarAction_->isChecked());
+    updateRearrangeCommand();
 }
 
-void TMainForm::saveStoredProperties()
+void MainWindow::saveStoredProperties()
 {
     if (storedPropertiesSaved_)
         return;
@@ -267,9 +267,9 @@ void TMainForm::saveStoredProperties()
     QSettings &s = *settings_;
     s.beginGroup(QStringLiteral("Main"));
     s.setValue(QStringLiteral("Placement"), saveGeometry());
-    s.setValue(QStringLiteral("pnlLeft.Width"), pnlLeft->width());
-    for (QAction *action : {ConfigAutoBaud, ViewHints, ViewStandard, ViewCommunication, ViewStatusbar,
-                            ViewKanji})
+    s.setValue(QStringLiteral("pnlLeft.Width"), leftPanel_->width());
+    for (QAction *action : {autoBaudAction_, hintsAction_, standardBarAction_, communicationBarAction_, statusBarAction_,
+                            kanjiAction_})
         s.setValue(action->objectName() + QStringLiteral(".Checked"), action->isChecked());
     s.setValue(QStringLiteral("OpenDialog1.InitialDir"), openDialogDir_);
     s.setValue(QStringLiteral("SaveDialog1.InitialDir"), saveDialogDir_);
@@ -277,45 +277,45 @@ void TMainForm::saveStoredProperties()
     s.endGroup();
 }
 
-void TMainForm::FormDestroy()
+void MainWindow::finish()
 {
     saveStoredProperties();
-    FormClose();
+    storeLinkSettings();
     if (kanjiKeyboard_)
         kanjiKeyboard_->hide();  // the keyboard keeps its state in section Kanji when hidden
     settings_->setValue(QStringLiteral("Main/Toolbars"), saveState());
-    WriteProgramOptions(*settings_, options_);
+    writeProgramOptions(*settings_, options_);
     settings_->sync();
 }
 
-void TMainForm::showEvent(QShowEvent *event)
+void MainWindow::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
     if (shown_)
         return;
     shown_ = true;
-    StatusBar1Resize();
+    layOutStatusPanels();
     // Where no window manager ever activates the window, the splash still goes.
-    QTimer::singleShot(0, this, &TMainForm::onActivated);
+    QTimer::singleShot(0, this, &MainWindow::onActivated);
     // A single file named on the command line opens once the window is on screen, so that a
     // question or an error about it has the window behind it.
-    QTimer::singleShot(0, this, &TMainForm::FormShow);
+    QTimer::singleShot(0, this, &MainWindow::onShown);
 }
 
-void TMainForm::FormShow()
+void MainWindow::onShown()
 {
     if (arguments_.size() == 1)
-        OpenCustomFile(QFileInfo(arguments_.constFirst()).absoluteFilePath());
+        openCustomFile(QFileInfo(arguments_.constFirst()).absoluteFilePath());
 }
 
-void TMainForm::changeEvent(QEvent *event)
+void MainWindow::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && !activating_)
-        QTimer::singleShot(0, this, &TMainForm::onActivated);
+        QTimer::singleShot(0, this, &MainWindow::onActivated);
 }
 
-void TMainForm::onActivated()
+void MainWindow::onActivated()
 {
     if (activating_)
         return;
@@ -323,24 +323,24 @@ void TMainForm::onActivated()
     if (splash_) {
         // The splash stays a little while after the window is first there.
         setEnabled(false);
-        WaitWithMessages(2000);
+        waitWithEvents(2000);
         splash_->close();
         splash_ = nullptr;
         setEnabled(true);
     }
     // The keyboard comes back with the window when its View check mark is set.
-    if (ViewKanji->isChecked() || kanjiKeyboard_)
-        ViewKanjiExecute();
+    if (kanjiAction_->isChecked() || kanjiKeyboard_)
+        toggleKanjiKeyboard();
     activating_ = false;
 }
 
-void TMainForm::resizeEvent(QResizeEvent *event)
+void MainWindow::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
-    StatusBar1Resize();
+    layOutStatusPanels();
 }
 
-void TMainForm::closeEvent(QCloseEvent *event)
+void MainWindow::closeEvent(QCloseEvent *event)
 {
     // While a link is open the window stays, and nothing is asked.
     if (linkIsOpen() || !QuerySaveChanges()) {
@@ -348,21 +348,21 @@ void TMainForm::closeEvent(QCloseEvent *event)
         return;
     }
     saveStoredProperties();
-    FormClose();
+    storeLinkSettings();
     event->accept();
 }
 
-void TMainForm::FileExitExecute()
+void MainWindow::exitProgram()
 {
     close();
 }
 
-bool TMainForm::linkIsOpen() const
+bool MainWindow::linkIsOpen() const
 {
     return busy_;
 }
 
-bool TMainForm::eventFilter(QObject *watched, QEvent *event)
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::ToolTip) {
         auto *widget = qobject_cast<QWidget *>(watched);
@@ -370,10 +370,10 @@ bool TMainForm::eventFilter(QObject *watched, QEvent *event)
             return QMainWindow::eventFilter(watched, event);
         // Toolbar buttons and the web link always show their hints; the rest only while
         // Show Hints is on. Hints stay 20 seconds.
-        const bool ownHint = widget == HyperLink1 ||
+        const bool ownHint = widget == webLink_ ||
                              (qobject_cast<QToolButton *>(widget) &&
                               qobject_cast<QToolBar *>(widget->parentWidget()));
-        if (!ownHint && !ViewHints->isChecked())
+        if (!ownHint && !hintsAction_->isChecked())
             return true;
         if (!widget->toolTip().isEmpty()) {
             const auto *help = static_cast<QHelpEvent *>(event);
@@ -382,20 +382,20 @@ bool TMainForm::eventFilter(QObject *watched, QEvent *event)
         }
         return QMainWindow::eventFilter(watched, event);
     }
-    if (watched == TreeView1->viewport() && event->type() == QEvent::ContextMenu) {
-        TreeView1ContextPopup(static_cast<QContextMenuEvent *>(event));
+    if (watched == tree_->viewport() && event->type() == QEvent::ContextMenu) {
+        showTreeContextMenu(static_cast<QContextMenuEvent *>(event));
         return true;
     }
     return QMainWindow::eventFilter(watched, event);
 }
 
-void TMainForm::dragEnterEvent(QDragEnterEvent *event)
+void MainWindow::dragEnterEvent(QDragEnterEvent *event)
 {
     if (!busy_ && event->mimeData()->hasUrls())
         event->acceptProposedAction();
 }
 
-void TMainForm::dropEvent(QDropEvent *event)
+void MainWindow::dropEvent(QDropEvent *event)
 {
     QStringList paths;
     for (const QUrl &url : event->mimeData()->urls()) {
@@ -405,7 +405,7 @@ void TMainForm::dropEvent(QDropEvent *event)
     if (busy_ || paths.isEmpty())
         return;
     event->acceptProposedAction();
-    DnDForm1DnDStart(static_cast<int>(paths.size()));
+    onDropStarted(static_cast<int>(paths.size()));
     for (const QString &path : paths)
-        DnDForm1DnDItem(path);
+        onFileDropped(path);
 }

@@ -8,39 +8,39 @@
 #include "document/cut_file.h"
 #include "editing/document_model.h"
 #include "editing/new_text_edit.h"
-#include "main_form.h"
+#include "main_window.h"
 
 namespace {
 
-QString FolderOf(const QString &path)
+QString folderOf(const QString &path)
 {
     return QFileInfo(path).absolutePath();
 }
 
 } // namespace
 
-void TMainForm::setCaption()
+void MainWindow::setCaption()
 {
-    setWindowTitle(FFileName.isEmpty()
+    setWindowTitle(fileName_.isEmpty()
                        ? QStringLiteral("Tessaro")
-                       : QFileInfo(FFileName).fileName() + QStringLiteral(" - Tessaro"));
+                       : QFileInfo(fileName_).fileName() + QStringLiteral(" - Tessaro"));
 }
 
-void TMainForm::replaceDocument(Document document)
+void MainWindow::replaceDocument(Document document)
 {
     // The memo belongs to the document that goes; nothing of it is committed any more.
     shownNode_ = -1;
     model_->setDocument(std::move(document));
     if (model_->document().hasRoot()) {
         const QModelIndex root = model_->indexOfNode(0);
-        TreeView1->expand(root);
-        TreeView1->setCurrentIndex(root);
+        tree_->expand(root);
+        tree_->setCurrentIndex(root);
     } else {
-        TreeView1Change(-1);
+        showNode(-1);
     }
 }
 
-bool TMainForm::BuildItemTree(const QByteArray &languageText)
+bool MainWindow::buildItemTree(const QByteArray &languageText)
 {
     BuildResult built = buildDocument(
         std::string_view(languageText.constData(), static_cast<std::size_t>(languageText.size())),
@@ -48,47 +48,47 @@ bool TMainForm::BuildItemTree(const QByteArray &languageText)
     if (!built.document)
         return false;
     replaceDocument(std::move(*built.document));
-    FModified = false;
-    EditUndoAll->setEnabled(false);
+    modified_ = false;
+    undoAllAction_->setEnabled(false);
     return true;
 }
 
-void TMainForm::showInvalidData()
+void MainWindow::showInvalidData()
 {
     replaceDocument(Document());
     prompter_->applicationError(this, QStringLiteral("Invalid data."));
 }
 
-void TMainForm::FileNewExecute()
+void MainWindow::newFile()
 {
     // Unsaved work is asked about before it goes, as for every other way of leaving it.
     if (!QuerySaveChanges())
         return;
     replaceDocument(Document::withoutNodes());
-    FModified = false;
-    EditUndoAll->setEnabled(false);
-    FFileName.clear();
+    modified_ = false;
+    undoAllAction_->setEnabled(false);
+    fileName_.clear();
     setCaption();
-    ComPort1Close();
+    enterReadyState();
 }
 
-QString TMainForm::OpenDialog1Execute()
+QString MainWindow::askForCustomFile()
 {
     return prompter_->openFileName(this, {QStringLiteral("Open Custom Menu File"), openDialogDir_,
                                           {QStringLiteral("Custom Menu Files (*.cmf)"), QStringLiteral("All Files (*)")},
                                           QStringLiteral("cmf")});
 }
 
-void TMainForm::FileOpenExecute()
+void MainWindow::open()
 {
-    const QString path = OpenDialog1Execute();
+    const QString path = askForCustomFile();
     if (path.isEmpty())
         return;
-    openDialogDir_ = FolderOf(path);
-    OpenCustomFile(path);
+    openDialogDir_ = folderOf(path);
+    openCustomFile(path);
 }
 
-bool TMainForm::OpenCustomFile(const QString &path)
+bool MainWindow::openCustomFile(const QString &path)
 {
     if (!QuerySaveChanges())
         return false;
@@ -98,31 +98,31 @@ bool TMainForm::OpenCustomFile(const QString &path)
         prompter_->applicationError(this, contents.error);
         return false;
     }
-    FFileName = path;
-    if (!BuildItemTree(contents.data)) {
+    fileName_ = path;
+    if (!buildItemTree(contents.data)) {
         showInvalidData();
-        FFileName.clear();
+        fileName_.clear();
         setCaption();
-        ComPort1Close();
+        enterReadyState();
         return false;
     }
     // The typed texts of this document started as the option said at this load.
-    FLoadedInitNew = options_.initNewField;
-    ComPort1Close();
+    loadedInitNew_ = options_.initNewField;
+    enterReadyState();
     setCaption();
     return true;
 }
 
-void TMainForm::FileSaveExecute()
+void MainWindow::save()
 {
-    if (FFileName.isEmpty()) {
-        FileSaveAsExecute();
+    if (fileName_.isEmpty()) {
+        saveAs();
         return;
     }
-    saveTo(FFileName);
+    saveTo(fileName_);
 }
 
-void TMainForm::FileSaveAsExecute()
+void MainWindow::saveAs()
 {
     const QString path = prompter_->saveFileName(
         this, {QStringLiteral("Save Custom Menu File As"), saveDialogDir_,
@@ -130,14 +130,14 @@ void TMainForm::FileSaveAsExecute()
                QStringLiteral("cmf")});
     if (path.isEmpty())
         return;
-    saveDialogDir_ = FolderOf(path);
+    saveDialogDir_ = folderOf(path);
     saveTo(path);
 }
 
-bool TMainForm::saveTo(const QString &path)
+bool MainWindow::saveTo(const QString &path)
 {
     // What is typed in the memo is saved too, not only what was committed before.
-    CommitItemEdit();
+    commitItemEdit();
     const FileResult result = writeCustomFile(model_->document(), path, options_.createBackup);
     if (!result.ok()) {
         // The old file is intact and the document stays modified.
@@ -145,56 +145,56 @@ bool TMainForm::saveTo(const QString &path)
         return false;
     }
     model_->mergeNewTexts(options_.initNewField);
-    FFileName = path;
+    fileName_ = path;
     setCaption();
-    FModified = false;
-    EditUndoAll->setEnabled(false);
-    FileSave->setEnabled(false);
-    TreeView1Change(shownNode_);
+    modified_ = false;
+    undoAllAction_->setEnabled(false);
+    saveAction_->setEnabled(false);
+    showNode(shownNode_);
     repaintTree();
     return true;
 }
 
-bool TMainForm::QuerySaveChanges()
+bool MainWindow::QuerySaveChanges()
 {
-    CommitItemEdit();
-    if (!FModified || model_->document().nodeCount() <= 1)
+    commitItemEdit();
+    if (!modified_ || model_->document().nodeCount() <= 1)
         return true;
-    const QString question = FFileName.isEmpty()
+    const QString question = fileName_.isEmpty()
                                  ? QStringLiteral("Save changes ?")
-                                 : QStringLiteral("Save changes to %1?").arg(QFileInfo(FFileName).fileName());
+                                 : QStringLiteral("Save changes to %1?").arg(QFileInfo(fileName_).fileName());
     switch (prompter_->message(this, Prompter::Kind::Warning, question, Prompter::Buttons::YesNoCancel)) {
     case Prompter::Answer::Yes:
-        FileSaveExecute();
+        save();
         break;
     case Prompter::Answer::No:
-        FModified = false;
+        modified_ = false;
         break;
     default:
         return false;
     }
-    return !FModified;
+    return !modified_;
 }
 
-void TMainForm::DnDForm1DnDStart(int count)
+void MainWindow::onDropStarted(int count)
 {
     if (count > 1) {
         prompter_->message(this, Prompter::Kind::Error,
                            QStringLiteral("Only one file at a time can be edited."),
                            Prompter::Buttons::Cancel);
     }
-    FDropCount = count;
+    dropCount_ = count;
 }
 
-void TMainForm::DnDForm1DnDItem(const QString &path)
+void MainWindow::onFileDropped(const QString &path)
 {
-    if (FDropCount == 1)
-        OpenCustomFile(path);
+    if (dropCount_ == 1)
+        openCustomFile(path);
 }
 
-void TMainForm::ToolsWriteDiskExecute()
+void MainWindow::writeToDisk()
 {
-    CommitItemEdit();
+    commitItemEdit();
     const QString path = prompter_->saveFileName(
         this, {QStringLiteral("Write file to disk"), cutFileDialogDir_,
                {QStringLiteral("DMPL cutfiles (*.dmp)"), QStringLiteral("HPGL cutfiles (*.hgl)"),
@@ -203,7 +203,7 @@ void TMainForm::ToolsWriteDiskExecute()
                QStringLiteral("dmp")});
     if (path.isEmpty())
         return;
-    cutFileDialogDir_ = FolderOf(path);
+    cutFileDialogDir_ = folderOf(path);
     const FileResult result = writeCutFile(model_->document(), path);
     if (!result.ok()) {
         prompter_->message(this, Prompter::Kind::Error,

@@ -30,7 +30,7 @@
 #include "editing/item_delegate.h"
 #include "editing/new_text_edit.h"
 #include "fake_prompter.h"
-#include "main_form.h"
+#include "main_window.h"
 #include "components/hyper_link.h"
 #include "editing/find_dialog.h"
 #include "editing/kanji_keyboard.h"
@@ -68,7 +68,7 @@ void TypeText(QWidget *widget, const QString &text)
 
 } // namespace
 
-class TestMainForm final : public QObject {
+class TestMainWindow final : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -122,7 +122,7 @@ private Q_SLOTS:
     void communicationSetupDialog();
 
 private:
-    std::unique_ptr<TMainForm> makeForm(const QStringList &arguments = {});
+    std::unique_ptr<MainWindow> makeForm(const QStringList &arguments = {});
     template <typename T> T *child(const char *name) const
     {
         T *found = form_->findChild<T *>(QLatin1String(name));
@@ -133,26 +133,26 @@ private:
     QAction *action(const char *name) const { return child<QAction>(name); }
     QTreeView *tree() const { return child<QTreeView>("TreeView1"); }
     DocumentModel *model() const { return static_cast<DocumentModel *>(tree()->model()); }
-    NewTextEdit *edtNew() const { return child<NewTextEdit>("edtNew"); }
+    NewTextEdit *newTextEdit() const { return child<NewTextEdit>("edtNew"); }
     QString panel(int index) const
     {
         return child<QLabel>(qPrintable(QStringLiteral("StatusPanel%1").arg(index)))->text();
     }
     void select(int node) { tree()->setCurrentIndex(model()->indexOfNode(node)); }
     int selected() const { return model()->nodeOf(tree()->currentIndex()); }
-    void open(const QString &path) { QVERIFY(form_->OpenCustomFile(path)); }
+    void open(const QString &path) { QVERIFY(form_->openCustomFile(path)); }
     const MenuItem &item(int node) const { return *form_->document().itemAt(node); }
     void typeInto(int node, const QString &text);
     QString path(const QString &name) const { return dir_->filePath(name); }
 
     std::unique_ptr<QTemporaryDir> dir_;
     FakePrompter::Log log_;
-    std::unique_ptr<TMainForm> form_;
+    std::unique_ptr<MainWindow> form_;
 };
 
-std::unique_ptr<TMainForm> TestMainForm::makeForm(const QStringList &arguments)
+std::unique_ptr<MainWindow> TestMainWindow::makeForm(const QStringList &arguments)
 {
-    auto form = std::make_unique<TMainForm>(std::make_unique<FakePrompter>(log_), arguments);
+    auto form = std::make_unique<MainWindow>(std::make_unique<FakePrompter>(log_), arguments);
     form->show();
     if (!QTest::qWaitForWindowExposed(form.get()))
         qFatal("window not shown");
@@ -160,7 +160,7 @@ std::unique_ptr<TMainForm> TestMainForm::makeForm(const QStringList &arguments)
     return form;
 }
 
-void TestMainForm::init()
+void TestMainWindow::init()
 {
     dir_ = std::make_unique<QTemporaryDir>();
     QVERIFY(dir_->isValid());
@@ -169,20 +169,20 @@ void TestMainForm::init()
     form_ = makeForm();
 }
 
-void TestMainForm::cleanup()
+void TestMainWindow::cleanup()
 {
     form_.reset();
 }
 
-void TestMainForm::typeInto(int node, const QString &text)
+void TestMainWindow::typeInto(int node, const QString &text)
 {
     select(node);
-    edtNew()->setFocus();
-    edtNew()->selectAll();
-    TypeText(edtNew(), text);
+    newTextEdit()->setFocus();
+    newTextEdit()->selectAll();
+    TypeText(newTextEdit(), text);
 }
 
-void TestMainForm::commandStatesAtStart()
+void TestMainWindow::commandStatesAtStart()
 {
     QCOMPARE(panel(0), QStringLiteral(" Ready"));
     QCOMPARE(form_->windowTitle(), QStringLiteral("Tessaro"));
@@ -197,7 +197,7 @@ void TestMainForm::commandStatesAtStart()
         QVERIFY2(action(name)->isEnabled(), name);
 }
 
-void TestMainForm::commandStatesAfterOpenAndWhileBusy()
+void TestMainWindow::commandStatesAfterOpenAndWhileBusy()
 {
     open(kEditing);
     for (const char *name : {"FileSaveAs", "FilePrint", "FilePreview", "EditFind", "ToolsWriteCutter",
@@ -205,7 +205,7 @@ void TestMainForm::commandStatesAfterOpenAndWhileBusy()
         QVERIFY2(action(name)->isEnabled(), name);
     QVERIFY(!action("FileSave")->isEnabled());
 
-    form_->ComPort1Open();
+    form_->enterBusyState();
     QCOMPARE(panel(0), QStringLiteral(" Busy"));
     QVERIFY(!child<QWidget>("ClientPanel")->isEnabled());
     int enabled = 0;
@@ -220,27 +220,27 @@ void TestMainForm::commandStatesAfterOpenAndWhileBusy()
     QCOMPARE(enabled, 1);
     QVERIFY(action("ToolsStop")->isEnabled());
 
-    form_->ComPort1Close();
+    form_->enterReadyState();
     QCOMPARE(panel(0), QStringLiteral(" Ready"));
     QVERIFY(child<QWidget>("ClientPanel")->isEnabled());
     QVERIFY(!action("ToolsStop")->isEnabled());
     QVERIFY(action("ToolsWriteDisk")->isEnabled());
 }
 
-void TestMainForm::autoBaudFollowsTheLinkChoice()
+void TestMainWindow::autoBaudFollowsTheLinkChoice()
 {
     // With USB chosen, the serial autodetection is not offered.
     QVERIFY(action("ConfigAutoBaud")->isEnabled());
     QVERIFY(action("ConfigAutoBaud")->associatedObjects().isEmpty() ||
             action("ConfigAutoBaud")->associatedObjects() == QObjectList{form_.get()});
     form_.reset();
-    OpenSettings()->setValue(QStringLiteral("Main/USB"), QStringLiteral("1"));
+    openSettings()->setValue(QStringLiteral("Main/USB"), QStringLiteral("1"));
     form_ = makeForm();
     QVERIFY(form_->options().useUsb);
     QVERIFY(!action("ConfigAutoBaud")->isEnabled());
 }
 
-void TestMainForm::openAndSaveTheWorkedExample()
+void TestMainWindow::openAndSaveTheWorkedExample()
 {
     // The worked example before Versatz was typed for Offset.
     WriteFile(path("before.cmf"), WorkedExampleFile().replace("Versatz", "Offset"));
@@ -276,12 +276,12 @@ void TestMainForm::openAndSaveTheWorkedExample()
     QCOMPARE(std::string(item(3).customText()), std::string("Versatz"));
 }
 
-void TestMainForm::openFailures()
+void TestMainWindow::openFailures()
 {
     open(kEditing);
     // A file that is not a language text: the root alone, untitled, "Invalid data."
     WriteFile(path("bad.cmf"), "not a menu");
-    QVERIFY(!form_->OpenCustomFile(path("bad.cmf")));
+    QVERIFY(!form_->openCustomFile(path("bad.cmf")));
     QCOMPARE(log_.errors, QStringList{"Invalid data."});
     QCOMPARE(form_->windowTitle(), QStringLiteral("Tessaro"));
     QVERIFY(form_->fileName().isEmpty());
@@ -290,14 +290,14 @@ void TestMainForm::openFailures()
 
     // A file that cannot be read: the document stays as it was.
     open(kEditing);
-    QVERIFY(!form_->OpenCustomFile(path("missing.cmf")));
+    QVERIFY(!form_->openCustomFile(path("missing.cmf")));
     QCOMPARE(log_.errors.size(), 2);
     QVERIFY(log_.errors.constLast().contains(QStringLiteral("missing.cmf")));
     QCOMPARE(form_->document().nodeCount(), 8);
     QCOMPARE(form_->windowTitle(), QStringLiteral("editing.cmf - Tessaro"));
 }
 
-void TestMainForm::saveQuestion_data()
+void TestMainWindow::saveQuestion_data()
 {
     QTest::addColumn<int>("answer");
     QTest::addColumn<bool>("opened");
@@ -307,7 +307,7 @@ void TestMainForm::saveQuestion_data()
     QTest::newRow("Cancel stays") << int(Prompter::Answer::Cancel) << false << false;
 }
 
-void TestMainForm::saveQuestion()
+void TestMainWindow::saveQuestion()
 {
     QFETCH(int, answer);
     QFETCH(bool, opened);
@@ -317,7 +317,7 @@ void TestMainForm::saveQuestion()
     typeInto(Pressure, QStringLiteral("Pression"));
     // The typed text counts even though the selection never left the item.
     log_.answers = {static_cast<Prompter::Answer>(answer)};
-    const bool result = form_->OpenCustomFile(kWorkedExamplePath);
+    const bool result = form_->openCustomFile(kWorkedExamplePath);
     QCOMPARE(log_.messages, QStringList{"Warning: Save changes to menu.cmf?"});
     QCOMPARE(result, opened);
     QCOMPARE(ReadFile(path("menu.cmf")).contains("Pression"), saved);
@@ -327,7 +327,7 @@ void TestMainForm::saveQuestion()
     QCOMPARE(QFile::exists(path("menu.bak")), saved);
 }
 
-void TestMainForm::saveFailureKeepsTheDocumentModified()
+void TestMainWindow::saveFailureKeepsTheDocumentModified()
 {
     WriteFile(path("menu.cmf"), ReadFile(kEditing));
     open(path("menu.cmf"));
@@ -349,7 +349,7 @@ void TestMainForm::saveFailureKeepsTheDocumentModified()
     QVERIFY(form_->isModified());
 }
 
-void TestMainForm::newAsksAndEmptiesTheTree()
+void TestMainWindow::newAsksAndEmptiesTheTree()
 {
     open(kEditing);
     typeInto(Pressure, QStringLiteral("Pression"));
@@ -371,7 +371,7 @@ void TestMainForm::newAsksAndEmptiesTheTree()
     QCOMPARE(log_.messages.size(), 2);
 }
 
-void TestMainForm::dropOfOneAndOfTwoFiles()
+void TestMainWindow::dropOfOneAndOfTwoFiles()
 {
     const auto drop = [this](const QStringList &paths) {
         QMimeData data;
@@ -401,14 +401,14 @@ void TestMainForm::dropOfOneAndOfTwoFiles()
     QCOMPARE(form_->document().nodeCount(), 8);
 }
 
-void TestMainForm::closeIsRefusedWhileBusy()
+void TestMainWindow::closeIsRefusedWhileBusy()
 {
     open(kEditing);
     typeInto(Pressure, QStringLiteral("Pression"));
-    form_->ComPort1Open();
+    form_->enterBusyState();
     QVERIFY(!form_->close());
     QVERIFY(log_.messages.isEmpty());  // refused without a question
-    form_->ComPort1Close();
+    form_->enterReadyState();
     log_.answers = {Prompter::Answer::Cancel};
     QVERIFY(!form_->close());
     QCOMPARE(log_.messages, QStringList{"Warning: Save changes to editing.cmf?"});
@@ -416,7 +416,7 @@ void TestMainForm::closeIsRefusedWhileBusy()
     QVERIFY(form_->close());
 }
 
-void TestMainForm::panelShowsTheSelectedNode()
+void TestMainWindow::panelShowsTheSelectedNode()
 {
     open(kEditing);
     const auto memo = [this](const char *name) { return child<QPlainTextEdit>(name); };
@@ -447,7 +447,7 @@ void TestMainForm::panelShowsTheSelectedNode()
     QVERIFY(!memo("edtNew")->isEnabled());
 }
 
-void TestMainForm::commitRules()
+void TestMainWindow::commitRules()
 {
     open(kEditing);
     // Typing the custom text again is stored but changes nothing.
@@ -465,14 +465,14 @@ void TestMainForm::commitRules()
 
     // Clearing the memo empties the new text; the flag stays set.
     typeInto(Offset, QString());
-    edtNew()->clear();
+    newTextEdit()->clear();
     select(Pressure);
     QVERIFY(item(Offset).newText().empty());
     QVERIFY(!item(Offset).isChanged());
     QVERIFY(form_->isModified());
 }
 
-void TestMainForm::next_data()
+void TestMainWindow::next_data()
 {
     QTest::addColumn<int>("from");
     QTest::addColumn<int>("to");
@@ -485,74 +485,74 @@ void TestMainForm::next_data()
     QTest::newRow("last item of the last group: stays") << int(Fixed) << int(Fixed);
 }
 
-void TestMainForm::next()
+void TestMainWindow::next()
 {
     QFETCH(int, from);
     QFETCH(int, to);
     open(kEditing);
     tree()->collapseAll();
     select(from);
-    form_->cmdNextClick();
+    form_->nextItem();
     QCOMPARE(selected(), to);
     if (model()->levelOf(to) == 2)
         QVERIFY(tree()->isExpanded(model()->indexOfNode(to).parent()));
 }
 
-void TestMainForm::enterMovesOnWithTheFocusKept()
+void TestMainWindow::enterMovesOnWithTheFocusKept()
 {
     open(kEditing);
     form_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form_.get()));
     typeInto(Pressure, QStringLiteral("Pression"));
-    QTest::keyClick(edtNew(), Qt::Key_Return);
+    QTest::keyClick(newTextEdit(), Qt::Key_Return);
     QCOMPARE(selected(), int(Offset));
-    QVERIFY(edtNew()->hasFocus());
-    QCOMPARE(edtNew()->toPlainText(), QStringLiteral("Offset"));
-    QCOMPARE(edtNew()->textCursor().position(), 0);
+    QVERIFY(newTextEdit()->hasFocus());
+    QCOMPARE(newTextEdit()->toPlainText(), QStringLiteral("Offset"));
+    QCOMPARE(newTextEdit()->textCursor().position(), 0);
     QCOMPARE(std::string(item(Pressure).newText()), std::string("Pression"));
-    QVERIFY(!edtNew()->toPlainText().contains(QLatin1Char('\n')));
+    QVERIFY(!newTextEdit()->toPlainText().contains(QLatin1Char('\n')));
     QVERIFY(form_->isModified());
 }
 
-void TestMainForm::byteLimitAndRefusedCharacters()
+void TestMainWindow::byteLimitAndRefusedCharacters()
 {
     open(kEditing);
     typeInto(Offset, QString());
-    TypeText(edtNew(), QStringLiteral("a>b\u00e9\u20ac\u0001cdefghijk"));
+    TypeText(newTextEdit(), QStringLiteral("a>b\u00e9\u20ac\u0001cdefghijk"));
     // ">" and characters outside the cutter's set are refused; 8 characters at most.
-    QCOMPARE(edtNew()->toPlainText(), QString::fromLatin1("ab\xe9" "cdefg"));
+    QCOMPARE(newTextEdit()->toPlainText(), QString::fromLatin1("ab\xe9" "cdefg"));
 
-    edtNew()->clear();
-    QTest::keyClicks(edtNew(), QStringLiteral("xy"));
+    newTextEdit()->clear();
+    QTest::keyClicks(newTextEdit(), QStringLiteral("xy"));
     QApplication::clipboard()->setText(QStringLiteral("0123456789>abc\r\n"));
-    QTest::keySequence(edtNew(), QKeySequence::Paste);
-    QCOMPARE(edtNew()->toPlainText(), QStringLiteral("xy012345"));
+    QTest::keySequence(newTextEdit(), QKeySequence::Paste);
+    QCOMPARE(newTextEdit()->toPlainText(), QStringLiteral("xy012345"));
     QCOMPARE(child<QLabel>("lblLength")->text(), QStringLiteral("Current length : 8"));
-    QTest::keyClick(edtNew(), Qt::Key_Z);
-    QCOMPARE(edtNew()->toPlainText().size(), 8);
+    QTest::keyClick(newTextEdit(), Qt::Key_Z);
+    QCOMPARE(newTextEdit()->toPlainText().size(), 8);
 
     // A longer text set by the program is shown whole: deletions work, additions do not.
     select(Pressure);
-    edtNew()->setMaxLength(3);
-    edtNew()->setPlainText(QStringLiteral("abcdef"));
-    edtNew()->moveCursor(QTextCursor::End);
-    QTest::keyClick(edtNew(), Qt::Key_Backspace);
-    QTest::keyClick(edtNew(), Qt::Key_X);
-    QCOMPARE(edtNew()->toPlainText(), QStringLiteral("abcde"));
+    newTextEdit()->setMaxLength(3);
+    newTextEdit()->setPlainText(QStringLiteral("abcdef"));
+    newTextEdit()->moveCursor(QTextCursor::End);
+    QTest::keyClick(newTextEdit(), Qt::Key_Backspace);
+    QTest::keyClick(newTextEdit(), Qt::Key_X);
+    QCOMPARE(newTextEdit()->toPlainText(), QStringLiteral("abcde"));
 }
 
-void TestMainForm::undoAllRestoresAndReloads_data()
+void TestMainWindow::undoAllRestoresAndReloads_data()
 {
     QTest::addColumn<bool>("initNewField");
     QTest::newRow("loaded with typed texts as custom texts") << true;
     QTest::newRow("loaded with empty typed texts") << false;
 }
 
-void TestMainForm::undoAllRestoresAndReloads()
+void TestMainWindow::undoAllRestoresAndReloads()
 {
     QFETCH(bool, initNewField);
     form_.reset();
-    OpenSettings()->setValue(QStringLiteral("Main/Init New-field"), initNewField ? "1" : "0");
+    openSettings()->setValue(QStringLiteral("Main/Init New-field"), initNewField ? "1" : "0");
     form_ = makeForm();
     open(kEditing);
     typeInto(Pressure, QStringLiteral("Pression"));
@@ -563,13 +563,13 @@ void TestMainForm::undoAllRestoresAndReloads()
     QVERIFY(!action("EditUndo")->isEnabled());
     QCOMPARE(std::string(item(Pressure).newText()), initNewField ? std::string("Druck") : std::string());
     // The memo shows the item's text again, so moving on cannot bring the old text back.
-    QCOMPARE(edtNew()->toPlainText(), initNewField ? QStringLiteral("Breite") : QString());
+    QCOMPARE(newTextEdit()->toPlainText(), initNewField ? QStringLiteral("Breite") : QString());
     select(Pressure);
     QCOMPARE(std::string(item(Width).newText()), initNewField ? std::string("Breite") : std::string());
     QVERIFY(!form_->isModified());
 }
 
-void TestMainForm::copyFollowsTheFocusedMemo()
+void TestMainWindow::copyFollowsTheFocusedMemo()
 {
     open(kEditing);
     form_->activateWindow();
@@ -588,7 +588,7 @@ void TestMainForm::copyFollowsTheFocusedMemo()
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("unchanged"));
 }
 
-void TestMainForm::highlightingDrawsChangedItemsBold()
+void TestMainWindow::highlightingDrawsChangedItemsBold()
 {
     open(kEditing);
     typeInto(Offset, QStringLiteral("Versatz"));
@@ -607,7 +607,7 @@ void TestMainForm::highlightingDrawsChangedItemsBold()
     QVERIFY(!look(Tool).first);                                  // groups are never highlighted
 }
 
-void TestMainForm::contextMenuRules()
+void TestMainWindow::contextMenuRules()
 {
     open(kEditing);
     tree()->expand(model()->indexOfNode(Tool));
@@ -654,7 +654,7 @@ void TestMainForm::contextMenuRules()
     QCOMPARE(selected(), before);
 }
 
-void TestMainForm::collapseMovesTheSelectionToTheGroup()
+void TestMainWindow::collapseMovesTheSelectionToTheGroup()
 {
     open(kEditing);
     select(Width);
@@ -673,7 +673,7 @@ void TestMainForm::collapseMovesTheSelectionToTheGroup()
     QVERIFY(!tree()->isExpanded(model()->indexOfNode(Tool)));
 }
 
-void TestMainForm::statusBarWidths()
+void TestMainWindow::statusBarWidths()
 {
     const int frame = form_->frameGeometry().width() - form_->width();
     form_->resize(521 - frame, form_->height());
@@ -693,7 +693,7 @@ void TestMainForm::statusBarWidths()
     QCOMPARE(progress->width(), 162);
 }
 
-void TestMainForm::toolbarsFollowTheirCheckMarks()
+void TestMainWindow::toolbarsFollowTheirCheckMarks()
 {
     auto *bar = child<QToolBar>("tbCommunication");
     QVERIFY(action("ViewCommunication")->isChecked());
@@ -725,7 +725,7 @@ void TestMainForm::toolbarsFollowTheirCheckMarks()
     QVERIFY(bar->x() > standard->x());
 }
 
-void TestMainForm::hintsFollowShowHints()
+void TestMainWindow::hintsFollowShowHints()
 {
     // Each check asks with a tooltip text that differs from the one shown before.
     const auto tooltipShown = [](QWidget *widget) {
@@ -748,7 +748,7 @@ void TestMainForm::hintsFollowShowHints()
     QToolTip::hideText();
 }
 
-void TestMainForm::settingsSurviveARestart()
+void TestMainWindow::settingsSurviveARestart()
 {
     action("ViewStandard")->trigger();
     action("ViewHints")->trigger();
@@ -768,18 +768,18 @@ void TestMainForm::settingsSurviveARestart()
     log_.paths = {};
     action("FileOpen")->trigger();
     QCOMPARE(log_.dialogRequests.constLast().directory, QFileInfo(kEditing).absolutePath());
-    const auto settings = OpenSettings();
+    const auto settings = openSettings();
     QSettings &stored = *settings;
     QCOMPARE(stored.value(QStringLiteral("Main/Init New-field")).toString(), QStringLiteral("1"));
     QCOMPARE(stored.value(QStringLiteral("Main/Auto USB")).toString(), QStringLiteral("1"));
     QVERIFY(stored.contains(QStringLiteral("Main/pnlLeft.Width")));
 }
 
-void TestMainForm::optionsAreReadByTheirRules()
+void TestMainWindow::optionsAreReadByTheirRules()
 {
     form_.reset();
     {
-        const auto settings = OpenSettings();
+        const auto settings = openSettings();
     QSettings &stored = *settings;
         stored.setValue(QStringLiteral("Main/Highlite changes"), QStringLiteral("2"));
         stored.setValue(QStringLiteral("Main/Recent only"), QStringLiteral("yes"));
@@ -796,18 +796,18 @@ void TestMainForm::optionsAreReadByTheirRules()
     QVERIFY(options.initNewField);       // any number but 0
 
     // The web address by time zone: the regional site beyond 4 hours east or 2 hours west.
-    const auto settings = OpenSettings();
+    const auto settings = openSettings();
     QSettings &stored = *settings;
-    const QString home = HomePageAddress(stored, 0);
-    const QString regional = HomePageAddress(stored, 121);
+    const QString home = homePageAddress(stored, 0);
+    const QString regional = homePageAddress(stored, 121);
     QVERIFY(home != regional);
-    QCOMPARE(HomePageAddress(stored, 120), home);
-    QCOMPARE(HomePageAddress(stored, -240), home);
-    QCOMPARE(HomePageAddress(stored, -241), regional);
-    QCOMPARE(child<QLabel>("HyperLink1")->toolTip(), HomePageAddress(stored, TimeZoneBias()));
+    QCOMPARE(homePageAddress(stored, 120), home);
+    QCOMPARE(homePageAddress(stored, -240), home);
+    QCOMPARE(homePageAddress(stored, -241), regional);
+    QCOMPARE(child<QLabel>("HyperLink1")->toolTip(), homePageAddress(stored, timeZoneBias()));
 }
 
-void TestMainForm::commandLineOpensOneFileOnly()
+void TestMainWindow::commandLineOpensOneFileOnly()
 {
     form_.reset();
     form_ = makeForm({kEditing});
@@ -826,14 +826,14 @@ void TestMainForm::commandLineOpensOneFileOnly()
     QCOMPARE(form_->windowTitle(), QStringLiteral("Tessaro"));
 }
 
-void TestMainForm::waitWithMessagesSleepsAndRunsEvents()
+void TestMainWindow::waitWithMessagesSleepsAndRunsEvents()
 {
     bool clicked = false;
     QTimer::singleShot(100, this, [&] { clicked = true; });
     QElapsedTimer clock;
     clock.start();
     const double cpuBefore = CpuSeconds();
-    TMainForm::WaitWithMessages(600);
+    MainWindow::waitWithEvents(600);
     const qint64 elapsed = clock.elapsed();
     const double cpu = CpuSeconds() - cpuBefore;
     QVERIFY(clicked);
@@ -842,7 +842,7 @@ void TestMainForm::waitWithMessagesSleepsAndRunsEvents()
     QVERIFY2(cpu < 0.2, qPrintable(QString::number(cpu)));
 }
 
-void TestMainForm::modelPassesTheModelTester()
+void TestMainWindow::modelPassesTheModelTester()
 {
     DocumentModel model;
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
@@ -864,7 +864,7 @@ void TestMainForm::modelPassesTheModelTester()
     QCOMPARE(model.rowCount(), 1);
 }
 
-void TestMainForm::writeToDiskWritesTheCutFile()
+void TestMainWindow::writeToDiskWritesTheCutFile()
 {
     open(kEditing);
     typeInto(Pressure, QStringLiteral("Pression"));  // in the memo only: still written
@@ -880,7 +880,7 @@ void TestMainForm::writeToDiskWritesTheCutFile()
     QVERIFY(log_.messages.constFirst().startsWith(QStringLiteral("Error: There was an error writing data to the disk.")));
 }
 
-void TestMainForm::aboutBoxShowsTheVersionRecord()
+void TestMainWindow::aboutBoxShowsTheVersionRecord()
 {
     AboutDialog about(form_.get());
     QCOMPARE(about.windowTitle(), QStringLiteral("About"));
@@ -896,20 +896,20 @@ void TestMainForm::aboutBoxShowsTheVersionRecord()
     QCOMPARE(about.exec(), int(QDialog::Accepted));
 }
 
-void TestMainForm::manualIsFound()
+void TestMainWindow::manualIsFound()
 {
-    const QString manual = ManualFolder();
+    const QString manual = manualFolder();
     QVERIFY(!manual.isEmpty());
     for (const char *page : {"index.html", "using-help.html", "troubleshooting.html"})
         QVERIFY2(QFile::exists(manual + QLatin1Char('/') + QLatin1String(page)), page);
 }
 
-void TestMainForm::splashStaysTwoSecondsAfterActivation()
+void TestMainWindow::splashStaysTwoSecondsAfterActivation()
 {
     form_.reset();
     QWidget splash;
     splash.show();
-    auto form = std::make_unique<TMainForm>(std::make_unique<FakePrompter>(log_));
+    auto form = std::make_unique<MainWindow>(std::make_unique<FakePrompter>(log_));
     form->setSplash(&splash);
     QElapsedTimer clock;
     clock.start();
@@ -945,7 +945,7 @@ struct FindControls {
 
 } // namespace
 
-void TestMainForm::findWalk()
+void TestMainWindow::findWalk()
 {
     open(kEditing);
     form_->activateWindow();
@@ -976,7 +976,7 @@ void TestMainForm::findWalk()
     QCOMPARE(selected(), int(Root));
     find.search(QStringLiteral("druck"), true, false);
     QCOMPARE(selected(), int(Pressure));
-    QVERIFY(!edtNew()->hasFocus());
+    QVERIFY(!newTextEdit()->hasFocus());
     // A hit in the typed text puts the focus into New with all of it selected.
     typeInto(Width, QStringLiteral("Largeur"));
     select(Root);
@@ -985,11 +985,11 @@ void TestMainForm::findWalk()
     action("EditFind")->trigger();
     find.search(QStringLiteral("argeu"));
     QCOMPARE(selected(), int(Width));
-    QVERIFY(edtNew()->hasFocus());
-    QCOMPARE(edtNew()->textCursor().selectedText(), QStringLiteral("Largeur"));
+    QVERIFY(newTextEdit()->hasFocus());
+    QCOMPARE(newTextEdit()->textCursor().selectedText(), QStringLiteral("Largeur"));
 }
 
-void TestMainForm::findWrapsWithTheQuestion_data()
+void TestMainWindow::findWrapsWithTheQuestion_data()
 {
     QTest::addColumn<bool>("down");
     QTest::addColumn<int>("from");
@@ -998,7 +998,7 @@ void TestMainForm::findWrapsWithTheQuestion_data()
     QTest::newRow("up from the first group") << false << int(Tool) << "end ?";
 }
 
-void TestMainForm::findWrapsWithTheQuestion()
+void TestMainWindow::findWrapsWithTheQuestion()
 {
     QFETCH(bool, down);
     QFETCH(int, from);
@@ -1021,7 +1021,7 @@ void TestMainForm::findWrapsWithTheQuestion()
     QCOMPARE(selected(), from);
 }
 
-void TestMainForm::translateThroughTheWindow()
+void TestMainWindow::translateThroughTheWindow()
 {
     open(kEditing);
     select(Width);
@@ -1030,7 +1030,7 @@ void TestMainForm::translateThroughTheWindow()
     action("ToolsTranslate")->trigger();
     QCOMPARE(log_.messages, QStringList{"Information: Translation finished.\n\n1 strings found and translated."});
     QCOMPARE(std::string(item(Width).newText()), std::string("Largeur"));
-    QCOMPARE(edtNew()->toPlainText(), QStringLiteral("Largeur"));  // the memo shows it at once
+    QCOMPARE(newTextEdit()->toPlainText(), QStringLiteral("Largeur"));  // the memo shows it at once
     QVERIFY(form_->isModified());
     QVERIFY(action("EditUndoAll")->isEnabled());
     select(Pressure);  // the memo does not write an old text back
@@ -1047,11 +1047,11 @@ void TestMainForm::translateThroughTheWindow()
     QCOMPARE(log_.messages.constLast(), QStringLiteral("Error: There was an error while trying to translate the data."));
 }
 
-void TestMainForm::kanjiKeyboardTypesIntoNew()
+void TestMainWindow::kanjiKeyboardTypesIntoNew()
 {
     open(kEditing);
     select(Offset);  // maximum length 8
-    edtNew()->clear();
+    newTextEdit()->clear();
     action("ViewKanji")->trigger();
     auto *keyboard = form_->findChild<KanjiKeyboard *>(QStringLiteral("KanjiDlg"));
     QVERIFY(keyboard && keyboard->isVisible());
@@ -1064,7 +1064,7 @@ void TestMainForm::kanjiKeyboardTypesIntoNew()
     click("btnA");
     QVERIFY(!keyboard->state().shift);
     click("btnSPACE");
-    QCOMPARE(edtNew()->toPlainText(), QString(QChar(225)) + QChar(193) + QChar(32));
+    QCOMPARE(newTextEdit()->toPlainText(), QString(QChar(225)) + QChar(193) + QChar(32));
     keyboard->findChild<QCheckBox *>(QStringLiteral("cbKanji"))->click();
     click("btnSHIFTL");
     QCOMPARE(keyboard->findChild<QPushButton *>(QStringLiteral("btn7"))->text(), QStringLiteral("&&"));
@@ -1072,15 +1072,15 @@ void TestMainForm::kanjiKeyboardTypesIntoNew()
     click("btnSHIFTL");
     click("btnBIGGER");  // ">" is refused, the one-shot Shift is used up all the same
     QVERIFY(!keyboard->state().shift);
-    QCOMPARE(edtNew()->toPlainText().size(), 4);
+    QCOMPARE(newTextEdit()->toPlainText().size(), 4);
     for (int i = 0; i < 6; ++i)
         click("btnX");
-    QCOMPARE(edtNew()->toPlainText().size(), 8);  // never past the maximum length
-    QVERIFY(edtNew()->toPlainText().endsWith(QStringLiteral("xxxx")));
+    QCOMPARE(newTextEdit()->toPlainText().size(), 8);  // never past the maximum length
+    QVERIFY(newTextEdit()->toPlainText().endsWith(QStringLiteral("xxxx")));
     // Backspace takes the last character wherever the caret is.
-    edtNew()->moveCursor(QTextCursor::Start);
+    newTextEdit()->moveCursor(QTextCursor::Start);
     click("btnBACKSPACE");
-    QCOMPARE(edtNew()->toPlainText().size(), 7);
+    QCOMPARE(newTextEdit()->toPlainText().size(), 7);
     click("btnENTER");
     QCOMPARE(selected(), int(Media));
     // Closing the keyboard clears the View check mark.
@@ -1088,7 +1088,7 @@ void TestMainForm::kanjiKeyboardTypesIntoNew()
     QVERIFY(!action("ViewKanji")->isChecked());
 }
 
-void TestMainForm::kanjiKeyboardKeepsItsState()
+void TestMainWindow::kanjiKeyboardKeepsItsState()
 {
     action("ViewKanji")->trigger();
     auto *keyboard = form_->findChild<KanjiKeyboard *>(QStringLiteral("KanjiDlg"));
@@ -1111,7 +1111,7 @@ void TestMainForm::kanjiKeyboardKeepsItsState()
     QCOMPARE(keyboard->keyButton(23)->text(), QString(QChar(65 + 128)));
 }
 
-void TestMainForm::optionsDialog()
+void TestMainWindow::optionsDialog()
 {
     ProgramOptions options;
     options.highlightChanges = false;
@@ -1138,7 +1138,7 @@ void TestMainForm::optionsDialog()
     QVERIFY(longest->geometry().right() < dialog.findChild<QWidget *>(QStringLiteral("PageControl1"))->width());
 }
 
-void TestMainForm::optionsCommand()
+void TestMainWindow::optionsCommand()
 {
     open(kEditing);
     const auto bold = [this](int node) {
@@ -1159,7 +1159,7 @@ void TestMainForm::optionsCommand()
     QVERIFY(!bold(Pressure));
 }
 
-void TestMainForm::homePageGoesThroughTheLink()
+void TestMainWindow::homePageGoesThroughTheLink()
 {
     auto *link = form_->findChild<HyperLink *>(QStringLiteral("HyperLink1"));
     QVERIFY(link);
@@ -1173,7 +1173,7 @@ void TestMainForm::homePageGoesThroughTheLink()
     QCOMPARE(link->fontColor(), QColor(255, 0, 0));  // followed
 }
 
-void TestMainForm::communicationSetupDialog()
+void TestMainWindow::communicationSetupDialog()
 {
     SerialSettings serial;
     serial.port = QStringLiteral("COM2");
@@ -1221,5 +1221,5 @@ void TestMainForm::communicationSetupDialog()
     }
 }
 
-QTEST_MAIN(TestMainForm)
-#include "tst_main_form.moc"
+QTEST_MAIN(TestMainWindow)
+#include "tst_main_window.moc"

@@ -10,44 +10,44 @@
 #include "editing/kanji_keyboard.h"
 #include "editing/new_text_edit.h"
 #include "editing/translate.h"
-#include "main_form.h"
+#include "main_window.h"
 #include "ui/print_dialog.h"
 
-void TMainForm::EditFindExecute()
+void MainWindow::find()
 {
     if (!findDialog_) {
         findDialog_ = new FindDialog(this);
-        connect(findDialog_, &FindDialog::findNext, this, &TMainForm::FindDialog1Find);
+        connect(findDialog_, &FindDialog::findNext, this, &MainWindow::findNext);
     }
     findDialog_->show();
     findDialog_->raise();
     findDialog_->activateWindow();
 }
 
-void TMainForm::FindDialog1Find()
+void MainWindow::findNext()
 {
     const Document &doc = model_->document();
     const int selected = selectedNode();
     if (selected >= 0 && findDialog_->tag == 1)
-        FindIndex = selected;
+        findIndex_ = selected;
     findDialog_->tag = 0;
     const int count = doc.nodeCount();
     const FindRequest request{textFromDisplay(findDialog_->findText()), findDialog_->matchCase(),
                               findDialog_->down()};
     for (;;) {
-        FindIndex += request.down ? 1 : -1;
-        if (request.down ? FindIndex > count : FindIndex < 0)
-            FindIndex = request.down ? 1 : count - 1;
-        if (const auto hit = findFrom(doc, FindIndex, request)) {
-            FindIndex = hit->node;
+        findIndex_ += request.down ? 1 : -1;
+        if (request.down ? findIndex_ > count : findIndex_ < 0)
+            findIndex_ = request.down ? 1 : count - 1;
+        if (const auto hit = findFrom(doc, findIndex_, request)) {
+            findIndex_ = hit->node;
             selectNode(hit->node);
             if (hit->field == FoundIn::New) {
-                edtNew->setFocus();
-                edtNew->selectAll();
+                newTextEdit_->setFocus();
+                newTextEdit_->selectAll();
             }
             return;
         }
-        FindIndex = request.down ? count : 0;
+        findIndex_ = request.down ? count : 0;
         const QString question =
             QStringLiteral("TSRE has reached the end of the document. Do you want to continue searching at the ") +
             (request.down ? QStringLiteral("beginning ?") : QStringLiteral("end ?"));
@@ -57,20 +57,20 @@ void TMainForm::FindDialog1Find()
     }
 }
 
-void TMainForm::ToolsTranslateExecute()
+void MainWindow::translate()
 {
     // The Open dialog, whose start folder the translation leaves where it was.
-    const QString path = OpenDialog1Execute();
+    const QString path = askForCustomFile();
     if (path.isEmpty())
         return;
-    if (!TranslateFrom(path)) {
+    if (!translateFrom(path)) {
         prompter_->message(this, Prompter::Kind::Error,
                            QStringLiteral("There was an error while trying to translate the data."),
                            Prompter::Buttons::Cancel);
     }
 }
 
-bool TMainForm::TranslateFrom(const QString &path)
+bool MainWindow::translateFrom(const QString &path)
 {
     const FileContents source = readWholeFile(path);
     if (!source.ok()) {
@@ -78,7 +78,7 @@ bool TMainForm::TranslateFrom(const QString &path)
         return true;  // reported already; the document is unchanged
     }
     // What is typed in the memo belongs to the document before texts are taken over.
-    CommitItemEdit();
+    commitItemEdit();
     const auto taken = takeOverTranslations(model_->document(), std::string_view(source.data.constData(),
                                                                       static_cast<std::size_t>(source.data.size())));
     if (!taken)
@@ -87,10 +87,10 @@ bool TMainForm::TranslateFrom(const QString &path)
         model_->updateItem(each.node, [&](MenuItem &item) { item.setNewText(each.text); });
     if (!taken->empty()) {
         // Taken-over texts are unsaved work like typed ones, and the memos show them at once.
-        FModified = true;
-        EditUndoAll->setEnabled(true);
-        FileSave->setEnabled(!FFileName.isEmpty());
-        TreeView1Change(shownNode_);
+        modified_ = true;
+        undoAllAction_->setEnabled(true);
+        saveAction_->setEnabled(!fileName_.isEmpty());
+        showNode(shownNode_);
         repaintTree();
     }
     const QString result = taken->empty()
@@ -101,46 +101,46 @@ bool TMainForm::TranslateFrom(const QString &path)
     return true;
 }
 
-void TMainForm::ViewKanjiExecute()
+void MainWindow::toggleKanjiKeyboard()
 {
     if (!kanjiKeyboard_) {
         kanjiKeyboard_ = new KanjiKeyboard(*settings_, this);
-        kanjiKeyboard_->setTarget(edtNew, [this] { cmdNextClick(); });
-        connect(kanjiKeyboard_, &KanjiKeyboard::closedByUser, this, [this] { ViewKanji->setChecked(false); });
+        kanjiKeyboard_->setTarget(newTextEdit_, [this] { nextItem(); });
+        connect(kanjiKeyboard_, &KanjiKeyboard::closedByUser, this, [this] { kanjiAction_->setChecked(false); });
     }
-    kanjiKeyboard_->setVisible(ViewKanji->isChecked());
+    kanjiKeyboard_->setVisible(kanjiAction_->isChecked());
 }
 
-void TMainForm::ConfigOptionsExecute()
+void MainWindow::configureOptions()
 {
-    const auto changed = prompter_->editOptions(this, options_, ViewHints->isChecked());
+    const auto changed = prompter_->editOptions(this, options_, hintsAction_->isChecked());
     if (!changed)
         return;
     options_ = *changed;
     repaintTree();
 }
 
-void TMainForm::FilePrintExecute()
+void MainWindow::print()
 {
-    CommitItemEdit();  // what is typed in the memo is printed too
+    commitItemEdit();  // what is typed in the memo is printed too
     if (!showPrintDialog(printer_, this))
         return;
     PrintProgressDialog printing(model_->document(), printer_, this);
     printing.exec();
 }
 
-void TMainForm::FilePreviewExecute()
+void MainWindow::printPreview()
 {
-    CommitItemEdit();
+    commitItemEdit();
     showPrintPreview(model_->document(), printer_, this);
 }
 
-void TMainForm::FilePrintSetupExecute()
+void MainWindow::printSetup()
 {
     showPrintSetup(printer_, this);
 }
 
-void TMainForm::FilePageSetupExecute()
+void MainWindow::pageSetup()
 {
     showPageSetup(printer_, this);
 }

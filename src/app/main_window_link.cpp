@@ -7,9 +7,9 @@
 #include "editing/document_model.h"
 #include "link/cutter_link.h"
 #include "link/kalda_usb.h"
-#include "main_form.h"
+#include "main_window.h"
 
-void TMainForm::createLink()
+void MainWindow::createLink()
 {
     link_ = new CutterLink(this);
     link_->setUseUsb(options_.useUsb);
@@ -17,39 +17,39 @@ void TMainForm::createLink()
     const QString driver = settings_->value(QStringLiteral("Main/USB driver")).toString();
     if (!driver.isEmpty())
         KaldaUsbLibrary::setLibraryFile(driver);
-    connect(link_, &CutterLink::opened, this, &TMainForm::ComPort1Open);
-    connect(link_, &CutterLink::closed, this, &TMainForm::ComPort1Close);
+    connect(link_, &CutterLink::opened, this, &MainWindow::enterBusyState);
+    connect(link_, &CutterLink::closed, this, &MainWindow::enterReadyState);
     connect(link_, &CutterLink::stepChanged, this, [this](const QString &step) { setStatusPanel(1, step); });
-    connect(link_, &CutterLink::progressChanged, FProgressBar, &QProgressBar::setValue);
+    connect(link_, &CutterLink::progressChanged, progressBar_, &QProgressBar::setValue);
     connect(link_, &CutterLink::openFailed, this, [this](const QString &message, const QString &detail) {
         prompter_->applicationError(this, message, detail);
     });
     connect(link_, &CutterLink::revisionMismatch, this, [this](const QString &text) {
         prompter_->message(this, Prompter::Kind::Error, text, Prompter::Buttons::Cancel);
     });
-    connect(ToolsStop, &QAction::triggered, link_, &CutterLink::stop);
+    connect(stopAction_, &QAction::triggered, link_, &CutterLink::stop);
     setStatusPanel(3, link_->linkDescription());
 }
 
-CutterLink &TMainForm::link()
+CutterLink &MainWindow::link()
 {
     return *link_;
 }
 
-void TMainForm::detectUsb()
+void MainWindow::detectUsb()
 {
     options_.useUsb = link_->detectUsb();
     setStatusPanel(3, link_->linkDescription());
 }
 
-void TMainForm::endConnection()
+void MainWindow::endConnection()
 {
     setStatusPanel(1, QString());
     link_->closeLink();
-    FProgressBar->setValue(0);
+    progressBar_->setValue(0);
 }
 
-void TMainForm::ToolsReadCutterExecute()
+void MainWindow::readFromCutter()
 {
     // The read replaces the document: unsaved work is asked about first, as for Open.
     if (!QuerySaveChanges())
@@ -62,20 +62,20 @@ void TMainForm::ToolsReadCutterExecute()
     endConnection();
     if (!text)
         return;  // stopped, timed out or failed: the document stays as it was
-    if (!BuildItemTree(*text)) {
+    if (!buildItemTree(*text)) {
         showInvalidData();
         return;
     }
-    FLoadedInitNew = options_.initNewField;
+    loadedInitNew_ = options_.initNewField;
     // The document read from the cutter has no file yet, and the caption says so.
-    FFileName.clear();
+    fileName_.clear();
     setCaption();
-    ComPort1Close();
+    enterReadyState();
 }
 
-void TMainForm::ToolsWriteCutterExecute()
+void MainWindow::writeToCutter()
 {
-    CommitItemEdit();  // what is typed in the memo goes to the cutter too
+    commitItemEdit();  // what is typed in the memo goes to the cutter too
     if (options_.autoUsb)
         detectUsb();
     if (link_->openLink())
@@ -83,7 +83,7 @@ void TMainForm::ToolsWriteCutterExecute()
     endConnection();
 }
 
-void TMainForm::ConfigPortExecute()
+void MainWindow::configurePort()
 {
     if (options_.autoUsb)
         detectUsb();
@@ -96,17 +96,17 @@ void TMainForm::ConfigPortExecute()
         return true;
     };
     const auto choice = prompter_->configurePort(this, {link_->serialSettings(), options_.useUsb}, usbPresent,
-                                                 ViewHints->isChecked());
+                                                 hintsAction_->isChecked());
     if (!choice)
         return;
     link_->setSerialSettings(choice->serial);
     options_.useUsb = choice->useUsb;
     link_->setUseUsb(choice->useUsb);
     setStatusPanel(3, link_->linkDescription());
-    ConfigAutoBaud->setEnabled(!options_.useUsb && !busy_);
+    autoBaudAction_->setEnabled(!options_.useUsb && !busy_);
 }
 
-void TMainForm::FormClose()
+void MainWindow::storeLinkSettings()
 {
     writeSerialSettings(*settings_, link_->serialSettings());
 }

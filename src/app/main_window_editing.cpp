@@ -12,34 +12,34 @@
 
 #include "editing/document_model.h"
 #include "editing/new_text_edit.h"
-#include "main_form.h"
+#include "main_window.h"
 
-const Document &TMainForm::document() const
+const Document &MainWindow::document() const
 {
     return model_->document();
 }
 
-int TMainForm::selectedNode() const
+int MainWindow::selectedNode() const
 {
-    return model_->nodeOf(TreeView1->currentIndex());
+    return model_->nodeOf(tree_->currentIndex());
 }
 
-void TMainForm::selectNode(int node)
+void MainWindow::selectNode(int node)
 {
     const QModelIndex index = model_->indexOfNode(node);
     if (!index.isValid())
         return;
-    TreeView1->setCurrentIndex(index);
-    TreeView1->scrollTo(index);  // expands a collapsed group
+    tree_->setCurrentIndex(index);
+    tree_->scrollTo(index);  // expands a collapsed group
 }
 
-void TMainForm::currentNodeChanged(const QModelIndex &current, const QModelIndex &)
+void MainWindow::currentNodeChanged(const QModelIndex &current, const QModelIndex &)
 {
-    CommitItemEdit();
-    TreeView1Change(model_->nodeOf(current));
+    commitItemEdit();
+    showNode(model_->nodeOf(current));
 }
 
-void TMainForm::TreeView1Change(int node)
+void MainWindow::showNode(int node)
 {
     shownNode_ = node;
     const Document &doc = model_->document();
@@ -47,20 +47,20 @@ void TMainForm::TreeView1Change(int node)
     const MenuItem *item = level == 2 ? doc.itemAt(node) : nullptr;
     const int group = level >= 1 ? doc.groupOf(node) : -1;
 
-    lblGroup->setText(QStringLiteral("Group : ") +
+    groupLabel_->setText(QStringLiteral("Group : ") +
                       (group >= 0 ? textToDisplay(doc.groupAt(doc.groupNode(group))->name()) : QString()));
-    edtEnglish->setPlainText(item ? textToDisplay(item->englishText()) : QString());
-    edtCustom->setPlainText(item ? textToDisplay(item->customText()) : QString());
+    englishEdit_->setPlainText(item ? textToDisplay(item->englishText()) : QString());
+    customEdit_->setPlainText(item ? textToDisplay(item->customText()) : QString());
     if (item)
-        edtNew->setMaxLength(item->maxLength());
-    edtNew->setPlainText(item ? textToDisplay(item->newText()) : QString());
-    edtNew->moveCursor(QTextCursor::Start);
-    edtEnglish->setEnabled(item != nullptr);
-    edtCustom->setEnabled(item != nullptr);
-    edtNew->setEnabled(item != nullptr && item->maxLength() != 0);
-    lblNew->setText(item ? QStringLiteral("&New : (max length : %1)").arg(item->maxLength())
+        newTextEdit_->setMaxLength(item->maxLength());
+    newTextEdit_->setPlainText(item ? textToDisplay(item->newText()) : QString());
+    newTextEdit_->moveCursor(QTextCursor::Start);
+    englishEdit_->setEnabled(item != nullptr);
+    customEdit_->setEnabled(item != nullptr);
+    newTextEdit_->setEnabled(item != nullptr && item->maxLength() != 0);
+    newLabel_->setText(item ? QStringLiteral("&New : (max length : %1)").arg(item->maxLength())
                          : QStringLiteral("&New :"));
-    lblLength->setVisible(item != nullptr);
+    lengthLabel_->setVisible(item != nullptr);
 
     QString facts;
     if (level == 0) {
@@ -81,11 +81,11 @@ void TMainForm::TreeView1Change(int node)
         setStatusPanel(1, facts);
 }
 
-void TMainForm::CommitItemEdit()
+void MainWindow::commitItemEdit()
 {
     if (model_->levelOf(shownNode_) != 2)
         return;
-    const std::string typed = textFromDisplay(edtNew->toPlainText());
+    const std::string typed = textFromDisplay(newTextEdit_->toPlainText());
     bool changed = false;
     model_->updateItem(shownNode_, [&](MenuItem &item) {
         item.setNewText(typed);
@@ -93,55 +93,55 @@ void TMainForm::CommitItemEdit()
     });
     if (!changed)
         return;  // a commit never clears the modified flag
-    FModified = true;
-    EditUndoAll->setEnabled(true);
-    FileSave->setEnabled(!FFileName.isEmpty());
+    modified_ = true;
+    undoAllAction_->setEnabled(true);
+    saveAction_->setEnabled(!fileName_.isEmpty());
 }
 
-void TMainForm::edtNewChange()
+void MainWindow::onNewTextChanged()
 {
-    EditUndo->setEnabled(edtNew->document()->isUndoAvailable());
-    const bool selection = edtNew->textCursor().hasSelection();
-    EditCut->setEnabled(selection);
-    EditCopy->setEnabled(selection);
-    lblLength->setText(QStringLiteral("Current length : %1").arg(edtNew->toPlainText().size()));
+    undoAction_->setEnabled(newTextEdit_->document()->isUndoAvailable());
+    const bool selection = newTextEdit_->textCursor().hasSelection();
+    cutAction_->setEnabled(selection);
+    copyAction_->setEnabled(selection);
+    lengthLabel_->setText(QStringLiteral("Current length : %1").arg(newTextEdit_->toPlainText().size()));
 }
 
-void TMainForm::edtNewEnter()
+void MainWindow::onNewTextEntered()
 {
-    EditUndo->setEnabled(edtNew->document()->isUndoAvailable());
-    EditCut->setEnabled(edtNew->textCursor().hasSelection());
-    EditPaste->setEnabled(QApplication::clipboard()->mimeData() &&
+    undoAction_->setEnabled(newTextEdit_->document()->isUndoAvailable());
+    cutAction_->setEnabled(newTextEdit_->textCursor().hasSelection());
+    pasteAction_->setEnabled(QApplication::clipboard()->mimeData() &&
                           QApplication::clipboard()->mimeData()->hasText());
 }
 
-void TMainForm::edtNewExit()
+void MainWindow::onNewTextLeft()
 {
-    CommitItemEdit();
-    EditUndo->setEnabled(false);
-    EditCut->setEnabled(false);
-    EditPaste->setEnabled(false);
+    commitItemEdit();
+    undoAction_->setEnabled(false);
+    cutAction_->setEnabled(false);
+    pasteAction_->setEnabled(false);
 }
 
-void TMainForm::updateCopyCommand()
+void MainWindow::updateCopyCommand()
 {
     // Like a standard edit command: with the focus in one of the memos, Copy and Cut follow
     // its selection.
     if (busy_)
         return;
     QWidget *focus = QApplication::focusWidget();
-    for (QPlainTextEdit *memo : {static_cast<QPlainTextEdit *>(edtNew), edtCustom, edtEnglish}) {
+    for (QPlainTextEdit *memo : {static_cast<QPlainTextEdit *>(newTextEdit_), customEdit_, englishEdit_}) {
         if (focus == memo) {
             const bool selection = memo->textCursor().hasSelection();
-            EditCopy->setEnabled(selection);
-            if (memo == edtNew)
-                EditCut->setEnabled(selection);
+            copyAction_->setEnabled(selection);
+            if (memo == newTextEdit_)
+                cutAction_->setEnabled(selection);
             return;
         }
     }
 }
 
-void TMainForm::cmdNextClick()
+void MainWindow::nextItem()
 {
     const Document &doc = model_->document();
     const int node = selectedNode();
@@ -158,36 +158,36 @@ void TMainForm::cmdNextClick()
     selectNode(candidate);
 }
 
-void TMainForm::EditUndoExecute()
+void MainWindow::undo()
 {
-    edtNew->undo();
+    newTextEdit_->undo();
 }
 
-void TMainForm::EditUndoAllExecute()
+void MainWindow::undoAll()
 {
     if (model_->document().nodeCount() < 3)
         return;
-    const bool toCustom = FLoadedInitNew;
+    const bool toCustom = loadedInitNew_;
     model_->updateAllItems([toCustom](MenuItem &item) {
         item.setNewText(toCustom ? item.customText() : std::string_view{});
     });
-    FModified = false;
-    EditUndo->setEnabled(false);
-    EditUndoAll->setEnabled(false);
+    modified_ = false;
+    undoAction_->setEnabled(false);
+    undoAllAction_->setEnabled(false);
     // The memo shows the selected item's text as it is now, so it cannot write the old one back.
-    TreeView1Change(shownNode_);
+    showNode(shownNode_);
     repaintTree();
 }
 
-void TMainForm::EditCutExecute()
+void MainWindow::cut()
 {
-    edtNew->cut();
+    newTextEdit_->cut();
 }
 
-void TMainForm::EditCopyExecute()
+void MainWindow::copy()
 {
     QWidget *active = QApplication::focusWidget();
-    for (QPlainTextEdit *memo : {static_cast<QPlainTextEdit *>(edtNew), edtCustom, edtEnglish}) {
+    for (QPlainTextEdit *memo : {static_cast<QPlainTextEdit *>(newTextEdit_), customEdit_, englishEdit_}) {
         if (active == memo) {
             memo->copy();
             return;
@@ -195,23 +195,23 @@ void TMainForm::EditCopyExecute()
     }
 }
 
-void TMainForm::EditPasteExecute()
+void MainWindow::paste()
 {
-    edtNew->paste();
+    newTextEdit_->paste();
 }
 
-void TMainForm::repaintTree()
+void MainWindow::repaintTree()
 {
-    TreeView1->viewport()->update();
+    tree_->viewport()->update();
 }
 
-void TMainForm::TreeView1ContextPopup(QContextMenuEvent *event)
+void MainWindow::showTreeContextMenu(QContextMenuEvent *event)
 {
     const QModelIndex index = event->reason() == QContextMenuEvent::Mouse
-                                  ? TreeView1->indexAt(event->pos())
+                                  ? tree_->indexAt(event->pos())
                                   : QModelIndex();
-    const QList<QAction *> actions = {TreeViewExpand, TreeViewExpandAll, TreeViewCollapse,
-                                      TreeViewCollapseAll};
+    const QList<QAction *> actions = {expandAction_, expandAllAction_, collapseAction_,
+                                      collapseAllAction_};
     if (!index.isValid()) {
         for (QAction *action : actions) {
             action->setVisible(false);
@@ -219,55 +219,55 @@ void TMainForm::TreeView1ContextPopup(QContextMenuEvent *event)
         }
         return;  // nothing to offer, so no menu
     }
-    TreeView1->setCurrentIndex(index);
-    const bool expanded = TreeView1->isExpanded(index);
+    tree_->setCurrentIndex(index);
+    const bool expanded = tree_->isExpanded(index);
     const bool canExpand = !expanded && model_->rowCount(index) > 0;
-    const bool canCollapse = expanded || (index.parent().isValid() && TreeView1->isExpanded(index.parent()));
+    const bool canCollapse = expanded || (index.parent().isValid() && tree_->isExpanded(index.parent()));
     const bool several = model_->document().nodeCount() > 1;
     const auto show = [](QAction *action, bool on) {
         action->setVisible(on);
         action->setEnabled(on);
     };
-    show(TreeViewExpand, canExpand);
-    show(TreeViewCollapse, canCollapse);
-    show(TreeViewExpandAll, several);
-    show(TreeViewCollapseAll, several);
-    pumTreeView->popup(event->globalPos());
+    show(expandAction_, canExpand);
+    show(collapseAction_, canCollapse);
+    show(expandAllAction_, several);
+    show(collapseAllAction_, several);
+    treeMenu_->popup(event->globalPos());
 }
 
-void TMainForm::TreeViewExpandExecute()
+void MainWindow::expandNode()
 {
-    const QModelIndex index = TreeView1->currentIndex();
+    const QModelIndex index = tree_->currentIndex();
     if (!index.isValid())
         return;
-    TreeView1->expand(index);
-    TreeView1->scrollTo(index, QAbstractItemView::PositionAtTop);
+    tree_->expand(index);
+    tree_->scrollTo(index, QAbstractItemView::PositionAtTop);
 }
 
-void TMainForm::TreeViewCollapseExecute()
+void MainWindow::collapseNode()
 {
     const int node = selectedNode();
     const int level = model_->levelOf(node);
     if (level < 0)
         return;
     const int target = level == 2 ? model_->document().groupNode(model_->document().groupOf(node)) : node;
-    TreeView1->collapse(model_->indexOfNode(target));
+    tree_->collapse(model_->indexOfNode(target));
     if (target != node)
         selectNode(target);  // the selection was inside what was collapsed
 }
 
-void TMainForm::TreeViewExpandAllExecute()
+void MainWindow::expandAll()
 {
-    TreeView1->expandAll();
-    const QModelIndex index = TreeView1->currentIndex();
+    tree_->expandAll();
+    const QModelIndex index = tree_->currentIndex();
     if (index.isValid())
-        TreeView1->scrollTo(index, QAbstractItemView::PositionAtTop);
+        tree_->scrollTo(index, QAbstractItemView::PositionAtTop);
 }
 
-void TMainForm::TreeViewCollapseAllExecute()
+void MainWindow::collapseAll()
 {
     const int node = selectedNode();
-    TreeView1->collapseAll();
+    tree_->collapseAll();
     if (node > 0)
         selectNode(0);
 }

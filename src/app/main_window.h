@@ -1,0 +1,254 @@
+#pragma once
+
+#include <memory>
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QPrinter>
+
+#include "app_settings.h"
+#include "document/document.h"
+#include "prompter.h"
+
+class QAction;
+class QContextMenuEvent;
+class QLabel;
+class QMenu;
+class QPlainTextEdit;
+class QProgressBar;
+class QSettings;
+class QSplitter;
+class QToolBar;
+class QTreeView;
+class DocumentModel;
+class ItemDelegate;
+class NewTextEdit;
+class HyperLink;
+class CutterLink;
+class FindDialog;
+class KanjiKeyboard;
+
+// The main window: owns the document, the options and the link state for the whole run.
+class MainWindow final : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // `prompter` answers the window's questions; the window owns it. Settings are read now
+    // and written when the window is destroyed.
+    explicit MainWindow(std::unique_ptr<Prompter> prompter, QStringList arguments = {},
+                       QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    // The splash to remove at the first activation (may be null).
+    void setSplash(QWidget *splash) { splash_ = splash; }
+
+    const Document &document() const;
+    bool isModified() const { return modified_; }
+    const QString &fileName() const { return fileName_; }
+    const ProgramOptions &options() const { return options_; }
+    bool isBusy() const { return busy_; }
+    // The link to the cutter (tests shorten its time-outs through it).
+    CutterLink &link();
+    QString homePage() const { return homePage_; }
+
+    // Ready and Busy: Busy while a link to the cutter is open; only Stop is offered then.
+    void enterBusyState();
+    void enterReadyState();
+    // Sleeps in the event loop for at least `ms` milliseconds; events run meanwhile.
+    static void waitWithEvents(double ms);
+
+    bool openCustomFile(const QString &path);
+    // Takes translations over from another custom menu file; false when it does not parse.
+    bool translateFrom(const QString &path);
+    bool QuerySaveChanges();
+    void commitItemEdit();
+
+    // The drop of files from the desktop, split as the drop target reports it.
+    void onDropStarted(int count);
+    void onFileDropped(const QString &path);
+
+public Q_SLOTS:
+    void newFile();
+    void open();
+    void save();
+    void saveAs();
+    void exitProgram();
+    void undo();
+    void undoAll();
+    void cut();
+    void copy();
+    void paste();
+    void nextItem();
+    void expandNode();
+    void expandAll();
+    void collapseNode();
+    void collapseAll();
+    void toggleStandardToolBar();
+    void toggleCommunicationToolBar();
+    void rearrangeToolBars();
+    void toggleStatusBar();
+    void toggleHints();
+    void about();
+    void helpContents();
+    void howToUseHelp();
+    void openHomePage();
+    void writeToDisk();
+    void find();
+    void findNext();
+    void translate();
+    void toggleKanjiKeyboard();
+    void configureOptions();
+    void readFromCutter();
+    void writeToCutter();
+    void configurePort();
+    void print();
+    void printPreview();
+    void printSetup();
+    void pageSetup();
+
+protected:
+    QMenu *createPopupMenu() override;
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // Building the window.
+    void createActions();
+    void createMenus();
+    void createToolBars();
+    void createStatusBar();
+    void createClientPanel();
+    QAction *makeAction(const char *name, const QString &text, const QString &hint,
+                        const QKeySequence &shortcut = {}, const QString &icon = {});
+
+    // Lifecycle.
+    void initialize();
+    void onShown();
+    void onActivated();
+    void finish();
+    void storeLinkSettings();
+    void createLink();
+    void detectUsb();
+    void endConnection();
+    void restoreStoredProperties();
+    void saveStoredProperties();
+
+    // The document and its display.
+    bool buildItemTree(const QByteArray &languageText);
+    void replaceDocument(Document document);
+    bool saveTo(const QString &path);
+    // The Open Custom Menu File dialog, shared by Open and Translate From.
+    QString askForCustomFile();
+    void showNode(int node);
+    void currentNodeChanged(const QModelIndex &current, const QModelIndex &previous);
+    int selectedNode() const;
+    void selectNode(int node);
+    void setCaption();
+    void showInvalidData();
+    bool linkIsOpen() const;
+    void layOutStatusPanels();
+    void setStatusPanel(int panel, const QString &text);
+    void updateRearrangeCommand();
+    void openManualPage(const QString &page);
+
+    // Editing.
+    void onNewTextChanged();
+    void onNewTextEntered();
+    void onNewTextLeft();
+    void showTreeContextMenu(QContextMenuEvent *event);
+    void updateCopyCommand();
+    void repaintTree();
+
+    std::unique_ptr<Prompter> prompter_;
+    std::unique_ptr<QSettings> settings_;
+    QStringList arguments_;
+    QPointer<QWidget> splash_;
+
+    // The window's controls and commands; each carries its name as its objectName.
+    QWidget *clientPanel_ = nullptr;
+    QSplitter *splitter_ = nullptr;
+    QWidget *leftPanel_ = nullptr;
+    QWidget *rightPanel_ = nullptr;
+    QTreeView *tree_ = nullptr;
+    QLabel *groupLabel_ = nullptr;
+    QLabel *englishLabel_ = nullptr;
+    QLabel *customLabel_ = nullptr;
+    QLabel *newLabel_ = nullptr;
+    QLabel *lengthLabel_ = nullptr;
+    HyperLink *webLink_ = nullptr;
+    QPlainTextEdit *englishEdit_ = nullptr;
+    QPlainTextEdit *customEdit_ = nullptr;
+    NewTextEdit *newTextEdit_ = nullptr;
+    QProgressBar *progressBar_ = nullptr;
+    QLabel *statusPanels_[4] = {};
+    QToolBar *standardToolBar_ = nullptr;
+    QToolBar *communicationToolBar_ = nullptr;
+    QMenu *treeMenu_ = nullptr;
+
+    QAction *newAction_ = nullptr;
+    QAction *openAction_ = nullptr;
+    QAction *saveAction_ = nullptr;
+    QAction *saveAsAction_ = nullptr;
+    QAction *printAction_ = nullptr;
+    QAction *previewAction_ = nullptr;
+    QAction *printSetupAction_ = nullptr;
+    QAction *pageSetupAction_ = nullptr;
+    QAction *exitAction_ = nullptr;
+    QAction *undoAction_ = nullptr;
+    QAction *undoAllAction_ = nullptr;
+    QAction *cutAction_ = nullptr;
+    QAction *copyAction_ = nullptr;
+    QAction *pasteAction_ = nullptr;
+    QAction *findAction_ = nullptr;
+    QAction *standardBarAction_ = nullptr;
+    QAction *communicationBarAction_ = nullptr;
+    QAction *rearrangeAction_ = nullptr;
+    QAction *statusBarAction_ = nullptr;
+    QAction *hintsAction_ = nullptr;
+    QAction *kanjiAction_ = nullptr;
+    QAction *portAction_ = nullptr;
+    QAction *autoBaudAction_ = nullptr;
+    QAction *optionsAction_ = nullptr;
+    QAction *readCutterAction_ = nullptr;
+    QAction *writeCutterAction_ = nullptr;
+    QAction *writeDiskAction_ = nullptr;
+    QAction *translateAction_ = nullptr;
+    QAction *stopAction_ = nullptr;
+    QAction *aboutAction_ = nullptr;
+    QAction *expandAction_ = nullptr;
+    QAction *expandAllAction_ = nullptr;
+    QAction *collapseAction_ = nullptr;
+    QAction *collapseAllAction_ = nullptr;
+
+    CutterLink *link_ = nullptr;
+    FindDialog *findDialog_ = nullptr;
+    KanjiKeyboard *kanjiKeyboard_ = nullptr;
+    int findIndex_ = 0;  // where the last search stopped
+    QPrinter printer_{QPrinter::HighResolution};
+
+    DocumentModel *model_ = nullptr;
+    ItemDelegate *delegate_ = nullptr;
+    ProgramOptions options_;
+    QString homePage_;
+    QString fileName_;
+    QString openDialogDir_;
+    QString saveDialogDir_;
+    QString cutFileDialogDir_;
+    bool modified_ = false;
+    bool loadedInitNew_ = true;
+    bool autoBaud_ = false;
+    bool busy_ = false;
+    int dropCount_ = 0;
+    int shownNode_ = -1;  // the node the right-hand panel shows
+    bool shown_ = false;
+    bool activating_ = false;
+    bool storedPropertiesSaved_ = false;
+};
+
+// The folder of the user manual (index.html and its pages), or empty if it is not installed.
+QString manualFolder();

@@ -1,0 +1,59 @@
+// Ready and Busy, and the wait that keeps the window alive.
+
+#include <algorithm>
+#include <cmath>
+
+#include <QAction>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+
+#include "editing/document_model.h"
+#include "main_window.h"
+
+void MainWindow::enterBusyState()
+{
+    busy_ = true;
+    setStatusPanel(0, QStringLiteral(" Busy"));
+    clientPanel_->setEnabled(false);
+    for (QAction *action : {openAction_, saveAction_, saveAsAction_, exitAction_, printSetupAction_, newAction_,
+                            printAction_, pageSetupAction_, previewAction_, undoAction_, cutAction_, copyAction_,
+                            pasteAction_, findAction_, portAction_, autoBaudAction_, optionsAction_,
+                            readCutterAction_, writeCutterAction_, writeDiskAction_, translateAction_})
+        action->setEnabled(false);
+    stopAction_->setEnabled(true);
+}
+
+void MainWindow::enterReadyState()
+{
+    busy_ = false;
+    setStatusPanel(0, QStringLiteral(" Ready"));
+    clientPanel_->setEnabled(true);
+    const bool hasDocument = model_->document().hasContent();
+    for (QAction *action : {openAction_, exitAction_, printSetupAction_, newAction_, pageSetupAction_, portAction_,
+                            optionsAction_, readCutterAction_})
+        action->setEnabled(true);
+    saveAction_->setEnabled(modified_ && !fileName_.isEmpty());
+    for (QAction *action : {saveAsAction_, printAction_, previewAction_, findAction_, writeCutterAction_,
+                            writeDiskAction_, translateAction_})
+        action->setEnabled(hasDocument);
+    autoBaudAction_->setEnabled(!options_.useUsb);
+    stopAction_->setEnabled(false);
+}
+
+void MainWindow::waitWithEvents(double ms)
+{
+    // Sleeps in a nested event loop: timers, clicks and the link's events run meanwhile, and
+    // the processor is left alone.
+    QElapsedTimer clock;
+    clock.start();
+    QEventLoop loop;
+    QTimer timer;
+    timer.setTimerType(Qt::PreciseTimer);
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+    for (double left = ms; left > 0; left = ms - static_cast<double>(clock.nsecsElapsed()) / 1e6) {
+        timer.start(std::max(1, static_cast<int>(std::ceil(left))));
+        loop.exec();
+    }
+}
