@@ -27,7 +27,7 @@ constexpr const char *kLinkUsage =
     "LINK:  --port DEVICE [--baud N] [--flow none|hardware|xonxoff]   (COM1..COM4 are /dev/ttyS0..3)\n"
     "       --usb [--usb-driver PATH]\n";
 
-void Err(const QString &text)
+void printError(const QString &text)
 {
     std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
 }
@@ -41,7 +41,7 @@ struct LinkOptions {
     QString file;
 };
 
-std::optional<LinkOptions> ParseOptions(const QStringList &args)
+std::optional<LinkOptions> parseOptions(const QStringList &args)
 {
     LinkOptions options;
     SerialSettings serial;
@@ -105,7 +105,7 @@ std::optional<LinkOptions> ParseOptions(const QStringList &args)
 }
 
 // Bytes as a person reads them in a transcript: printable ASCII as it is, the rest escaped.
-QByteArray Escaped(const QByteArray &bytes)
+QByteArray escaped(const QByteArray &bytes)
 {
     QByteArray out;
     for (const char c : bytes) {
@@ -185,7 +185,7 @@ struct Session {
         if (options.serial)
             link.setSerialSettings(*options.serial);
         if (!options.quiet) {
-            QObject::connect(&link, &CutterLink::stepChanged, [](const QString &step) { Err(step.trimmed()); });
+            QObject::connect(&link, &CutterLink::stepChanged, [](const QString &step) { printError(step.trimmed()); });
         }
         QObject::connect(&link, &CutterLink::openFailed, [this](const QString &message, const QString &detail) {
             openError = message + QStringLiteral(": ") + detail;
@@ -193,12 +193,12 @@ struct Session {
         if (!options.transcript.isEmpty()) {
             transcript.setFileName(options.transcript);
             if (!transcript.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-                Err(QStringLiteral("Cannot write file \"%1\". %2").arg(options.transcript, transcript.errorString()));
+                printError(QStringLiteral("Cannot write file \"%1\". %2").arg(options.transcript, transcript.errorString()));
                 return false;
             }
             QObject::connect(&link, &CutterLink::traffic, [this](bool sent, const QByteArray &bytes) {
                 transcript.write(QByteArray::number(static_cast<double>(clock.nsecsElapsed()) / 1e9, 'f', 3) +
-                                 (sent ? " > " : " < ") + Escaped(bytes) + "\n");
+                                 (sent ? " > " : " < ") + escaped(bytes) + "\n");
                 transcript.flush();
             });
         }
@@ -207,7 +207,7 @@ struct Session {
 
     int linkFailure()
     {
-        Err(openError.isEmpty() ? QStringLiteral("The exchange with the cutter failed. ") +
+        printError(openError.isEmpty() ? QStringLiteral("The exchange with the cutter failed. ") +
                                       CutterLink::endingText(link.ending())
                                 : openError);
         return LinkError;
@@ -216,9 +216,9 @@ struct Session {
 
 } // namespace
 
-int ReadCommand(const QStringList &args)
+int readCommand(const QStringList &args)
 {
-    const auto options = ParseOptions(args);
+    const auto options = parseOptions(args);
     if (!options) {
         std::fputs(kLinkUsage, stderr);
         return Usage;
@@ -235,31 +235,31 @@ int ReadCommand(const QStringList &args)
         return session.linkFailure();
     BuildResult built = buildDocument(std::string_view(text->constData(), static_cast<std::size_t>(text->size())), true);
     if (!built.document) {
-        Err(QStringLiteral("Invalid data."));
+        printError(QStringLiteral("Invalid data."));
         return InvalidData;
     }
     const FileResult saved = saveCustomFile(*built.document, options->file, SaveOptions{false, true});
     if (!saved.ok()) {
-        Err(saved.error);
+        printError(saved.error);
         return FileError;
     }
     return Success;
 }
 
-int WriteCommand(const QStringList &args)
+int writeCommand(const QStringList &args)
 {
-    const auto options = ParseOptions(args);
+    const auto options = parseOptions(args);
     if (!options) {
         std::fputs(kLinkUsage, stderr);
         return Usage;
     }
     const LoadResult loaded = loadCustomFile(options->file, true);
     if (!loaded.error.isEmpty()) {
-        Err(loaded.error);
+        printError(loaded.error);
         return FileError;
     }
     if (loaded.invalid) {
-        Err(QStringLiteral("Invalid data."));
+        printError(QStringLiteral("Invalid data."));
         return InvalidData;
     }
     Session session;
@@ -273,7 +273,7 @@ int WriteCommand(const QStringList &args)
         written = session.link.writeCustomLanguage(*loaded.document);
     session.link.closeLink();
     if (!mismatch.isEmpty()) {
-        Err(mismatch);
+        printError(mismatch);
         return InvalidData;
     }
     return written ? Success : session.linkFailure();

@@ -44,13 +44,13 @@ void printText(std::FILE *stream, std::string_view text)
     std::fwrite(text.data(), 1, text.size(), stream);
 }
 
-void PrintLine(std::FILE *stream, const QString &text)
+void printLine(std::FILE *stream, const QString &text)
 {
     printText(stream, text.toLocal8Bit().toStdString());
     printText(stream, "\n");
 }
 
-int UsageError()
+int usageError()
 {
     printText(stderr, kUsage);
     return Usage;
@@ -66,7 +66,7 @@ Opened openDocument(const QString &path, bool initNewField)
 {
     LoadResult loaded = loadCustomFile(path, initNewField);
     if (!loaded.error.isEmpty()) {
-        PrintLine(stderr, loaded.error);
+        printLine(stderr, loaded.error);
         return {std::nullopt, FileError};
     }
     if (loaded.invalid) {
@@ -76,18 +76,18 @@ Opened openDocument(const QString &path, bool initNewField)
     return {std::move(loaded.document), Success};
 }
 
-int Report(const FileResult &result)
+int reportFileResult(const FileResult &result)
 {
     if (result.ok())
         return Success;
-    PrintLine(stderr, result.error);
+    printLine(stderr, result.error);
     return FileError;
 }
 
-int Check(const QStringList &args)
+int checkCommand(const QStringList &args)
 {
     if (args.size() != 1)
-        return UsageError();
+        return usageError();
     const Opened opened = openDocument(args[0], true);
     if (!opened.document)
         return opened.status;
@@ -104,33 +104,33 @@ int saveCommand(const QStringList &args)
     QStringList paths = args;
     const bool initNewField = !paths.removeOne(QStringLiteral("--no-init-new"));
     if (paths.size() != 2)
-        return UsageError();
+        return usageError();
     Opened opened = openDocument(paths[0], initNewField);
     if (!opened.document)
         return opened.status;
-    return Report(saveCustomFile(*opened.document, paths[1], SaveOptions{false, initNewField}));
+    return reportFileResult(saveCustomFile(*opened.document, paths[1], SaveOptions{false, initNewField}));
 }
 
-int CutFile(const QStringList &args)
+int cutFileCommand(const QStringList &args)
 {
     if (args.size() != 2)
-        return UsageError();
+        return usageError();
     const Opened opened = openDocument(args[0], true);
     if (!opened.document)
         return opened.status;
-    return Report(writeCutFile(*opened.document, args[1]));
+    return reportFileResult(writeCutFile(*opened.document, args[1]));
 }
 
-int TranslateCommand(const QStringList &args)
+int translateCommand(const QStringList &args)
 {
     if (args.size() != 3)
-        return UsageError();
+        return usageError();
     Opened opened = openDocument(args[0], true);
     if (!opened.document)
         return opened.status;
     const FileContents source = readWholeFile(args[1]);
     if (!source.ok()) {
-        PrintLine(stderr, source.error);
+        printLine(stderr, source.error);
         return FileError;
     }
     Document &document = *opened.document;
@@ -142,7 +142,7 @@ int TranslateCommand(const QStringList &args)
     }
     for (const TakenOver &each : *taken)
         document.itemAt(each.node)->setNewText(each.text);
-    const int status = Report(saveCustomFile(document, args[2], SaveOptions{false, true}));
+    const int status = reportFileResult(saveCustomFile(document, args[2], SaveOptions{false, true}));
     if (status != Success)
         return status;
     printText(stdout, taken->empty() ? std::string("Translation finished.\n\nCould not find any string to translate.\n")
@@ -159,7 +159,7 @@ int main(int argc, char *argv[])
     for (int i = 1; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
     if (args.isEmpty())
-        return UsageError();
+        return usageError();
     const QString command = args.takeFirst();
     if (command == QLatin1String("--help") || command == QLatin1String("-h")) {
         printText(stdout, kUsage);
@@ -170,17 +170,17 @@ int main(int argc, char *argv[])
         return Success;
     }
     const std::pair<const char *, std::function<int(const QStringList &)>> commands[] = {
-        {"check", Check},
+        {"check", checkCommand},
         {"save", saveCommand},
-        {"cutfile", CutFile},
-        {"print", PrintCommand},
-        {"translate", TranslateCommand},
-        {"read", ReadCommand},
-        {"write", WriteCommand},
+        {"cutfile", cutFileCommand},
+        {"print", printCommand},
+        {"translate", translateCommand},
+        {"read", readCommand},
+        {"write", writeCommand},
     };
     for (const auto &[name, run] : commands) {
         if (command == QLatin1String(name))
             return run(args);
     }
-    return UsageError();
+    return usageError();
 }

@@ -21,7 +21,7 @@ namespace {
 
 enum Exit { Success = 0, InvalidData = 1, FileError = 2, Usage = 64 };
 
-void PrintError(const QString &text)
+void printError(const QString &text)
 {
     const QByteArray bytes = text.toLocal8Bit() + '\n';
     std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stderr);
@@ -34,7 +34,7 @@ struct PrintArguments {
 };
 
 // FILE and "--pdf OUT", in either order.
-PrintArguments Parse(QStringList args)
+PrintArguments parsePrintArguments(QStringList args)
 {
     const qsizetype option = args.indexOf(QStringLiteral("--pdf"));
     if (args.size() != 3 || option < 0 || option + 1 >= args.size())
@@ -47,7 +47,7 @@ PrintArguments Parse(QStringList args)
 }
 
 // Without a display, printing needs no window system at all.
-void ChooseOffscreenWithoutDisplay()
+void chooseOffscreenWithoutDisplay()
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
         !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
@@ -69,25 +69,25 @@ Opened Open(const QString &path)
 {
     LoadResult loaded = loadCustomFile(path, true);
     if (!loaded.error.isEmpty()) {
-        PrintError(loaded.error);
+        printError(loaded.error);
         return {std::nullopt, FileError};
     }
     if (loaded.invalid || !loaded.document) {
-        PrintError(QStringLiteral("Invalid data."));
+        printError(QStringLiteral("Invalid data."));
         return {std::nullopt, InvalidData};
     }
     return {std::move(loaded.document), Success};
 }
 
 // Prints the document to a PDF in memory and writes OUT only when that succeeded.
-int WritePrintout(const Document &document, const QString &out)
+int writePrintout(const Document &document, const QString &out)
 {
     QTextDocument printout;
     assemblePrintout(document, printout);
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
     if (!writeReportPdf(printout, pdf)) {
-        PrintError(QStringLiteral("Cannot write file %1. The printout could not be made.")
+        printError(QStringLiteral("Cannot write file %1. The printout could not be made.")
                        .arg(Quoted(out)));
         return FileError;
     }
@@ -95,7 +95,7 @@ int WritePrintout(const Document &document, const QString &out)
     const FileResult written = writeFileAtomically(
         out, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     if (!written.ok()) {
-        PrintError(written.error);
+        printError(written.error);
         return FileError;
     }
     return Success;
@@ -103,21 +103,21 @@ int WritePrintout(const Document &document, const QString &out)
 
 } // namespace
 
-int PrintCommand(const QStringList &args)
+int printCommand(const QStringList &args)
 {
-    const PrintArguments arguments = Parse(args);
+    const PrintArguments arguments = parsePrintArguments(args);
     if (!arguments.valid) {
-        PrintError(QStringLiteral("Usage: tessaro-cli print FILE --pdf OUT.pdf"));
+        printError(QStringLiteral("Usage: tessaro-cli print FILE --pdf OUT.pdf"));
         return Usage;
     }
     const Opened opened = Open(arguments.file);
     if (!opened.document)
         return opened.status;
     // Laying out text needs the fonts, which come with the GUI side of Qt.
-    ChooseOffscreenWithoutDisplay();
+    chooseOffscreenWithoutDisplay();
     int argc = 1;
     char name[] = "tessaro-cli";
     char *argv[] = {name, nullptr};
     const QGuiApplication application(argc, argv);
-    return WritePrintout(*opened.document, arguments.out);
+    return writePrintout(*opened.document, arguments.out);
 }
