@@ -65,7 +65,7 @@ struct Opened {
     int status = Success;
 };
 
-Opened Open(const QString &path)
+Opened openDocument(const QString &path)
 {
     LoadResult loaded = loadCustomFile(path, true);
     if (!loaded.error.isEmpty()) {
@@ -110,7 +110,7 @@ int printCommand(const QStringList &args)
         printError(QStringLiteral("Usage: tessaro-cli print FILE --pdf OUT.pdf"));
         return Usage;
     }
-    const Opened opened = Open(arguments.file);
+    const Opened opened = openDocument(arguments.file);
     if (!opened.document)
         return opened.status;
     // Laying out text needs the fonts, which come with the GUI side of Qt.
