@@ -23,7 +23,7 @@ QByteArrayView viewOf(std::string_view bytes)
 }
 
 // Whether `tail` may still grow into some command.
-bool StartsAnyCommand(QByteArrayView tail)
+bool startsAnyCommand(QByteArrayView tail)
 {
     for (const auto &[command, bytes] : kCommands) {
         if (viewOf(bytes).startsWith(tail))
@@ -34,7 +34,7 @@ bool StartsAnyCommand(QByteArrayView tail)
 
 } // namespace
 
-std::string_view CommandBytes(Command command)
+std::string_view commandBytes(Command command)
 {
     for (const auto &[known, bytes] : kCommands) {
         if (known == command)
@@ -68,7 +68,7 @@ std::optional<CommandScanner::Found> CommandScanner::next()
     }
     // Keep only the longest tail that may still become a command.
     qsizetype keep = std::min<qsizetype>(pending_.size(), 32);
-    while (keep > 0 && !StartsAnyCommand(QByteArrayView(pending_).last(keep)))
+    while (keep > 0 && !startsAnyCommand(QByteArrayView(pending_).last(keep)))
         --keep;
     pending_.remove(0, pending_.size() - keep);
     return std::nullopt;

@@ -20,7 +20,7 @@ enum class Command {
     End,           // "END."
 };
 
-std::string_view CommandBytes(Command command);
+std::string_view commandBytes(Command command);
 
 class CommandScanner final {
 public:

@@ -29,7 +29,7 @@ void Conversation::receive(QByteArrayView bytes)
     scanner_.append(bytes);
     while (auto found = scanner_.next()) {
         if (!found->skipped.isEmpty())
-            Log("ignored bytes that are no command: " + Printable(found->skipped));
+            logLine("ignored bytes that are no command: " + printable(found->skipped));
         if (const auto reply = cutter_.answer(found->command, link_))
             send_(*reply);
         if (found->command == Command::WriteLanguage) {
@@ -48,7 +48,7 @@ void Conversation::collect(QByteArrayView bytes)
         return;
     lines_.append(bytes.first(std::min(bytes.size(), kMostBlockBytes - lines_.size())));
     if (lines_.size() >= kMostBlockBytes) {
-        Log("the block lines go on past " + std::to_string(kMostBlockBytes) + " bytes");
+        logLine("the block lines go on past " + std::to_string(kMostBlockBytes) + " bytes");
         finishWrite();
         return;
     }

@@ -15,7 +15,7 @@ QByteArray bytesOf(const std::string &text)
     return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-const char *CommandName(Command command)
+const char *commandName(Command command)
 {
     switch (command) {
     case Command::ReadInit: return "init (read)";
@@ -87,15 +87,15 @@ void Cutter::logAnswer(Command command, LinkKind link, int number,
                        const std::optional<Reply> &reply) const
 {
     std::string line = std::string(link == LinkKind::Serial ? "serial" : "usb") + " #" +
-                       std::to_string(number) + " " + CommandName(command);
+                       std::to_string(number) + " " + commandName(command);
     if (reply) {
-        line += ": " + std::to_string(reply->bytes.size()) + " bytes " + Printable(reply->bytes);
+        line += ": " + std::to_string(reply->bytes.size()) + " bytes " + printable(reply->bytes);
         if (reply->hangUpAfter >= 0)
             line += ", hanging up halfway";
     } else {
         line += ": no reply";
     }
-    Log(line);
+    logLine(line);
 }
 
 QByteArray Cutter::plainReply(Command command) const
@@ -137,15 +137,15 @@ void Cutter::takeWrite(QByteArrayView lines)
         refusal = languages_.takeCustomBlock(std::string_view(lines.data(), size));
     }
     if (refusal) {
-        Log("write refused, the custom language is unchanged: " + *refusal);
+        logLine("write refused, the custom language is unchanged: " + *refusal);
         Q_EMIT writeTaken(false);
         return;
     }
-    Log("write taken: " + std::to_string(lines.size()) + " bytes of block lines");
+    logLine("write taken: " + std::to_string(lines.size()) + " bytes of block lines");
     if (!settings_.savePath.isEmpty()) {
         const FileResult saved = writeCustomFile(languages_.document(), settings_.savePath, false);
         if (!saved.ok())
-            Log(saved.error.toLocal8Bit().toStdString());
+            logLine(saved.error.toLocal8Bit().toStdString());
     }
     Q_EMIT writeTaken(true);
 }

@@ -283,14 +283,14 @@ constexpr std::array kRows = {
     Row{kGroup, "Empty group", ""},
 };
 
-std::string CharacterSet(std::string_view utf8)
+std::string characterSet(std::string_view utf8)
 {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()))
         .toLatin1()
         .toStdString();
 }
 
-int ItemsOfGroupAt(std::size_t groupRow)
+int itemsOfGroupAt(std::size_t groupRow)
 {
     int items = 0;
     for (std::size_t row = groupRow + 1; row < kRows.size(); ++row) {
@@ -309,9 +309,9 @@ std::string Block(bool custom)
         if (line.maxLength == kGroup) {
             if (row > 0)
                 out.append(kLineEnd);
-            appendBlockLine(out, ItemsOfGroupAt(row), line.english);
+            appendBlockLine(out, itemsOfGroupAt(row), line.english);
         } else {
-            appendBlockLine(out, line.maxLength, CharacterSet(custom ? line.custom : line.english));
+            appendBlockLine(out, line.maxLength, characterSet(custom ? line.custom : line.english));
         }
     }
     return out;
@@ -319,7 +319,7 @@ std::string Block(bool custom)
 
 } // namespace
 
-std::string BuiltInLanguageText()
+std::string builtInLanguageText()
 {
     return Block(false) + std::string(kBlockEnd) + Block(true) + std::string(kBlockEnd) + "MD\r\n";
 }

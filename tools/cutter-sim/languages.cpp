@@ -19,7 +19,7 @@ std::string Quoted(std::string_view text)
 }
 
 // What record `record` is called in a reason: its group's name or its text.
-std::string Describe(const Record &record)
+std::string describe(const Record &record)
 {
     if (const auto *group = std::get_if<MenuGroup>(&record))
         return "group " + Quoted(group->name());
@@ -27,27 +27,27 @@ std::string Describe(const Record &record)
 }
 
 // The first way `sent` differs from the cutter's record `ours`, if any.
-std::optional<std::string> Difference(const Record &sent, const Record &ours)
+std::optional<std::string> differenceOf(const Record &sent, const Record &ours)
 {
     if (sent.index() != ours.index())
-        return Describe(sent) + " is sent where the cutter has " + Describe(ours);
+        return describe(sent) + " is sent where the cutter has " + describe(ours);
     if (const auto *group = std::get_if<MenuGroup>(&sent)) {
         const auto &own = std::get<MenuGroup>(ours);
         if (group->name() != own.name())
-            return Describe(sent) + " is sent where the cutter has " + Describe(ours);
+            return describe(sent) + " is sent where the cutter has " + describe(ours);
         if (group->itemCount() != own.itemCount())
-            return Describe(sent) + " is sent with " + std::to_string(group->itemCount()) +
+            return describe(sent) + " is sent with " + std::to_string(group->itemCount()) +
                    " items, the cutter's has " + std::to_string(own.itemCount());
         return std::nullopt;
     }
     const auto &item = std::get<MenuItem>(sent);
     const auto &own = std::get<MenuItem>(ours);
     if (item.maxLength() != own.maxLength())
-        return "the text " + Quoted(item.englishText()) + " for " + Describe(ours) +
+        return "the text " + Quoted(item.englishText()) + " for " + describe(ours) +
                " is sent with maximum length " + std::to_string(item.maxLength()) +
                ", the cutter's is " + std::to_string(own.maxLength());
     if (item.englishText().find('>') != std::string_view::npos)
-        return "the text " + Quoted(item.englishText()) + " for " + Describe(ours) +
+        return "the text " + Quoted(item.englishText()) + " for " + describe(ours) +
                " holds \">\"";
     return std::nullopt;
 }
@@ -56,7 +56,7 @@ std::optional<std::string> Difference(const Record &sent, const Record &ours)
 
 CutterLanguages CutterLanguages::builtIn(const std::string &revisionLine)
 {
-    const BuildResult built = buildDocument(BuiltInLanguageText(), false);
+    const BuildResult built = buildDocument(builtInLanguageText(), false);
     if (!built.document)
         qFatal("the built-in languages are not valid: %s", buildErrorName(built.error));
     return fromDocument(*built.document, revisionLine);
@@ -100,13 +100,13 @@ std::optional<std::string> CutterLanguages::takeCustomBlock(std::string_view lin
 
     const RecordList &ours = document_.records();
     for (std::size_t k = 0; k < sent.size() && k < ours.size(); ++k) {
-        if (auto difference = Difference(sent[k], ours[k]))
+        if (auto difference = differenceOf(sent[k], ours[k]))
             return difference;
     }
     if (!valid) {
         return sent.empty() ? std::string("the block lines are not a valid block")
                             : "the block lines are not a valid block after " +
-                                  Describe(sent.back());
+                                  describe(sent.back());
     }
     if (sent.size() != ours.size())
         return "the block holds " + std::to_string(sent.size()) +

@@ -42,4 +42,4 @@ private:
 };
 
 // The built-in languages as a language text (see CutterLanguages::builtIn).
-std::string BuiltInLanguageText();
+std::string builtInLanguageText();

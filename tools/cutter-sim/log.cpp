@@ -2,13 +2,13 @@
 
 #include <cstdio>
 
-void Log(std::string_view message)
+void logLine(std::string_view message)
 {
     std::fprintf(stderr, "cutter-sim: %.*s\n", static_cast<int>(message.size()), message.data());
     std::fflush(stderr);
 }
 
-std::string Printable(QByteArrayView bytes, qsizetype limit)
+std::string printable(QByteArrayView bytes, qsizetype limit)
 {
     std::string out = "\"";
     for (const char c : bytes.first(std::min(bytes.size(), limit))) {

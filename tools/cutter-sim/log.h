@@ -6,8 +6,8 @@
 #include <QByteArrayView>
 
 // One line on standard error, after the program's name.
-void Log(std::string_view message);
+void logLine(std::string_view message);
 
 // Bytes as a readable quoted string: printable ASCII as it is, CR and LF as \r and \n, every
 // other byte as \xNN; longer input is cut to `limit` bytes and marked with "...".
-std::string Printable(QByteArrayView bytes, qsizetype limit = 60);
+std::string printable(QByteArrayView bytes, qsizetype limit = 60);

@@ -23,7 +23,7 @@ namespace {
 
 enum Exit { Success = 0, Usage = 64, InvalidData = 65, NoInput = 66, SystemFailure = 71 };
 
-void Announce(const char *what, const QString &path)
+void announce(const char *what, const QString &path)
 {
     std::printf("%s %s\n", what, path.toLocal8Bit().constData());
     std::fflush(stdout);
@@ -34,26 +34,26 @@ struct LoadedLanguages {
     int status = Success;
 };
 
-LoadedLanguages LoadLanguages(const SimOptions &options)
+LoadedLanguages loadLanguages(const SimOptions &options)
 {
     const std::string revisionLine = "MD" + options.revision;
     if (options.languagesPath.isEmpty())
         return {CutterLanguages::builtIn(revisionLine)};
     const LoadResult loaded = loadCustomFile(options.languagesPath, false);
     if (!loaded.error.isEmpty()) {
-        Log(loaded.error.toLocal8Bit().toStdString());
+        logLine(loaded.error.toLocal8Bit().toStdString());
         return {std::nullopt, NoInput};
     }
     if (!loaded.document) {
-        Log(options.languagesPath.toLocal8Bit().toStdString() + " holds no valid languages");
+        logLine(options.languagesPath.toLocal8Bit().toStdString() + " holds no valid languages");
         return {std::nullopt, InvalidData};
     }
     return {CutterLanguages::fromDocument(*loaded.document, revisionLine)};
 }
 
-int Run(QCoreApplication &app, const SimOptions &options)
+int runSimulator(QCoreApplication &app, const SimOptions &options)
 {
-    LoadedLanguages loaded = LoadLanguages(options);
+    LoadedLanguages loaded = loadLanguages(options);
     if (!loaded.languages)
         return loaded.status;
 
@@ -66,7 +66,7 @@ int Run(QCoreApplication &app, const SimOptions &options)
     QString error;
     SerialLine serial(options.baud, options.linkPath);
     if (!serial.open(error)) {
-        Log(error.toLocal8Bit().toStdString());
+        logLine(error.toLocal8Bit().toStdString());
         return SystemFailure;
     }
     Conversation serialTalk(cutter, LinkKind::Serial, options.quietMs,
@@ -74,7 +74,7 @@ int Run(QCoreApplication &app, const SimOptions &options)
     QObject::connect(&serial, &SerialLine::received, &serialTalk, &Conversation::receive);
     QObject::connect(&serial, &SerialLine::closed, &serialTalk, &Conversation::linkClosed);
     QObject::connect(&serial, &SerialLine::reopened, &serial,
-                     [](const QString &path) { Announce("serial", path); });
+                     [](const QString &path) { announce("serial", path); });
 
     std::unique_ptr<UsbPort> usb;
     std::unique_ptr<Conversation> usbTalk;
@@ -82,7 +82,7 @@ int Run(QCoreApplication &app, const SimOptions &options)
         usb = std::make_unique<UsbPort>(options.usbSocketPath, options.faults.shortUsbWriteFrom,
                                         [&cutter] { return cutter.commandsTaken(); });
         if (!usb->listen(error)) {
-            Log(error.toLocal8Bit().toStdString());
+            logLine(error.toLocal8Bit().toStdString());
             return SystemFailure;
         }
         usbTalk = std::make_unique<Conversation>(
@@ -100,9 +100,9 @@ int Run(QCoreApplication &app, const SimOptions &options)
                          [&app](bool accepted) { app.exit(accepted ? Success : InvalidData); });
     }
 
-    Announce("serial", serial.devicePath());
+    announce("serial", serial.devicePath());
     if (usb)
-        Announce("usb", options.usbSocketPath);
+        announce("usb", options.usbSocketPath);
     return app.exec();
 }
 
@@ -113,16 +113,16 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     QStringList arguments = app.arguments();
     arguments.removeFirst();
-    const ParsedArguments parsed = ParseArguments(arguments);
+    const ParsedArguments parsed = parseArguments(arguments);
     if (parsed.help) {
         std::fwrite(kUsage.data(), 1, kUsage.size(), stdout);
         return Success;
     }
     if (!parsed.options) {
-        Log(parsed.error.toLocal8Bit().toStdString());
+        logLine(parsed.error.toLocal8Bit().toStdString());
         std::fputc('\n', stderr);
         std::fwrite(kUsage.data(), 1, kUsage.size(), stderr);
         return Usage;
     }
-    return Run(app, *parsed.options);
+    return runSimulator(app, *parsed.options);
 }

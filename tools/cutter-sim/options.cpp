@@ -70,7 +70,7 @@ file that cannot be read, 71 the serial line or the socket cannot be set up; wit
 
 namespace {
 
-std::optional<int> ToPositive(const QString &text, int most = std::numeric_limits<int>::max())
+std::optional<int> toPositive(const QString &text, int most = std::numeric_limits<int>::max())
 {
     bool ok = false;
     const int value = text.toInt(&ok);
@@ -80,7 +80,7 @@ std::optional<int> ToPositive(const QString &text, int most = std::numeric_limit
 }
 
 // A text the cutter sends as it is: no line ends and no ">", which would end a reply.
-bool IsReplyText(const std::string &text)
+bool isReplyText(const std::string &text)
 {
     for (const char c : text) {
         if (c == '>' || c == '\r' || c == '\n' || c == '\0')
@@ -89,13 +89,13 @@ bool IsReplyText(const std::string &text)
     return true;
 }
 
-QString ApplyFault(Faults &faults, const QString &argument)
+QString applyFault(Faults &faults, const QString &argument)
 {
     const qsizetype equals = argument.indexOf(QLatin1Char('='));
     const QString name = equals < 0 ? argument : argument.left(equals);
     std::optional<int> number = 1;
     if (equals >= 0)
-        number = ToPositive(argument.mid(equals + 1));
+        number = toPositive(argument.mid(equals + 1));
     if (!number)
         return QStringLiteral("the fault %1 needs a positive number").arg(argument);
 
@@ -122,7 +122,7 @@ QString ApplyFault(Faults &faults, const QString &argument)
 
 } // namespace
 
-ParsedArguments ParseArguments(const QStringList &arguments)
+ParsedArguments parseArguments(const QStringList &arguments)
 {
     SimOptions options;
     ParsedArguments result;
@@ -136,13 +136,13 @@ ParsedArguments ParseArguments(const QStringList &arguments)
     const std::pair<const char *, Setter> valued[] = {
         {"--baud",
          [&](const QString &v) {
-             const auto baud = ToPositive(v, 100'000'000);
+             const auto baud = toPositive(v, 100'000'000);
              options.baud = baud.value_or(0);
              return baud ? QString() : QStringLiteral("--baud needs a positive number");
          }},
         {"--quiet",
          [&](const QString &v) {
-             const auto ms = ToPositive(v, 600'000);
+             const auto ms = toPositive(v, 600'000);
              options.quietMs = ms.value_or(0);
              return ms ? QString() : QStringLiteral("--quiet needs a positive number");
          }},
@@ -153,17 +153,17 @@ ParsedArguments ParseArguments(const QStringList &arguments)
         {"--revision",
          [&](const QString &v) {
              options.revision = v.toLocal8Bit().toStdString();
-             const bool ok = !options.revision.empty() && IsReplyText(options.revision) &&
+             const bool ok = !options.revision.empty() && isReplyText(options.revision) &&
                              !v.contains(QLatin1Char(' '));
              return ok ? QString() : QStringLiteral("--revision needs one word without \">\"");
          }},
         {"--model",
          [&](const QString &v) {
              options.model = v.toLocal8Bit().toStdString();
-             return IsReplyText(options.model) ? QString()
+             return isReplyText(options.model) ? QString()
                                                : QStringLiteral("--model cannot hold \">\"");
          }},
-        {"--fault", [&](const QString &v) { return ApplyFault(options.faults, v); }},
+        {"--fault", [&](const QString &v) { return applyFault(options.faults, v); }},
     };
 
     for (qsizetype i = 0; i < arguments.size(); ++i) {

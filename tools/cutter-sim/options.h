@@ -41,6 +41,6 @@ struct ParsedArguments {
 };
 
 // Reads the command line, without the program's name.
-ParsedArguments ParseArguments(const QStringList &arguments);
+ParsedArguments parseArguments(const QStringList &arguments);
 
 extern const std::string_view kUsage;

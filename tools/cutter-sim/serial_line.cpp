@@ -25,7 +25,7 @@ constexpr int kReopenPollMs = 20;
 // have arrived.
 constexpr int kHangUpGraceMs = 500;
 
-QString SystemError(const char *what)
+QString systemError(const char *what)
 {
     const QString reason = QString::fromLocal8Bit(std::strerror(errno));
     return QStringLiteral("%1: %2").arg(QLatin1String(what), reason);
@@ -57,12 +57,12 @@ bool SerialLine::open(QString &error)
 {
     UniqueFd master(posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC));
     if (!master.valid() || grantpt(master.get()) != 0 || unlockpt(master.get()) != 0) {
-        error = SystemError("cannot open a pseudo-terminal");
+        error = systemError("cannot open a pseudo-terminal");
         return false;
     }
     const char *name = ptsname(master.get());
     if (name == nullptr || fcntl(master.get(), F_SETFL, O_NONBLOCK) != 0) {
-        error = SystemError("cannot set up the pseudo-terminal");
+        error = systemError("cannot set up the pseudo-terminal");
         return false;
     }
     // The cutter's side passes bytes as they are: no echo, no line editing, no CR LF
@@ -98,7 +98,7 @@ bool SerialLine::updateLink(QString &error)
     ::unlink(temporary.constData());
     if (::symlink(QFile::encodeName(devicePath_).constData(), temporary.constData()) != 0 ||
         ::rename(temporary.constData(), link.constData()) != 0) {
-        error = SystemError("cannot make the link");
+        error = systemError("cannot make the link");
         ::unlink(temporary.constData());
         return false;
     }
@@ -202,7 +202,7 @@ void SerialLine::pump()
 
 void SerialLine::hangUp()
 {
-    Log("hanging up the serial line " + devicePath_.toStdString());
+    logLine("hanging up the serial line " + devicePath_.toStdString());
     pacer_.stop();
     reopenPoll_.stop();
     outbox_.clear();
@@ -213,7 +213,7 @@ void SerialLine::hangUp()
 
     QString error;
     if (!open(error)) {
-        Log("the serial line stays down: " + error.toStdString());
+        logLine("the serial line stays down: " + error.toStdString());
         return;
     }
     Q_EMIT reopened(devicePath_);

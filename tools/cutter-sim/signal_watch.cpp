@@ -10,7 +10,7 @@ namespace {
 // The write end of the pipe, for the handler; a handler may do little more than write().
 int gWriteEnd = -1;
 
-extern "C" void OnTerminate(int)
+extern "C" void onTerminate(int)
 {
     const char byte = 1;
     [[maybe_unused]] const ssize_t ignored = ::write(gWriteEnd, &byte, 1);
@@ -34,7 +34,7 @@ SignalWatch::SignalWatch(QObject *parent)
         Q_EMIT terminationRequested();
     });
     struct sigaction action {};
-    action.sa_handler = OnTerminate;
+    action.sa_handler = onTerminate;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
     sigaction(SIGTERM, &action, nullptr);

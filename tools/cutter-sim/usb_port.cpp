@@ -24,19 +24,19 @@ constexpr qsizetype kLongestRequest = 64;
 // How often a stalled command pipe is checked for the program having closed it.
 constexpr int kStallPollMs = 200;
 
-QString SystemError(const QString &what)
+QString systemError(const QString &what)
 {
     return QStringLiteral("%1: %2").arg(what, QString::fromLocal8Bit(std::strerror(errno)));
 }
 
-bool SetNonBlocking(int fd)
+bool setNonBlocking(int fd)
 {
     const int flags = fcntl(fd, F_GETFL);
     return flags >= 0 && fcntl(fd, F_SETFL, flags | O_NONBLOCK) == 0;
 }
 
 // Sends one answer byte, with `pipe` attached when it is not -1.
-bool SendAnswer(int fd, char answer, int pipe)
+bool sendAnswer(int fd, char answer, int pipe)
 {
     iovec data{&answer, 1};
     alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
@@ -55,7 +55,7 @@ bool SendAnswer(int fd, char answer, int pipe)
     return sendmsg(fd, &message, MSG_NOSIGNAL) == 1;
 }
 
-bool PeerClosed(int fd)
+bool peerClosed(int fd)
 {
     pollfd watched{fd, POLLRDHUP, 0};
     return ::poll(&watched, 1, 0) > 0 && (watched.revents & (POLLRDHUP | POLLHUP)) != 0;
@@ -97,7 +97,7 @@ UsbPort::UsbPort(QString socketPath, std::optional<int> stallFrom,
     stallPoll_.setInterval(kStallPollMs);
     connect(&stallPoll_, &QTimer::timeout, this, [this] {
         for (auto &pipe : commandPipes_) {
-            if (pipe->stalled && !pipe->done && PeerClosed(pipe->ours.get()))
+            if (pipe->stalled && !pipe->done && peerClosed(pipe->ours.get()))
                 retire(*pipe);
         }
     });
@@ -133,7 +133,7 @@ bool UsbPort::listen(QString &error)
     if (!listener.valid() ||
         ::bind(listener.get(), reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0 ||
         ::listen(listener.get(), 16) != 0) {
-        error = SystemError(QStringLiteral("cannot listen on %1").arg(socketPath_));
+        error = systemError(QStringLiteral("cannot listen on %1").arg(socketPath_));
         return false;
     }
     listener_ = std::move(listener);
@@ -184,18 +184,18 @@ void UsbPort::grant(Request &request)
     const bool command = request.line == kCommandPipeName;
     int ends[2] = {-1, -1};
     if ((!reply && !command) || ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) {
-        Log("refused a request for the pipe " + Printable(request.line));
-        SendAnswer(request.fd.get(), kPipeRefused, -1);
+        logLine("refused a request for the pipe " + printable(request.line));
+        sendAnswer(request.fd.get(), kPipeRefused, -1);
         return;
     }
     UniqueFd ours(ends[0]);
     const UniqueFd theirs(ends[1]);
-    SetNonBlocking(ours.get());
+    setNonBlocking(ours.get());
 
     if (reply) {
         // The program's reads must never wait for the cutter.
-        SetNonBlocking(theirs.get());
-        if (!SendAnswer(request.fd.get(), kPipeGranted, theirs.get()))
+        setNonBlocking(theirs.get());
+        if (!sendAnswer(request.fd.get(), kPipeGranted, theirs.get()))
             return;
         auto pipe = std::make_unique<ReplyPipe>();
         pipe->ours = std::move(ours);
@@ -215,7 +215,7 @@ void UsbPort::grant(Request &request)
             [this, raw = pipe.get()] { readCommands(raw); });
     if (stallDue())
         stall(*pipe);
-    if (!SendAnswer(request.fd.get(), kPipeGranted, theirs.get()))
+    if (!sendAnswer(request.fd.get(), kPipeGranted, theirs.get()))
         return;
     commandPipes_.push_back(std::move(pipe));
 }
@@ -253,7 +253,7 @@ void UsbPort::send(const Reply &reply)
     const auto open = std::find_if(replyPipes_.rbegin(), replyPipes_.rend(),
                                    [](const auto &pipe) { return !pipe->done; });
     if (open == replyPipes_.rend()) {
-        Log("no one has the USB reply pipe open, a reply of " + std::to_string(reply.bytes.size()) +
+        logLine("no one has the USB reply pipe open, a reply of " + std::to_string(reply.bytes.size()) +
             " bytes is lost");
         return;
     }
@@ -317,7 +317,7 @@ void UsbPort::stall(CommandPipe &pipe)
         return;
     pipe.stalled = true;
     pipe.readable->setEnabled(false);
-    SetNonBlocking(pipe.theirs.get());
+    setNonBlocking(pipe.theirs.get());
     const int smallest = 1;  // the system rounds this up to its minimum
     ::setsockopt(pipe.theirs.get(), SOL_SOCKET, SO_SNDBUF, &smallest, sizeof smallest);
     const QByteArray filler(1024, '\0');
@@ -325,13 +325,13 @@ void UsbPort::stall(CommandPipe &pipe)
                   MSG_NOSIGNAL) > 0) {
     }
     pipe.theirs.reset();
-    Log("the USB command pipe takes no more bytes");
+    logLine("the USB command pipe takes no more bytes");
     stallPoll_.start();
 }
 
 void UsbPort::hangUp()
 {
-    Log("hanging up the USB connection");
+    logLine("hanging up the USB connection");
     for (auto &pipe : replyPipes_)
         retire(*pipe);
     for (auto &pipe : commandPipes_)

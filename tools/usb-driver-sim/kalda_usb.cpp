@@ -17,20 +17,20 @@ namespace {
 // How long the simulator may take to hand out a pipe before the open counts as failed.
 constexpr int kAnswerSeconds = 2;
 
-int Fail(int error)
+int fail(int error)
 {
     errno = error;
     return -1;
 }
 
 // Closes the control connection without disturbing the errno of the failure being reported.
-int CloseAndFail(int fd, int error)
+int closeAndFail(int fd, int error)
 {
     close(fd);
-    return Fail(error);
+    return fail(error);
 }
 
-bool IsPipeName(const char *name)
+bool isPipeName(const char *name)
 {
     return name != nullptr &&
            (std::strcmp(name, kReplyPipeName) == 0 || std::strcmp(name, kCommandPipeName) == 0);
@@ -39,20 +39,20 @@ bool IsPipeName(const char *name)
 // A write to a device that has gone fails with an error; it never raises a signal. A write
 // to a socket whose other end has closed raises SIGPIPE, so the library ignores that signal,
 // whatever handler was set for it.
-void IgnoreSigpipe()
+void ignoreSigpipe()
 {
     std::signal(SIGPIPE, SIG_IGN);
 }
 
-int ConnectToSimulator()
+int connectToSimulator()
 {
     const char *path = std::getenv(kUsbSocketVariable);
     if (path == nullptr || *path == '\0')
-        return Fail(ENODEV);
+        return fail(ENODEV);
     sockaddr_un address {};
     address.sun_family = AF_UNIX;
     if (std::strlen(path) >= sizeof address.sun_path)
-        return Fail(ENAMETOOLONG);
+        return fail(ENAMETOOLONG);
     std::strcpy(address.sun_path, path);
 
     const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -62,12 +62,12 @@ int ConnectToSimulator()
     setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
     setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof wait);
     if (connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0)
-        return CloseAndFail(fd, errno);
+        return closeAndFail(fd, errno);
     return fd;
 }
 
 // Sends the pipe's name and a line feed; 0 or the error.
-int SendRequest(int fd, const char *name)
+int sendRequest(int fd, const char *name)
 {
     char line[16] = {};
     const std::size_t length = std::strlen(name);
@@ -80,7 +80,7 @@ int SendRequest(int fd, const char *name)
 }
 
 // The simulator's answer: one byte, with the pipe's descriptor attached when it is granted.
-int ReceivePipe(int fd)
+int receivePipe(int fd)
 {
     char answer = 0;
     iovec data {&answer, 1};
@@ -102,24 +102,24 @@ int ReceivePipe(int fd)
         return pipe;
     if (pipe >= 0)
         close(pipe);
-    return Fail(received == 0 ? ECONNRESET : EBUSY);
+    return fail(received == 0 ? ECONNRESET : EBUSY);
 }
 
 } // namespace
 
 extern "C" int open_file(const char *name, int /*flags*/)
 {
-    if (!IsPipeName(name))
-        return Fail(ENOENT);
-    const int control = ConnectToSimulator();
+    if (!isPipeName(name))
+        return fail(ENOENT);
+    const int control = connectToSimulator();
     if (control < 0)
         return -1;
-    if (const int error = SendRequest(control, name); error != 0)
-        return CloseAndFail(control, error);
-    const int pipe = ReceivePipe(control);
+    if (const int error = sendRequest(control, name); error != 0)
+        return closeAndFail(control, error);
+    const int pipe = receivePipe(control);
     if (pipe < 0)
-        return CloseAndFail(control, errno);
+        return closeAndFail(control, errno);
     close(control);
-    IgnoreSigpipe();
+    ignoreSigpipe();
     return pipe;
 }
