@@ -28,9 +28,9 @@ void MainWindow::findNext()
 {
     const Document &doc = model_->document();
     const int selected = selectedNode();
-    if (selected >= 0 && findDialog_->tag == 1)
+    if (selected >= 0 && findDialog_->startFromSelection)
         findIndex_ = selected;
-    findDialog_->tag = 0;
+    findDialog_->startFromSelection = false;
     const int count = doc.nodeCount();
     const FindRequest request{textFromDisplay(findDialog_->findText()), findDialog_->matchCase(),
                               findDialog_->down()};

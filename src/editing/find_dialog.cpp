@@ -82,6 +82,6 @@ bool FindDialog::down() const
 void FindDialog::hideEvent(QHideEvent *event)
 {
     QDialog::hideEvent(event);
-    tag = 1;
+    startFromSelection = true;
     Q_EMIT closed();
 }

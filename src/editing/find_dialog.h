@@ -18,7 +18,9 @@ public:
     QString findText() const;
     bool matchCase() const;
     bool down() const;
-    int tag = 1;
+    // True until the first Find Next after the dialog was shown: that search starts at the
+    // selected node, later ones where the previous one stopped.
+    bool startFromSelection = true;
 
 Q_SIGNALS:
     void findNext();
