@@ -6,6 +6,9 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialog>
+#include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -34,6 +37,7 @@
 #include "components/hyper_link.h"
 #include "editing/find_dialog.h"
 #include "editing/kanji_keyboard.h"
+#include "link/cutter_link.h"
 #include "ui/about_dialog.h"
 #include "ui/port_setup_dialog.h"
 #include "ui/options_dialog.h"
@@ -102,6 +106,7 @@ private Q_SLOTS:
     void toolbarsFollowTheirCheckMarks();
     void hintsFollowShowHints();
     void settingsSurviveARestart();
+    void settingsFileIsTheOneOfEarlierVersions();
     void optionsAreReadByTheirRules();
     void commandLineOpensOneFileOnly();
     void waitWithMessagesSleepsAndRunsEvents();
@@ -143,6 +148,7 @@ private:
     void open(const QString &path) { QVERIFY(form_->openCustomFile(path)); }
     const MenuItem &item(int node) const { return *form_->document().itemAt(node); }
     void typeInto(int node, const QString &text);
+    void runSettingsSession();
     QString path(const QString &name) const { return dir_->filePath(name); }
 
     std::unique_ptr<QTemporaryDir> dir_;
@@ -773,6 +779,85 @@ void TestMainWindow::settingsSurviveARestart()
     QCOMPARE(stored.value(QStringLiteral("Main/Init New-field")).toString(), QStringLiteral("1"));
     QCOMPARE(stored.value(QStringLiteral("Main/Auto USB")).toString(), QStringLiteral("1"));
     QVERIFY(stored.contains(QStringLiteral("Main/pnlLeft.Width")));
+}
+
+// A session that touches every section of the settings: toolbars, hints, options, port, the
+// folders of the file dialogs, the kanji keyboard and the window's placement.
+void TestMainWindow::runSettingsSession()
+{
+    action("ViewStandard")->trigger();
+    action("ViewHints")->trigger();
+    log_.paths = {kEditing};
+    action("FileOpen")->trigger();
+    ProgramOptions options;
+    options.recentOnly = true;
+    options.createBackup = false;
+    log_.options = options;
+    action("ConfigOptions")->trigger();
+    Prompter::PortChoice port;
+    port.serial.port = QStringLiteral("/dev/ttyUSB0");
+    port.serial.baudRate = 19200;
+    port.serial.parity = Parity::Even;
+    port.serial.flow = FlowPreset::XonXoff;
+    log_.port = port;
+    action("ConfigPort")->trigger();
+    action("ViewKanji")->trigger();
+    auto *keyboard = form_->findChild<QDialog *>(QStringLiteral("KanjiDlg"));
+    QVERIFY(keyboard);
+    keyboard->findChild<QCheckBox *>(QStringLiteral("cbKanji"))->click();
+    keyboard->findChild<QPushButton *>(QStringLiteral("btnCAPS"))->click();
+    action("ViewKanji")->trigger();
+    form_->resize(640, 480);
+    QVERIFY(form_->close());
+    form_.reset();
+}
+
+// The settings file is what users keep across versions: the one this build writes for a
+// session is, key for key, the one the build before the names changed wrote for it
+// (tests/data/settings-of-a-session.ini, "@DATA@" standing for the test data folder), and a
+// window started on that file comes back as the session left it.
+void TestMainWindow::settingsFileIsTheOneOfEarlierVersions()
+{
+    runSettingsSession();
+    const QString written = dir_->filePath(QStringLiteral("config/Tessaro/Tessaro.ini"));
+    QFile fixture(QStringLiteral(TESSARO_TEST_DATA "/settings-of-a-session.ini"));
+    QVERIFY(fixture.open(QIODevice::ReadOnly));
+    const QByteArray expectedText =
+        fixture.readAll().replace("@DATA@", QByteArray(TESSARO_TEST_DATA));
+    const QString expectedPath = dir_->filePath(QStringLiteral("expected.ini"));
+    {
+        QFile expectedFile(expectedPath);
+        QVERIFY(expectedFile.open(QIODevice::WriteOnly));
+        expectedFile.write(expectedText);
+    }
+    const QSettings actual(written, QSettings::IniFormat);
+    const QSettings expected(expectedPath, QSettings::IniFormat);
+    QCOMPARE(actual.allKeys(), expected.allKeys());
+    for (const QString &key : expected.allKeys())
+        QVERIFY2(actual.value(key) == expected.value(key), qPrintable(key));
+
+    // The earlier version's file, read by this one.
+    QFile::remove(written);
+    QVERIFY(QFile::copy(expectedPath, written));
+    form_ = makeForm();
+    QVERIFY(!action("ViewStandard")->isChecked());
+    QVERIFY(!child<QToolBar>("tbStandard")->isVisibleTo(form_.get()));
+    QVERIFY(!action("ViewHints")->isChecked());
+    QCOMPARE(form_->size(), QSize(640, 480));
+    QVERIFY(form_->options().recentOnly);
+    QVERIFY(!form_->options().createBackup);
+    QCOMPARE(form_->link().serialSettings().port, QStringLiteral("/dev/ttyUSB0"));
+    QCOMPARE(form_->link().serialSettings().baudRate, 19200);
+    QCOMPARE(form_->link().serialSettings().parity, Parity::Even);
+    QCOMPARE(form_->link().serialSettings().flow, FlowPreset::XonXoff);
+    action("ViewKanji")->trigger();
+    auto *keyboard = form_->findChild<KanjiKeyboard *>(QStringLiteral("KanjiDlg"));
+    QVERIFY(keyboard);
+    QTRY_VERIFY(keyboard->state().kanji);
+    QVERIFY(keyboard->state().caps);
+    log_.paths = {};
+    action("FileOpen")->trigger();
+    QCOMPARE(log_.dialogRequests.constLast().directory, QFileInfo(kEditing).absolutePath());
 }
 
 void TestMainWindow::optionsAreReadByTheirRules()
