@@ -343,7 +343,7 @@ void MainWindow::resizeEvent(QResizeEvent *event)
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     // While a link is open the window stays, and nothing is asked.
-    if (linkIsOpen() || !QuerySaveChanges()) {
+    if (linkIsOpen() || !querySaveChanges()) {
         event->ignore();
         return;
     }

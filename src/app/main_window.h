@@ -60,7 +60,7 @@ public:
     bool openCustomFile(const QString &path);
     // Takes translations over from another custom menu file; false when it does not parse.
     bool translateFrom(const QString &path);
-    bool QuerySaveChanges();
+    bool querySaveChanges();
     void commitItemEdit();
 
     // The drop of files from the desktop, split as the drop target reports it.

@@ -62,7 +62,7 @@ void MainWindow::showInvalidData()
 void MainWindow::newFile()
 {
     // Unsaved work is asked about before it goes, as for every other way of leaving it.
-    if (!QuerySaveChanges())
+    if (!querySaveChanges())
         return;
     replaceDocument(Document::withoutNodes());
     modified_ = false;
@@ -90,7 +90,7 @@ void MainWindow::open()
 
 bool MainWindow::openCustomFile(const QString &path)
 {
-    if (!QuerySaveChanges())
+    if (!querySaveChanges())
         return false;
     const FileContents contents = readWholeFile(path);
     if (!contents.ok()) {
@@ -155,7 +155,7 @@ bool MainWindow::saveTo(const QString &path)
     return true;
 }
 
-bool MainWindow::QuerySaveChanges()
+bool MainWindow::querySaveChanges()
 {
     commitItemEdit();
     if (!modified_ || model_->document().nodeCount() <= 1)

@@ -52,7 +52,7 @@ void MainWindow::endConnection()
 void MainWindow::readFromCutter()
 {
     // The read replaces the document: unsaved work is asked about first, as for Open.
-    if (!QuerySaveChanges())
+    if (!querySaveChanges())
         return;
     if (options_.autoUsb)
         detectUsb();

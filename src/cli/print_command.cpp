@@ -54,7 +54,7 @@ void chooseOffscreenWithoutDisplay()
         qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
-QString Quoted(const QString &path)
+QString quoted(const QString &path)
 {
     return QStringLiteral("\"%1\"").arg(QDir::toNativeSeparators(path));
 }
@@ -88,7 +88,7 @@ int writePrintout(const Document &document, const QString &out)
     pdf.open(QIODevice::WriteOnly);
     if (!writeReportPdf(printout, pdf)) {
         printError(QStringLiteral("Cannot write file %1. The printout could not be made.")
-                       .arg(Quoted(out)));
+                       .arg(quoted(out)));
         return FileError;
     }
     const QByteArray &bytes = pdf.data();

@@ -9,7 +9,7 @@
 
 namespace {
 
-QString Quoted(const QString &path)
+QString quoted(const QString &path)
 {
     return QStringLiteral("\"%1\"").arg(QDir::toNativeSeparators(path));
 }
@@ -20,12 +20,12 @@ FileContents readWholeFile(const QString &path)
 {
     FileContents result;
     if (QFileInfo(path).isDir()) {
-        result.error = QStringLiteral("Cannot open file %1. It is a folder.").arg(Quoted(path));
+        result.error = QStringLiteral("Cannot open file %1. It is a folder.").arg(quoted(path));
         return result;
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        result.error = QStringLiteral("Cannot open file %1. %2").arg(Quoted(path), file.errorString());
+        result.error = QStringLiteral("Cannot open file %1. %2").arg(quoted(path), file.errorString());
         return result;
     }
     // A regular file is read in one piece of exactly its size; readAll would leave up to half
@@ -41,7 +41,7 @@ FileContents readWholeFile(const QString &path)
         result.data = file.readAll();
     }
     if (file.error() != QFileDevice::NoError) {
-        result.error = QStringLiteral("Cannot read file %1. %2").arg(Quoted(path), file.errorString());
+        result.error = QStringLiteral("Cannot read file %1. %2").arg(quoted(path), file.errorString());
         result.data.clear();
     }
     return result;
@@ -51,7 +51,7 @@ FileResult writeFileAtomically(const QString &path, std::string_view data,
                                const std::function<void()> &beforeReplace)
 {
     const auto failed = [&](const QString &reason) {
-        return FileResult{QStringLiteral("Cannot write file %1. %2").arg(Quoted(path), reason)};
+        return FileResult{QStringLiteral("Cannot write file %1. %2").arg(quoted(path), reason)};
     };
     if (QFileInfo(path).isDir())
         return failed(QStringLiteral("It is a folder."));

@@ -62,7 +62,7 @@ private:
     bool empty_ = true;
 };
 
-QString Quoted(std::string_view text)
+QString quoted(std::string_view text)
 {
     return QLatin1Char('"') + textToDisplay(text) + QLatin1Char('"');
 }
@@ -74,12 +74,12 @@ QString groupHeading(const MenuGroup &group)
 
 QString itemFirstLine(const MenuItem &item)
 {
-    return QStringLiteral("%1 %2").arg(item.maxLength(), 3).arg(Quoted(item.englishText()));
+    return QStringLiteral("%1 %2").arg(item.maxLength(), 3).arg(quoted(item.englishText()));
 }
 
 QString itemSecondLine(const MenuItem &item)
 {
-    return QStringLiteral("    ") + Quoted(item.textToSend());
+    return QStringLiteral("    ") + quoted(item.textToSend());
 }
 
 // Walks the nodes after the root in display order; false when `cancelled` stopped the walk.

@@ -10,7 +10,7 @@
 
 namespace {
 
-std::string Quoted(std::string_view text)
+std::string quoted(std::string_view text)
 {
     std::string quoted;
     quoted.reserve(text.size() + 2);
@@ -22,8 +22,8 @@ std::string Quoted(std::string_view text)
 std::string describe(const Record &record)
 {
     if (const auto *group = std::get_if<MenuGroup>(&record))
-        return "group " + Quoted(group->name());
-    return "item " + Quoted(std::get<MenuItem>(record).englishText());
+        return "group " + quoted(group->name());
+    return "item " + quoted(std::get<MenuItem>(record).englishText());
 }
 
 // The first way `sent` differs from the cutter's record `ours`, if any.
@@ -43,11 +43,11 @@ std::optional<std::string> differenceOf(const Record &sent, const Record &ours)
     const auto &item = std::get<MenuItem>(sent);
     const auto &own = std::get<MenuItem>(ours);
     if (item.maxLength() != own.maxLength())
-        return "the text " + Quoted(item.englishText()) + " for " + describe(ours) +
+        return "the text " + quoted(item.englishText()) + " for " + describe(ours) +
                " is sent with maximum length " + std::to_string(item.maxLength()) +
                ", the cutter's is " + std::to_string(own.maxLength());
     if (item.englishText().find('>') != std::string_view::npos)
-        return "the text " + Quoted(item.englishText()) + " for " + describe(ours) +
+        return "the text " + quoted(item.englishText()) + " for " + describe(ours) +
                " holds \">\"";
     return std::nullopt;
 }
