@@ -31,8 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     RecordList records;
     const auto lines = splitLines(text);
     parseLanguageBlock(records, lines);
-    revisionLineOfRead(text);
-    revisionLineOfWrite(text);
+    revisionLineOf(text);
 
     for (const bool initNewField : {false, true}) {
         BuildResult built = buildDocument(text, initNewField);

@@ -106,35 +106,29 @@ void TestCutFileAndRevision::cutFileNotWrittenOnFailure()
 void TestCutFileAndRevision::revisionLines_data()
 {
     QTest::addColumn<QByteArray>("reply");
-    QTest::addColumn<QByteArray>("read");
-    QTest::addColumn<QByteArray>("write");
-    QTest::newRow("revision, space, model") << QByteArray("QUERY.\r\nR2.04 Kalda 60\r\n>")
-                                            << QByteArray("MDR2.04") << QByteArray("MDR2.04");
+    QTest::addColumn<QByteArray>("revision");
+    QTest::newRow("revision, space, model") << QByteArray("QUERY.\r\nR2.04 Kalda 60\r\n>") << QByteArray("MDR2.04");
     QTest::newRow("revision alone, prompt on its own line") << QByteArray("QUERY.\r\nR2.04\r\n>")
-                                                            << QByteArray("MDR2.04") << QByteArray("MDR2.04");
-    // Both cut before a ">" that follows the revision directly, so a document read from such a
+                                                            << QByteArray("MDR2.04");
+    // Cut before a ">" that follows the revision directly, so a document read from such a
     // cutter can be written back to it.
-    QTest::newRow("revision directly followed by >") << QByteArray("QUERY.\r\nR2.04>")
-                                                     << QByteArray("MDR2.04") << QByteArray("MDR2.04");
-    QTest::newRow("lone LF and blanks around") << QByteArray("x\n\t R7 \n>")
-                                               << QByteArray("MD") << QByteArray("MD");
-    QTest::newRow("trimmed after the cut") << QByteArray("x\r\n\tR7>\r\n")
-                                           << QByteArray("MDR7") << QByteArray("MDR7");
-    QTest::newRow("a single line") << QByteArray("R1 model>") << QByteArray("MD") << QByteArray("MDR1");
-    QTest::newRow("empty reply") << QByteArray() << QByteArray("MD") << QByteArray("MD");
-    // The write looks for an LF only: with CR alone it keeps the first line too.
-    QTest::newRow("CR-only line ends") << QByteArray("QUERY.\rR3\r>") << QByteArray("MDR3")
-                                       << QByteArray("MDQUERY.\rR3");
+    QTest::newRow("revision directly followed by >") << QByteArray("QUERY.\r\nR2.04>") << QByteArray("MDR2.04");
+    QTest::newRow("lone LF and blanks around") << QByteArray("x\n\t R7 \n>") << QByteArray("MD");
+    QTest::newRow("trimmed after the cut") << QByteArray("x\r\n\tR7>\r\n") << QByteArray("MDR7");
+    QTest::newRow("a single line") << QByteArray("R1 model>") << QByteArray("MD");
+    QTest::newRow("empty reply") << QByteArray() << QByteArray("MD");
+    // Whatever ends the cutter's lines: a cutter that ends them with CR alone gets the
+    // document it was read into back.
+    QTest::newRow("CR-only line ends") << QByteArray("QUERY.\rR3\r>") << QByteArray("MDR3");
+    QTest::newRow("LF-only line ends") << QByteArray("QUERY.\nR3 KC\n>") << QByteArray("MDR3");
 }
 
 void TestCutFileAndRevision::revisionLines()
 {
     QFETCH(QByteArray, reply);
-    QFETCH(QByteArray, read);
-    QFETCH(QByteArray, write);
+    QFETCH(QByteArray, revision);
     const std::string_view text(reply.constData(), static_cast<std::size_t>(reply.size()));
-    QCOMPARE(QByteArray::fromStdString(revisionLineOfRead(text)), read);
-    QCOMPARE(QByteArray::fromStdString(revisionLineOfWrite(text)), write);
+    QCOMPARE(QByteArray::fromStdString(revisionLineOf(text)), revision);
 }
 
 QTEST_APPLESS_MAIN(TestCutFileAndRevision)

@@ -814,8 +814,8 @@ void TestMainWindow::runSettingsSession()
 
 // The settings file is what users keep across versions: the one this build writes for a
 // session is, key for key, the one the build before the names changed wrote for it
-// (tests/data/settings-of-a-session.ini, "@DATA@" standing for the test data folder), and a
-// window started on that file comes back as the session left it.
+// (tests/data/settings-of-a-session.ini, "@DATA@" standing for the test data folder) with the
+// keys added since, and a window started on that file comes back as the session left it.
 void TestMainWindow::settingsFileIsTheOneOfEarlierVersions()
 {
     runSettingsSession();
@@ -832,7 +832,12 @@ void TestMainWindow::settingsFileIsTheOneOfEarlierVersions()
     }
     const QSettings actual(written, QSettings::IniFormat);
     const QSettings expected(expectedPath, QSettings::IniFormat);
-    QCOMPARE(actual.allKeys(), expected.allKeys());
+    // Keys that later versions added; the earlier one ignores them.
+    const QStringList added{QStringLiteral("Main/Verify write")};
+    QStringList keys = actual.allKeys();
+    for (const QString &key : added)
+        QVERIFY2(keys.removeOne(key), qPrintable(key));
+    QCOMPARE(keys, expected.allKeys());
     for (const QString &key : expected.allKeys())
         QVERIFY2(actual.value(key) == expected.value(key), qPrintable(key));
 

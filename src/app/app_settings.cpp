@@ -33,6 +33,10 @@ ProgramOptions readProgramOptions(const QSettings &settings)
     options.recentOnly = readOption(settings, QStringLiteral("Recent only"), defaults.recentOnly);
     options.createBackup = readOption(settings, QStringLiteral("Create Backup"), defaults.createBackup);
     options.initNewField = readOption(settings, QStringLiteral("Init New-field"), defaults.initNewField);
+    options.verifyWrite = readOption(settings, QStringLiteral("Verify write"), defaults.verifyWrite);
+    bool isNumber = false;
+    const int delay = settings.value(kMain + QStringLiteral("Verify delay")).toString().trimmed().toInt(&isNumber);
+    options.verifyDelay = isNumber && delay >= 0 ? delay : defaults.verifyDelay;
     return options;
 }
 
@@ -47,6 +51,7 @@ void writeProgramOptions(QSettings &settings, const ProgramOptions &options)
     write("Recent only", options.recentOnly);
     write("Create Backup", options.createBackup);
     write("Init New-field", options.initNewField);
+    write("Verify write", options.verifyWrite);
 }
 
 int timeZoneBias()

@@ -17,6 +17,8 @@ struct ProgramOptions {
     bool recentOnly = false;
     bool createBackup = true;
     bool initNewField = true;
+    bool verifyWrite = true;   // read the custom language back after writing it
+    int verifyDelay = 2000;    // ms between closing the link after a write and reading back
 };
 
 // An option is stored as "0" or "1". On reading, a missing value or one that is not a decimal

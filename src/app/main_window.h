@@ -25,6 +25,7 @@ class ItemDelegate;
 class NewTextEdit;
 class HyperLink;
 class CutterLink;
+struct Outcome;
 class FindDialog;
 class KanjiKeyboard;
 
@@ -134,7 +135,7 @@ private:
     void storeLinkSettings();
     void createLink();
     void detectUsb();
-    void endConnection();
+    bool reportOutcome(const Outcome &outcome, const QString &failureText);
     void restoreStoredProperties();
     void saveStoredProperties();
 

@@ -14,6 +14,8 @@ void MainWindow::createLink()
     link_ = new CutterLink(this);
     link_->setUseUsb(options_.useUsb);
     link_->setSerialSettings(readSerialSettings(*settings_));
+    link_->setVerifyAfterWrite(options_.verifyWrite);
+    link_->setVerifyDelay(options_.verifyDelay);
     const QString driver = settings_->value(QStringLiteral("Main/USB driver")).toString();
     if (!driver.isEmpty())
         KaldaUsbLibrary::setLibraryFile(driver);
@@ -23,9 +25,6 @@ void MainWindow::createLink()
     connect(link_, &CutterLink::progressChanged, progressBar_, &QProgressBar::setValue);
     connect(link_, &CutterLink::openFailed, this, [this](const QString &message, const QString &detail) {
         prompter_->applicationError(this, message, detail);
-    });
-    connect(link_, &CutterLink::revisionMismatch, this, [this](const QString &text) {
-        prompter_->message(this, Prompter::Kind::Error, text, Prompter::Buttons::Cancel);
     });
     connect(stopAction_, &QAction::triggered, link_, &CutterLink::stop);
     setStatusPanel(3, link_->linkDescription());
@@ -42,11 +41,36 @@ void MainWindow::detectUsb()
     setStatusPanel(3, link_->linkDescription());
 }
 
-void MainWindow::endConnection()
+// Says how an exchange ended, unless the user stopped it: a failure in a box with the reason
+// as its detail and in status panel 1. A link that could not be opened has said so already.
+bool MainWindow::reportOutcome(const Outcome &outcome, const QString &failureText)
 {
-    setStatusPanel(1, QString());
-    link_->closeLink();
     progressBar_->setValue(0);
+    switch (outcome.kind) {
+    case Outcome::Kind::Done:
+        return true;
+    case Outcome::Kind::Stopped:
+        setStatusPanel(1, QString());
+        return false;
+    case Outcome::Kind::Failed:
+        break;
+    }
+    setStatusPanel(1, QStringLiteral(" ") + failureText);
+    if (outcome.failure == Failure::CannotOpen)
+        return false;
+    if (outcome.failure == Failure::RevisionMismatch) {
+        prompter_->message(this, Prompter::Kind::Error, outcome.reason, Prompter::Buttons::Cancel);
+        return false;
+    }
+    QString detail = outcome.reason;
+    if (!outcome.differences.isEmpty()) {
+        constexpr qsizetype kShown = 10;
+        detail += QStringLiteral("\n\n") + outcome.differences.mid(0, kShown).join(QLatin1Char('\n'));
+        if (outcome.differences.size() > kShown)
+            detail += QStringLiteral("\n... and %1 more.").arg(outcome.differences.size() - kShown);
+    }
+    prompter_->applicationError(this, failureText, detail);
+    return false;
 }
 
 void MainWindow::readFromCutter()
@@ -56,13 +80,12 @@ void MainWindow::readFromCutter()
         return;
     if (options_.autoUsb)
         detectUsb();
-    std::optional<QByteArray> text;
-    if (link_->openLink())
-        text = link_->readLanguages();
-    endConnection();
-    if (!text)
-        return;  // stopped, timed out or failed: the document stays as it was
-    if (!buildItemTree(*text)) {
+    QByteArray text;
+    const Outcome outcome = link_->read(text);
+    if (!reportOutcome(outcome, QStringLiteral("Reading from the cutter failed.")))
+        return;  // the document stays as it was
+    setStatusPanel(1, QString());
+    if (!buildItemTree(text)) {
         showInvalidData();
         return;
     }
@@ -78,9 +101,14 @@ void MainWindow::writeToCutter()
     commitItemEdit();  // what is typed in the memo goes to the cutter too
     if (options_.autoUsb)
         detectUsb();
-    if (link_->openLink())
-        link_->writeCustomLanguage(model_->document());
-    endConnection();
+    const Document &document = model_->document();
+    const Outcome outcome = link_->write(document);
+    if (!reportOutcome(outcome, QStringLiteral("Writing to the cutter failed.")))
+        return;
+    const int items = document.itemCount();
+    setStatusPanel(1, link_->verifyAfterWrite()
+                          ? QStringLiteral(" Custom language written and verified: %1 items.").arg(items)
+                          : QStringLiteral(" Custom language written: %1 items.").arg(items));
 }
 
 void MainWindow::configurePort()

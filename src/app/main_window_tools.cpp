@@ -10,6 +10,7 @@
 #include "editing/kanji_keyboard.h"
 #include "editing/new_text_edit.h"
 #include "editing/translate.h"
+#include "link/cutter_link.h"
 #include "main_window.h"
 #include "ui/print_dialog.h"
 
@@ -117,6 +118,7 @@ void MainWindow::configureOptions()
     if (!changed)
         return;
     options_ = *changed;
+    link_->setVerifyAfterWrite(options_.verifyWrite);
     repaintTree();
 }
 

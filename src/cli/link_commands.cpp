@@ -23,7 +23,7 @@ enum Exit { Success = 0, InvalidData = 1, FileError = 2, LinkError = 3, Usage = 
 
 constexpr const char *kLinkUsage =
     "Usage: tessaro-cli read  LINK [--quiet] [--transcript FILE] OUT.cmf\n"
-    "       tessaro-cli write LINK [--quiet] [--transcript FILE] FILE.cmf\n"
+    "       tessaro-cli write LINK [--quiet] [--transcript FILE] [--no-verify] [--verify-delay MS] FILE.cmf\n"
     "LINK:  --port DEVICE [--baud N] [--flow none|hardware|xonxoff]   (COM1..COM4 are /dev/ttyS0..3)\n"
     "       --usb [--usb-driver PATH]\n";
 
@@ -37,6 +37,8 @@ struct LinkOptions {
     bool usb = false;
     QString usbDriver;
     bool quiet = false;
+    bool verify = true;
+    int verifyDelay = 2000;
     QString transcript;
     QString file;
 };
@@ -85,6 +87,14 @@ std::optional<LinkOptions> parseOptions(const QStringList &args)
             options.usbDriver = *driver;
         } else if (arg == QLatin1String("--quiet")) {
             options.quiet = true;
+        } else if (arg == QLatin1String("--no-verify")) {
+            options.verify = false;
+        } else if (arg == QLatin1String("--verify-delay")) {
+            const auto delay = value();
+            bool ok = false;
+            options.verifyDelay = delay ? delay->toInt(&ok) : -1;
+            if (!ok || options.verifyDelay < 0)
+                return std::nullopt;
         } else if (arg == QLatin1String("--transcript")) {
             const auto file = value();
             if (!file)
@@ -182,6 +192,8 @@ struct Session {
         if (!options.usbDriver.isEmpty())
             KaldaUsbLibrary::setLibraryFile(options.usbDriver);
         link.setUseUsb(options.usb);
+        link.setVerifyAfterWrite(options.verify);
+        link.setVerifyDelay(options.verifyDelay);
         if (options.serial)
             link.setSerialSettings(*options.serial);
         if (!options.quiet) {
@@ -197,20 +209,42 @@ struct Session {
                 return false;
             }
             QObject::connect(&link, &CutterLink::traffic, [this](bool sent, const QByteArray &bytes) {
-                transcript.write(QByteArray::number(static_cast<double>(clock.nsecsElapsed()) / 1e9, 'f', 3) +
-                                 (sent ? " > " : " < ") + escaped(bytes) + "\n");
-                transcript.flush();
+                writeRow(sent ? " > " : " < ", escaped(bytes));
+            });
+            QObject::connect(&link, &CutterLink::sendingStopped, [this](const QString &reason) {
+                writeRow(" ! ", "sending stopped: " + reason.toLocal8Bit());
             });
         }
         return true;
     }
 
-    int linkFailure()
+    void writeRow(const char *direction, const QByteArray &text)
     {
-        printError(openError.isEmpty() ? QStringLiteral("The exchange with the cutter failed. ") +
-                                      CutterLink::endingText(link.ending())
-                                : openError);
-        return LinkError;
+        transcript.write(QByteArray::number(static_cast<double>(clock.nsecsElapsed()) / 1e9, 'f', 3) + direction +
+                         text + "\n");
+        transcript.flush();
+    }
+
+    // Says why the exchange failed; the exit status: 1 for a write the cutter refused or holds
+    // differently, 3 for the link. A Stop (Ctrl+C) says so too: the tool has no other way.
+    int failure(const Outcome &outcome, const QString &what)
+    {
+        if (outcome.kind == Outcome::Kind::Stopped) {
+            printError(what + QStringLiteral(" The exchange was stopped."));
+            return LinkError;
+        }
+        if (outcome.failure == Failure::RevisionMismatch) {
+            printError(outcome.reason);
+            return InvalidData;
+        }
+        if (outcome.failure == Failure::CannotOpen) {
+            printError(openError);
+            return LinkError;
+        }
+        printError(what + QLatin1Char(' ') + outcome.reason);
+        for (const QString &difference : outcome.differences)
+            printError(QStringLiteral("  ") + difference);
+        return outcome.failure == Failure::VerificationDiffers ? InvalidData : LinkError;
     }
 };
 
@@ -227,13 +261,11 @@ int readCommand(const QStringList &args)
     if (!session.start(*options))
         return FileError;
     InterruptStop interrupt(session.link);
-    std::optional<QByteArray> text;
-    if (session.link.openLink())
-        text = session.link.readLanguages();
-    session.link.closeLink();
-    if (!text)
-        return session.linkFailure();
-    BuildResult built = buildDocument(std::string_view(text->constData(), static_cast<std::size_t>(text->size())), true);
+    QByteArray text;
+    const Outcome outcome = session.link.read(text);
+    if (!outcome.done())
+        return session.failure(outcome, QStringLiteral("Reading from the cutter failed."));
+    BuildResult built = buildDocument(std::string_view(text.constData(), static_cast<std::size_t>(text.size())), true);
     if (!built.document) {
         printError(QStringLiteral("Invalid data."));
         return InvalidData;
@@ -266,15 +298,13 @@ int writeCommand(const QStringList &args)
     if (!session.start(*options))
         return FileError;
     InterruptStop interrupt(session.link);
-    QString mismatch;
-    QObject::connect(&session.link, &CutterLink::revisionMismatch, [&](const QString &text) { mismatch = text; });
-    bool written = false;
-    if (session.link.openLink())
-        written = session.link.writeCustomLanguage(*loaded.document);
-    session.link.closeLink();
-    if (!mismatch.isEmpty()) {
-        printError(mismatch);
-        return InvalidData;
+    const Outcome outcome = session.link.write(*loaded.document);
+    if (!outcome.done())
+        return session.failure(outcome, QStringLiteral("Writing to the cutter failed."));
+    if (!options->quiet) {
+        const int items = loaded.document->itemCount();
+        printError(options->verify ? QStringLiteral("Custom language written and verified: %1 items.").arg(items)
+                                   : QStringLiteral("Custom language written: %1 items.").arg(items));
     }
-    return written ? Success : session.linkFailure();
+    return Success;
 }

@@ -15,15 +15,9 @@ std::string revisionLine(std::string_view text)
 
 } // namespace
 
-std::string revisionLineOfRead(std::string_view queryReply)
+std::string revisionLineOf(std::string_view queryReply)
 {
     LineReader reader(queryReply);
     reader.next();
     return revisionLine(reader.next().value_or(std::string_view{}));
-}
-
-std::string revisionLineOfWrite(std::string_view queryReply)
-{
-    const std::size_t lf = queryReply.find('\n');
-    return revisionLine(lf == std::string_view::npos ? queryReply : queryReply.substr(lf + 1));
 }

@@ -1,18 +1,21 @@
 #include "cutter_link.h"
 
-#include <QElapsedTimer>
+#include <algorithm>
+
 #include <QEventLoop>
 
-#include "document/cut_file.h"
-#include "document/revision.h"
-#include "document/text_lines.h"
+#include <sys/ioctl.h>
+#include <termios.h>
+
+#include "document/document.h"
 #include "kalda_usb.h"
 
 namespace {
 
-constexpr qsizetype kRxBufferSize = 8192;  // a reply and its terminating NUL must fit
+constexpr qsizetype kSerialChunk = 512;  // small enough that Stop is heard between chunks
 constexpr int kUsbChunk = 128;
 constexpr int kUsbPoll = 20;
+constexpr int kLinePoll = 10;
 
 QSerialPort::Parity toQt(Parity parity)
 {
@@ -63,23 +66,21 @@ QString openErrorDetail(const QSerialPort &port, const QString &device)
     }
 }
 
-// Every line of a reply followed by CR LF, as the language lines keep them.
-QByteArray asLines(const QByteArray &reply)
+int seconds(int ms)
 {
-    QByteArray out;
-    for (const std::string_view line : splitLines(std::string_view(reply.constData(), static_cast<std::size_t>(reply.size()))))
-        out.append(line.data(), static_cast<qsizetype>(line.size())).append("\r\n");
-    return out;
+    return (ms + 999) / 1000;
 }
 
 } // namespace
 
 CutterLink::CutterLink(QObject *parent)
     : QObject(parent)
+    , usb_(std::make_unique<DriverLibraryConnection>([this] { waitFor(0); }))
+    , dsrProbe_([this] { return portDsr(); })
 {
-    timeOutTimer_.setSingleShot(true);
-    timeOutTimer_.setInterval(5000);
-    connect(&timeOutTimer_, &QTimer::timeout, this, &CutterLink::timeOutTimer);
+    wakeTimer_.setSingleShot(true);
+    wakeTimer_.setTimerType(Qt::PreciseTimer);
+    connect(&wakeTimer_, &QTimer::timeout, this, &CutterLink::wake);
     connect(&port_, &QSerialPort::readyRead, this, &CutterLink::serialReadyRead);
     connect(&port_, &QSerialPort::bytesWritten, this, &CutterLink::serialBytesWritten);
     connect(&port_, &QSerialPort::errorOccurred, this, &CutterLink::serialError);
@@ -87,8 +88,14 @@ CutterLink::CutterLink(QObject *parent)
 
 CutterLink::~CutterLink()
 {
-    KaldaUsbLibrary::closePipe(usbReadPipe_);
-    KaldaUsbLibrary::closePipe(usbWritePipe_);
+    // Closing in the destructor calls no signals: the owner may be half gone.
+    blockSignals(true);
+    closeTransport(true);
+}
+
+void CutterLink::setUsbConnection(std::unique_ptr<UsbConnection> connection)
+{
+    usb_ = std::move(connection);
 }
 
 QString CutterLink::linkDescription() const
@@ -127,124 +134,348 @@ int CutterLink::replyTimeout() const
 
 bool CutterLink::isOpen() const
 {
-    return useUsb_ ? (usbReadPipe_ >= 0 || usbWritePipe_ >= 0) : port_.isOpen();
+    return useUsb_ ? usb_->isOpen() : port_.isOpen();
 }
 
-QString CutterLink::endingText(Ending ending)
+Outcome CutterLink::read(QByteArray &languageText)
 {
-    switch (ending) {
-    case Ending::None: return {};
-    case Ending::Stopped: return QStringLiteral("The exchange was stopped.");
-    case Ending::TimedOut: return QStringLiteral("The cutter did not answer in time.");
-    case Ending::PortError: return QStringLiteral("The port reported an error (the line was lost or hung up).");
-    case Ending::ReplyTooLong: return QStringLiteral("The cutter's reply was longer than any reply it gives.");
-    case Ending::NoRevision: return QStringLiteral("The cutter's answer to QUERY. holds no revision.");
-    case Ending::WriteFailed: return QStringLiteral("The cutter did not take what was sent.");
-    }
-    return {};
+    CutterExchange exchange = CutterExchange::reading(useUsb_ ? LinkType::Usb : LinkType::Serial);
+    const Outcome outcome = run(exchange);
+    if (outcome.done())
+        languageText = exchange.languageText();
+    return outcome;
 }
 
-bool CutterLink::openLink()
+Outcome CutterLink::write(const Document &document)
 {
-    stopped_ = false;
-    ending_ = Ending::None;
-    return useUsb_ ? openUsb() : openSerial();
-}
-
-bool CutterLink::openUsb()
-{
-    const auto pump = [this] { waitMilliseconds(0); };
-    if (usbReadPipe_ < 0)
-        usbReadPipe_ = KaldaUsbLibrary::openUsbDevice(KaldaUsbLibrary::kReadPipe, pump);
-    if (usbWritePipe_ < 0)
-        usbWritePipe_ = KaldaUsbLibrary::openUsbDevice(KaldaUsbLibrary::kWritePipe);
-    if (usbReadPipe_ < 0 || usbWritePipe_ < 0) {
-        Q_EMIT openFailed(QLatin1String(kUsbError),
-                          QStringLiteral("The USB cutter or its driver library (libKaldaUSB) was not found."));
-        return false;  // a pipe that did open stays open until closeLink
-    }
-    timeOutTimer_.setInterval(replyTimeout());
-    usbTerminator_ = '\r';
-    busy_ = true;
-    Q_EMIT opened();
-    return true;
-}
-
-bool CutterLink::openSerial()
-{
-    if (port_.isOpen())
-        closeLink();
-    txDone_ = false;
-    rxDone_ = false;
-    rxBuffer_.clear();
-    timeOutTimer_.setInterval(replyTimeout());
-    const QString device = devicePath(serial_.port);
-    port_.setPortName(device);
-    const bool configured = port_.setBaudRate(serial_.baudRate) && port_.setDataBits(static_cast<QSerialPort::DataBits>(serial_.dataBits)) &&
-                            port_.setParity(toQt(serial_.parity)) && port_.setStopBits(toQt(serial_.stopBits)) &&
-                            port_.setFlowControl(toQt(serial_.flow));
-    if (serial_.port.isEmpty() || !configured || !port_.open(QIODevice::ReadWrite)) {
-        const QString detail = serial_.port.isEmpty()
-                                   ? QStringLiteral("No serial port is chosen yet: choose one with Configuration > Configure Port.")
-                                   : openErrorDetail(port_, device);
-        Q_EMIT openFailed(QLatin1String(kPortDenied), detail);
-        return false;
-    }
-    busy_ = true;
-    Q_EMIT opened();
-    return true;
-}
-
-void CutterLink::closeLink()
-{
-    txDone_ = true;
-    rxDone_ = true;
-    disarmTimeOut();
-    if (useUsb_) {
-        KaldaUsbLibrary::closePipe(usbReadPipe_);
-        KaldaUsbLibrary::closePipe(usbWritePipe_);
-        usbReadPipe_ = -1;
-        usbWritePipe_ = -1;
-    } else if (port_.isOpen()) {
-        // What came in and was not asked for goes. What we sent is dropped only when the
-        // exchange was stopped: a finished write has left us already, but the line may still
-        // be carrying its last bytes to the cutter.
-        port_.clear(stopped_ ? QSerialPort::AllDirections : QSerialPort::Input);
-        port_.close();
-        response_.clear();
-    }
-    wake();
-    if (busy_) {
-        busy_ = false;
-        Q_EMIT closed();
-    }
+    CutterExchange exchange = CutterExchange::writing(useUsb_ ? LinkType::Usb : LinkType::Serial, document,
+                                                      {verify_, verifyDelay_});
+    return run(exchange);
 }
 
 void CutterLink::stop()
 {
-    if (!stopped_ && ending_ == Ending::None)
-        ending_ = Ending::Stopped;
-    stopped_ = true;
+    stopRequested_ = true;
     wake();
 }
 
-void CutterLink::timeOutTimer()
+Outcome CutterLink::run(CutterExchange &exchange)
 {
-    if (!stopped_)
-        ending_ = Ending::TimedOut;
-    stopped_ = true;
-    rxDone_ = true;
+    stopRequested_ = false;
+    portFailure_.reset();
+    shownStep_.clear();
+    shownPercent_ = -1;
+    QString message;
+    QString detail;
+    if (!openTransport(message, detail)) {
+        Q_EMIT openFailed(message, detail);
+        exchange.failed(Failure::CannotOpen, detail);
+        return exchange.outcome();
+    }
+    busy_ = true;
+    Q_EMIT opened();
+    exchange_ = &exchange;
+    reportProgress(exchange);
+    while (!exchange.finished()) {
+        carryOut(exchange);
+        reportProgress(exchange);
+    }
+    exchange_ = nullptr;
+    closeTransport(exchange.outcome().kind != Outcome::Kind::Done);
+    if (busy_) {
+        busy_ = false;
+        Q_EMIT closed();
+    }
+    return exchange.outcome();
+}
+
+void CutterLink::reportProgress(const CutterExchange &exchange)
+{
+    if (exchange.step() != shownStep_) {
+        shownStep_ = exchange.step();
+        Q_EMIT stepChanged(shownStep_);
+    }
+    if (exchange.percent() != shownPercent_) {
+        shownPercent_ = exchange.percent();
+        Q_EMIT progressChanged(shownPercent_);
+    }
+}
+
+void CutterLink::carryOut(CutterExchange &exchange)
+{
+    const QDeadlineTimer deadline(replyTimeout());
+    switch (exchange.request().kind) {
+    case Request::Kind::Send:
+        if (useUsb_)
+            sendUsb(exchange, deadline);
+        else
+            sendSerial(exchange, deadline);
+        return;
+    case Request::Kind::Drain:
+        drain(exchange, deadline);
+        return;
+    case Request::Kind::Reconnect:
+        reconnect(exchange);
+        return;
+    case Request::Kind::Finish:
+        return;
+    }
+}
+
+bool CutterLink::interrupted(CutterExchange &exchange, const QDeadlineTimer &deadline)
+{
+    if (stopRequested_) {
+        exchange.stop();
+    } else if (portFailure_) {
+        exchange.failed(*portFailure_, portFailureReason_);
+    } else if (deadline.hasExpired()) {
+        exchange.timedOut(seconds(replyTimeout()));
+    } else {
+        return false;
+    }
+    if (!exchange.outcome().done() && exchange.outcome().kind == Outcome::Kind::Failed)
+        Q_EMIT sendingStopped(exchange.outcome().reason);
+    return true;
+}
+
+bool CutterLink::openTransport(QString &message, QString &detail)
+{
+    if (useUsb_) {
+        message = QLatin1String(kUsbError);
+        return usb_->open(detail);
+    }
+    message = QLatin1String(kPortDenied);
+    return openSerial(detail);
+}
+
+bool CutterLink::openSerial(QString &detail)
+{
+    if (port_.isOpen())
+        port_.close();
+    written_.clear();
+    if (serial_.port.isEmpty()) {
+        detail = QStringLiteral("No serial port is chosen yet: choose one with Configuration > Configure Port.");
+        return false;
+    }
+    const QString device = devicePath(serial_.port);
+    port_.setPortName(device);
+    // The settings are given before opening, so the port opens with them in one step.
+    const bool configured = port_.setBaudRate(serial_.baudRate) &&
+                            port_.setDataBits(static_cast<QSerialPort::DataBits>(serial_.dataBits)) &&
+                            port_.setParity(toQt(serial_.parity)) && port_.setStopBits(toQt(serial_.stopBits)) &&
+                            port_.setFlowControl(toQt(serial_.flow));
+    if (!configured || !port_.open(QIODevice::ReadWrite)) {
+        detail = openErrorDetail(port_, device);
+        return false;
+    }
+    // DTR says we are there; RTS is the port's to drive with hardware flow and stays low
+    // otherwise. A line without modem lines (a pseudo-terminal) refuses both, which is fine.
+    port_.setDataTerminalReady(true);
+    if (serial_.flow != FlowPreset::Hardware)
+        port_.setRequestToSend(false);
+    port_.clearError();
+    return true;
+}
+
+void CutterLink::closeTransport(bool discardOutput)
+{
+    if (usb_)
+        usb_->close();
+    if (port_.isOpen()) {
+        // What came in and was not asked for goes. What was sent is dropped only when the
+        // exchange did not end well; a finished exchange has drained the port already.
+        port_.clear(discardOutput ? QSerialPort::AllDirections : QSerialPort::Input);
+        port_.close();
+    }
+    written_.clear();
     wake();
 }
 
-void CutterLink::armTimeOut()
+void CutterLink::sendSerial(CutterExchange &exchange, const QDeadlineTimer &deadline)
 {
-    timeOutTimer_.start();
+    const QByteArray bytes = exchange.request().bytes;
+    const std::size_t request = exchange.requestNumber();
+    qsizetype handed = 0;
+    while (handed < bytes.size()) {
+        if (interrupted(exchange, deadline))
+            return;
+        if (serial_.flow == FlowPreset::Hardware && !waitForDsr(deadline)) {
+            if (stopRequested_ || portFailure_) {
+                interrupted(exchange, deadline);
+                return;
+            }
+            exchange.failed(Failure::TimedOut, QStringLiteral("The cutter kept DSR low (not ready to receive) for %1 seconds.")
+                                                   .arg(seconds(replyTimeout())));
+            Q_EMIT sendingStopped(exchange.outcome().reason);
+            return;
+        }
+        const QByteArray chunk = bytes.mid(handed, kSerialChunk);
+        const qint64 accepted = port_.write(chunk);
+        if (accepted <= 0) {
+            exchange.failed(Failure::PortError,
+                            QStringLiteral("The port did not take what was sent: %1").arg(port_.errorString()));
+            Q_EMIT sendingStopped(exchange.outcome().reason);
+            return;
+        }
+        written_.append(chunk.left(accepted));
+        handed += accepted;
+        // The next chunk goes once this one has left for the line.
+        while (port_.bytesToWrite() > 0 && exchange.requestNumber() == request && !interrupted(exchange, deadline))
+            waitFor(static_cast<int>(std::min<qint64>(deadline.remainingTime(), 1000)));
+        if (exchange.requestNumber() != request)
+            return;  // the reply came already, or the exchange ended
+    }
+    if (exchange.request().awaitsReply)
+        awaitSerialReply(exchange, deadline);
+    else
+        exchange.done();
 }
 
-void CutterLink::disarmTimeOut()
+void CutterLink::awaitSerialReply(CutterExchange &exchange, const QDeadlineTimer &deadline)
 {
-    timeOutTimer_.stop();
+    // The reply moves the exchange on to its next request, which may await a reply too.
+    const std::size_t request = exchange.requestNumber();
+    while (exchange.requestNumber() == request && !interrupted(exchange, deadline))
+        waitFor(static_cast<int>(std::min<qint64>(deadline.remainingTime(), 1000)));
+}
+
+void CutterLink::sendUsb(CutterExchange &exchange, const QDeadlineTimer &deadline)
+{
+    const QByteArray bytes = exchange.request().bytes;
+    if (exchange.request().awaitsReply) {
+        // Whatever still waits in the reply pipe belongs to nothing we asked for.
+        for (;;) {
+            const std::optional<QByteArray> stale = usb_->read(kUsbChunk);
+            if (!stale) {
+                exchange.failed(Failure::HungUp, QStringLiteral("The USB connection to the cutter failed."));
+                return;
+            }
+            if (stale->isEmpty())
+                break;
+            Q_EMIT traffic(false, *stale);
+            waitFor(kUsbPoll);
+            if (interrupted(exchange, deadline))
+                return;
+        }
+    }
+    if (interrupted(exchange, deadline))
+        return;
+    const qint64 taken = usb_->write(bytes);
+    if (taken > 0)
+        Q_EMIT traffic(true, bytes.left(taken));
+    if (taken != bytes.size()) {
+        exchange.failed(taken < 0 ? Failure::HungUp : Failure::ShortWrite,
+                        taken < 0 ? QStringLiteral("The USB connection to the cutter failed while sending.")
+                                  : QStringLiteral("The cutter took %1 of the %2 bytes sent.").arg(taken).arg(bytes.size()));
+        Q_EMIT sendingStopped(exchange.outcome().reason);
+        return;
+    }
+    // Let the window breathe between the lines of a block.
+    waitFor(0);
+    if (exchange.request().awaitsReply)
+        awaitUsbReply(exchange, deadline);
+    else if (!interrupted(exchange, deadline))
+        exchange.done();
+}
+
+void CutterLink::awaitUsbReply(CutterExchange &exchange, const QDeadlineTimer &deadline)
+{
+    const std::size_t request = exchange.requestNumber();
+    while (exchange.requestNumber() == request) {
+        waitFor(kUsbPoll);
+        if (interrupted(exchange, deadline))
+            return;
+        const std::optional<QByteArray> bytes = usb_->read(kUsbChunk);
+        if (!bytes) {
+            exchange.failed(Failure::HungUp, QStringLiteral("The USB connection to the cutter failed."));
+            return;
+        }
+        if (bytes->isEmpty()) {
+            exchange.quiet();
+        } else {
+            Q_EMIT traffic(false, *bytes);
+            exchange.received(*bytes);
+        }
+    }
+}
+
+void CutterLink::drain(CutterExchange &exchange, const QDeadlineTimer &deadline)
+{
+    if (useUsb_) {
+        exchange.done();  // a USB write returns once the cutter has the bytes
+        return;
+    }
+    while (port_.bytesToWrite() > 0) {
+        if (interrupted(exchange, deadline))
+            return;
+        waitFor(kLinePoll);
+    }
+    // Then the system's own queue: the bytes are on the wire when it is empty.
+    for (;;) {
+        int queued = 0;
+        if (::ioctl(port_.handle(), TIOCOUTQ, &queued) == -1) {
+            ::tcdrain(port_.handle());
+            break;
+        }
+        if (queued == 0)
+            break;
+        if (interrupted(exchange, deadline))
+            return;
+        waitFor(kLinePoll);
+    }
+    if (!interrupted(exchange, deadline))
+        exchange.done();
+}
+
+void CutterLink::reconnect(CutterExchange &exchange)
+{
+    closeTransport(false);
+    QDeadlineTimer settled(exchange.request().settleMs);
+    while (!settled.hasExpired() && !stopRequested_)
+        waitFor(static_cast<int>(settled.remainingTime()));
+    if (stopRequested_) {
+        exchange.stop();
+        return;
+    }
+    portFailure_.reset();
+    QString message;
+    QString detail;
+    if (!openTransport(message, detail)) {
+        exchange.failed(Failure::CannotOpen,
+                        QStringLiteral("The link could not be opened again to read the custom language back: %1").arg(detail));
+        return;
+    }
+    exchange.done();
+}
+
+bool CutterLink::waitForDsr(const QDeadlineTimer &deadline)
+{
+    for (;;) {
+        const std::optional<bool> dsr = dsrProbe_ ? dsrProbe_() : std::nullopt;
+        if (!dsr || *dsr)
+            return true;
+        if (stopRequested_ || portFailure_ || deadline.hasExpired())
+            return false;
+        waitFor(kLinePoll);
+    }
+}
+
+std::optional<bool> CutterLink::portDsr() const
+{
+    int status = 0;
+    if (!port_.isOpen() || ::ioctl(port_.handle(), TIOCMGET, &status) == -1)
+        return std::nullopt;
+    return (status & TIOCM_DSR) != 0;
+}
+
+void CutterLink::waitFor(int ms)
+{
+    wakeTimer_.start(std::max(0, ms));
+    QEventLoop loop;
+    QEventLoop *const outer = waitLoop_;
+    waitLoop_ = &loop;
+    loop.exec();
+    waitLoop_ = outer;
 }
 
 void CutterLink::wake()
@@ -253,268 +484,39 @@ void CutterLink::wake()
         waitLoop_->quit();
 }
 
-void CutterLink::waitUntil(const std::function<bool()> &done)
-{
-    while (!done() && !stopped_) {
-        QEventLoop loop;
-        QEventLoop *const outer = waitLoop_;
-        waitLoop_ = &loop;
-        loop.exec();
-        waitLoop_ = outer;
-    }
-}
-
-void CutterLink::waitMilliseconds(int ms)
-{
-    QElapsedTimer clock;
-    clock.start();
-    QTimer timer;
-    timer.setSingleShot(true);
-    timer.setTimerType(Qt::PreciseTimer);
-    connect(&timer, &QTimer::timeout, this, &CutterLink::wake);
-    do {
-        timer.start(std::max<qint64>(0, ms - clock.elapsed()));
-        QEventLoop loop;
-        QEventLoop *const outer = waitLoop_;
-        waitLoop_ = &loop;
-        loop.exec();
-        waitLoop_ = outer;
-    } while (clock.elapsed() < ms && !stopped_);
-}
-
 void CutterLink::serialReadyRead()
 {
     const QByteArray bytes = port_.readAll();
     if (bytes.isEmpty())
         return;
     Q_EMIT traffic(false, bytes);
-    if (rxBuffer_.size() + bytes.size() >= kRxBufferSize) {
-        // A reply this long is no reply of the cutter's: the exchange ends, nothing is kept.
-        overflow_ = true;
-        ending_ = Ending::ReplyTooLong;
-        rxBuffer_.clear();
-        stopped_ = true;
-        rxDone_ = true;
-        wake();
-        return;
-    }
-    rxBuffer_.append(bytes);
-    if (rxBuffer_.contains('>')) {
-        response_ = rxBuffer_;
-        disarmTimeOut();
-        rxDone_ = true;
-        rxBuffer_.clear();
-        wake();
-    }
+    if (exchange_)
+        exchange_->received(bytes);
+    wake();
 }
 
-void CutterLink::serialBytesWritten()
+void CutterLink::serialBytesWritten(qint64 count)
 {
-    if (port_.bytesToWrite() == 0) {
-        txDone_ = true;
-        wake();
-    }
+    const qsizetype n = std::min<qsizetype>(count, written_.size());
+    Q_EMIT traffic(true, written_.left(n));
+    written_.remove(0, n);
+    wake();
 }
 
 void CutterLink::serialError(QSerialPort::SerialPortError error)
 {
     // Setting the modem lines fails on pseudo-terminals and some adapters: no reason to stop.
     if (error == QSerialPort::NoError || error == QSerialPort::UnsupportedOperationError ||
-        error == QSerialPort::TimeoutError || !port_.isOpen())
+        error == QSerialPort::TimeoutError || !port_.isOpen() || portFailure_)
         return;
-    rxDone_ = true;
-    txDone_ = true;
-    if (ending_ == Ending::None)
-        ending_ = Ending::PortError;
-    stop();
-}
-
-bool CutterLink::sendCommand(const QByteArray &command)
-{
-    return useUsb_ ? sendCommandUsb(command) : sendCommandSerial(command);
-}
-
-bool CutterLink::sendCommandSerial(const QByteArray &command)
-{
-    rxDone_ = false;
-    txDone_ = false;
-    Q_EMIT traffic(true, command);
-    port_.write(command);
-    armTimeOut();
-    waitUntil([this] { return rxDone_; });
-    if (stopped_) {
-        disarmTimeOut();
-        closeLink();
+    // A line that is readable but gives nothing has been hung up; the system's message is
+    // then a leftover of an earlier call and says nothing.
+    if (error == QSerialPort::ResourceError || error == QSerialPort::ReadError) {
+        portFailure_ = Failure::HungUp;
+        portFailureReason_ = QStringLiteral("The line to the cutter was hung up or the port went away.");
+    } else {
+        portFailure_ = Failure::PortError;
+        portFailureReason_ = QStringLiteral("The port reported an error: %1").arg(port_.errorString());
     }
-    return !stopped_;
-}
-
-QByteArray CutterLink::readUsb()
-{
-    const QByteArray bytes = KaldaUsbLibrary::readPipe(usbReadPipe_, kUsbChunk);
-    if (!bytes.isEmpty())
-        Q_EMIT traffic(false, bytes);
-    return bytes;
-}
-
-bool CutterLink::sendCommandUsb(const QByteArray &command)
-{
-    rxDone_ = false;
-    txDone_ = false;
-    armTimeOut();
-    // Whatever is still waiting in the read pipe belongs to nothing we asked for.
-    while (!readUsb().isEmpty() && !stopped_)
-        waitMilliseconds(kUsbPoll);
-    if (stopped_) {
-        disarmTimeOut();
-        return false;
-    }
-    Q_EMIT traffic(true, command);
-    if (KaldaUsbLibrary::writePipe(usbWritePipe_, command) != command.size()) {
-        ending_ = Ending::WriteFailed;
-        disarmTimeOut();
-        return false;
-    }
-    for (;;) {
-        // A reply is one burst: it starts with the first read that returns bytes and ends
-        // with the first that returns none.
-        QByteArray burst;
-        while (burst.isEmpty() && !stopped_) {
-            waitMilliseconds(kUsbPoll);
-            burst = readUsb();
-        }
-        waitMilliseconds(kUsbPoll);
-        for (QByteArray more = readUsb(); !more.isEmpty() && !stopped_; more = readUsb()) {
-            burst.append(more);
-            waitMilliseconds(kUsbPoll);
-        }
-        if (stopped_) {
-            disarmTimeOut();
-            return false;
-        }
-        response_ = burst;
-        if (response_.contains(usbTerminator_))
-            break;
-        // A burst without CR is not a reply; the next one starts it anew.
-    }
-    disarmTimeOut();
-    return !stopped_;
-}
-
-bool CutterLink::sendData(const QByteArray &data)
-{
-    rxDone_ = false;
-    txDone_ = false;
-    if (useUsb_) {
-        waitMilliseconds(0);
-        Q_EMIT traffic(true, data);
-        const qint64 written = KaldaUsbLibrary::writePipe(usbWritePipe_, data);
-        waitMilliseconds(0);
-        return written == data.size() && !stopped_;
-    }
-    if (stopped_) {
-        closeLink();
-        return false;
-    }
-    if (timeOutTimer_.interval() > 0)
-        armTimeOut();
-    // Chunks of 512 bytes, with the event loop turning between them, so Stop stays quick.
-    qsizetype written = 0;
-    while (written < data.size() && !stopped_) {
-        const QByteArray chunk = data.mid(written, 512);
-        Q_EMIT traffic(true, chunk);
-        const qint64 accepted = port_.write(chunk);
-        if (accepted <= 0)
-            break;
-        written += accepted;
-        waitMilliseconds(0);
-    }
-    waitUntil([this] { return txDone_ || port_.bytesToWrite() == 0; });
-    if (stopped_)
-        closeLink();
-    disarmTimeOut();
-    return !stopped_ && written == data.size();
-}
-
-void CutterLink::setStep(const QString &step, std::optional<int> progress)
-{
-    if (!step.isNull())
-        Q_EMIT stepChanged(step);
-    if (progress)
-        Q_EMIT progressChanged(*progress);
-}
-
-std::optional<QByteArray> CutterLink::readLanguages()
-{
-    overflow_ = false;
-    setStep(QStringLiteral(" Initializing cutter"), 0);
-    setStep({}, 5);
-    if (!sendCommand(QByteArrayLiteral("\x1b;@:\n")))
-        return std::nullopt;
-    setStep({}, 10);
-    if (!sendCommand(QByteArrayLiteral("SET LANGUAGE ENGLISH.")))
-        return std::nullopt;
-    setStep(QStringLiteral(" Reading english language"), 15);
-    if (!sendCommand(QByteArrayLiteral("READ_LANGUAGE.")))
-        return std::nullopt;
-    setStep({}, 20);
-    QByteArray text = asLines(response_);
-    setStep({}, 50);
-    if (!sendCommand(QByteArrayLiteral("SET LANGUAGE CUSTOM.")))
-        return std::nullopt;
-    setStep(QStringLiteral(" Reading custom language"), 55);
-    if (!sendCommand(QByteArrayLiteral("READ_LANGUAGE.")))
-        return std::nullopt;
-    setStep({}, 60);
-    text += asLines(response_);
-    setStep(QStringLiteral(" Reading cutter model"), 90);
-    if (!sendCommand(QByteArrayLiteral("QUERY.")))
-        return std::nullopt;
-    // The revision stands on the reply's second line; a reply without one is no answer.
-    if (splitLines(std::string_view(response_.constData(), static_cast<std::size_t>(response_.size()))).size() < 2) {
-        ending_ = Ending::NoRevision;
-        return std::nullopt;
-    }
-    const std::string revision =
-        revisionLineOfRead(std::string_view(response_.constData(), static_cast<std::size_t>(response_.size())));
-    text += QByteArray::fromStdString(revision) + "\r\n";
-    setStep({}, 95);
-    sendText("END.");
-    setStep({}, 100);
-    return text;
-}
-
-bool CutterLink::writeCustomLanguage(const Document &document)
-{
-    setStep(QStringLiteral(" Initializing cutter"), 0);
-    setStep({}, 5);
-    if (!sendCommand(QByteArrayLiteral("\x1b;@:")))
-        return false;
-    setStep(QStringLiteral(" Reading cutter model"), 10);
-    if (!sendCommand(QByteArrayLiteral("QUERY.")))
-        return false;
-    const std::string cutter =
-        revisionLineOfWrite(std::string_view(response_.constData(), static_cast<std::size_t>(response_.size())));
-    if (cutter != document.rootText()) {
-        const auto latin1 = [](const std::string &s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); };
-        Q_EMIT revisionMismatch(QStringLiteral("The custom menu data is not valid for this rom revision !\n\n"
-                                               "Custom menu data version :\n\t%1\n\nCutter firmware version :\n\t%2")
-                                    .arg(latin1(document.rootText()), latin1(cutter)));
-        sendText("END.");
-        setStep({}, 100);
-        return false;
-    }
-    setStep({}, 15);
-    if (!sendCommand(QByteArrayLiteral("SET LANGUAGE CUSTOM.")))
-        return false;
-    setStep(QStringLiteral(" Writing custom language"), 20);
-    if (!sendText("WRITE_LANGUAGE."))
-        return false;
-    const std::vector<std::string> lines = customLanguageBlockLines(document);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        sendText(lines[i]);  // a line that fails does not end the loop
-        setStep({}, 20 + static_cast<int>(80 * (i + 1) / lines.size()));
-    }
-    setStep({}, 100);
-    return !stopped_;
+    wake();
 }

@@ -1,22 +1,27 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
-#include <string_view>
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QObject>
 #include <QSerialPort>
+#include <QString>
 #include <QTimer>
 
-#include "document/document.h"
+#include "cutter_exchange.h"
 #include "serial_settings.h"
+#include "usb_connection.h"
 
+class Document;
 class QEventLoop;
 
-// A connection to the cutter over the serial port or USB: open, exchange commands and data,
-// close. Everything runs on the calling (GUI) thread; a wait runs a nested event loop that
-// sleeps until bytes, a timer or Stop arrive.
+// The link to the cutter: carries the requests of an exchange (CutterExchange) out over the
+// serial port or a USB connection, one at a time, and tells the exchange what came back.
+// Every wait sleeps in a nested event loop woken by bytes, a timer or Stop, so the window
+// stays alive while the cutter works.
 class CutterLink final : public QObject {
     Q_OBJECT
 
@@ -28,86 +33,91 @@ public:
     void setUseUsb(bool on) { useUsb_ = on; }
     const SerialSettings &serialSettings() const { return serial_; }
     void setSerialSettings(const SerialSettings &settings) { serial_ = settings; }
-    // What status panel 3 shows: " USB" or the serial port's description.
+    // What status panel 3 shows: " USB", " None" before a port is chosen, or the port.
     QString linkDescription() const;
-
-    // Chooses USB when its device can be opened, else the serial port.
+    // Whether a USB cutter answers through the driver library; the link then uses USB.
     bool detectUsb();
 
-    bool openLink();
-    void closeLink();
-    bool isOpen() const;
-    bool sendCommand(const QByteArray &command);
-    bool sendData(const QByteArray &data);
-    bool sendText(std::string_view text) { return sendData(QByteArray(text.data(), static_cast<qsizetype>(text.size()))); }
-    // Stop: the running wait ends and the exchange fails quietly.
+    // A write reads the custom language back and compares it (on by default), after closing
+    // the link and waiting `verifyDelay` milliseconds so that the cutter takes the block.
+    bool verifyAfterWrite() const { return verify_; }
+    void setVerifyAfterWrite(bool on) { verify_ = on; }
+    int verifyDelay() const { return verifyDelay_; }
+    void setVerifyDelay(int ms) { verifyDelay_ = ms; }
+
+    // Both languages and the revision, as a language text in `languageText` when it went well.
+    Outcome read(QByteArray &languageText);
+    Outcome write(const Document &document);
+    // Ends the exchange under way at once; it ends quietly, as Stopped.
     void stop();
-    bool stopped() const { return stopped_; }
+    bool isOpen() const;
 
-    // Reads both languages and the revision: the language text a document is built from.
-    std::optional<QByteArray> readLanguages();
-    // Writes the document's custom language after the revision check; true when it was
-    // sent to the end.
-    bool writeCustomLanguage(const Document &document);
-
-    const QByteArray &response() const { return response_; }
-    // Why the last exchange ended early, for a user who asks (the window shows nothing).
-    enum class Ending { None, Stopped, TimedOut, PortError, ReplyTooLong, NoRevision, WriteFailed };
-    Ending ending() const { return ending_; }
-    static QString endingText(Ending ending);
-    // The time a reply may take, by baud rate (serial) or 10 s (USB); tests may shorten it.
+    // How long a reply may take: by the baud rate on the serial line (60 s at 2400 down to
+    // 20 s at 38400, 10 s above), 10 s over USB.
     int replyTimeout() const;
     void setReplyTimeoutForTests(std::optional<int> ms) { timeoutOverride_ = ms; }
 
+    // The DSR line of the serial port: std::nullopt for a port without modem lines (a
+    // pseudo-terminal), which counts as DSR high. Replaceable so that tests can drive it.
+    using DsrProbe = std::function<std::optional<bool>()>;
+    void setDsrProbe(DsrProbe probe) { dsrProbe_ = std::move(probe); }
+    // The USB connection used when `useUsb` is on; the maker's driver library by default.
+    void setUsbConnection(std::unique_ptr<UsbConnection> connection);
+
 Q_SIGNALS:
-    void opened();                         // Busy
-    void closed();                         // Ready
-    void stepChanged(const QString &step); // status panel 1
+    void opened();                          // Busy
+    void closed();                          // Ready
+    void stepChanged(const QString &step);  // status panel 1
     void progressChanged(int percent);
-    // The link could not be opened: the message box text and what the system said.
     void openFailed(const QString &message, const QString &detail);
-    // The document belongs to another firmware: the error dialog's text.
-    void revisionMismatch(const QString &text);
-    // Every byte that goes over the link, for a transcript.
+    // Bytes that really left for the cutter, or came from it.
     void traffic(bool sent, const QByteArray &bytes);
+    // Why sending stopped before everything was sent.
+    void sendingStopped(const QString &reason);
 
 private:
-    bool openSerial();
-    bool openUsb();
-    void serialReadyRead();
-    void serialBytesWritten();
-    void serialError(QSerialPort::SerialPortError error);
-    void timeOutTimer();
-    void armTimeOut();
-    void disarmTimeOut();
-    // Sleeps in an event loop until `done` holds or the exchange stops.
-    void waitUntil(const std::function<bool()> &done);
-    void waitMilliseconds(int ms);
+    Outcome run(CutterExchange &exchange);
+    bool openTransport(QString &message, QString &detail);
+    bool openSerial(QString &detail);
+    void closeTransport(bool discardOutput);
+    void carryOut(CutterExchange &exchange);
+    void sendSerial(CutterExchange &exchange, const QDeadlineTimer &deadline);
+    void sendUsb(CutterExchange &exchange, const QDeadlineTimer &deadline);
+    void awaitSerialReply(CutterExchange &exchange, const QDeadlineTimer &deadline);
+    void awaitUsbReply(CutterExchange &exchange, const QDeadlineTimer &deadline);
+    void drain(CutterExchange &exchange, const QDeadlineTimer &deadline);
+    void reconnect(CutterExchange &exchange);
+    bool waitForDsr(const QDeadlineTimer &deadline);
+    // Ends the exchange when Stop, a port failure or the deadline came; true when it did.
+    bool interrupted(CutterExchange &exchange, const QDeadlineTimer &deadline);
+    void reportProgress(const CutterExchange &exchange);
+
+    void waitFor(int ms);
     void wake();
-    bool sendCommandSerial(const QByteArray &command);
-    bool sendCommandUsb(const QByteArray &command);
-    QByteArray readUsb();
-    void setStep(const QString &step, std::optional<int> progress = std::nullopt);
+    void serialReadyRead();
+    void serialBytesWritten(qint64 count);
+    void serialError(QSerialPort::SerialPortError error);
+    std::optional<bool> portDsr() const;
 
     bool useUsb_ = false;
     SerialSettings serial_;
     QSerialPort port_;
-    QTimer timeOutTimer_;
+    std::unique_ptr<UsbConnection> usb_;
+    bool verify_ = true;
+    int verifyDelay_ = 2000;
     std::optional<int> timeoutOverride_;
+    DsrProbe dsrProbe_;
+    QTimer wakeTimer_;
     QEventLoop *waitLoop_ = nullptr;
-    bool stopped_ = false;
-    bool rxDone_ = false;
-    bool txDone_ = false;
-    bool overflow_ = false;
-    QByteArray rxBuffer_;  // the serial reply being collected, never more than 8191 bytes
-    QByteArray response_;
-    int usbReadPipe_ = -1;
-    int usbWritePipe_ = -1;
-    char usbTerminator_ = '\r';
+    CutterExchange *exchange_ = nullptr;  // the exchange under way, for the port's events
+    QByteArray written_;                  // bytes handed to the port and not yet written out
+    bool stopRequested_ = false;
+    std::optional<Failure> portFailure_;
+    QString portFailureReason_;
     bool busy_ = false;
-    Ending ending_ = Ending::None;
+    QString shownStep_;
+    int shownPercent_ = -1;
 };
 
-// The message for a serial port that cannot be opened, and why.
 inline const char *const kPortDenied = "Access to communicationsport denied";
 inline const char *const kUsbError = "USB Communication Error";

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <memory>
+#include <utility>
 
 #include <QFileInfo>
 #include <QLibrary>
@@ -129,4 +130,54 @@ void closePipe(int pipe)
         ::close(pipe);
 }
 
-} // namespace Kaldausb
+} // namespace KaldaUsbLibrary
+
+DriverLibraryConnection::DriverLibraryConnection(std::function<void()> whileEmptying)
+    : whileEmptying_(std::move(whileEmptying))
+{
+}
+
+DriverLibraryConnection::~DriverLibraryConnection()
+{
+    close();
+}
+
+bool DriverLibraryConnection::open(QString &detail)
+{
+    close();
+    readPipe_ = KaldaUsbLibrary::openUsbDevice(KaldaUsbLibrary::kReadPipe, whileEmptying_);
+    if (readPipe_ >= 0)
+        writePipe_ = KaldaUsbLibrary::openUsbDevice(KaldaUsbLibrary::kWritePipe);
+    if (isOpen())
+        return true;
+    close();
+    detail = QStringLiteral("The USB cutter or its driver library (libKaldaUSB) was not found.");
+    return false;
+}
+
+void DriverLibraryConnection::close()
+{
+    KaldaUsbLibrary::closePipe(readPipe_);
+    KaldaUsbLibrary::closePipe(writePipe_);
+    readPipe_ = -1;
+    writePipe_ = -1;
+}
+
+std::optional<QByteArray> DriverLibraryConnection::read(int max)
+{
+    QByteArray data(max, Qt::Uninitialized);
+    const ssize_t got = ::read(readPipe_, data.data(), static_cast<std::size_t>(max));
+    if (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)
+        return std::nullopt;
+    data.resize(got > 0 ? static_cast<qsizetype>(got) : 0);
+    return data;
+}
+
+qint64 DriverLibraryConnection::write(QByteArrayView bytes)
+{
+    const qint64 written = KaldaUsbLibrary::writePipe(writePipe_, bytes.toByteArray());
+    // A pipe that is full takes nothing: a short write, not a broken connection.
+    if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+        return 0;
+    return written;
+}

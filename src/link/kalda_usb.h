@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
+
 #include <QString>
 
-#include <functional>
+#include "usb_connection.h"
 
 // The maker's USB driver library "KaldaUSB", loaded at run time. It offers the cutter's USB
 // connection as two named pipes: "PIPE00" carries the cutter's replies to the program,
@@ -32,4 +34,25 @@ QByteArray readPipe(int pipe, int max);
 qint64 writePipe(int pipe, const QByteArray &data);
 void closePipe(int pipe);
 
-} // namespace Kaldausb
+} // namespace KaldaUsbLibrary
+
+// The cutter reached through the maker's driver library.
+class DriverLibraryConnection final : public UsbConnection {
+public:
+    // `whileEmptying` runs between the reads that empty the reply pipe when it opens.
+    explicit DriverLibraryConnection(std::function<void()> whileEmptying = {});
+    ~DriverLibraryConnection() override;
+    DriverLibraryConnection(const DriverLibraryConnection &) = delete;
+    DriverLibraryConnection &operator=(const DriverLibraryConnection &) = delete;
+
+    bool open(QString &detail) override;
+    void close() override;
+    bool isOpen() const override { return readPipe_ >= 0 && writePipe_ >= 0; }
+    std::optional<QByteArray> read(int max) override;
+    qint64 write(QByteArrayView bytes) override;
+
+private:
+    std::function<void()> whileEmptying_;
+    int readPipe_ = -1;
+    int writePipe_ = -1;
+};

@@ -63,6 +63,10 @@ OptionsDialog::OptionsDialog(const ProgramOptions &options, bool showHints, QWid
     recentOnlyBox_ = makeBox(common, "cbRecentOnly", QStringLiteral("Recent changes only"),
                            QStringLiteral("Only highlite changes made in the most recent session."),
                            showHints, {48, 64, 209, 17});
+    verifyWriteBox_ = makeBox(common, "verifyWriteBox", QStringLiteral("&Verify after writing"),
+                              QStringLiteral("After writing to the cutter, read the custom language back\r\n"
+                                             "and compare it with what was written."),
+                              showHints, {16, 88, 241, 17});
     heading(save, "Label1", QStringLiteral("Save options"), 8);
     // The backup never replaces an older one, so the hint says what the program does.
     createBackupBox_ = makeBox(save, "cbCreateBackup", QStringLiteral("Always create &backup copy (.bak)"),
@@ -102,6 +106,7 @@ OptionsDialog::OptionsDialog(const ProgramOptions &options, bool showHints, QWid
     recentOnlyBox_->setChecked(options.recentOnly);
     createBackupBox_->setChecked(options.createBackup);
     initNewBox_->setChecked(options.initNewField);
+    verifyWriteBox_->setChecked(options.verifyWrite);
     onHighlightToggled();
 }
 
@@ -118,5 +123,6 @@ ProgramOptions OptionsDialog::options(ProgramOptions base) const
     base.recentOnly = recentOnlyBox_->isChecked();
     base.createBackup = createBackupBox_->isChecked();
     base.initNewField = initNewBox_->isChecked();
+    base.verifyWrite = verifyWriteBox_->isChecked();
     return base;
 }

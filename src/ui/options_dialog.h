@@ -25,4 +25,5 @@ private:
     QCheckBox *recentOnlyBox_ = nullptr;
     QCheckBox *createBackupBox_ = nullptr;
     QCheckBox *initNewBox_ = nullptr;
+    QCheckBox *verifyWriteBox_ = nullptr;
 };

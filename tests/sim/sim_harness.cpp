@@ -288,7 +288,7 @@ QByteArray ReadLanguageText(TestLink &link)
     }
     const QByteArray &query = replies[5];
     const auto size = static_cast<std::size_t>(query.size());
-    const std::string revisionLine = revisionLineOfRead(std::string_view(query.constData(), size));
+    const std::string revisionLine = revisionLineOf(std::string_view(query.constData(), size));
     return replies[2] + "\r\n" + replies[4] + "\r\n" + QByteArray::fromStdString(revisionLine) +
            "\r\n";
 }

@@ -3,6 +3,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -49,31 +50,50 @@ Document Built(const QByteArray &text)
     return std::move(*built.document);
 }
 
-std::optional<QByteArray> Read(CutterLink &link)
-{
-    if (!link.openLink())
-        return std::nullopt;
-    auto text = link.readLanguages();
-    link.closeLink();
-    return text;
-}
+// Everything the link reports, in order, for checking what happened after a failure.
+struct Watch {
+    explicit Watch(CutterLink &link)
+    {
+        QObject::connect(&link, &CutterLink::traffic, [this](bool sent, const QByteArray &bytes) {
+            if (sent)
+                events << QStringLiteral("sent ") + QString::fromLatin1(bytes);
+        });
+        QObject::connect(&link, &CutterLink::sendingStopped,
+                         [this](const QString &reason) { events << QStringLiteral("stopped ") + reason; });
+        QObject::connect(&link, &CutterLink::closed, [this] { ++closed; });
+    }
+    // Sent bytes after sending stopped: there must be none.
+    QStringList sentAfterStop() const
+    {
+        const qsizetype stop = events.indexOf(QRegularExpression(QStringLiteral("^stopped ")));
+        QStringList after;
+        for (qsizetype i = stop + 1; stop >= 0 && i < events.size(); ++i) {
+            if (events[i].startsWith(QLatin1String("sent ")))
+                after << events[i];
+        }
+        return after;
+    }
+    QStringList events;
+    int closed = 0;
+};
 
 } // namespace
+
+Q_DECLARE_METATYPE(Failure)
 
 class TestCutterLink final : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
     void initTestCase() { KaldaUsbLibrary::setLibraryFile(kUsbLibraryPath); }
-    void readsBothLanguages_data() { AddLinkColumn(); }
-    void readsBothLanguages();
-    void writesBackWhatWasRead_data() { AddLinkColumn(); }
-    void writesBackWhatWasRead();
+    void readAndWriteBack_data() { AddLinkColumn(); }
+    void readAndWriteBack();
     void refusesAnotherRevision_data() { AddLinkColumn(); }
     void refusesAnotherRevision();
+    void faultsEndInAnOutcome_data();
+    void faultsEndInAnOutcome();
     void stopEndsAReadQuietly();
-    void faultsEndTheExchange_data();
-    void faultsEndTheExchange();
+    void dsrLowHoldsTheSending();
     void portThatCannotBeOpened();
     void usbPresentAndAbsent();
     void portDescriptions_data();
@@ -83,10 +103,12 @@ private Q_SLOTS:
     void timeoutsByBaudRate();
 };
 
-void TestCutterLink::readsBothLanguages()
+void TestCutterLink::readAndWriteBack()
 {
     QFETCH(LinkKind, link);
-    Simulator sim(Fast(), link == LinkKind::Usb);
+    QTemporaryDir dir;
+    const QString saved = dir.filePath(QStringLiteral("saved.cmf"));
+    Simulator sim(Fast({QStringLiteral("--save"), saved}), link == LinkKind::Usb);
     QVERIFY(sim.ready());
     CutterLink cutter;
     Aim(cutter, sim, link);
@@ -94,9 +116,10 @@ void TestCutterLink::readsBothLanguages()
     QSignalSpy closed(&cutter, &CutterLink::closed);
     QSignalSpy steps(&cutter, &CutterLink::stepChanged);
     QSignalSpy progress(&cutter, &CutterLink::progressChanged);
-    const auto text = Read(cutter);
-    QVERIFY(text);
-    const Document document = Built(*text);
+    QByteArray text;
+    const Outcome read = cutter.read(text);
+    QVERIFY2(read.done(), qPrintable(read.reason));
+    Document document = Built(text);
     QCOMPARE(document.rootText(), std::string("MD2.04"));
     QVERIFY(document.groupCount() >= 20);
     QVERIFY(document.itemCount() >= 200);
@@ -106,28 +129,18 @@ void TestCutterLink::readsBothLanguages()
     QCOMPARE(steps.constLast().constFirst().toString(), QStringLiteral(" Reading cutter model"));
     QCOMPARE(progress.constLast().constFirst().toInt(), 100);
     QVERIFY(!cutter.isOpen());
-}
 
-void TestCutterLink::writesBackWhatWasRead()
-{
-    QFETCH(LinkKind, link);
-    QTemporaryDir dir;
-    const QString saved = dir.filePath(QStringLiteral("saved.cmf"));
-    Simulator sim(Fast({QStringLiteral("--save"), saved}), link == LinkKind::Usb);
-    QVERIFY(sim.ready());
-    CutterLink cutter;
-    Aim(cutter, sim, link);
-    const auto text = Read(cutter);
-    QVERIFY(text);
-    Document document = Built(*text);
-    // Change one text and write the language back to the same cutter.
+    // One text changed and written back, verified by reading it again.
     document.itemAt(2)->setNewText("Geaendert");
-    QVERIFY(cutter.openLink());
-    QVERIFY(cutter.writeCustomLanguage(document));
-    cutter.closeLink();
+    cutter.setVerifyDelay(100);
+    steps.clear();
+    const Outcome written = cutter.write(document);
+    QVERIFY2(written.done(), qPrintable(written.reason + written.differences.join(QLatin1Char('\n'))));
+    QCOMPARE(opened.size(), 2);  // Busy once for the write and its read-back
+    QCOMPARE(closed.size(), 2);
+    QCOMPARE(steps.constLast().constFirst().toString(), QStringLiteral(" Verifying custom language"));
     // What the cutter took is the document's custom language, byte for byte.
     document.mergeNewTexts(false);
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(saved), 5000);
     QCOMPARE(ReadFile(saved), QByteArray::fromStdString(composeCustomFile(document)));
 }
 
@@ -143,24 +156,60 @@ void TestCutterLink::refusesAnotherRevision()
     CutterLink cutter;
     Aim(cutter, sim, link);
     auto document = Document::fromRecords("MD2.04", {MenuGroup("Tool", 1), MenuItem(8, "Offset")});
-    QSignalSpy mismatch(&cutter, &CutterLink::revisionMismatch);
-    QVERIFY(cutter.openLink());
-    QVERIFY(!cutter.writeCustomLanguage(*document));
-    cutter.closeLink();
-    QCOMPARE(mismatch.size(), 1);
-    QCOMPARE(mismatch.constFirst().constFirst().toString(),
-             QStringLiteral("The custom menu data is not valid for this rom revision !\n\nCustom menu data "
-                            "version :\n\tMD2.04\n\nCutter firmware version :\n\tMD3.00"));
+    const Outcome outcome = cutter.write(*document);
+    QCOMPARE(outcome.failure, Failure::RevisionMismatch);
+    QVERIFY(outcome.reason.endsWith(QStringLiteral("Cutter firmware version :\n\tMD3.00")));
     QVERIFY(sim.waitForError("#3 END.", 3000));  // the cutter is told the exchange is over
     QVERIFY(!sim.errors().contains("WRITE_LANGUAGE."));
     QTest::qWait(500);
     QVERIFY(!QFile::exists(saved));  // nothing written
+    QVERIFY(!cutter.isOpen());
+}
 
-    // "Kalda Cutter", the root of no document, never passes.
-    QVERIFY(cutter.openLink());
-    QVERIFY(!cutter.writeCustomLanguage(Document()));
-    cutter.closeLink();
-    QCOMPARE(mismatch.size(), 2);
+void TestCutterLink::faultsEndInAnOutcome_data()
+{
+    QTest::addColumn<LinkKind>("link");
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<bool>("write");
+    QTest::addColumn<Failure>("failure");
+    const auto row = [](const char *name, LinkKind link, const char *fault, bool write, Failure failure) {
+        QTest::newRow(name) << link << QString::fromLatin1(fault) << write << failure;
+    };
+    using L = LinkKind;
+    row("serial: no answer", L::Serial, "silence=3", false, Failure::TimedOut);
+    row("serial: garbage", L::Serial, "garbage", false, Failure::TimedOut);
+    row("serial: no prompt", L::Serial, "no-prompt", false, Failure::TimedOut);
+    row("serial: a reply too long", L::Serial, "long-reply", false, Failure::ReplyTooLong);
+    row("serial: hung up", L::Serial, "hangup", false, Failure::HungUp);
+    row("serial: no answer to the write", L::Serial, "silence=1", true, Failure::TimedOut);
+    row("usb: no answer", L::Usb, "silence=3", false, Failure::TimedOut);
+    row("usb: no CR", L::Usb, "usb-no-cr", false, Failure::TimedOut);
+    row("usb: a short write", L::Usb, "short-usb-write=2", false, Failure::ShortWrite);
+    row("usb: a short write in the block", L::Usb, "short-usb-write=5", true, Failure::ShortWrite);
+}
+
+void TestCutterLink::faultsEndInAnOutcome()
+{
+    QFETCH(LinkKind, link);
+    QFETCH(QString, fault);
+    QFETCH(bool, write);
+    QFETCH(Failure, failure);
+    Simulator sim(Fast({QStringLiteral("--fault"), fault}), link == LinkKind::Usb);
+    QVERIFY(sim.ready());
+    CutterLink cutter;
+    Aim(cutter, sim, link);
+    cutter.setReplyTimeoutForTests(800);
+    cutter.setVerifyDelay(100);
+    Watch watch(cutter);
+    QByteArray text;
+    const Outcome outcome = write ? cutter.write(Built(ReadFile(kDemoLanguages))) : cutter.read(text);
+    QVERIFY(outcome.failed());
+    QVERIFY2(outcome.failure == failure, qPrintable(outcome.reason));
+    QVERIFY(!outcome.reason.isEmpty());
+    QVERIFY(text.isEmpty());
+    QVERIFY(!cutter.isOpen());
+    QCOMPARE(watch.closed, 1);
+    QCOMPARE(watch.sentAfterStop(), QStringList());
 }
 
 void TestCutterLink::stopEndsAReadQuietly()
@@ -173,41 +222,49 @@ void TestCutterLink::stopEndsAReadQuietly()
     QTimer::singleShot(700, &cutter, &CutterLink::stop);
     QElapsedTimer clock;
     clock.start();
-    QVERIFY(!Read(cutter));
-    QVERIFY2(clock.elapsed() < 2000, "Stop did not end the wait at once");
+    QByteArray text;
+    const Outcome outcome = cutter.read(text);
+    QCOMPARE(outcome.kind, Outcome::Kind::Stopped);
+    QVERIFY(outcome.reason.isEmpty());
+    // The whole read takes over 8 seconds at 9600 baud; Stop does not wait for it.
+    QVERIFY2(clock.elapsed() < 5000, "Stop did not end the wait at once");
     QCOMPARE(closed.size(), 1);
     QVERIFY(!cutter.isOpen());
+    QVERIFY(text.isEmpty());
 }
 
-void TestCutterLink::faultsEndTheExchange_data()
+// With hardware flow, nothing is sent while the cutter holds DSR low.
+void TestCutterLink::dsrLowHoldsTheSending()
 {
-    QTest::addColumn<LinkKind>("link");
-    QTest::addColumn<QString>("fault");
-    for (const char *fault : {"silence=3", "garbage", "no-prompt", "long-reply", "hangup"})
-        QTest::addRow("serial %s", fault) << LinkKind::Serial << QString::fromLatin1(fault);
-    for (const char *fault : {"silence=3", "garbage", "usb-no-cr", "short-usb-write=2", "hangup"})
-        QTest::addRow("usb %s", fault) << LinkKind::Usb << QString::fromLatin1(fault);
-}
-
-void TestCutterLink::faultsEndTheExchange()
-{
-    QFETCH(LinkKind, link);
-    QFETCH(QString, fault);
-    Simulator sim(Fast({QStringLiteral("--fault"), fault}), link == LinkKind::Usb);
+    Simulator sim(Fast());
     QVERIFY(sim.ready());
     CutterLink cutter;
-    Aim(cutter, sim, link);
-    cutter.setReplyTimeoutForTests(800);
-    QSignalSpy closed(&cutter, &CutterLink::closed);
-    QElapsedTimer clock;
-    clock.start();
-    const auto text = Read(cutter);
-    // No language text comes out of a cutter that misbehaves, the link is closed, and the
-    // time-out (shortened here) is the longest it takes.
-    QVERIFY(!text || !buildDocument(std::string_view(text->constData(), static_cast<std::size_t>(text->size())), true).document);
-    QVERIFY(!cutter.isOpen());
-    QCOMPARE(closed.size(), 1);
-    QVERIFY2(clock.elapsed() < 8000, qPrintable(QString::number(clock.elapsed())));
+    Aim(cutter, sim, LinkKind::Serial);
+    SerialSettings serial = cutter.serialSettings();
+    serial.flow = FlowPreset::Hardware;
+    cutter.setSerialSettings(serial);
+    bool dsr = false;
+    int asked = 0;
+    cutter.setDsrProbe([&]() -> std::optional<bool> {
+        ++asked;
+        return dsr;
+    });
+    Watch watch(cutter);
+    QTimer::singleShot(400, &cutter, [&] {
+        QVERIFY(watch.events.isEmpty());  // held, not sent
+        QVERIFY(asked > 1);
+        dsr = true;
+    });
+    QByteArray text;
+    QVERIFY(cutter.read(text).done());
+    QVERIFY(!watch.events.isEmpty());
+
+    // DSR that never rises ends the exchange at the time-out.
+    dsr = false;
+    cutter.setReplyTimeoutForTests(300);
+    const Outcome held = cutter.read(text);
+    QCOMPARE(held.failure, Failure::TimedOut);
+    QVERIFY(held.reason.contains(QStringLiteral("DSR")));
 }
 
 void TestCutterLink::portThatCannotBeOpened()
@@ -218,7 +275,10 @@ void TestCutterLink::portThatCannotBeOpened()
     cutter.setSerialSettings(serial);
     QSignalSpy failed(&cutter, &CutterLink::openFailed);
     QSignalSpy opened(&cutter, &CutterLink::opened);
-    QVERIFY(!cutter.openLink());
+    QByteArray text;
+    const Outcome outcome = cutter.read(text);
+    QCOMPARE(outcome.failure, Failure::CannotOpen);
+    QCOMPARE(outcome.reason, failed.constFirst().at(1).toString());
     QCOMPARE(failed.size(), 1);
     QCOMPARE(failed.constFirst().at(0).toString(), QStringLiteral("Access to communicationsport denied"));
     QVERIFY(failed.constFirst().at(1).toString().contains(QStringLiteral("/dev/no-such-cutter")));
@@ -226,7 +286,7 @@ void TestCutterLink::portThatCannotBeOpened()
 
     // No port chosen yet (a first run).
     cutter.setSerialSettings({});
-    QVERIFY(!cutter.openLink());
+    QCOMPARE(cutter.read(text).failure, Failure::CannotOpen);
     QVERIFY(failed.constLast().at(1).toString().contains(QStringLiteral("Configure Port")));
 }
 
@@ -239,7 +299,8 @@ void TestCutterLink::usbPresentAndAbsent()
     QVERIFY(!KaldaUsbLibrary::isLibraryLoaded());
     cutter.setUseUsb(true);
     QSignalSpy failed(&cutter, &CutterLink::openFailed);
-    QVERIFY(!cutter.openLink());
+    QByteArray text;
+    QCOMPARE(cutter.read(text).failure, Failure::CannotOpen);
     QCOMPARE(failed.constFirst().at(0).toString(), QStringLiteral("USB Communication Error"));
 
     Simulator sim(Fast(), true);

@@ -172,9 +172,8 @@ void TestSimProtocol::queryReportsRevisionAndModel()
     QVERIFY(reply.endsWith('>'));
     const std::string_view view(reply.constData(), static_cast<std::size_t>(reply.size()));
     const std::string expected = "MD" + revision.toStdString();
-    // The read and the write take the same revision line from it.
-    QCOMPARE(revisionLineOfRead(view), expected);
-    QCOMPARE(revisionLineOfWrite(view), expected);
+    // The program takes the revision line from it.
+    QCOMPARE(revisionLineOf(view), expected);
 }
 
 void TestSimProtocol::commandsSplitOrJoined_data()

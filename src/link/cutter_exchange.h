@@ -1,0 +1,150 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <vector>
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include "reply_framer.h"
+
+class Document;
+
+// Why an exchange with the cutter failed.
+enum class Failure {
+    None,
+    CannotOpen,           // the port or the USB connection could not be opened
+    TimedOut,             // no (complete) reply in time, or the line would not take bytes
+    PortError,            // the port reported an error
+    HungUp,               // the line was hung up or the device went away
+    ReplyTooLong,         // a reply longer than any the cutter gives
+    NoRevision,           // the answer to QUERY. holds no revision
+    ShortWrite,           // the cutter took fewer bytes than were sent
+    RevisionMismatch,     // the document belongs to another firmware revision
+    VerificationDiffers,  // the custom language read back differs from what was written
+};
+
+// How an exchange ended. Only a Stop by the user ends it without a reason.
+struct Outcome {
+    enum class Kind { Done, Stopped, Failed };
+    Kind kind = Kind::Done;
+    Failure failure = Failure::None;
+    QString reason;           // for the user, when it failed
+    QStringList differences;  // what verification found, one line per record that differs
+
+    bool done() const { return kind == Kind::Done; }
+    bool failed() const { return kind == Kind::Failed; }
+};
+
+// What the link is asked to do next.
+struct Request {
+    enum class Kind {
+        Send,       // send `bytes`; with `awaitsReply`, collect the reply for received()/quiet()
+        Drain,      // wait until everything sent has left the port
+        Reconnect,  // close the link, wait `settleMs`, open it again
+        Finish,     // the exchange is over: close the link; outcome() says how it ended
+    };
+    Kind kind = Kind::Finish;
+    QByteArray bytes;
+    bool awaitsReply = false;
+    int settleMs = 0;
+};
+
+// The reading and writing of the cutter's languages as a state machine without any I/O:
+// bytes received, a time-out and Stop go in; what to send, progress and the outcome come out.
+// The link (CutterLink) carries the requests out one at a time and reports back with
+// received()/quiet() for a reply, done() for anything else, or failed(), timedOut(), stop().
+class CutterExchange final {
+public:
+    struct WriteOptions {
+        bool verify = true;    // read the custom language back and compare it with what was sent
+        int settleMs = 2000;   // between closing the link after the block and opening it again
+    };
+
+    // The English and the custom language and the revision.
+    static CutterExchange reading(LinkType link);
+    // The custom language of `document`, after the revision check.
+    static CutterExchange writing(LinkType link, const Document &document, WriteOptions options);
+
+    CutterExchange(CutterExchange &&) noexcept = default;
+    CutterExchange &operator=(CutterExchange &&) noexcept = default;
+    CutterExchange(const CutterExchange &) = delete;
+    CutterExchange &operator=(const CutterExchange &) = delete;
+    ~CutterExchange();
+
+    const Request &request() const { return current_; }
+    bool finished() const { return current_.kind == Request::Kind::Finish; }
+    // Counts the requests handed out: a reply that comes while its command is still being sent
+    // moves the exchange on under the link's feet, and the link sees it here.
+    std::size_t requestNumber() const { return requestNumber_; }
+    // True while the current request's reply has not come whole.
+    bool awaitingReply() const;
+    // The status text (" Reading english language") and the percentage of the whole exchange.
+    const QString &step() const { return step_; }
+    int percent() const { return percent_; }
+
+    void received(QByteArrayView bytes);
+    void quiet();
+    void done();
+    void failed(Failure failure, const QString &reason);
+    // No reply within `seconds`, or the bytes of the current request did not leave in time.
+    void timedOut(int seconds);
+    void stop();
+
+    const Outcome &outcome() const { return outcome_; }
+    // A finished read: both blocks and the revision line, as a language text.
+    const QByteArray &languageText() const { return text_; }
+    // The number of menu items the write sends.
+    int itemCount() const { return itemCount_; }
+
+private:
+    // One request, the progress shown while it runs, and what to make of its reply.
+    struct Instruction {
+        Request request;
+        QString step;  // null: the step shown before stays
+        int percent = -1;
+        std::function<void(CutterExchange &, const QByteArray &reply)> onReply;
+    };
+
+    explicit CutterExchange(LinkType link);
+    void add(Request request, QString step = {}, int percent = -1,
+             std::function<void(CutterExchange &, const QByteArray &)> onReply = {});
+    void addCommand(const char *command, QString step = {}, int percent = -1,
+                    std::function<void(CutterExchange &, const QByteArray &)> onReply = {});
+    void addText(const char *text, QString step = {}, int percent = -1);
+    void addGoodbye();
+    void advance();
+    void replyComplete(const QByteArray &reply);
+    void startAt(std::size_t index);
+    void fail(Failure failure, const QString &reason);
+    void finish(int percent);
+    QString commandName() const;
+
+    bool takeRevision(const QByteArray &reply, QByteArray &revision);
+    void compareReadBack(const QByteArray &reply);
+
+    // A record of the written block as the cutter should hold it afterwards.
+    struct SentRecord {
+        bool group = false;
+        qint32 number = 0;  // a group's item count, an item's maximum length
+        QByteArray text;
+        QString where;      // "group "Tool"" or "group "Tool", item 2 ("Offset")"
+    };
+
+    LinkType link_;
+    ReplyFramer framer_;
+    std::vector<Instruction> script_;
+    std::size_t index_ = 0;
+    std::size_t requestNumber_ = 0;
+    std::size_t goodbye_ = 0;  // where a refused exchange says goodbye to the cutter
+    Request current_;
+    QString step_;
+    int percent_ = 0;
+    Outcome outcome_;
+    QByteArray text_;
+    QByteArray documentRevision_;
+    std::vector<SentRecord> sent_;
+    int itemCount_ = 0;
+};

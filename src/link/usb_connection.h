@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+// A USB cutter as the link sees it: one way for commands, one for replies. Reads never wait:
+// they hand over what has come, which the link asks for in short polls.
+class UsbConnection {
+public:
+    virtual ~UsbConnection() = default;
+
+    // Opens both ways, emptying the reply way of what an earlier exchange left; on failure
+    // says why in `detail` (for the user: what is missing and what to do).
+    virtual bool open(QString &detail) = 0;
+    virtual void close() = 0;
+    virtual bool isOpen() const = 0;
+    // At most `max` bytes of what has come: empty when nothing has, std::nullopt when the
+    // connection failed.
+    virtual std::optional<QByteArray> read(int max) = 0;
+    // The number of bytes the cutter took, -1 when the connection failed.
+    virtual qint64 write(QByteArrayView bytes) = 0;
+};
