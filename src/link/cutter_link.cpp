@@ -9,6 +9,7 @@
 
 #include "document/document.h"
 #include "kalda_usb.h"
+#include "line_preset.h"
 
 namespace {
 
@@ -258,6 +259,7 @@ bool CutterLink::openSerial(QString &detail)
         return false;
     }
     const QString device = devicePath(serial_.port);
+    presetLine(device, serial_);
     port_.setPortName(device);
     // The settings are given before opening, so the port opens with them in one step.
     const bool configured = port_.setBaudRate(serial_.baudRate) &&

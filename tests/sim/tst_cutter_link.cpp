@@ -1,6 +1,9 @@
 // The program's link against cutter-sim: reads and writes over a real pseudo-terminal and
 // through the USB driver library, and what a misbehaving cutter or the user's Stop does.
 
+#include <fcntl.h>
+#include <termios.h>
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
@@ -94,6 +97,7 @@ private Q_SLOTS:
     void faultsEndInAnOutcome();
     void stopEndsAReadQuietly();
     void dsrLowHoldsTheSending();
+    void lineKeepsItsSettingsWhenClosed();
     void portThatCannotBeOpened();
     void usbPresentAndAbsent();
     void portDescriptions_data();
@@ -265,6 +269,31 @@ void TestCutterLink::dsrLowHoldsTheSending()
     const Outcome held = cutter.read(text);
     QCOMPARE(held.failure, Failure::TimedOut);
     QVERIFY(held.reason.contains(QStringLiteral("DSR")));
+}
+
+// The port does not put back the settings it found: the tail of a write cannot go out at
+// another speed, and the line stays as the cutter expects it.
+void TestCutterLink::lineKeepsItsSettingsWhenClosed()
+{
+    Simulator sim(Fast());
+    QVERIFY(sim.ready());
+    CutterLink cutter;
+    Aim(cutter, sim, LinkKind::Serial);
+    SerialSettings serial = cutter.serialSettings();
+    serial.parity = Parity::Even;
+    serial.stopBits = StopBits::Two;
+    cutter.setSerialSettings(serial);
+    QByteArray text;
+    QVERIFY(cutter.read(text).done());
+    QVERIFY(!cutter.isOpen());
+    const Fd line(::open(sim.devicePath().toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK));
+    QVERIFY(line.fd >= 0);
+    termios settings{};
+    QCOMPARE(::tcgetattr(line.fd, &settings), 0);
+    QCOMPARE(::cfgetospeed(&settings), speed_t(B115200));
+    // A pseudo-terminal keeps no parity and no word size (always eight bits); the stop bits
+    // and the flow control it keeps.
+    QCOMPARE(settings.c_cflag & (CSTOPB | CRTSCTS), tcflag_t(CSTOPB));
 }
 
 void TestCutterLink::portThatCannotBeOpened()
