@@ -152,6 +152,8 @@ private:
     void setCaption();
     void showInvalidData();
     bool linkIsOpen() const;
+    // True, with a word in the status bar, while the cutter is busy: nothing may change then.
+    bool refusedWhileBusy();
     void layOutStatusPanels();
     void setStatusPanel(int panel, const QString &text);
     void updateRearrangeCommand();

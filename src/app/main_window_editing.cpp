@@ -165,7 +165,7 @@ void MainWindow::undo()
 
 void MainWindow::undoAll()
 {
-    if (model_->document().nodeCount() < 3)
+    if (refusedWhileBusy() || model_->document().nodeCount() < 3)
         return;
     const bool toCustom = loadedInitNew_;
     model_->updateAllItems([toCustom](MenuItem &item) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 #include <QAction>
 #include <QElapsedTimer>
@@ -9,6 +10,8 @@
 #include <QTimer>
 
 #include "editing/document_model.h"
+#include "editing/find_dialog.h"
+#include "editing/kanji_keyboard.h"
 #include "main_window.h"
 
 void MainWindow::enterBusyState()
@@ -22,6 +25,19 @@ void MainWindow::enterBusyState()
                             readCutterAction_, writeCutterAction_, writeDiskAction_, translateAction_})
         action->setEnabled(false);
     stopAction_->setEnabled(true);
+    // The tool windows type into the document and search it: not while the cutter has it.
+    for (QWidget *tool : std::initializer_list<QWidget *>{findDialog_, kanjiKeyboard_}) {
+        if (tool)
+            tool->setEnabled(false);
+    }
+}
+
+bool MainWindow::refusedWhileBusy()
+{
+    if (!busy_)
+        return false;
+    setStatusPanel(1, QStringLiteral(" Not while the cutter is busy: wait, or press Stop."));
+    return true;
 }
 
 void MainWindow::enterReadyState()
@@ -39,6 +55,10 @@ void MainWindow::enterReadyState()
         action->setEnabled(hasDocument);
     autoBaudAction_->setEnabled(!options_.useUsb);
     stopAction_->setEnabled(false);
+    for (QWidget *tool : std::initializer_list<QWidget *>{findDialog_, kanjiKeyboard_}) {
+        if (tool)
+            tool->setEnabled(true);
+    }
 }
 
 void MainWindow::waitWithEvents(double ms)

@@ -27,6 +27,8 @@ void MainWindow::find()
 
 void MainWindow::findNext()
 {
+    if (refusedWhileBusy())
+        return;
     const Document &doc = model_->document();
     const int selected = selectedNode();
     if (selected >= 0 && findDialog_->startFromSelection)
@@ -106,6 +108,7 @@ void MainWindow::toggleKanjiKeyboard()
 {
     if (!kanjiKeyboard_) {
         kanjiKeyboard_ = new KanjiKeyboard(*settings_, this);
+        kanjiKeyboard_->setEnabled(!busy_);
         kanjiKeyboard_->setTarget(newTextEdit_, [this] { nextItem(); });
         connect(kanjiKeyboard_, &KanjiKeyboard::closedByUser, this, [this] { kanjiAction_->setChecked(false); });
     }

@@ -1,6 +1,8 @@
 // The window's Read From Cutter, Write To Cutter, Stop and port setup against cutter-sim.
 
 #include <QAction>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QLabel>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -9,6 +11,9 @@
 #include <QTreeView>
 
 #include "../fake_prompter.h"
+#include "document/custom_menu_file.h"
+#include "editing/find_dialog.h"
+#include "editing/kanji_keyboard.h"
 #include "link/cutter_link.h"
 #include "link/kalda_usb.h"
 #include "main_window.h"
@@ -23,6 +28,9 @@ private Q_SLOTS:
     void cleanup() { form_.reset(); }
     void readBuildsAnUntitledDocument();
     void writeBackAndRevisionMismatch();
+    void failuresAreShown_data();
+    void failuresAreShown();
+    void busyChangesNothing();
     void stopDuringAReadChangesNothing();
     void portThatCannotBeOpened();
     void portSetupAndUsbDetection();
@@ -55,6 +63,7 @@ void TestWindowLink::makeForm(const QString &port, bool autoUsb)
         settings->setValue(QStringLiteral("ComPort1/BaudRate"), QStringLiteral("115200"));
         settings->setValue(QStringLiteral("ComPort1/FlowControl"), QStringLiteral("None"));
         settings->setValue(QStringLiteral("Main/Auto USB"), autoUsb ? QStringLiteral("1") : QStringLiteral("0"));
+        settings->setValue(QStringLiteral("Main/Verify delay"), QStringLiteral("100"));
     }
     form_ = std::make_unique<MainWindow>(std::make_unique<FakePrompter>(log_));
     form_->show();
@@ -90,8 +99,10 @@ void TestWindowLink::writeBackAndRevisionMismatch()
     makeForm(sim.devicePath());
     action("ToolsReadCutter")->trigger();
     action("ToolsWriteCutter")->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(saved), 5000);
+    QVERIFY(QFile::exists(saved));
     QVERIFY(log_.messages.isEmpty());
+    QVERIFY(log_.errors.isEmpty());
+    QCOMPARE(panel(1), QStringLiteral(" Custom language written and verified: 213 items."));
 
     // A document of another firmware is refused with the error dialog.
     QVERIFY(form_->openCustomFile(QStringLiteral(TESSARO_TEST_DATA "/worked_example.cmf")));
@@ -101,6 +112,78 @@ void TestWindowLink::writeBackAndRevisionMismatch()
         QStringLiteral("Error: The custom menu data is not valid for this rom revision !")));
     QVERIFY(log_.messages.constFirst().contains(QStringLiteral("MD100")));
     QCOMPARE(panel(0), QStringLiteral(" Ready"));
+}
+
+void TestWindowLink::failuresAreShown_data()
+{
+    QTest::addColumn<QStringList>("simulator");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("detail");
+    QTest::newRow("a cutter that stops answering")
+        << QStringList{QStringLiteral("--fault"), QStringLiteral("silence=2")} << "ToolsReadCutter"
+        << "Reading from the cutter failed." << "The cutter did not answer \"SET LANGUAGE ENGLISH.\" within 1 seconds.";
+    // The demo's groups do not fit the simulated cutter's, which keeps its own texts: only the
+    // read-back shows it.
+    QTest::newRow("a cutter that refuses the block")
+        << QStringList{} << "ToolsWriteCutter" << "Writing to the cutter failed."
+        << "The custom language read back from the cutter differs from what was written";
+}
+
+void TestWindowLink::failuresAreShown()
+{
+    QFETCH(QStringList, simulator);
+    QFETCH(QString, command);
+    QFETCH(QString, text);
+    QFETCH(QString, detail);
+    Simulator sim(QStringList{QStringLiteral("--baud"), kFastBaud} + simulator);
+    QVERIFY(sim.ready());
+    makeForm(sim.devicePath());
+    form_->link().setReplyTimeoutForTests(1000);
+    QVERIFY(form_->openCustomFile(kDemoLanguages));
+    action(command.toLatin1().constData())->trigger();
+    QCOMPARE(log_.errors, QStringList{text});
+    QVERIFY2(log_.details.constFirst().startsWith(detail), qPrintable(log_.details.constFirst()));
+    QCOMPARE(panel(1), QLatin1Char(' ') + text);
+    QCOMPARE(panel(0), QStringLiteral(" Ready"));
+    QCOMPARE(form_->document().rootText(), std::string("MD2.04"));  // the demo, unchanged
+    QCOMPARE(form_->fileName(), kDemoLanguages);
+}
+
+// While the cutter has the document, neither Find Next nor the kanji keyboard nor Undo All
+// changes the selection's texts or the document.
+void TestWindowLink::busyChangesNothing()
+{
+    Simulator sim({QStringLiteral("--baud"), QStringLiteral("9600")});
+    QVERIFY(sim.ready());
+    makeForm(sim.devicePath());
+    QVERIFY(form_->openCustomFile(kDemoLanguages));
+    action("ViewKanji")->trigger();
+    action("EditFind")->trigger();
+    auto *keyboard = form_->findChild<KanjiKeyboard *>(QStringLiteral("KanjiDlg"));
+    auto *find = form_->findChild<FindDialog *>();
+    QVERIFY(keyboard && find);
+    const QByteArray before = QByteArray::fromStdString(composeCustomFile(form_->document()));
+    auto *newText = form_->findChild<QPlainTextEdit *>(QStringLiteral("edtNew"));
+    const QString typed = newText->toPlainText();
+    bool disabledMeanwhile = false;
+    QString refusal;
+    QTimer::singleShot(600, form_.get(), [&] {
+        disabledMeanwhile = !keyboard->isEnabled() && !find->isEnabled();
+        keyboard->keyButton(10)->click();
+        form_->findNext();
+        refusal = panel(1);
+        form_->undoAll();
+        action("ToolsStop")->trigger();
+    });
+    action("ToolsReadCutter")->trigger();
+    QVERIFY(disabledMeanwhile);
+    QCOMPARE(refusal, QStringLiteral(" Not while the cutter is busy: wait, or press Stop."));
+    QCOMPARE(newText->toPlainText(), typed);
+    QCOMPARE(QByteArray::fromStdString(composeCustomFile(form_->document())), before);
+    QVERIFY(!form_->isModified());
+    QVERIFY(keyboard->isEnabled());
+    QVERIFY(find->isEnabled());
 }
 
 void TestWindowLink::stopDuringAReadChangesNothing()
