@@ -47,6 +47,8 @@ private Q_SLOTS:
     void readAndWriteOverBothLinks_data();
     void readAndWriteOverBothLinks();
     void revisionMismatchAndLinkErrors();
+    void failedWritesSayWhy_data();
+    void failedWritesSayWhy();
     void interruptStopsARead();
 };
 
@@ -80,11 +82,13 @@ void TestCliLink::readAndWriteOverBothLinks()
     QVERIFY(log.contains(" > READ_LANGUAGE."));
     QVERIFY(log.contains(" < "));
 
-    run = RunCli(QStringList{QStringLiteral("write"), QStringLiteral("--quiet")} + link + QStringList{out},
+    run = RunCli(QStringList{QStringLiteral("write"), QStringLiteral("--quiet"), QStringLiteral("--verify-delay"),
+                             QStringLiteral("100")} +
+                     link + QStringList{out},
                  sim.socketPath());
     QCOMPARE(run.status, 0);
-    QVERIFY(!run.err.contains("Initializing"));
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(saved), 5000);
+    QVERIFY(run.err.isEmpty());
+    QVERIFY(QFile::exists(saved));
     QCOMPARE(ReadFile(saved), ReadFile(out));  // what the cutter took is what was read
 }
 
@@ -113,6 +117,59 @@ void TestCliLink::revisionMismatchAndLinkErrors()
                                      QStringList{QStringLiteral("read"), QStringLiteral("--port"), sim.devicePath(),
                                                  QStringLiteral("--flow"), QStringLiteral("sideways"), out}})
         QCOMPARE(RunCli(wrong).status, 64);
+}
+
+void TestCliLink::failedWritesSayWhy_data()
+{
+    QTest::addColumn<bool>("usb");
+    QTest::addColumn<QStringList>("faults");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("message");
+    QTest::newRow("no block line goes") << true << QStringList{"--fault", "short-usb-write=5"} << QStringList() << 3
+                                        << QByteArray("Writing to the cutter failed. The cutter took 0 of the");
+    QTest::newRow("no answer") << false << QStringList{"--fault", "silence=1"} << QStringList() << 3
+                               << QByteArray("Writing to the cutter failed. The cutter did not answer \"ESC;@:\"");
+    // The demo's groups do not fit the simulated cutter's, which keeps its own texts.
+    QTest::newRow("refused block") << false << QStringList() << QStringList() << 1
+                                   << QByteArray("differs from what was written");
+    QTest::newRow("refused block, not verified") << false << QStringList() << QStringList{"--no-verify"} << 0
+                                                 << QByteArray("Custom language written: ");
+}
+
+// A write that did not reach the cutter whole never looks like one that did: the exit
+// status, the reason, and a transcript that ends where sending stopped.
+void TestCliLink::failedWritesSayWhy()
+{
+    QFETCH(bool, usb);
+    QFETCH(QStringList, faults);
+    QFETCH(QStringList, options);
+    QFETCH(int, status);
+    QFETCH(QByteArray, message);
+    Simulator sim(QStringList{QStringLiteral("--baud"), kFastBaud} + faults, usb);
+    QVERIFY(sim.ready());
+    QTemporaryDir dir;
+    const QString transcript = dir.filePath(QStringLiteral("transcript.txt"));
+    const QStringList link = usb ? QStringList{QStringLiteral("--usb"), QStringLiteral("--usb-driver"), kUsbLibraryPath}
+                                 : QStringList{QStringLiteral("--port"), sim.devicePath(), QStringLiteral("--baud"),
+                                               QStringLiteral("115200")};
+    const Run run = RunCli(QStringList{QStringLiteral("write"), QStringLiteral("--verify-delay"), QStringLiteral("100"),
+                                       QStringLiteral("--transcript"), transcript} +
+                               link + options + QStringList{kDemoLanguages},
+                           sim.socketPath());
+    QCOMPARE(run.status, status);
+    QVERIFY2(run.err.contains(message), run.err.constData());
+    const QByteArray log = ReadFile(transcript);
+    const qsizetype stopped = log.indexOf(" ! sending stopped: ");
+    if (status == 3 && faults.contains(QStringLiteral("short-usb-write=5"))) {
+        QVERIFY(stopped > 0);
+        QVERIFY2(!log.mid(stopped).contains(" > "), log.mid(stopped).constData());  // nothing after it
+        QVERIFY(!log.contains(" >   9 \"Speed\""));  // the block never went
+    }
+    if (status == 1) {
+        QVERIFY(run.err.contains("\n  group \""));  // every difference, one a line
+        QVERIFY(log.contains(" > READ_LANGUAGE."));  // read back after the write
+    }
 }
 
 void TestCliLink::interruptStopsARead()
