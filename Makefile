@@ -39,10 +39,12 @@ bench: setup
 fuzz: setup
 	@CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 		-DTESSARO_FUZZ=ON -DTESSARO_SANITIZE=ON >/dev/null
-	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_language_text
-	@mkdir -p $(FUZZ_BUILD)/corpus
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_language_text fuzz_cutter_replies
+	@mkdir -p $(FUZZ_BUILD)/corpus $(FUZZ_BUILD)/corpus-replies
 	@$(FUZZ_BUILD)/bin/fuzz_language_text -max_total_time=$(FUZZ_SECONDS) -max_len=65536 \
 		-artifact_prefix=$(FUZZ_BUILD)/ $(FUZZ_BUILD)/corpus fuzz/corpus
+	@$(FUZZ_BUILD)/bin/fuzz_cutter_replies -max_total_time=$(FUZZ_SECONDS) -max_len=65536 \
+		-artifact_prefix=$(FUZZ_BUILD)/ $(FUZZ_BUILD)/corpus-replies fuzz/corpus-replies
 
 clean:
 	rm -rf $(BUILD)
