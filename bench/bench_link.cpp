@@ -38,9 +38,9 @@ Figures Measure(CutterLink &link, Exchange &&exchange)
     QElapsedTimer clock;
     clock.start();
     const double cpu = CpuSeconds();
-    if (!link.openLink() || !exchange())
-        std::fprintf(stderr, "the exchange failed\n");
-    link.closeLink();
+    const Outcome outcome = exchange();
+    if (!outcome.done())
+        std::fprintf(stderr, "the exchange failed: %s\n", qPrintable(outcome.reason));
     figures.wall = static_cast<double>(clock.nsecsElapsed()) / 1e9;
     figures.cpu = CpuSeconds() - cpu;
     QObject::disconnect(count);
@@ -76,17 +76,17 @@ int main(int argc, char *argv[])
     serial.flow = FlowPreset::None;
     link.setSerialSettings(serial);
 
-    std::optional<QByteArray> text;
-    const Figures read = Measure(link, [&] {
-        text = link.readLanguages();
-        return text.has_value();
-    });
+    QByteArray text;
+    const Figures read = Measure(link, [&] { return link.read(text); });
     Report("read", read, baud);
-    BuildResult built = buildDocument(std::string_view(text ? text->constData() : "", text ? static_cast<std::size_t>(text->size()) : 0), true);
+    BuildResult built = buildDocument(std::string_view(text.constData(), static_cast<std::size_t>(text.size())), true);
     if (!built.document)
         return 1;
-    const Figures write = Measure(link, [&] { return link.writeCustomLanguage(*built.document); });
-    Report("write", write, baud);
+    // The cutter takes the block when the link closes, so the read-back needs no settle time
+    // here: the figure is the wire time of the write and the read-back.
+    link.setVerifyDelay(0);
+    const Figures write = Measure(link, [&] { return link.write(*built.document); });
+    Report("write and verify", write, baud);
     simulator.terminate();
     simulator.waitForFinished();
     return 0;

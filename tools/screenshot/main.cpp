@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <memory>
 
+#include <unistd.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -13,6 +15,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTimer>
 #include <QTreeView>
 
@@ -20,6 +23,7 @@
 #include "editing/kanji_keyboard.h"
 #include "ui/port_setup_dialog.h"
 #include "ui/options_dialog.h"
+#include "app_settings.h"
 #include "main_window.h"
 #include "prompter.h"
 #include "splash.h"
@@ -45,7 +49,16 @@ int main(int argc, char *argv[])
                                     QStringLiteral("Draw the splash window as the desktop shows it"));
     const QCommandLineOption portSetup(QStringLiteral("port-setup"),
                                        QStringLiteral("Draw the Communication Setup dialog instead of the window"));
-    parser.addOptions({open, select, type, commit, keyboard, kanji, options, trigger, splash, portSetup});
+    const QCommandLineOption port(QStringLiteral("port"),
+                                  QStringLiteral("Talk to the cutter on this serial device (115200 baud, no flow control)"),
+                                  QStringLiteral("device"));
+    const QCommandLineOption then(QStringLiteral("then"),
+                                  QStringLiteral("Command to run after typing, by name"), QStringLiteral("name"));
+    const QCommandLineOption screen(QStringLiteral("screen"),
+                                    QStringLiteral("Take the whole screen after MS milliseconds, message boxes and all"),
+                                    QStringLiteral("ms"));
+    parser.addOptions({open, select, type, commit, keyboard, kanji, options, trigger, splash, portSetup, port, then,
+                       screen});
     parser.addHelpOption();
     parser.process(app);
     if (parser.positionalArguments().size() != 1)
@@ -72,6 +85,24 @@ int main(int argc, char *argv[])
         return app.exec();
     }
 
+    if (parser.isSet(port)) {
+        const auto settings = openSettings();
+        settings->setValue(QStringLiteral("ComPort1/Port"), parser.value(port));
+        settings->setValue(QStringLiteral("ComPort1/BaudRate"), QStringLiteral("115200"));
+        settings->setValue(QStringLiteral("ComPort1/FlowControl"), QStringLiteral("None"));
+        settings->setValue(QStringLiteral("Main/Auto USB"), QStringLiteral("0"));
+        settings->setValue(QStringLiteral("Main/Verify delay"), QStringLiteral("200"));
+    }
+    if (parser.isSet(screen)) {
+        // Set before anything runs: a message box that a command shows is taken with the rest.
+        QTimer::singleShot(parser.value(screen).toInt(), &app, [&] {
+            const QImage picture = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+            const bool saved = picture.save(parser.positionalArguments().constFirst());
+            std::printf("%s\n", saved ? "saved" : "failed");
+            std::fflush(stdout);
+            ::_exit(saved ? 0 : 1);  // from inside whatever box is open
+        });
+    }
     MainWindow window(std::make_unique<WidgetPrompter>());
     window.resize(760, 560);
     window.show();
@@ -103,6 +134,10 @@ int main(int argc, char *argv[])
         selectNode(parser.value(commit));
         tree->setFocus();
     }
+    for (const QString &name : parser.values(then)) {
+        if (auto *command = window.findChild<QAction *>(name))
+            command->trigger();
+    }
     KanjiKeyboard *keys = nullptr;
     if (parser.isSet(keyboard)) {
         window.findChild<QAction *>(QStringLiteral("ViewKanji"))->trigger();
@@ -120,6 +155,8 @@ int main(int argc, char *argv[])
         optionsDialog = std::make_unique<PortSetupDialog>(serial, false, [] { return false; }, true, &window);
         optionsDialog->show();
     }
+    if (parser.isSet(screen))
+        return app.exec();
     QTimer::singleShot(800, &app, [&] {
         QImage picture = window.grab().toImage();
         if (optionsDialog) {
