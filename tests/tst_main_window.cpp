@@ -122,6 +122,7 @@ private Q_SLOTS:
     void kanjiKeyboardTypesIntoNew();
     void kanjiKeyboardKeepsItsState();
     void optionsDialog();
+    void verifyAfterWritingIsKept();
     void optionsCommand();
     void homePageGoesThroughTheLink();
     void communicationSetupDialog();
@@ -1215,17 +1216,35 @@ void TestMainWindow::optionsDialog()
     highlight->click();
     QVERIFY(recent->isEnabled());
     dialog.findChild<QCheckBox *>(QStringLiteral("cbCreateBackup"))->click();
+    auto *verify = dialog.findChild<QCheckBox *>(QStringLiteral("verifyWriteBox"));
+    QVERIFY(verify->isChecked());  // on unless turned off
+    verify->click();
     const ProgramOptions edited = dialog.options(options);
     QVERIFY(edited.highlightChanges);
     QVERIFY(edited.recentOnly);
     QVERIFY(!edited.createBackup);
     QVERIFY(edited.initNewField);
+    QVERIFY(!edited.verifyWrite);
     // Designed at 313 x 214; wider only as far as the longest caption needs.
     QCOMPARE(dialog.height(), 214);
     QVERIFY(dialog.width() >= 313);
     auto *longest = dialog.findChild<QCheckBox *>(QStringLiteral("cbAutoUSB"));
     QVERIFY(longest->width() >= longest->sizeHint().width());
     QVERIFY(longest->geometry().right() < dialog.findChild<QWidget *>(QStringLiteral("PageControl1"))->width());
+}
+
+void TestMainWindow::verifyAfterWritingIsKept()
+{
+    QVERIFY(form_->link().verifyAfterWrite());
+    ProgramOptions off = form_->options();
+    off.verifyWrite = false;
+    log_.options = off;
+    action("ConfigOptions")->trigger();
+    QVERIFY(!form_->link().verifyAfterWrite());
+    form_.reset();
+    QCOMPARE(openSettings()->value(QStringLiteral("Main/Verify write")).toString(), QStringLiteral("0"));
+    form_ = makeForm();
+    QVERIFY(!form_->link().verifyAfterWrite());
 }
 
 void TestMainWindow::optionsCommand()
