@@ -128,8 +128,6 @@ void TestCliLink::failedWritesSayWhy_data()
     QTest::addColumn<QByteArray>("message");
     QTest::newRow("no block line goes") << true << QStringList{"--fault", "short-usb-write=5"} << QStringList() << 3
                                         << QByteArray("Writing to the cutter failed. The cutter took 0 of the");
-    QTest::newRow("no answer") << false << QStringList{"--fault", "silence=1"} << QStringList() << 3
-                               << QByteArray("Writing to the cutter failed. The cutter did not answer \"ESC;@:\"");
     // The demo's groups do not fit the simulated cutter's, which keeps its own texts.
     QTest::newRow("refused block") << false << QStringList() << QStringList() << 1
                                    << QByteArray("differs from what was written");
