@@ -89,6 +89,7 @@ private Q_SLOTS:
     void saveFailureKeepsTheDocumentModified();
     void newAsksAndEmptiesTheTree();
     void dropOfOneAndOfTwoFiles();
+    void dropOnTheNewBox();
     void closeIsRefusedWhileBusy();
     void panelShowsTheSelectedNode();
     void commitRules();
@@ -120,6 +121,7 @@ private Q_SLOTS:
     void findWrapsWithTheQuestion();
     void translateThroughTheWindow();
     void kanjiKeyboardTypesIntoNew();
+    void everyByteSurvivesBrowsing();
     void kanjiKeyboardKeepsItsState();
     void optionsDialog();
     void verifyAfterWritingIsKept();
@@ -406,6 +408,40 @@ void TestMainWindow::dropOfOneAndOfTwoFiles()
     drop({kWorkedExamplePath});
     QCOMPARE(log_.messages.constLast(), QStringLiteral("Warning: Save changes to editing.cmf?"));
     QCOMPARE(form_->document().nodeCount(), 8);
+}
+
+// A file dropped on the New box is opened, as anywhere on the window; text from another
+// program is typed in, within the item's limit.
+void TestMainWindow::dropOnTheNewBox()
+{
+    open(kEditing);
+    select(Offset);  // maximum length 8
+    QWidget *box = newTextEdit()->viewport();
+    const auto drop = [box](const QMimeData &data) {
+        const QPoint at(5, 5);
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(box, &enter);
+        QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(box, &move);
+        QDropEvent event(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(box, &event);
+        return event.isAccepted();
+    };
+    QMimeData text;
+    text.setText(QStringLiteral("Versatz-lang"));
+    newTextEdit()->clear();
+    QVERIFY(drop(text));
+    QCOMPARE(newTextEdit()->text(), QStringLiteral("Versatz-"));
+
+    QMimeData file;
+    file.setUrls({QUrl::fromLocalFile(kWorkedExamplePath)});
+    file.setText(QUrl::fromLocalFile(kWorkedExamplePath).toString());  // as file managers add it
+    select(Pressure);
+    log_.answers = {Prompter::Answer::No};  // do not save the change to Offset
+    QVERIFY(drop(file));
+    QCOMPARE(form_->windowTitle(), QStringLiteral("worked_example.cmf - Tessaro"));
+    QVERIFY(!newTextEdit()->text().contains(QStringLiteral("file:")));
+    QVERIFY(!form_->isModified());
 }
 
 void TestMainWindow::closeIsRefusedWhileBusy()
@@ -1136,6 +1172,59 @@ void TestMainWindow::translateThroughTheWindow()
     log_.paths = {path("bad.cmf")};
     action("ToolsTranslate")->trigger();
     QCOMPARE(log_.messages.constLast(), QStringLiteral("Error: There was an error while trying to translate the data."));
+}
+
+// Looking at an item changes nothing: a custom text holding any byte the cutter shows comes
+// back from the New box, the kanji keyboard and Save exactly as it was. One item per byte.
+void TestMainWindow::everyByteSurvivesBrowsing()
+{
+    QByteArray english;
+    QByteArray custom;
+    QList<int> bytes;
+    for (int byte = 32; byte <= 255; ++byte) {
+        if (byte != '>')
+            bytes << byte;
+    }
+    const QByteArray group = "" + QByteArray::number(bytes.size()).rightJustified(3, ' ') + " \"G\"\r\n";
+    english = group;
+    custom = group;
+    for (const int byte : bytes) {
+        english += " 16 \"E" + QByteArray::number(byte) + "\"\r\n";
+        custom += QByteArray(" 16 \"x") + char(byte) + "y\"\r\n";
+    }
+    const QString source = path(QStringLiteral("bytes.cmf"));
+    WriteFile(source, english + "\r\n\r\n>\r\n" + custom + "\r\n\r\n>\r\nMD1\r\n");
+    const LoadResult loaded = loadCustomFile(source, true);
+    QVERIFY(loaded.document);
+    const QByteArray expected = QByteArray::fromStdString(composeCustomFile(*loaded.document));
+
+    open(source);
+    newTextEdit()->setFocus();
+    for (int node = 2; node < form_->document().nodeCount(); ++node)
+        select(node);
+    select(1);
+    QVERIFY(!form_->isModified());
+    for (int i = 0; i < bytes.size(); ++i) {
+        const QByteArray text = QByteArray("x") + char(bytes[i]) + "y";
+        QCOMPARE(QByteArray::fromStdString(std::string(form_->document().itemAt(i + 2)->newText())), text);
+    }
+
+    // The kanji keyboard adds to the text as it is: byte 160 stays itself.
+    const int noBreakSpace = 2 + static_cast<int>(bytes.indexOf(160));
+    select(noBreakSpace);
+    action("ViewKanji")->trigger();
+    auto *keyboard = form_->findChild<KanjiKeyboard *>(QStringLiteral("KanjiDlg"));
+    keyboard->findChild<QPushButton *>(QStringLiteral("btnQ"))->click();
+    keyboard->findChild<QPushButton *>(QStringLiteral("btnBACKSPACE"))->click();
+    select(1);
+    QCOMPARE(QByteArray::fromStdString(std::string(form_->document().itemAt(noBreakSpace)->newText())),
+             QByteArray("x\xa0y"));
+    QVERIFY(!form_->isModified());
+
+    const QString saved = path(QStringLiteral("saved.cmf"));
+    log_.paths = {saved};
+    action("FileSaveAs")->trigger();
+    QCOMPARE(ReadFile(saved), expected);
 }
 
 void TestMainWindow::kanjiKeyboardTypesIntoNew()

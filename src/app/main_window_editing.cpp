@@ -85,7 +85,7 @@ void MainWindow::commitItemEdit()
 {
     if (model_->levelOf(shownNode_) != 2)
         return;
-    const std::string typed = textFromDisplay(newTextEdit_->toPlainText());
+    const std::string typed = textFromDisplay(newTextEdit_->text());
     bool changed = false;
     model_->updateItem(shownNode_, [&](MenuItem &item) {
         item.setNewText(typed);
@@ -104,7 +104,7 @@ void MainWindow::onNewTextChanged()
     const bool selection = newTextEdit_->textCursor().hasSelection();
     cutAction_->setEnabled(selection);
     copyAction_->setEnabled(selection);
-    lengthLabel_->setText(QStringLiteral("Current length : %1").arg(newTextEdit_->toPlainText().size()));
+    lengthLabel_->setText(QStringLiteral("Current length : %1").arg(newTextEdit_->text().size()));
 }
 
 void MainWindow::onNewTextEntered()

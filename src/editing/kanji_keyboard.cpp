@@ -184,7 +184,7 @@ void KanjiKeyboard::pressKey(int row)
         updateKeyCaptions();
     if (!memo_)
         return;
-    const QString text = memo_->toPlainText();
+    const QString text = memo_->text();
     // Like the memo itself, the keyboard refuses ">", which would end a block of the file.
     if (text.size() >= memo_->maxLength() || code == '>')
         return;
@@ -213,7 +213,7 @@ void KanjiKeyboard::pressBackspace()
 {
     if (!memo_)
         return;
-    QString text = memo_->toPlainText();
+    QString text = memo_->text();
     if (text.isEmpty())
         return;
     text.chop(1);

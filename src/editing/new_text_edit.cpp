@@ -18,10 +18,18 @@ bool NewTextEdit::isAcceptedCharacter(QChar c)
     return c.unicode() >= 32 && c.unicode() <= 255 && c != QLatin1Char('>');
 }
 
+QString NewTextEdit::text() const
+{
+    QString raw = document()->toRawText();
+    raw.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    raw.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    return raw;
+}
+
 QString NewTextEdit::acceptableInput(const QString &text) const
 {
     const int selected = static_cast<int>(textCursor().selectedText().size());
-    const int length = static_cast<int>(toPlainText().size());
+    const int length = static_cast<int>(this->text().size());
     const int room = maxLength_ - (length - selected);
     QString accepted;
     for (const QChar c : text) {
@@ -66,12 +74,13 @@ void NewTextEdit::inputMethodEvent(QInputMethodEvent *event)
 
 bool NewTextEdit::canInsertFromMimeData(const QMimeData *source) const
 {
-    return source->hasText();
+    // Files dropped here are for the window to open, not addresses to type into the item.
+    return source->hasText() && !source->hasUrls();
 }
 
 void NewTextEdit::insertFromMimeData(const QMimeData *source)
 {
-    if (!source->hasText())
+    if (!canInsertFromMimeData(source))
         return;
     const QString accepted = acceptableInput(source->text());
     if (accepted.isEmpty())

@@ -17,6 +17,9 @@ public:
 
     // The part of `text` that may be inserted now in place of the selection: the characters
     // of the cutter's set, up to the room that is left.
+    // The text exactly as typed. toPlainText() turns a no-break space (the cutter's byte 160)
+    // into a plain one, which would change an item just by looking at it.
+    QString text() const;
     QString acceptableInput(const QString &text) const;
     static bool isAcceptedCharacter(QChar c);
 
