@@ -41,6 +41,7 @@
 #include "ui/about_dialog.h"
 #include "ui/port_setup_dialog.h"
 #include "ui/options_dialog.h"
+#include "status_panel.h"
 #include "test_support.h"
 
 namespace {
@@ -716,24 +717,43 @@ void TestMainWindow::collapseMovesTheSelectionToTheGroup()
     QVERIFY(!tree()->isExpanded(model()->indexOfNode(Tool)));
 }
 
+// The panels size themselves from the font, and a text wider than its panel is cut at its
+// end with "…" and shown whole as the tooltip: no count is ever shown cut short.
 void TestMainWindow::statusBarWidths()
 {
-    const int frame = form_->frameGeometry().width() - form_->width();
-    form_->resize(521 - frame, form_->height());
-    QCoreApplication::processEvents();
-    QCOMPARE(form_->frameGeometry().width(), 521);
-    const auto width = [this](int index) {
-        return child<QLabel>(qPrintable(QStringLiteral("StatusPanel%1").arg(index)))->width();
+    const auto panelAt = [this](int index) {
+        return child<StatusPanel>(qPrintable(QStringLiteral("StatusPanel%1").arg(index)));
     };
-    QCOMPARE(width(1), 163);
-    QCOMPARE(width(2), 163);
-    form_->resize(523 - frame, form_->height());
-    QCoreApplication::processEvents();
-    QCOMPARE(width(1), 164);
-    QCOMPARE(width(2), 164);
-    auto *progress = child<QProgressBar>("FProgressBar");
-    QCOMPARE(progress->x(), 2);
-    QCOMPARE(progress->width(), 162);
+    for (const int points : {9, 11, 16}) {
+        QFont font = form_->font();
+        font.setPointSize(points);
+        form_->setFont(font);
+        const int frame = form_->frameGeometry().width() - form_->width();
+        form_->resize(521 - frame, form_->height());
+        QCoreApplication::processEvents();
+        const QString where = QStringLiteral("%1 pt").arg(points);
+        QVERIFY2(panelAt(0)->showsAll(), qPrintable(where));  // " Ready"
+        form_->enterBusyState();
+        QCoreApplication::processEvents();
+        QVERIFY2(panelAt(0)->showsAll(), qPrintable(where));  // " Busy"
+        form_->enterReadyState();
+        QVERIFY(qAbs(panelAt(1)->width() - panelAt(2)->width()) <= 1);  // shared alike
+        const QString count = QStringLiteral(" Group 1 of 23, Item 1 of 10");
+        panelAt(1)->setPanelText(count);
+        QCoreApplication::processEvents();
+        QCOMPARE(panelAt(1)->toolTip(), panelAt(1)->showsAll() ? QString() : count.trimmed());
+        // Everything within the window.
+        QVERIFY2(panelAt(3)->geometry().right() <= form_->statusBar()->width(), qPrintable(where));
+        auto *progress = child<QProgressBar>("FProgressBar");
+        QVERIFY(panelAt(2)->rect().contains(progress->geometry()));
+    }
+    // The link by its short name; the whole description in its tooltip.
+    SerialSettings serial;
+    serial.port = QStringLiteral("/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0");
+    log_.port = Prompter::PortChoice{serial, false};
+    action("ConfigPort")->trigger();
+    QCOMPARE(panelAt(3)->text(), QStringLiteral(" usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0:9600,N,8,1,H"));
+    QCOMPARE(panelAt(3)->toolTip(), portDescription(serial).trimmed());
 }
 
 void TestMainWindow::toolbarsFollowTheirCheckMarks()

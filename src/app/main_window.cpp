@@ -313,6 +313,9 @@ void MainWindow::changeEvent(QEvent *event)
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && !activating_)
         QTimer::singleShot(0, this, &MainWindow::onActivated);
+    // The panels are as wide as their words in the font now in use.
+    if (event->type() == QEvent::FontChange && statusPanels_[0])
+        layOutStatusPanels();
 }
 
 void MainWindow::onActivated()

@@ -13,6 +13,7 @@
 class QAction;
 class QContextMenuEvent;
 class QLabel;
+class StatusPanel;
 class QMenu;
 class QPlainTextEdit;
 class QProgressBar;
@@ -155,6 +156,7 @@ private:
     // True, with a word in the status bar, while the cutter is busy: nothing may change then.
     bool refusedWhileBusy();
     void layOutStatusPanels();
+    void showLink();
     void setStatusPanel(int panel, const QString &text);
     void updateRearrangeCommand();
     void openManualPage(const QString &page);
@@ -188,7 +190,7 @@ private:
     QPlainTextEdit *customEdit_ = nullptr;
     NewTextEdit *newTextEdit_ = nullptr;
     QProgressBar *progressBar_ = nullptr;
-    QLabel *statusPanels_[4] = {};
+    StatusPanel *statusPanels_[4] = {};
     QToolBar *standardToolBar_ = nullptr;
     QToolBar *communicationToolBar_ = nullptr;
     QMenu *treeMenu_ = nullptr;

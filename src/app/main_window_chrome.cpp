@@ -18,6 +18,7 @@
 #include "ui/about_dialog.h"
 #include "components/hyper_link.h"
 #include "main_window.h"
+#include "status_panel.h"
 
 namespace {
 
@@ -282,39 +283,38 @@ void MainWindow::createStatusBar()
     bar->setObjectName(QStringLiteral("StatusBar1"));
     bar->setSizeGripEnabled(false);
     for (int panel = 0; panel < 4; ++panel) {
-        auto *label = new QLabel(bar);
+        auto *label = new StatusPanel(bar);
         label->setObjectName(QStringLiteral("StatusPanel%1").arg(panel));
-        label->setFrameShape(QFrame::Panel);
-        label->setFrameShadow(QFrame::Sunken);
         statusPanels_[panel] = label;
-        bar->addWidget(label);
+        // Panels 1 and 2 share what panels 0 and 3 leave.
+        bar->addWidget(label, panel == 1 || panel == 2 ? 1 : 0);
     }
-    statusPanels_[0]->setFixedWidth(50);
-    statusPanels_[3]->setFixedWidth(50);
     progressBar_ = new QProgressBar(statusPanels_[2]);
     progressBar_->setObjectName(QStringLiteral("FProgressBar"));
     progressBar_->setRange(0, 100);
     progressBar_->setValue(0);
     progressBar_->setTextVisible(false);
-    progressBar_->show();
+    auto *inside = new QHBoxLayout(statusPanels_[2]);
+    inside->setContentsMargins(1, 1, 1, 1);
+    inside->addWidget(progressBar_);
 }
 
 void MainWindow::layOutStatusPanels()
 {
-    // Panels 1 and 2 share what panels 0 and 3 and the frame leave of the window's width.
-    const int outerWidth = frameGeometry().width();
-    const int shared = (outerWidth - statusPanels_[0]->width() - statusPanels_[3]->width() - 95) / 2;
-    statusPanels_[1]->setFixedWidth(std::max(shared, 0));
-    statusPanels_[2]->setFixedWidth(std::max(shared, 0));
-    progressBar_->setGeometry(2, 0, std::max(shared - 2, 0), statusPanels_[2]->height());
+    // Sizes follow the font: panel 0 fits its longest word, panel 3 the link's short name up
+    // to a quarter of the window; panels 1 and 2 share the rest.
+    StatusPanel *state = statusPanels_[0];
+    StatusPanel *link = statusPanels_[3];
+    // Measured in the font they will be drawn in, which the style gives them when polished.
+    state->ensurePolished();
+    link->ensurePolished();
+    state->setFixedWidth(std::max(state->widthFor(QStringLiteral(" Ready")), state->widthFor(QStringLiteral(" Busy"))));
+    link->setFixedWidth(std::min(link->widthFor(link->text()), std::max(width() / 4, state->width())));
 }
 
 void MainWindow::setStatusPanel(int panel, const QString &text)
 {
-    statusPanels_[panel]->setText(text);
-    // The link's description is often longer than its narrow panel shows.
-    if (panel == 3)
-        statusPanels_[panel]->setToolTip(text.trimmed());
+    statusPanels_[panel]->setPanelText(text);
 }
 
 void MainWindow::toggleStandardToolBar()

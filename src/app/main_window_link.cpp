@@ -8,6 +8,7 @@
 #include "link/cutter_link.h"
 #include "link/kalda_usb.h"
 #include "main_window.h"
+#include "status_panel.h"
 
 void MainWindow::createLink()
 {
@@ -27,7 +28,15 @@ void MainWindow::createLink()
         prompter_->applicationError(this, message, detail);
     });
     connect(stopAction_, &QAction::triggered, link_, &CutterLink::stop);
-    setStatusPanel(3, link_->linkDescription());
+    showLink();
+}
+
+// The link in status panel 3: the port by its short name, the whole description as tooltip.
+void MainWindow::showLink()
+{
+    statusPanels_[3]->setFixedToolTip(link_->linkDescription().trimmed());
+    setStatusPanel(3, link_->linkDescription(PortName::Short));
+    layOutStatusPanels();
 }
 
 CutterLink &MainWindow::link()
@@ -38,7 +47,7 @@ CutterLink &MainWindow::link()
 void MainWindow::detectUsb()
 {
     options_.useUsb = link_->detectUsb();
-    setStatusPanel(3, link_->linkDescription());
+    showLink();
 }
 
 // Says how an exchange ended, unless the user stopped it: a failure in a box with the reason
@@ -130,7 +139,7 @@ void MainWindow::configurePort()
     link_->setSerialSettings(choice->serial);
     options_.useUsb = choice->useUsb;
     link_->setUseUsb(choice->useUsb);
-    setStatusPanel(3, link_->linkDescription());
+    showLink();
     autoBaudAction_->setEnabled(!options_.useUsb && !busy_);
 }
 

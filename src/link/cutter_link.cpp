@@ -99,12 +99,12 @@ void CutterLink::setUsbConnection(std::unique_ptr<UsbConnection> connection)
     usb_ = std::move(connection);
 }
 
-QString CutterLink::linkDescription() const
+QString CutterLink::linkDescription(PortName name) const
 {
     if (useUsb_)
         return QStringLiteral(" USB");
     // Until a port is chosen (a first run) there is nothing to describe.
-    return serial_.port.isEmpty() ? QStringLiteral(" None") : portDescription(serial_);
+    return serial_.port.isEmpty() ? QStringLiteral(" None") : portDescription(serial_, name);
 }
 
 bool CutterLink::detectUsb()

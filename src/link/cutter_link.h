@@ -34,7 +34,7 @@ public:
     const SerialSettings &serialSettings() const { return serial_; }
     void setSerialSettings(const SerialSettings &settings) { serial_ = settings; }
     // What status panel 3 shows: " USB", " None" before a port is chosen, or the port.
-    QString linkDescription() const;
+    QString linkDescription(PortName name = PortName::Full) const;
     // Whether a USB cutter answers through the driver library; the link then uses USB.
     bool detectUsb();
 

@@ -1,5 +1,7 @@
 #include "serial_settings.h"
 
+#include <QFileInfo>
+
 #include <array>
 
 namespace {
@@ -33,12 +35,12 @@ QString devicePath(const QString &port)
     return port;
 }
 
-QString portDescription(const SerialSettings &settings)
+QString portDescription(const SerialSettings &settings, PortName name)
 {
     static const char parity[] = {'N', 'O', 'E', 'M', 'S'};
     static const char flow[] = {'N', 'H', 'S'};
     return QStringLiteral(" %1:%2,%3,%4,%5,%6")
-        .arg(settings.port)
+        .arg(name == PortName::Short ? QFileInfo(settings.port).fileName() : settings.port)
         .arg(settings.baudRate)
         .arg(QLatin1Char(parity[static_cast<int>(settings.parity)]))
         .arg(settings.dataBits)

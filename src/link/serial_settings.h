@@ -24,7 +24,9 @@ struct SerialSettings {
 QString devicePath(const QString &port);
 
 // What status panel 3 shows for the serial link, e.g. " COM1:9600,N,8,1,H".
-QString portDescription(const SerialSettings &settings);
+enum class PortName { Full, Short };
+// With PortName::Short a device path is named by its file name alone ("ttyUSB0").
+QString portDescription(const SerialSettings &settings, PortName name = PortName::Full);
 
 // The baud rates of the setup dialog; any other stored rate is kept as a custom one.
 inline constexpr qint32 kDialogBaudRates[] = {2400, 4800, 9600, 19200, 38400};

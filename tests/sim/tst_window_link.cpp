@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QFileInfo>
 #include <QLabel>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -75,7 +76,7 @@ void TestWindowLink::readBuildsAnUntitledDocument()
     Simulator sim({QStringLiteral("--baud"), kFastBaud});
     QVERIFY(sim.ready());
     makeForm(sim.devicePath());
-    QCOMPARE(panel(3), QStringLiteral(" %1:115200,N,8,1,N").arg(sim.devicePath()));
+    QCOMPARE(panel(3), QStringLiteral(" %1:115200,N,8,1,N").arg(QFileInfo(sim.devicePath()).fileName()));
     QVERIFY(form_->openCustomFile(QStringLiteral(TESSARO_TEST_DATA "/worked_example.cmf")));
     action("ToolsReadCutter")->trigger();
     QVERIFY(log_.errors.isEmpty());
