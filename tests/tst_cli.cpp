@@ -106,7 +106,8 @@ void TestCli::translateTakesTextsOver()
     WriteFile(path("bad.cmf"), "no language here");
     run = RunCli({"translate", editing, path("bad.cmf"), path("never.cmf")});
     QCOMPARE(run.status, 1);
-    QCOMPARE(run.err, QByteArray("There was an error while trying to translate the data.\n"));
+    QCOMPARE(run.err, "There was an error while trying to translate the data.\n" + path("bad.cmf").toLocal8Bit() +
+                          ": no line with \">\" ends the English block\n");
     QVERIFY(!QFile::exists(path("never.cmf")));
 
     run = RunCli({"translate", editing, path("missing.cmf"), path("never.cmf")});
@@ -173,12 +174,14 @@ void TestCli::badInputNeverWritesOut_data()
     QTest::newRow("a line of a megabyte")
         << "1 \"" + QByteArray(1024 * 1024, 'n') + "\"\r\n" + valid.mid(valid.indexOf("\r\n") + 2)
         << "" << 1 << QByteArray("Invalid data.\n");
+    // Where and why, as compilers say it, so that a file edited by hand can be mended.
     QTest::newRow("count beyond 32 bits") << QByteArray(valid).replace("  2 \"Tool\"", "99999999999 \"Tool\"")
-                                          << "" << 1 << QByteArray("Invalid data.\n");
+                                          << "" << 1
+                                          << QByteArray("Invalid data.\n@:1: \"99999999999\" is not a whole number\n");
     QTest::newRow("negative count") << QByteArray(valid).replace("  1 \"Media\"", " -5 \"Media\"") << ""
-                                    << 1 << QByteArray("Invalid data.\n");
+                                    << 1 << QByteArray("Invalid data.\n@:5: the group \"Media\" says -5 items, 1 follow\n");
     QTest::newRow("missing separator") << QByteArray(valid).replace(">\r\n", "") << "" << 1
-                                       << QByteArray("Invalid data.\n");
+                                       << QByteArray("Invalid data.\n@: no line with \">\" ends the English block\n");
     QTest::newRow("empty file") << QByteArray() << "" << 1 << QByteArray("Invalid data.\n");
     QTest::newRow("missing file") << QByteArray() << "none.cmf" << 2 << QByteArray("none.cmf");
     QTest::newRow("a folder") << QByteArray() << "." << 2 << QByteArray("folder");
@@ -211,7 +214,7 @@ void TestCli::badInputNeverWritesOut()
             args << out;
         const Run run = RunCli(args);
         QCOMPARE(run.status, status);
-        QVERIFY2(run.err.contains(err), run.err.constData());
+        QVERIFY2(run.err.contains(QByteArray(err).replace("@", in.toLocal8Bit())), run.err.constData());
         QVERIFY(run.out.isEmpty());
         QVERIFY(!QFile::exists(out));
     }

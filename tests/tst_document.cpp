@@ -2,6 +2,7 @@
 #include <QTest>
 
 #include "document/document.h"
+#include "document/text_problem.h"
 #include "test_support.h"
 
 Q_DECLARE_METATYPE(BuildError)
@@ -38,6 +39,8 @@ class TestDocument final : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void problemsSayWhereAndWhy_data();
+    void problemsSayWhereAndWhy();
     void startsWithRootAlone();
     void buildsWorkedExample_data();
     void buildsWorkedExample();
@@ -251,6 +254,59 @@ void TestDocument::mergesNewTexts()
     QCOMPARE(QByteArray::fromStdString(Str(merged->customText())), customAfter);
     QCOMPARE(QByteArray::fromStdString(Str(merged->newText())), typedAfter);
     QCOMPARE(Str(merged->englishText()), std::string("Pressure"));
+}
+
+void TestDocument::problemsSayWhereAndWhy_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("reason");
+    const QByteArray english = "  2 \"Tool\"\r\n 16 \"Pressure\"\r\n  8 \"Offset\"\r\n\r\n\r\n>\r\n";
+    const QByteArray custom = "  2 \"Tool\"\r\n 16 \"Druck\"\r\n  8 \"Versatz\"\r\n\r\n\r\n>\r\n";
+    QTest::newRow("valid") << english + custom + "MD100\r\n" << -1 << "";
+    QTest::newRow("a number that is none")
+        << QByteArray("  2 \"Tool\"\r\n1x \"Pressure\"\r\n") + english.mid(28) + custom + "MD100\r\n" << 2
+        << "\"1x\" is not a whole number";
+    QTest::newRow("no space after the number")
+        << english + "  2 \"Tool\"\r\n 16 \"Druck\"\r\n8\r\n\r\n\r\n>\r\nMD100\r\n" << 9
+        << "the line \"8\" has no space between its number and its text";
+    QTest::newRow("a group with an item too many")
+        << QByteArray("  1 \"Tool\"\r\n 16 \"Pressure\"\r\n  8 \"Offset\"\r\n\r\n\r\n>\r\n") + custom + "MD100\r\n"
+        << 1 << "the group \"Tool\" says 1 items, 2 follow";
+    QTest::newRow("no separator") << english.left(english.size() - 3) << 0
+                                  << "no line with \">\" ends the English block";
+    QTest::newRow("no closing empty line")
+        << QByteArray("  2 \"Tool\"\r\n 16 \"Pressure\"\r\n  8 \"Offset\"\r\n\r\n>\r\n") + custom + "MD100\r\n"
+        << 5 << "the English block ends without its closing empty line";
+    QTest::newRow("another maximum length")
+        << english + "  2 \"Tool\"\r\n 16 \"Druck\"\r\n  9 \"Versatz\"\r\n\r\n\r\n>\r\nMD100\r\n" << 9
+        << "maximum length 9, in the English block 8 (line 3)";
+    QTest::newRow("a group fewer in the custom block")
+        << english + "\r\n>\r\nMD100\r\n" << 0 << "the custom block has 0 records, the English block 3";
+    QTest::newRow("no revision line") << english + custom + "\r\n  \r\n" << 0
+                                      << "no revision line after the second block";
+    QTest::newRow("NUL ends the text") << english + custom.left(20) + '\0' + custom.mid(20) + "MD100\r\n" << 0
+                                       << "no line with \">\" ends the custom block";
+}
+
+// Whatever the reader refuses, the problem is found at the line a person looks for, and only
+// then.
+void TestDocument::problemsSayWhereAndWhy()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(int, line);
+    QFETCH(QString, reason);
+    const std::string_view view(text.constData(), static_cast<std::size_t>(text.size()));
+    const auto problem = findTextProblem(view);
+    QCOMPARE(problem.has_value(), line >= 0);
+    QCOMPARE(buildDocument(view, true).document.has_value(), line < 0);
+    if (!problem)
+        return;
+    QCOMPARE(int(problem->line), line);
+    QCOMPARE(QString::fromStdString(problem->reason), reason);
+    QCOMPARE(describeTextProblem(QStringLiteral("menu.cmf"), *problem),
+             line > 0 ? QStringLiteral("menu.cmf, line %1: %2").arg(line).arg(reason)
+                      : QStringLiteral("menu.cmf: ") + reason);
 }
 
 QTEST_APPLESS_MAIN(TestDocument)

@@ -293,6 +293,7 @@ void TestMainWindow::openFailures()
     WriteFile(path("bad.cmf"), "not a menu");
     QVERIFY(!form_->openCustomFile(path("bad.cmf")));
     QCOMPARE(log_.errors, QStringList{"Invalid data."});
+    QCOMPARE(log_.details, QStringList{"bad.cmf: no line with \">\" ends the English block"});
     QCOMPARE(form_->windowTitle(), QStringLiteral("Tessaro"));
     QVERIFY(form_->fileName().isEmpty());
     QCOMPARE(form_->document().nodeCount(), 1);
@@ -1191,7 +1192,8 @@ void TestMainWindow::translateThroughTheWindow()
     WriteFile(path("bad.cmf"), "no language here");
     log_.paths = {path("bad.cmf")};
     action("ToolsTranslate")->trigger();
-    QCOMPARE(log_.messages.constLast(), QStringLiteral("Error: There was an error while trying to translate the data."));
+    QCOMPARE(log_.messages.constLast(), QStringLiteral("Error: There was an error while trying to translate the data.\n\n"
+                                                       "bad.cmf: no line with \">\" ends the English block"));
 }
 
 // Looking at an item changes nothing: a custom text holding any byte the cutter shows comes

@@ -151,7 +151,8 @@ private:
     int selectedNode() const;
     void selectNode(int node);
     void setCaption();
-    void showInvalidData();
+    // "Invalid data.", with where and why in the text from `source` (a file's name).
+    void showInvalidData(const QString &source, const QByteArray &languageText);
     bool linkIsOpen() const;
     // True, with a word in the status bar, while the cutter is busy: nothing may change then.
     bool refusedWhileBusy();

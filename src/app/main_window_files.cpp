@@ -8,6 +8,7 @@
 #include "document/cut_file.h"
 #include "editing/document_model.h"
 #include "editing/new_text_edit.h"
+#include "document/text_problem.h"
 #include "main_window.h"
 
 namespace {
@@ -53,10 +54,13 @@ bool MainWindow::buildItemTree(const QByteArray &languageText)
     return true;
 }
 
-void MainWindow::showInvalidData()
+void MainWindow::showInvalidData(const QString &source, const QByteArray &languageText)
 {
     replaceDocument(Document());
-    prompter_->applicationError(this, QStringLiteral("Invalid data."));
+    const auto problem =
+        findTextProblem(std::string_view(languageText.constData(), static_cast<std::size_t>(languageText.size())));
+    prompter_->applicationError(this, QStringLiteral("Invalid data."),
+                                problem ? describeTextProblem(source, *problem) : QString());
 }
 
 void MainWindow::newFile()
@@ -100,7 +104,7 @@ bool MainWindow::openCustomFile(const QString &path)
     }
     fileName_ = path;
     if (!buildItemTree(contents.data)) {
-        showInvalidData();
+        showInvalidData(QFileInfo(path).fileName(), contents.data);
         fileName_.clear();
         setCaption();
         enterReadyState();

@@ -95,7 +95,7 @@ void MainWindow::readFromCutter()
         return;  // the document stays as it was
     setStatusPanel(1, QString());
     if (!buildItemTree(text)) {
-        showInvalidData();
+        showInvalidData(QStringLiteral("The cutter's answer"), text);
         return;
     }
     loadedInitNew_ = options_.initNewField;

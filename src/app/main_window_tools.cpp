@@ -1,9 +1,11 @@
 // Find, Translate From, the kanji keyboard and the Options dialog.
 
 #include <QAction>
+#include <QFileInfo>
 #include <QTreeView>
 
 #include "document/file_io.h"
+#include "document/text_problem.h"
 #include "editing/document_model.h"
 #include "editing/find.h"
 #include "editing/find_dialog.h"
@@ -67,9 +69,13 @@ void MainWindow::translate()
     if (path.isEmpty())
         return;
     if (!translateFrom(path)) {
-        prompter_->message(this, Prompter::Kind::Error,
-                           QStringLiteral("There was an error while trying to translate the data."),
-                           Prompter::Buttons::Cancel);
+        // Where the source goes wrong, below the message, so that it can be mended.
+        QString text = QStringLiteral("There was an error while trying to translate the data.");
+        const FileContents source = readWholeFile(path);
+        if (const auto problem = findTextProblem(
+                std::string_view(source.data.constData(), static_cast<std::size_t>(source.data.size()))))
+            text += QStringLiteral("\n\n") + describeTextProblem(QFileInfo(path).fileName(), *problem);
+        prompter_->message(this, Prompter::Kind::Error, text, Prompter::Buttons::Cancel);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "prompter.h"
 
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QMessageBox>
 
 #include "ui/port_setup_dialog.h"
@@ -50,6 +51,13 @@ void WidgetPrompter::applicationError(QWidget *parent, const QString &text, cons
 {
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Tessaro"), text, QMessageBox::Ok, parent);
     box.setInformativeText(detail);
+    // A short message makes a box too narrow for its own caption: it gets room for about
+    // forty characters of the font in use.
+    if (auto *grid = qobject_cast<QGridLayout *>(box.layout())) {
+        const int room = box.fontMetrics().averageCharWidth() * 40;
+        grid->addItem(new QSpacerItem(room, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+    }
     box.exec();
 }
 

@@ -1,5 +1,7 @@
 #include "link_commands.h"
 
+#include "cli_common.h"
+
 #include <csignal>
 #include <cstdio>
 #include <memory>
@@ -19,18 +21,12 @@
 
 namespace {
 
-enum Exit { Success = 0, InvalidData = 1, FileError = 2, LinkError = 3, Usage = 64 };
 
 constexpr const char *kLinkUsage =
     "Usage: tessaro-cli read  LINK [--quiet] [--transcript FILE] OUT.cmf\n"
     "       tessaro-cli write LINK [--quiet] [--transcript FILE] [--no-verify] [--verify-delay MS] FILE.cmf\n"
     "LINK:  --port DEVICE [--baud N] [--flow none|hardware|xonxoff]   (COM1..COM4 are /dev/ttyS0..3)\n"
     "       --usb [--usb-driver PATH]\n";
-
-void printError(const QString &text)
-{
-    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
-}
 
 struct LinkOptions {
     std::optional<SerialSettings> serial;
@@ -267,7 +263,7 @@ int readCommand(const QStringList &args)
         return session.failure(outcome, QStringLiteral("Reading from the cutter failed."));
     BuildResult built = buildDocument(std::string_view(text.constData(), static_cast<std::size_t>(text.size())), true);
     if (!built.document) {
-        printError(QStringLiteral("Invalid data."));
+        printInvalidData(QStringLiteral("the cutter's answer"), text);
         return InvalidData;
     }
     const FileResult saved = saveCustomFile(*built.document, options->file, SaveOptions{false, true});
@@ -285,15 +281,9 @@ int writeCommand(const QStringList &args)
         std::fputs(kLinkUsage, stderr);
         return Usage;
     }
-    const LoadResult loaded = loadCustomFile(options->file, true);
-    if (!loaded.error.isEmpty()) {
-        printError(loaded.error);
-        return FileError;
-    }
-    if (loaded.invalid) {
-        printError(QStringLiteral("Invalid data."));
-        return InvalidData;
-    }
+    const Opened loaded = openDocument(options->file);
+    if (!loaded.document)
+        return loaded.status;
     Session session;
     if (!session.start(*options))
         return FileError;

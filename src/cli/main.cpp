@@ -11,12 +11,13 @@
 #include "document/cut_file.h"
 #include "document/file_io.h"
 #include "editing/translate.h"
+#include "cli_common.h"
+#include "document/text_problem.h"
 #include "link_commands.h"
 #include "print_command.h"
 
 namespace {
 
-enum Exit { Success = 0, InvalidData = 1, FileError = 2, Usage = 64 };
 
 constexpr std::string_view kUsage =
     "Usage: tessaro-cli COMMAND ARGUMENTS\n"
@@ -57,26 +58,6 @@ int usageError()
 {
     printText(stderr, kUsage);
     return Usage;
-}
-
-// Opens FILE as File > Open does; on failure reports it and gives the exit status.
-struct Opened {
-    std::optional<Document> document;
-    int status = Success;
-};
-
-Opened openDocument(const QString &path, bool initNewField)
-{
-    LoadResult loaded = loadCustomFile(path, initNewField);
-    if (!loaded.error.isEmpty()) {
-        printLine(stderr, loaded.error);
-        return {std::nullopt, FileError};
-    }
-    if (loaded.invalid) {
-        printText(stderr, "Invalid data.\n");
-        return {std::nullopt, InvalidData};
-    }
-    return {std::move(loaded.document), Success};
 }
 
 int reportFileResult(const FileResult &result)
@@ -141,6 +122,9 @@ int translateCommand(const QStringList &args)
                                                             static_cast<std::size_t>(source.data.size())));
     if (!taken) {
         printText(stderr, "There was an error while trying to translate the data.\n");
+        if (const auto problem = findTextProblem(
+                std::string_view(source.data.constData(), static_cast<std::size_t>(source.data.size()))))
+            printError(describeTextProblemForTools(args[1], *problem));
         return InvalidData;
     }
     for (const TakenOver &each : *taken)

@@ -1,5 +1,7 @@
 #include "print_command.h"
 
+#include "cli_common.h"
+
 #include <cstdio>
 #include <optional>
 #include <string_view>
@@ -19,13 +21,6 @@
 
 namespace {
 
-enum Exit { Success = 0, InvalidData = 1, FileError = 2, Usage = 64 };
-
-void printError(const QString &text)
-{
-    const QByteArray bytes = text.toLocal8Bit() + '\n';
-    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stderr);
-}
 
 struct PrintArguments {
     QString file;
@@ -57,26 +52,6 @@ void chooseOffscreenWithoutDisplay()
 QString quoted(const QString &path)
 {
     return QStringLiteral("\"%1\"").arg(QDir::toNativeSeparators(path));
-}
-
-// Opens FILE as File > Open does; on failure reports it and gives the exit status.
-struct Opened {
-    std::optional<Document> document;
-    int status = Success;
-};
-
-Opened openDocument(const QString &path)
-{
-    LoadResult loaded = loadCustomFile(path, true);
-    if (!loaded.error.isEmpty()) {
-        printError(loaded.error);
-        return {std::nullopt, FileError};
-    }
-    if (loaded.invalid || !loaded.document) {
-        printError(QStringLiteral("Invalid data."));
-        return {std::nullopt, InvalidData};
-    }
-    return {std::move(loaded.document), Success};
 }
 
 // Prints the document to a PDF in memory and writes OUT only when that succeeded.

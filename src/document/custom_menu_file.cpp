@@ -88,5 +88,9 @@ LoadResult loadCustomFile(const QString &path, bool initNewField)
         initNewField);
     result.document = std::move(built.document);
     result.invalid = !result.document.has_value();
+    if (result.invalid) {
+        result.problem = findTextProblem(
+            std::string_view(contents.data.constData(), static_cast<std::size_t>(contents.data.size())));
+    }
     return result;
 }

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "document.h"
+#include "text_problem.h"
 #include "file_io.h"
 
 // The bytes of a custom menu file for `document`: the English block, the custom block with
@@ -33,6 +34,7 @@ struct LoadResult {
     std::optional<Document> document;
     QString error;         // the file could not be read
     bool invalid = false;  // the file was read but is not a valid language text
+    std::optional<TextProblem> problem;  // where and why, when it is not
 };
 
 // Reads a file as a language text and builds its document.

@@ -4,16 +4,6 @@
 
 #include "text_lines.h"
 
-namespace {
-
-struct ParsedLine {
-    std::int32_t number = 0;
-    std::string_view text;
-};
-
-// "12 \"Width\"" gives 12 and Width. The number is everything before the first space and must
-// be a decimal integer of 32 bits with an optional sign; the text is the rest, trimmed, less
-// its first and last byte, which are the quotes whatever they hold.
 std::optional<ParsedLine> splitLine(std::string_view line)
 {
     const std::size_t space = line.find(' ');
@@ -36,8 +26,6 @@ std::optional<ParsedLine> splitLine(std::string_view line)
         parsed.text = quoted.substr(1, quoted.size() - 2);
     return parsed;
 }
-
-} // namespace
 
 bool parseLanguageBlock(const LineSource &lines, const RecordSink &sink)
 {

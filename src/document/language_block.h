@@ -14,6 +14,16 @@ using LineSource = std::function<std::optional<std::string_view>()>;
 // Takes each record as it is parsed; returning false stops the parse, which then fails.
 using RecordSink = std::function<bool(Record &&)>;
 
+struct ParsedLine {
+    std::int32_t number = 0;
+    std::string_view text;
+};
+
+// "12 \"Width\"" gives 12 and Width. The number is everything before the first space and must
+// be a decimal integer of 32 bits with an optional sign; the text is the rest, trimmed, less
+// its first and last byte, which are the quotes whatever they hold.
+std::optional<ParsedLine> splitLine(std::string_view line);
+
 // Parses one language text block: group lines ("count \"name\""), each followed by its item
 // lines ("maximum-length \"text\"") and a blank line, the block ended by a second blank line.
 // Returns true when the block is valid. Records already handed out stay with the sink.
