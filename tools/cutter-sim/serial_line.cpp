@@ -20,6 +20,8 @@ namespace {
 constexpr int kChunkMs = 10;
 // How often a closed device is checked for the program opening it again.
 constexpr int kReopenPollMs = 20;
+// How often the line's settings are looked at between reads.
+constexpr int kSettingsPollMs = 100;
 // The line drops this long after the last byte before a hang-up: closing the pseudo-terminal
 // would throw away what the program has not read yet, and over a cable those bytes would
 // have arrived.
@@ -33,14 +35,21 @@ QString systemError(const char *what)
 
 } // namespace
 
-SerialLine::SerialLine(int baud, QString linkPath, QObject *parent)
+SerialLine::SerialLine(int baud, QString linkPath, bool pacedReading, QObject *parent)
     : QObject(parent)
     , bytesPerSecond_(baud / 10.0)
     , linkPath_(std::move(linkPath))
+    , pacedReading_(pacedReading)
+    , framingVisible_(pseudoTerminalKeepsFraming())
 {
     pacer_.setTimerType(Qt::PreciseTimer);
     pacer_.setInterval(kChunkMs);
     connect(&pacer_, &QTimer::timeout, this, &SerialLine::pump);
+    readPacer_.setTimerType(Qt::PreciseTimer);
+    readPacer_.setSingleShot(true);
+    connect(&readPacer_, &QTimer::timeout, this, &SerialLine::resumeReading);
+    settingsPoll_.setInterval(kSettingsPollMs);
+    connect(&settingsPoll_, &QTimer::timeout, this, [this] { checkSettings(false); });
     reopenPoll_.setInterval(kReopenPollMs);
     connect(&reopenPoll_, &QTimer::timeout, this, &SerialLine::watchForReopen);
     hangUpTimer_.setSingleShot(true);
@@ -79,6 +88,11 @@ bool SerialLine::open(QString &error)
     devicePath_ = QString::fromLocal8Bit(name);
     readable_ = std::make_unique<QSocketNotifier>(master_.get(), QSocketNotifier::Read);
     connect(readable_.get(), &QSocketNotifier::activated, this, &SerialLine::readMaster);
+    // The settings the line has before any program sets them are the cutter's own.
+    lastSettings_ = readLineSettings(master_.get());
+    settingsLoggedSinceOpen_ = false;
+    readIdle_ = true;
+    settingsPoll_.start();
     return updateLink(error);
 }
 
@@ -116,6 +130,11 @@ void SerialLine::removeLink()
 
 void SerialLine::readMaster()
 {
+    checkSettings(true);
+    if (pacedReading_) {
+        readPaced();
+        return;
+    }
     char buffer[4096];
     const ssize_t n = ::read(master_.get(), buffer, sizeof buffer);
     if (n > 0) {
@@ -125,10 +144,94 @@ void SerialLine::readMaster()
     }
 }
 
+// Takes no more bytes than the line has carried since the program's bytes began to come;
+// the rest waits in the device as it would still be on the wire.
+void SerialLine::readPaced()
+{
+    if (readIdle_) {
+        readClock_.start();
+        readSinceClock_ = 0;
+        readIdle_ = false;
+    }
+    const bool hungUp = peerHungUp();
+    const auto due = static_cast<qint64>(readClock_.nsecsElapsed() * 1e-9 * bytesPerSecond_) -
+                     readSinceClock_;
+    if (due > 0) {
+        char buffer[4096];
+        const auto asked = static_cast<std::size_t>(std::min<qint64>(due, sizeof buffer));
+        const ssize_t n = ::read(master_.get(), buffer, asked);
+        if (n > 0) {
+            readSinceClock_ += n;
+            Q_EMIT received(QByteArray(buffer, n));
+            if (!master_.valid() || reopenPoll_.isActive())
+                return;  // the line went down while the bytes were handled
+        }
+        if (n < 0 && errno == EIO) {
+            peerClosed();
+            return;
+        }
+        if (n < static_cast<ssize_t>(asked) && !hungUp) {
+            readIdle_ = true;  // all that was sent has come through
+            return;
+        }
+    }
+    if (hungUp) {
+        dropUnread();
+        peerClosed();
+        return;
+    }
+    // More is waiting than the line has carried yet: look again when the next bytes are due.
+    readable_->setEnabled(false);
+    const double nextByteMs = (readSinceClock_ + 1) * 1e3 / bytesPerSecond_ -
+                              readClock_.nsecsElapsed() * 1e-6;
+    readPacer_.start(std::max(kChunkMs, static_cast<int>(nextByteMs) + 1));
+}
+
+void SerialLine::resumeReading()
+{
+    if (readable_ && !reopenPoll_.isActive())
+        readable_->setEnabled(true);
+}
+
+bool SerialLine::peerHungUp() const
+{
+    pollfd watched{master_.get(), POLLIN, 0};
+    return ::poll(&watched, 1, 0) > 0 && (watched.revents & POLLHUP) != 0;
+}
+
+// The program closed the device before its last bytes came through the line: over a cable
+// they would not have reached the cutter.
+void SerialLine::dropUnread()
+{
+    qint64 lost = 0;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(master_.get(), buffer, sizeof buffer)) > 0;)
+        lost += n;
+    if (lost > 0) {
+        logLine("the program closed the serial line with " + std::to_string(lost) +
+                " bytes not yet through it; they are lost");
+    }
+}
+
+void SerialLine::checkSettings(bool atRead)
+{
+    if (!master_.valid() || reopenPoll_.isActive())
+        return;
+    const auto settings = readLineSettings(master_.get());
+    if (!settings || (settings == lastSettings_ && (!atRead || settingsLoggedSinceOpen_)))
+        return;
+    lastSettings_ = settings;
+    settingsLoggedSinceOpen_ = true;
+    logLine("line " + describeLine(*settings, framingVisible_));
+}
+
 // The program closed the device: whatever was still to be sent has no one to go to.
 void SerialLine::peerClosed()
 {
     readable_->setEnabled(false);
+    readPacer_.stop();
+    readIdle_ = true;
+    settingsLoggedSinceOpen_ = false;
     outbox_.clear();
     hangUpAt_ = -1;
     pacer_.stop();
@@ -205,6 +308,8 @@ void SerialLine::hangUp()
     logLine("hanging up the serial line " + devicePath_.toStdString());
     pacer_.stop();
     reopenPoll_.stop();
+    readPacer_.stop();
+    settingsPoll_.stop();
     outbox_.clear();
     hangUpAt_ = -1;
     readable_.reset();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -10,17 +11,21 @@
 #include <QTimer>
 
 #include "cutter.h"
+#include "line_settings.h"
 #include "unique_fd.h"
 
 // The cutter's serial line: the master side of a pseudo-terminal whose slave device the
 // program opens as its serial port. What the cutter sends goes out at the line's speed, a
-// few bytes every 10 ms, as it would arrive over a real cable.
+// few bytes every 10 ms, as it would arrive over a real cable. With paced reading what the
+// program sends comes in at that speed too, and what has not come through when the program
+// closes the device is lost. The line's settings, as the program set them, are logged
+// whenever they change and at the first read after the device was opened.
 class SerialLine final : public QObject {
     Q_OBJECT
 
 public:
     // `linkPath`, when not empty, is kept as a symbolic link to the current device.
-    SerialLine(int baud, QString linkPath, QObject *parent = nullptr);
+    SerialLine(int baud, QString linkPath, bool pacedReading, QObject *parent = nullptr);
     ~SerialLine() override;
 
     // Opens a new pseudo-terminal; false with `error` set when that fails.
@@ -38,6 +43,11 @@ Q_SIGNALS:
 
 private:
     void readMaster();
+    void readPaced();
+    bool peerHungUp() const;
+    void dropUnread();
+    void resumeReading();
+    void checkSettings(bool atRead);
     void peerClosed();
     void watchForReopen();
     void pump();
@@ -59,4 +69,16 @@ private:
     QTimer pacer_;
     QElapsedTimer burstClock_;
     qint64 burstSent_ = 0;
+
+    // Paced reading: how many bytes have been taken since the program's bytes began to come.
+    const bool pacedReading_;
+    bool readIdle_ = true;
+    QElapsedTimer readClock_;
+    qint64 readSinceClock_ = 0;
+    QTimer readPacer_;
+
+    const bool framingVisible_;
+    std::optional<LineSettings> lastSettings_;
+    bool settingsLoggedSinceOpen_ = false;
+    QTimer settingsPoll_;
 };
