@@ -85,7 +85,7 @@ int runSimulator(QCoreApplication &app, const SimOptions &options)
     if (!options.usbSocketPath.isEmpty()) {
         usb = std::make_unique<UsbPort>(options.usbSocketPath, options.faults.shortUsbWriteFrom,
                                         [&cutter] { return cutter.commandsTaken(); },
-                                        options.usbSplit);
+                                        options.usbSplit, options.usbSplitPauseMs);
         if (!usb->listen(error)) {
             logLine(error.toLocal8Bit().toStdString());
             return SystemFailure;

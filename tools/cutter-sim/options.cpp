@@ -31,6 +31,9 @@ Options:
                       so no part but the last holds a CR or the ">". A reply that begins
                       with its CR (CR LF ">") has nothing to cut and comes whole; one without
                       a CR is cut before its ">"
+  --usb-split-pause MS
+                      the pause between the parts of a split reply in milliseconds
+                      (default 50)
   --languages FILE    take the English and the custom language from the custom menu file
                       FILE (its revision line is ignored; custom group names other than the
                       English ones are dropped and texts longer than their item's maximum
@@ -202,6 +205,12 @@ ParsedArguments parseArguments(const QStringList &arguments)
              const auto parts = toPositive(v, 1000);
              options.usbSplit = parts.value_or(0);
              return parts ? QString() : QStringLiteral("--usb-split needs a positive number");
+         }},
+        {"--usb-split-pause",
+         [&](const QString &v) {
+             const auto ms = toPositive(v, 60'000);
+             options.usbSplitPauseMs = ms.value_or(0);
+             return ms ? QString() : QStringLiteral("--usb-split-pause needs a positive number");
          }},
         {"--link", [&](const QString &v) { options.linkPath = v; return QString(); }},
         {"--usb-socket", [&](const QString &v) { options.usbSocketPath = v; return QString(); }},

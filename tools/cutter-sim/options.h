@@ -33,6 +33,7 @@ struct SimOptions {
     std::string model = "KC-60 Kalda";
     int quietMs = 300;
     int usbSplit = 1;  // parts of each USB reply
+    int usbSplitPauseMs = 50;
     bool pacedReading = false;
     bool lenient = false;
     bool exitAfterWrite = false;

@@ -24,10 +24,6 @@ namespace {
 constexpr qsizetype kLongestRequest = 64;
 // How often a stalled command pipe is checked for the program having closed it.
 constexpr int kStallPollMs = 200;
-// The pause between the parts of a split reply: longer than the driver library's 20 ms poll,
-// so the program finds each part as a burst of its own.
-constexpr int kPartPauseMs = 50;
-
 // A reply cut into up to `parts` parts. The bytes before its first CR make all parts but the
 // last, so no part but the last holds a CR or the prompt; without a CR the cut is before the
 // first ">", without either before the last byte.
@@ -114,7 +110,7 @@ struct UsbPort::CommandPipe {
 };
 
 UsbPort::UsbPort(QString socketPath, std::optional<int> stallFrom,
-                 std::function<int()> commandsTaken, int split, QObject *parent)
+                 std::function<int()> commandsTaken, int split, int pauseMs, QObject *parent)
     : QObject(parent)
     , socketPath_(std::move(socketPath))
     , stallFrom_(stallFrom)
@@ -123,7 +119,7 @@ UsbPort::UsbPort(QString socketPath, std::optional<int> stallFrom,
 {
     partPause_.setSingleShot(true);
     partPause_.setTimerType(Qt::PreciseTimer);
-    partPause_.setInterval(kPartPauseMs);
+    partPause_.setInterval(pauseMs);
     connect(&partPause_, &QTimer::timeout, this, &UsbPort::sendNextPart);
     stallPoll_.setInterval(kStallPollMs);
     connect(&stallPoll_, &QTimer::timeout, this, [this] {

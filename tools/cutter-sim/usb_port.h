@@ -21,8 +21,8 @@
 //
 //   PIPE00, the cutter's output: non-blocking on the program's side, so a read with nothing
 //           waiting returns -1 with EAGAIN at once. A reply goes out in one write, so the
-//           program finds it whole as one burst; or, split, in parts 50 ms apart, each a
-//           burst of its own.
+//           program finds it whole as one burst; or, split, in parts with pauses between
+//           them, each a burst of its own.
 //   PIPE01, the cutter's input: what the program writes is read here and passed on.
 //
 // The newest open PIPE00 gets the replies; commands from every open PIPE01 count.
@@ -32,9 +32,9 @@ class UsbPort final : public QObject {
 public:
     // `commandsTaken` tells how many commands the cutter has taken, for the short-write fault
     // (`stallFrom`: the command pipe takes nothing more once that command is due). Each reply
-    // goes out in up to `split` parts.
+    // goes out in up to `split` parts, `pauseMs` apart.
     UsbPort(QString socketPath, std::optional<int> stallFrom, std::function<int()> commandsTaken,
-            int split, QObject *parent = nullptr);
+            int split, int pauseMs, QObject *parent = nullptr);
     ~UsbPort() override;
 
     bool listen(QString &error);
