@@ -130,9 +130,13 @@ void SerialLine::removeLink()
 
 void SerialLine::readMaster()
 {
-    checkSettings(true);
+    // Once the program has closed the device, its settings are no longer the ones it used
+    // (a serial port library puts back what it found when it closes).
+    const bool hungUp = peerHungUp();
+    if (!hungUp)
+        checkSettings(true);
     if (pacedReading_) {
-        readPaced();
+        readPaced(hungUp);
         return;
     }
     char buffer[4096];
@@ -146,14 +150,13 @@ void SerialLine::readMaster()
 
 // Takes no more bytes than the line has carried since the program's bytes began to come;
 // the rest waits in the device as it would still be on the wire.
-void SerialLine::readPaced()
+void SerialLine::readPaced(bool hungUp)
 {
     if (readIdle_) {
         readClock_.start();
         readSinceClock_ = 0;
         readIdle_ = false;
     }
-    const bool hungUp = peerHungUp();
     const auto due = static_cast<qint64>(readClock_.nsecsElapsed() * 1e-9 * bytesPerSecond_) -
                      readSinceClock_;
     if (due > 0) {

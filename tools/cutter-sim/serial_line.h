@@ -43,7 +43,7 @@ Q_SIGNALS:
 
 private:
     void readMaster();
-    void readPaced();
+    void readPaced(bool hungUp);
     bool peerHungUp() const;
     void dropUnread();
     void resumeReading();
