@@ -62,6 +62,8 @@ private Q_SLOTS:
     void writeIsSavedAsComposed();
     void refusedWriteKeepsTheLanguage_data();
     void refusedWriteKeepsTheLanguage();
+    void readBackRightAfterAWrite_data();
+    void readBackRightAfterAWrite();
 };
 
 void TestSimProtocol::builtInLanguagesReadAsADocument_data()
@@ -412,6 +414,45 @@ void TestSimProtocol::refusedWriteKeepsTheLanguage()
     // properly is.
     const bool violation = setLanguage != "SET LANGUAGE CUSTOM.";
     QCOMPARE(sim.terminate(), violation ? 65 : 0);
+}
+
+void TestSimProtocol::readBackRightAfterAWrite_data()
+{
+    QTest::addColumn<LinkKind>("link");
+    AddLinkRows("closed and opened again at once");
+}
+
+void TestSimProtocol::readBackRightAfterAWrite()
+{
+    QFETCH(LinkKind, link);
+    Simulator sim({QStringLiteral("--baud"), kFastBaud}, link == LinkKind::Usb);
+    QVERIFY(sim.ready());
+    auto talk = openLink(link, sim);
+    QVERIFY(talk);
+    Document document = Built(ReadLanguageText(*talk));
+    QVERIFY(talk->send("END."));
+    // The program closes the link after a write and opens it again at once to read the
+    // custom language back: the close ends the write, however soon the next bytes come.
+    for (int round = 1; round <= 10; ++round) {
+        talk->close();
+        talk = openLink(link, sim);
+        QVERIFY(talk);
+        document.itemAt(2)->setNewText("Runde " + std::to_string(round));
+        QCOMPARE(talk->exchange("\x1b;@:"), QByteArray("\r\n>"));
+        QCOMPARE(talk->exchange("SET LANGUAGE CUSTOM."), QByteArray("\r\n>"));
+        QVERIFY(talk->send("WRITE_LANGUAGE."));
+        QVERIFY(talk->send(BlockLines(document)));
+        talk->close();
+        talk = openLink(link, sim);
+        QVERIFY(talk);
+        const QByteArray text = ReadLanguageText(*talk);
+        QVERIFY2(!text.isEmpty(), sim.errors().constData());
+        document.mergeNewTexts(false);
+        QCOMPARE(Built(text).itemAt(2)->customText(), document.itemAt(2)->customText());
+        QVERIFY(talk->send("END."));
+    }
+    QCOMPARE(sim.terminate(), 0);
+    QCOMPARE(sim.errors().count("write taken"), 10);
 }
 
 QTEST_GUILESS_MAIN(TestSimProtocol)

@@ -20,6 +20,10 @@
 // program sends comes in at that speed too, and what has not come through when the program
 // closes the device is lost. The line's settings, as the program set them, are logged
 // whenever they change and at the first read after the device was opened.
+//
+// The program's opens and closes of the device are watched with inotify, so a close is seen
+// even when the program opens the device again at once: the bytes it sent before the close
+// belong to the old connection, what it sends after the new open to the new one.
 class SerialLine final : public QObject {
     Q_OBJECT
 
@@ -42,14 +46,21 @@ Q_SIGNALS:
     void reopened(const QString &devicePath);
 
 private:
-    void readMaster();
-    void readPaced(bool hungUp);
-    bool peerHungUp() const;
-    void dropUnread();
-    void resumeReading();
+    // What the program did with the device since the last look, in order.
+    struct DeviceEvents {
+        bool opened = false;            // the device went from closed to open
+        bool closed = false;            // ... from open to closed
+        bool openedAfterClose = false;  // and was opened again after that
+    };
+
+    void service();
+    QByteArray drainMaster();
+    DeviceEvents takeDeviceEvents();
+    void beginConnection();
+    void endConnection();
+    void take(const QByteArray &bytes);
+    void passDue();
     void checkSettings(bool atRead);
-    void peerClosed();
-    void watchForReopen();
     void pump();
     void hangUp();
     bool updateLink(QString &error);
@@ -60,7 +71,12 @@ private:
     QString devicePath_;
     UniqueFd master_;
     std::unique_ptr<QSocketNotifier> readable_;
-    QTimer reopenPoll_;
+    // The cutter's own hold on the device: the program's closes show up in the watch alone,
+    // and what the program left unread in the device can be thrown away.
+    UniqueFd device_;
+    UniqueFd deviceWatch_;  // inotify on the device
+    std::unique_ptr<QSocketNotifier> watchReadable_;
+    int programOpens_ = 0;  // the program's open descriptors of the device
     QTimer hangUpTimer_;
 
     // Pacing: the bytes waiting to go out, and how many of them may go at the moment.
@@ -70,12 +86,13 @@ private:
     QElapsedTimer burstClock_;
     qint64 burstSent_ = 0;
 
-    // Paced reading: how many bytes have been taken since the program's bytes began to come.
+    // Paced reading: the bytes the program sent that are still on the wire, and how many have
+    // come through since the wire began to carry them.
     const bool pacedReading_;
-    bool readIdle_ = true;
-    QElapsedTimer readClock_;
-    qint64 readSinceClock_ = 0;
-    QTimer readPacer_;
+    QByteArray inbox_;
+    QElapsedTimer inboxClock_;
+    qint64 passedSinceClock_ = 0;
+    QTimer inboxPacer_;
 
     const bool framingVisible_;
     std::optional<LineSettings> lastSettings_;

@@ -249,19 +249,38 @@ void UsbPort::grant(Request &request)
 
 void UsbPort::readCommands(CommandPipe *pipe)
 {
-    char buffer[4096];
-    const ssize_t n = ::read(pipe->ours.get(), buffer, sizeof buffer);
-    if (n < 0 && errno == EAGAIN)
-        return;
-    if (n <= 0) {
-        retire(*pipe);
-        Q_EMIT closed();
-        return;
+    // A program closes its pipes before it opens new ones: what came on an older pipe, and
+    // its close, go before what comes on a newer one, so a new conversation is not taken
+    // into the old one.
+    for (const auto &older : commandPipes_) {
+        if (older.get() == pipe)
+            break;
+        if (!older->done && !older->stalled)
+            drainCommands(*older);
     }
-    Q_EMIT received(QByteArray(buffer, n));
-    // A command without a reply may have made the short-write fault due.
-    if (stallDue())
-        stallAll();
+    if (!pipe->done && !pipe->stalled)
+        drainCommands(*pipe);
+}
+
+void UsbPort::drainCommands(CommandPipe &pipe)
+{
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = ::read(pipe.ours.get(), buffer, sizeof buffer);
+        if (n < 0 && errno == EAGAIN)
+            return;
+        if (n <= 0) {
+            retire(pipe);
+            Q_EMIT closed();
+            return;
+        }
+        Q_EMIT received(QByteArray(buffer, n));
+        // A command without a reply may have made the short-write fault due.
+        if (stallDue())
+            stallAll();
+        if (pipe.done || pipe.stalled)
+            return;  // hung up or stalled by what the bytes did
+    }
 }
 
 void UsbPort::watchReplyPipe(ReplyPipe *pipe)

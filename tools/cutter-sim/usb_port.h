@@ -62,6 +62,7 @@ private:
     void readRequest(Request *request);
     void grant(Request &request);
     void readCommands(CommandPipe *pipe);
+    void drainCommands(CommandPipe &pipe);
     void watchReplyPipe(ReplyPipe *pipe);
     void flush(ReplyPipe &pipe);
     bool stallDue() const;
