@@ -65,6 +65,8 @@ private Q_SLOTS:
     void usbRepliesWithoutCr();
     void shortUsbWrite_data();
     void shortUsbWrite();
+    void keepOldItem_data();
+    void keepOldItem();
 };
 
 void TestSimFaults::silenceFromTheNthCommand()
@@ -85,10 +87,11 @@ void TestSimFaults::silenceFromTheNthCommand()
 void TestSimFaults::garbageInsteadOfReplies()
 {
     QFETCH(LinkKind, link);
-    Simulator sim(Fault("garbage=2"), link == LinkKind::Usb);
+    Simulator sim(Fault("garbage=3"), link == LinkKind::Usb);
     QVERIFY(sim.ready());
     const auto talk = openLink(link, sim);
     QVERIFY(talk);
+    QVERIFY(!talk->exchange("\x1b;@:").isEmpty());
     const QByteArray normal = talk->exchange("QUERY.");
     QVERIFY(normal.endsWith('>'));
     for (int round = 0; round < 2; ++round) {
@@ -104,10 +107,11 @@ void TestSimFaults::garbageInsteadOfReplies()
 void TestSimFaults::repliesWithoutPrompt()
 {
     QFETCH(LinkKind, link);
-    Simulator sim(Fault("no-prompt=2"), link == LinkKind::Usb);
+    Simulator sim(Fault("no-prompt=3"), link == LinkKind::Usb);
     QVERIFY(sim.ready());
     const auto talk = openLink(link, sim);
     QVERIFY(talk);
+    QVERIFY(!talk->exchange("\x1b;@:").isEmpty());
     const QByteArray normal = talk->exchange("QUERY.");
     QVERIFY(normal.endsWith('>'));
     QVERIFY(talk->send("QUERY."));
@@ -162,6 +166,7 @@ void TestSimFaults::serialHangUpInTheMiddleOfAReply()
     QCOMPARE(QFileInfo(link).symLinkTarget(), device);
     talk = OpenSerial(link);
     QVERIFY(talk);
+    QVERIFY(!talk->exchange("\x1b;@:\n").isEmpty());
     const QByteArray whole = talk->exchange("READ_LANGUAGE.");
     QVERIFY(whole.endsWith('>'));
     QCOMPARE(half, whole.left(whole.size() / 2));
@@ -184,6 +189,7 @@ void TestSimFaults::usbHangUpInTheMiddleOfAReply()
 
     talk = OpenUsb(sim.socketPath());
     QVERIFY(talk);
+    QVERIFY(!talk->exchange("\x1b;@:\n").isEmpty());
     const QByteArray whole = talk->exchange("QUERY.");
     QVERIFY(whole.endsWith('>'));
     QCOMPARE(half, whole.left(whole.size() / 2));
@@ -197,6 +203,8 @@ void TestSimFaults::usbRepliesWithoutCr()
     QVERIFY(usb);
     const auto serial = OpenSerial(sim.devicePath());
     QVERIFY(serial);
+    QCOMPARE(serial->exchange("\x1b;@:"), QByteArray("\r\n>"));
+    QCOMPARE(usb->exchange("\x1b;@:"), QByteArray("\n>"));
     const QByteArray normal = serial->exchange("QUERY.");
     QVERIFY(normal.contains('\r'));  // only USB replies lose their CR
     QCOMPARE(usb->exchange("QUERY."), QByteArray(normal).replace('\r', QByteArray()));
@@ -220,9 +228,12 @@ void TestSimFaults::shortUsbWrite()
     const Fd commands{UsbOpenFile("PIPE01")};
     QVERIFY(replies.fd >= 0 && commands.fd >= 0);
 
+    const QByteArray init = "\x1b;@:";
     const QByteArray command = "QUERY.";
     for (int number = 1; number < from; ++number) {
-        QCOMPARE(::write(commands.fd, command.constData(), 6), ssize_t(6));
+        const QByteArray &bytes = number == 1 ? init : command;
+        QCOMPARE(::write(commands.fd, bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                 ssize_t(bytes.size()));
         char reply[256];
         ssize_t got = -1;
         for (int poll = 0; poll < 250 && got <= 0; ++poll) {
@@ -239,6 +250,66 @@ void TestSimFaults::shortUsbWrite()
         QCOMPARE(errno, EAGAIN);
         QVERIFY(clock.elapsed() < 1000);  // the write does not hang the program
     }
+}
+
+void TestSimFaults::keepOldItem_data()
+{
+    QTest::addColumn<LinkKind>("link");
+    QTest::addColumn<int>("item");
+    QTest::newRow("serial, the first item") << LinkKind::Serial << 1;
+    QTest::newRow("usb, the second group's second item") << LinkKind::Usb << 12;
+    QTest::newRow("serial, the last item") << LinkKind::Serial << 213;
+}
+
+void TestSimFaults::keepOldItem()
+{
+    QFETCH(LinkKind, link);
+    QFETCH(int, item);
+    Simulator sim(Fast({QStringLiteral("--fault"), QStringLiteral("keep-old-item=%1").arg(item)}),
+                  link == LinkKind::Usb);
+    QVERIFY(sim.ready());
+    auto talk = openLink(link, sim);
+    QVERIFY(talk);
+    const Document before = Built(ReadLanguageText(*talk));
+    QCOMPARE(before.itemCount(), 213);
+
+    // A new text for every item that has room for one.
+    Document edited = before;
+    int number = 0;
+    std::string kept;
+    for (int index = 1; index < edited.nodeCount(); ++index) {
+        MenuItem *menuItem = edited.itemAt(index);
+        if (!menuItem)
+            continue;
+        if (++number == item)
+            kept = std::string(menuItem->customText());
+        if (menuItem->maxLength() >= 4)
+            menuItem->setNewText("N" + std::to_string(number));
+    }
+    QVERIFY(kept != "N" + std::to_string(item));  // the fault shows as a difference
+    QVERIFY(!talk->exchange("\x1b;@:").isEmpty());
+    QVERIFY(!talk->exchange("SET LANGUAGE CUSTOM.").isEmpty());
+    QVERIFY(talk->send("WRITE_LANGUAGE."));
+    QVERIFY(talk->send(BlockLines(edited)));
+    talk->close();
+    QVERIFY2(sim.waitForError("write taken", 10000), sim.errors().constData());
+
+    // The read-back has every new text but the one of item K, which is what it was.
+    talk = openLink(link, sim);
+    QVERIFY(talk);
+    const Document after = Built(ReadLanguageText(*talk));
+    edited.mergeNewTexts(false);
+    QCOMPARE(after.nodeCount(), edited.nodeCount());
+    number = 0;
+    for (int index = 1; index < after.nodeCount(); ++index) {
+        const MenuItem *read = after.itemAt(index);
+        if (!read)
+            continue;
+        const std::string_view expected =
+            ++number == item ? std::string_view(kept) : edited.itemAt(index)->customText();
+        QCOMPARE(read->customText(), expected);
+    }
+    QVERIFY(sim.errors().contains("fault keep-old-item: item " + QByteArray::number(item)));
 }
 
 QTEST_GUILESS_MAIN(TestSimFaults)

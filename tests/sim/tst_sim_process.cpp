@@ -54,6 +54,8 @@ private Q_SLOTS:
     void wrongUsageExits64();
     void badLanguagesFile_data();
     void badLanguagesFile();
+    void keepOldItemBeyondTheLastItem_data();
+    void keepOldItemBeyondTheLastItem();
     void linkAndSocketAreRemovedOnExit_data();
     void linkAndSocketAreRemovedOnExit();
     void linkNeverReplacesAFile();
@@ -72,9 +74,11 @@ void TestSimProcess::helpDescribesEveryOptionAndFault()
     QVERIFY(run.out.startsWith("Usage: cutter-sim"));
     for (const char *word :
          {"--baud", "--link", "--usb-socket", "--languages", "--revision", "--model", "--save",
-          "--quiet", "--exit-after-write", "--fault", "--verbose", "silence=N", "garbage=N",
-          "no-prompt=N", "long-reply=N", "hangup=N", "usb-no-cr=N", "short-usb-write=N",
-          "KALDA_USB_SOCKET", "Exit status"}) {
+          "--quiet", "--exit-after-write", "--fault", "--verbose", "--lenient", "--usb-split",
+          "--paced-reading", "silence=N", "garbage=N", "no-prompt=N", "long-reply=N",
+          "hangup=N", "usb-no-cr=N", "short-usb-write=N", "keep-old-item=K", "KALDA_USB_SOCKET",
+          "protocol violation", "line <baud>,<parity>,<data bits>,<stop bits>,<flow>",
+          "Exit status"}) {
         QVERIFY2(run.out.contains(word), word);
     }
 }
@@ -98,6 +102,10 @@ void TestSimProcess::wrongUsageExits64_data()
                                            << QByteArray("--revision");
     QTest::newRow("model with a prompt") << QStringList{"--model", "KC>60"}
                                          << QByteArray("--model");
+    QTest::newRow("usb split in no parts") << QStringList{"--usb-split", "0"}
+                                           << QByteArray("--usb-split");
+    QTest::newRow("lenient with a value") << QStringList{"--lenient=yes"}
+                                          << QByteArray("--lenient");
 }
 
 void TestSimProcess::wrongUsageExits64()
@@ -139,6 +147,31 @@ void TestSimProcess::badLanguagesFile()
     QCOMPARE(run.status, status);
     QVERIFY(run.out.isEmpty());
     QVERIFY(run.err.contains(QFile::encodeName(path)));
+}
+
+void TestSimProcess::keepOldItemBeyondTheLastItem_data()
+{
+    QTest::addColumn<QString>("languages");  // empty: the built-in ones
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QByteArray>("complaint");
+    QTest::newRow("built-in") << QString() << 214 << QByteArray("have 213 items");
+    QTest::newRow("worked example") << QStringLiteral(TESSARO_TEST_DATA "/worked_example.cmf")
+                                    << 4 << QByteArray("have 3 items");
+}
+
+void TestSimProcess::keepOldItemBeyondTheLastItem()
+{
+    QFETCH(QString, languages);
+    QFETCH(int, item);
+    QFETCH(QByteArray, complaint);
+    QStringList arguments{QStringLiteral("--fault"), QStringLiteral("keep-old-item=%1").arg(item)};
+    if (!languages.isEmpty())
+        arguments << QStringLiteral("--languages") << languages;
+    const Run run = RunSimulator(arguments);
+    QCOMPARE(run.status, 64);
+    QVERIFY(run.out.isEmpty());
+    QVERIFY2(run.err.contains("keep-old-item=" + QByteArray::number(item)), run.err.constData());
+    QVERIFY2(run.err.contains(complaint), run.err.constData());
 }
 
 void TestSimProcess::linkAndSocketAreRemovedOnExit_data()
@@ -207,6 +240,8 @@ void TestSimProcess::deviceCanBeOpenedAgain()
     for (int connection = 0; connection < 3; ++connection) {
         const auto talk = OpenSerial(sim.devicePath());
         QVERIFY(talk);
+        // Each connection is a conversation of its own, begun by an init.
+        QCOMPARE(talk->exchange("\x1b;@:"), QByteArray("\r\n>"));
         const QByteArray reply = talk->exchange("QUERY.");
         QVERIFY(reply.endsWith('>'));
         if (connection == 0)
@@ -242,6 +277,16 @@ void TestSimProcess::serialLinePacesAtTheBaudRate()
     QVERIFY(port.fd >= 0);
 
     // A language reply, timed as it arrives.
+    QCOMPARE(::write(port.fd, "\x1b;@:", 4), ssize_t(4));
+    QByteArray prompt;
+    while (!prompt.endsWith('>')) {
+        pollfd watched{port.fd, POLLIN, 0};
+        QVERIFY(::poll(&watched, 1, 5000) == 1);
+        char buffer[16];
+        const ssize_t n = ::read(port.fd, buffer, sizeof buffer);
+        QVERIFY(n > 0);
+        prompt.append(buffer, n);
+    }
     QElapsedTimer clock;
     QCOMPARE(::write(port.fd, "READ_LANGUAGE.", 14), ssize_t(14));
     clock.start();
@@ -334,16 +379,16 @@ void TestSimProcess::usbReadWithNothingWaitingReturnsAtOnce()
     };
     QVERIFY(readsNothingAtOnce());
     // After a reply has been read, the pipe is empty again.
-    QCOMPARE(::write(commands.fd, "QUERY.", 6), ssize_t(6));
+    QCOMPARE(::write(commands.fd, "\x1b;@:QUERY.", 10), ssize_t(10));
     QByteArray reply;
-    for (int attempt = 0; attempt < 100 && !reply.endsWith('>'); ++attempt) {
+    for (int attempt = 0; attempt < 100 && reply.count('>') < 2; ++attempt) {
         QTest::qWait(20);
         char buffer[128];
         const ssize_t n = ::read(replies.fd, buffer, sizeof buffer);
         if (n > 0)
             reply.append(buffer, n);
     }
-    QVERIFY(reply.startsWith("QUERY.\r\n"));
+    QVERIFY(reply.startsWith("\r\n>QUERY.\r\n"));
     QVERIFY(readsNothingAtOnce());
 }
 

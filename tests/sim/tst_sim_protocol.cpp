@@ -62,6 +62,8 @@ private Q_SLOTS:
     void writeIsSavedAsComposed();
     void refusedWriteKeepsTheLanguage_data();
     void refusedWriteKeepsTheLanguage();
+    void readBackRightAfterAWrite_data();
+    void readBackRightAfterAWrite();
 };
 
 void TestSimProtocol::builtInLanguagesReadAsADocument_data()
@@ -164,6 +166,7 @@ void TestSimProtocol::queryReportsRevisionAndModel()
     QVERIFY(sim.ready());
     const auto talk = openLink(link, sim);
     QVERIFY(talk);
+    QVERIFY(!talk->exchange("\x1b;@:").isEmpty());
     const QByteArray reply = talk->exchange("QUERY.");
 
     const QList<QByteArray> lines = reply.split('\n');
@@ -188,8 +191,10 @@ void TestSimProtocol::commandsSplitOrJoined_data()
     rows("two joined", {"SET LANGUAGE CUSTOM.QUERY."}, {"SET LANGUAGE CUSTOM.", "QUERY."});
     rows("joined across writes", {"\x1b;@:\nSET LANG", "UAGE ENGLISH.QU", "ERY."},
          {"\x1b;@:\n", "SET LANGUAGE ENGLISH.", "QUERY."});
-    rows("noise before", {"\r\n  xyz", "QUERY."}, {"QUERY."});
     rows("read init split before its line feed", {"\x1b;@:", "\nQUERY."}, {"\x1b;@:\n", "QUERY."});
+    rows("init without line feed, joined", {"\x1b;@:QUERY."}, {"\x1b;@:", "QUERY."});
+    rows("init split inside", {"\x1b;", "@:", "\n", "READ_LANGUAGE."},
+         {"\x1b;@:\n", "READ_LANGUAGE."});
 }
 
 void TestSimProtocol::commandsSplitOrJoined()
@@ -197,10 +202,13 @@ void TestSimProtocol::commandsSplitOrJoined()
     QFETCH(LinkKind, link);
     QFETCH(QList<QByteArray>, writes);
     QFETCH(QList<QByteArray>, commands);
+    // Nothing of it is refused: the command after an init's line feed is not taken for a
+    // stray byte, a command cut into pieces is one command.
     Simulator sim({QStringLiteral("--baud"), kFastBaud}, link == LinkKind::Usb);
     QVERIFY(sim.ready());
     const auto talk = openLink(link, sim);
     QVERIFY(talk);
+    QVERIFY(!talk->exchange("\x1b;@:").isEmpty());
     // What the commands get when each is sent whole and alone.
     QByteArray expected;
     for (const QByteArray &command : commands)
@@ -212,6 +220,8 @@ void TestSimProtocol::commandsSplitOrJoined()
         QTest::qWait(30);
     }
     QCOMPARE(talk->collect(300), expected);
+    QCOMPARE(sim.terminate(), 0);
+    QVERIFY2(!sim.errors().contains("protocol violation"), sim.errors().constData());
 }
 
 void TestSimProtocol::writeIsSavedAsComposed_data()
@@ -288,6 +298,11 @@ void TestSimProtocol::refusedWriteKeepsTheLanguage_data()
     // Line 0 is the first group's line, line 1 its first item's.
     const auto numberOf = [](const QByteArray &line) { return line.left(line.indexOf('"')); };
     const auto textOf = [](const QByteArray &line) { return line.mid(line.indexOf('"')); };
+    const auto row = [&](const char *name, std::function<void(Lines &)> change,
+                         const char *reason) {
+        QTest::newRow(name) << LinkKind::Serial << custom << change << false
+                            << QByteArray(reason);
+    };
 
     AddLinkRows("unchanged lines", [&](QTestData &row) {
         row << custom << std::function([](Lines &) {}) << true
@@ -295,31 +310,54 @@ void TestSimProtocol::refusedWriteKeepsTheLanguage_data()
     });
     AddLinkRows("an item line missing", [&](QTestData &row) {
         row << custom << std::function([](Lines &lines) { lines.removeAt(1); }) << false
-            << QByteArray("for item \"Blade type\" is sent with maximum length 12");
+            << QByteArray("line 4: the text \"\\xDCberschnitt\" for item \"Blade type\" of group "
+                          "\"Tool\" is sent with maximum length 12, the cutter's is 16");
     });
-    QTest::newRow("a maximum length differs")
-        << LinkKind::Serial << custom
-        << std::function([=](Lines &lines) { lines[1] = "  9 " + textOf(lines[1]); }) << false
-        << QByteArray("\"Kraft\" for item \"Pressure\" is sent with maximum length 9");
-    QTest::newRow("a text holds >")
-        << LinkKind::Serial << custom
-        << std::function([=](Lines &lines) { lines[1] = numberOf(lines[1]) + "\"a>b\""; })
-        << false << QByteArray("\"a>b\" for item \"Pressure\" holds \">\"");
-    QTest::newRow("a group is renamed")
-        << LinkKind::Serial << custom
-        << std::function([=](Lines &lines) { lines[0] = numberOf(lines[0]) + "\"Werkzeug\""; })
-        << false << QByteArray("group \"Werkzeug\" is sent where the cutter has group \"Tool\"");
-    QTest::newRow("a group too many")
-        << LinkKind::Serial << custom
-        << std::function([](Lines &lines) { lines << "" << "  1 \"Extra\"" << " 16 \"x\""; })
-        << false << QByteArray("group and item lines, the cutter's language");
-    QTest::newRow("no lines") << LinkKind::Serial << custom
-                              << std::function([](Lines &lines) { lines.clear(); }) << false
-                              << QByteArray("no block lines came");
+    row("a maximum length differs",
+        [=](Lines &lines) { lines[1] = "  9 " + textOf(lines[1]); },
+        "line 2: the text \"Kraft\" for item \"Pressure\" of group \"Tool\" is sent with "
+        "maximum length 9");
+    row("a text holds >", [=](Lines &lines) { lines[1] = numberOf(lines[1]) + "\"a>b\""; },
+        "\"a>b\" for item \"Pressure\" of group \"Tool\" holds \">\"");
+    row("a text longer than its maximum length",
+        [=](Lines &lines) { lines[1] = numberOf(lines[1]) + "\"Anpressdruck (N)x\""; },
+        "\"Anpressdruck (N)x\" for item \"Pressure\" of group \"Tool\" has 17 bytes, more than "
+        "its maximum length 16");
+    row("a text with a control byte",
+        [=](Lines &lines) { lines[1] = numberOf(lines[1]) + "\"Kr\tft\""; },
+        "\"Kr\\x09ft\" for item \"Pressure\" of group \"Tool\" holds the control byte \\x09");
+    row("a group is renamed",
+        [=](Lines &lines) { lines[0] = numberOf(lines[0]) + "\"Werkzeug\""; },
+        "line 1: group \"Werkzeug\" is sent where the cutter has group \"Tool\"");
+    row("an item count differs", [=](Lines &lines) { lines[0] = "  9 " + textOf(lines[0]); },
+        "line 1: group \"Tool\" is sent with 9 items, the cutter's has 10");
+    row("a number padded to two places", [=](Lines &lines) { lines[1] = lines[1].mid(1); },
+        "line 2: \"16 \\\"Kraft\\\"\" is no block line");
+    row("a number padded to four places", [=](Lines &lines) { lines[1] = ' ' + lines[1]; },
+        "line 2: \"  16 \\\"Kraft\\\"\" is no block line");
+    row("a text without its closing quote", [=](Lines &lines) { lines[1].chop(1); },
+        "line 2: \" 16 \\\"Kraft\" is no block line");
+    row("a line ended by LF alone",
+        [](Lines &lines) { lines[1] += '\n' + lines[2]; lines.removeAt(2); },
+        "line 2: a LF without CR after \" 16 \\\"Kraft\\\"\"");
+    row("no empty line before a group",
+        [](Lines &lines) { lines.removeAt(lines.indexOf(QByteArray())); },
+        "line 12: \" 10 \\\"Media\\\"\" where the cutter expects the empty line before group "
+        "\"Media\"");
+    row("an empty line too many", [](Lines &lines) { lines.insert(1, QByteArray()); },
+        "line 2: an empty line where the cutter expects item \"Pressure\" of group \"Tool\"");
+    row("an empty line at the end", [](Lines &lines) { lines << QByteArray(); },
+        "\"\" follows the cutter's last item");
+    row("a group too many",
+        [](Lines &lines) { lines << "" << "  1 \"Extra\"" << " 16 \"x\""; },
+        "\"\" follows the cutter's last item");
+    row("the last group missing", [](Lines &lines) { lines.removeLast(); },
+        "the block ends after line 257, before group \"Empty group\"");
+    row("no lines", [](Lines &lines) { lines.clear(); }, "no block lines came");
     QTest::newRow("the English language selected")
         << LinkKind::Serial << QByteArray("SET LANGUAGE ENGLISH.")
         << std::function([](Lines &) {}) << false
-        << QByteArray("the English language is selected");
+        << QByteArray("a write needs the custom language");
 }
 
 void TestSimProtocol::refusedWriteKeepsTheLanguage()
@@ -336,6 +374,7 @@ void TestSimProtocol::refusedWriteKeepsTheLanguage()
     QVERIFY(sim.ready());
     auto talk = openLink(link, sim);
     QVERIFY(talk);
+    QVERIFY(!talk->exchange("\x1b;@:\n").isEmpty());
     QVERIFY(!talk->exchange("SET LANGUAGE CUSTOM.").isEmpty());
     const QByteArray before = talk->exchange("READ_LANGUAGE.");
     QVERIFY(before.endsWith("\r\n\r\n>"));
@@ -360,6 +399,7 @@ void TestSimProtocol::refusedWriteKeepsTheLanguage()
 
     talk = openLink(link, sim);
     QVERIFY(talk);
+    QVERIFY(!talk->exchange("\x1b;@:\n").isEmpty());
     QVERIFY(!talk->exchange("SET LANGUAGE CUSTOM.").isEmpty());
     const QByteArray after = talk->exchange("READ_LANGUAGE.");
     if (accepted) {
@@ -369,6 +409,49 @@ void TestSimProtocol::refusedWriteKeepsTheLanguage()
         QCOMPARE(after, before);
         QVERIFY(!QFile::exists(saved));
     }
+    // A block the cutter refuses is no protocol violation; a write it was not asked for
+    // properly is.
+    const bool violation = setLanguage != "SET LANGUAGE CUSTOM.";
+    QCOMPARE(sim.terminate(), violation ? 65 : 0);
+}
+
+void TestSimProtocol::readBackRightAfterAWrite_data()
+{
+    QTest::addColumn<LinkKind>("link");
+    AddLinkRows("closed and opened again at once");
+}
+
+void TestSimProtocol::readBackRightAfterAWrite()
+{
+    QFETCH(LinkKind, link);
+    Simulator sim({QStringLiteral("--baud"), kFastBaud}, link == LinkKind::Usb);
+    QVERIFY(sim.ready());
+    auto talk = openLink(link, sim);
+    QVERIFY(talk);
+    Document document = Built(ReadLanguageText(*talk));
+    QVERIFY(talk->send("END."));
+    // The program closes the link after a write and opens it again at once to read the
+    // custom language back: the close ends the write, however soon the next bytes come.
+    for (int round = 1; round <= 10; ++round) {
+        talk->close();
+        talk = openLink(link, sim);
+        QVERIFY(talk);
+        document.itemAt(2)->setNewText("Runde " + std::to_string(round));
+        QCOMPARE(talk->exchange("\x1b;@:"), QByteArray("\r\n>"));
+        QCOMPARE(talk->exchange("SET LANGUAGE CUSTOM."), QByteArray("\r\n>"));
+        QVERIFY(talk->send("WRITE_LANGUAGE."));
+        QVERIFY(talk->send(BlockLines(document)));
+        talk->close();
+        talk = openLink(link, sim);
+        QVERIFY(talk);
+        const QByteArray text = ReadLanguageText(*talk);
+        QVERIFY2(!text.isEmpty(), sim.errors().constData());
+        document.mergeNewTexts(false);
+        QCOMPARE(Built(text).itemAt(2)->customText(), document.itemAt(2)->customText());
+        QVERIFY(talk->send("END."));
+    }
+    QCOMPARE(sim.terminate(), 0);
+    QCOMPARE(sim.errors().count("write taken"), 10);
 }
 
 QTEST_GUILESS_MAIN(TestSimProtocol)

@@ -1,7 +1,9 @@
 #include "cutter.h"
 
-#include "document/custom_menu_file.h"
+#include <algorithm>
+
 #include "log.h"
+#include "menu_file.h"
 
 namespace {
 
@@ -15,26 +17,16 @@ QByteArray bytesOf(const std::string &text)
     return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-const char *commandName(Command command)
+const char *linkName(LinkKind link)
 {
-    switch (command) {
-    case Command::ReadInit: return "init (read)";
-    case Command::WriteInit: return "init (write)";
-    case Command::SetEnglish: return "SET LANGUAGE ENGLISH.";
-    case Command::SetCustom: return "SET LANGUAGE CUSTOM.";
-    case Command::ReadLanguage: return "READ_LANGUAGE.";
-    case Command::Query: return "QUERY.";
-    case Command::WriteLanguage: return "WRITE_LANGUAGE.";
-    case Command::End: return "END.";
-    }
-    return "?";
+    return link == LinkKind::Serial ? "serial" : "usb";
 }
 
 } // namespace
 
-Cutter::Cutter(CutterLanguages languages, CutterSettings settings, QObject *parent)
+Cutter::Cutter(CutterMenu menu, CutterSettings settings, QObject *parent)
     : QObject(parent)
-    , languages_(std::move(languages))
+    , menu_(std::move(menu))
     , settings_(std::move(settings))
 {
 }
@@ -47,7 +39,7 @@ bool Cutter::faultFrom(const std::optional<int> &from, int number) const
 std::optional<Reply> Cutter::answer(Command command, LinkKind link)
 {
     const int number = ++commandsTaken_;
-    if (command == Command::SetEnglish)
+    if (command == Command::SetEnglish || (command == Command::Init && settings_.strict))
         selected_ = Language::English;
     else if (command == Command::SetCustom)
         selected_ = Language::Custom;
@@ -62,6 +54,13 @@ std::optional<Reply> Cutter::answer(Command command, LinkKind link)
     if (settings_.verbose)
         logAnswer(command, link, number, reply);
     return reply;
+}
+
+void Cutter::refuse(LinkKind link, QByteArrayView bytes, std::string_view why)
+{
+    ++violations_;
+    logLine(std::string("protocol violation on the ") + linkName(link) + " link: refused " +
+            printable(bytes) + ": " + std::string(why));
 }
 
 Reply Cutter::misbehave(Reply reply, Command command, LinkKind link, int number)
@@ -86,8 +85,8 @@ Reply Cutter::misbehave(Reply reply, Command command, LinkKind link, int number)
 void Cutter::logAnswer(Command command, LinkKind link, int number,
                        const std::optional<Reply> &reply) const
 {
-    std::string line = std::string(link == LinkKind::Serial ? "serial" : "usb") + " #" +
-                       std::to_string(number) + " " + commandName(command);
+    std::string line = std::string(linkName(link)) + " #" + std::to_string(number) + " " +
+                       commandName(command);
     if (reply) {
         line += ": " + std::to_string(reply->bytes.size()) + " bytes " + printable(reply->bytes);
         if (reply->hangUpAfter >= 0)
@@ -107,12 +106,31 @@ QByteArray Cutter::plainReply(Command command) const
 
 QByteArray Cutter::languageReply(int number) const
 {
-    std::string block = languages_.block(selected_);
+    std::string block = languageBlock(menu_, selected_);
     if (faultFrom(settings_.faults.longReplyFrom, number))
-        block += languages_.serviceGroups(kProgramBuffer);
+        block += serviceGroups(kProgramBuffer);
     // The block's end: its two blank lines, then the prompt on a line of its own. Nothing
     // follows the prompt, so nothing is left over to open the next reply.
     return bytesOf(block + "\r\n\r\n>");
+}
+
+// Service groups to append to either block for an over-long reply: as many as take the
+// shorter block past `size` bytes, the same for both languages so that they still match.
+std::string Cutter::serviceGroups(std::size_t size) const
+{
+    constexpr int kItemsPerGroup = 10;
+    const std::size_t shorter = std::min(languageBlock(menu_, Language::English).size(),
+                                         languageBlock(menu_, Language::Custom).size());
+    std::string extra;
+    for (int page = 1; shorter + extra.size() <= size; ++page) {
+        if (shorter > 0 || page > 1)
+            extra.append("\r\n");
+        const std::string number = std::to_string(page);
+        extra += blockLine(kItemsPerGroup, "Service page " + number);
+        for (int item = 1; item <= kItemsPerGroup; ++item)
+            extra += blockLine(16, "Counter " + number + "." + std::to_string(item));
+    }
+    return extra;
 }
 
 QByteArray Cutter::garbage(qsizetype size)
@@ -129,23 +147,52 @@ QByteArray Cutter::garbage(qsizetype size)
 
 void Cutter::takeWrite(QByteArrayView lines)
 {
-    std::optional<std::string> refusal;
     if (selected_ != Language::Custom) {
-        refusal = "the English language is selected, it cannot be written";
-    } else {
-        const auto size = static_cast<std::size_t>(lines.size());
-        refusal = languages_.takeCustomBlock(std::string_view(lines.data(), size));
-    }
-    if (refusal) {
-        logLine("write refused, the custom language is unchanged: " + *refusal);
-        Q_EMIT writeTaken(false);
+        refuseWrite("the English language is selected, it cannot be written");
         return;
     }
+    const WrittenTexts written = readWrittenBlock(
+        menu_, std::string_view(lines.data(), static_cast<std::size_t>(lines.size())));
+    if (!written.error.empty()) {
+        refuseWrite(written.error);
+        return;
+    }
+    applyWrite(written.texts);
     logLine("write taken: " + std::to_string(lines.size()) + " bytes of block lines");
     if (!settings_.savePath.isEmpty()) {
-        const FileResult saved = writeCustomFile(languages_.document(), settings_.savePath, false);
-        if (!saved.ok())
-            logLine(saved.error.toLocal8Bit().toStdString());
+        if (const auto error = saveMenuFile(menu_, "MD" + settings_.revision, settings_.savePath))
+            logLine(*error);
     }
-    Q_EMIT writeTaken(true);
+    Q_EMIT writeFinished(true);
+}
+
+void Cutter::dropWrite(QByteArrayView lines)
+{
+    refuseWrite("its WRITE_LANGUAGE. was refused, " + std::to_string(lines.size()) +
+                " bytes of block lines are thrown away");
+}
+
+void Cutter::refuseWrite(const std::string &why)
+{
+    logLine("write refused, the custom language is unchanged: " + why);
+    Q_EMIT writeFinished(false);
+}
+
+void Cutter::applyWrite(const std::vector<std::string> &texts)
+{
+    int number = 0;
+    for (CutterGroup &group : menu_) {
+        for (CutterItem &item : group.items) {
+            const std::string &text = texts[static_cast<std::size_t>(number++)];
+            if (settings_.faults.keepOldItem == number) {
+                logLine("fault keep-old-item: item " + std::to_string(number) + " keeps " +
+                        printable(QByteArrayView(item.custom.data(),
+                                                 static_cast<qsizetype>(item.custom.size()))) +
+                        " instead of " +
+                        printable(QByteArrayView(text.data(), static_cast<qsizetype>(text.size()))));
+                continue;
+            }
+            item.custom = text;
+        }
+    }
 }

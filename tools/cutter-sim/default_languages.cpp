@@ -9,8 +9,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include "document/language_block.h"
-#include "languages.h"
+#include "default_languages.h"
 
 namespace {
 
@@ -290,36 +289,18 @@ std::string characterSet(std::string_view utf8)
         .toStdString();
 }
 
-int itemsOfGroupAt(std::size_t groupRow)
-{
-    int items = 0;
-    for (std::size_t row = groupRow + 1; row < kRows.size(); ++row) {
-        if (kRows[row].maxLength == kGroup)
-            break;
-        ++items;
-    }
-    return items;
-}
-
-std::string Block(bool custom)
-{
-    std::string out;
-    for (std::size_t row = 0; row < kRows.size(); ++row) {
-        const Row &line = kRows[row];
-        if (line.maxLength == kGroup) {
-            if (row > 0)
-                out.append(kLineEnd);
-            appendBlockLine(out, itemsOfGroupAt(row), line.english);
-        } else {
-            appendBlockLine(out, line.maxLength, characterSet(custom ? line.custom : line.english));
-        }
-    }
-    return out;
-}
-
 } // namespace
 
-std::string builtInLanguageText()
+CutterMenu builtInMenu()
 {
-    return Block(false) + std::string(kBlockEnd) + Block(true) + std::string(kBlockEnd) + "MD\r\n";
+    CutterMenu menu;
+    for (const Row &row : kRows) {
+        if (row.maxLength == kGroup) {
+            menu.push_back(CutterGroup{std::string(row.english), {}});
+            continue;
+        }
+        menu.back().items.push_back(
+            CutterItem{row.maxLength, characterSet(row.english), characterSet(row.custom)});
+    }
+    return menu;
 }

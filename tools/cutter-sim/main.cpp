@@ -11,9 +11,9 @@
 
 #include "conversation.h"
 #include "cutter.h"
-#include "document/custom_menu_file.h"
-#include "languages.h"
+#include "default_languages.h"
 #include "log.h"
+#include "menu_file.h"
 #include "options.h"
 #include "serial_line.h"
 #include "signal_watch.h"
@@ -29,47 +29,51 @@ void announce(const char *what, const QString &path)
     std::fflush(stdout);
 }
 
-struct LoadedLanguages {
-    std::optional<CutterLanguages> languages;
+struct LoadedMenu {
+    std::optional<CutterMenu> menu;
     int status = Success;
 };
 
-LoadedLanguages loadLanguages(const SimOptions &options)
+LoadedMenu loadMenu(const SimOptions &options)
 {
-    const std::string revisionLine = "MD" + options.revision;
     if (options.languagesPath.isEmpty())
-        return {CutterLanguages::builtIn(revisionLine)};
-    const LoadResult loaded = loadCustomFile(options.languagesPath, false);
-    if (!loaded.error.isEmpty()) {
-        logLine(loaded.error.toLocal8Bit().toStdString());
-        return {std::nullopt, NoInput};
+        return {builtInMenu()};
+    MenuFileRead read = readMenuFile(options.languagesPath);
+    if (!read.menu) {
+        logLine(read.error);
+        return {std::nullopt,
+                read.failure == MenuFileRead::Failure::Unreadable ? NoInput : InvalidData};
     }
-    if (!loaded.document) {
-        logLine(options.languagesPath.toLocal8Bit().toStdString() + " holds no valid languages");
-        return {std::nullopt, InvalidData};
-    }
-    return {CutterLanguages::fromDocument(*loaded.document, revisionLine)};
+    for (const std::string &note : read.notes)
+        logLine(options.languagesPath.toLocal8Bit().toStdString() + ": " + note);
+    return {std::move(read.menu)};
 }
 
 int runSimulator(QCoreApplication &app, const SimOptions &options)
 {
-    LoadedLanguages loaded = loadLanguages(options);
-    if (!loaded.languages)
+    LoadedMenu loaded = loadMenu(options);
+    if (!loaded.menu)
         return loaded.status;
+    if (const auto item = options.faults.keepOldItem; item && *item > itemCount(*loaded.menu)) {
+        logLine("the fault keep-old-item=" + std::to_string(*item) + " names no item: the " +
+                "languages have " + std::to_string(itemCount(*loaded.menu)) + " items");
+        return Usage;
+    }
 
     // A program that goes away in the middle of a reply must not end the cutter.
     std::signal(SIGPIPE, SIG_IGN);
 
-    Cutter cutter(std::move(*loaded.languages),
+    const bool strict = !options.lenient;
+    Cutter cutter(std::move(*loaded.menu),
                   CutterSettings{options.revision, options.model, options.savePath,
-                                 options.faults, options.verbose});
+                                 options.faults, strict, options.verbose});
     QString error;
-    SerialLine serial(options.baud, options.linkPath);
+    SerialLine serial(options.baud, options.linkPath, options.pacedReading);
     if (!serial.open(error)) {
         logLine(error.toLocal8Bit().toStdString());
         return SystemFailure;
     }
-    Conversation serialTalk(cutter, LinkKind::Serial, options.quietMs,
+    Conversation serialTalk(cutter, LinkKind::Serial, strict, options.quietMs,
                             [&serial](const Reply &reply) { serial.send(reply); });
     QObject::connect(&serial, &SerialLine::received, &serialTalk, &Conversation::receive);
     QObject::connect(&serial, &SerialLine::closed, &serialTalk, &Conversation::linkClosed);
@@ -80,24 +84,33 @@ int runSimulator(QCoreApplication &app, const SimOptions &options)
     std::unique_ptr<Conversation> usbTalk;
     if (!options.usbSocketPath.isEmpty()) {
         usb = std::make_unique<UsbPort>(options.usbSocketPath, options.faults.shortUsbWriteFrom,
-                                        [&cutter] { return cutter.commandsTaken(); });
+                                        [&cutter] { return cutter.commandsTaken(); },
+                                        options.usbSplit, options.usbSplitPauseMs);
         if (!usb->listen(error)) {
             logLine(error.toLocal8Bit().toStdString());
             return SystemFailure;
         }
         usbTalk = std::make_unique<Conversation>(
-            cutter, LinkKind::Usb, options.quietMs,
+            cutter, LinkKind::Usb, strict, options.quietMs,
             [port = usb.get()](const Reply &reply) { port->send(reply); });
         QObject::connect(usb.get(), &UsbPort::received, usbTalk.get(), &Conversation::receive);
         QObject::connect(usb.get(), &UsbPort::closed, usbTalk.get(), &Conversation::linkClosed);
     }
 
+    // Protocol violations make the end a failure, whatever else went well.
+    const auto exitStatus = [&cutter](bool ok) {
+        const int violations = cutter.violations();
+        if (violations > 0)
+            logLine(std::to_string(violations) + " protocol violation" +
+                    (violations == 1 ? " was" : "s were") + " counted");
+        return ok && violations == 0 ? Success : InvalidData;
+    };
     SignalWatch termination;
     QObject::connect(&termination, &SignalWatch::terminationRequested, &app,
-                     [&app] { app.exit(Success); });
+                     [&] { app.exit(exitStatus(true)); });
     if (options.exitAfterWrite) {
-        QObject::connect(&cutter, &Cutter::writeTaken, &app,
-                         [&app](bool accepted) { app.exit(accepted ? Success : InvalidData); });
+        QObject::connect(&cutter, &Cutter::writeFinished, &app,
+                         [&](bool taken) { app.exit(exitStatus(taken)); });
     }
 
     announce("serial", serial.devicePath());

@@ -10,18 +10,35 @@ A simulated Kalda vinyl cutter. It answers the cutter's commands on a pseudo-ter
 serial line, and with --usb-socket also through libKaldaUSB.so, its USB connection. The first
 line on standard output is "serial <device>"; with --usb-socket a line "usb <socket>" follows
 once the socket listens. After a hang-up the cutter comes back on a new pseudo-terminal and
-prints another "serial <device>" line. It runs until SIGTERM or SIGINT.
+prints another "serial <device>" line. It runs until SIGTERM or SIGINT. It reads and writes
+language blocks and custom menu files with code of its own, none of Tessaro's.
 
 Options:
   --baud N            speed of the serial line (default 9600): replies go out at N/10
                       bytes per second, in chunks every 10 ms
+  --paced-reading     read from the serial line no faster than N/10 bytes per second either,
+                      as a UART receives: what the program writes takes the wire time to
+                      come through, and what has not come through when the program closes
+                      the device is lost (and logged)
   --link PATH         also make PATH a symbolic link to the serial device, replacing a
                       stale link there; the link is removed on exit
   --usb-socket PATH   listen on the Unix socket PATH for libKaldaUSB, which finds it
                       through the environment variable KALDA_USB_SOCKET
+  --usb-split N       send each USB reply in up to N parts, 50 ms apart (longer than the
+                      driver library's 20 ms poll), so that the program finds each part as
+                      a burst of its own (default 1: a reply is one burst). The bytes before
+                      the reply's first CR make the first N-1 parts and the rest is the last,
+                      so no part but the last holds a CR or the ">". A reply that begins
+                      with its CR (CR LF ">") has nothing to cut and comes whole; one without
+                      a CR is cut before its ">"
+  --usb-split-pause MS
+                      the pause between the parts of a split reply in milliseconds
+                      (default 50)
   --languages FILE    take the English and the custom language from the custom menu file
-                      FILE (its revision line is ignored); default: built-in languages of
-                      23 groups and 213 items, English and German
+                      FILE (its revision line is ignored; custom group names other than the
+                      English ones are dropped and texts longer than their item's maximum
+                      length cut, with a note on standard error); default: built-in
+                      languages of 23 groups and 213 items, English and German
   --revision R        the ROM revision the cutter reports (default 2.04)
   --model NAME        the model name reported after the revision (default "KC-60 Kalda")
   --save FILE         after every write the cutter takes, save its languages to FILE as a
@@ -29,27 +46,61 @@ Options:
                       replaced whole
   --quiet MS          a write ends when no byte has come for MS milliseconds (default 300)
                       or when the program closes the link
-  --exit-after-write  exit after the first write: status 0 when the cutter took it, 65 when
-                      it refused it
+  --lenient           relax the protocol for experiments: commands are picked out of the
+                      stream wherever they are and other bytes ignored (and logged), any
+                      command is taken at any time, and an init keeps the selected language;
+                      nothing counts as a protocol violation
+  --exit-after-write  exit when the first write ends: status 0 when the cutter took it and
+                      no protocol violation was counted before, 65 when it refused the write
+                      for any reason or a violation was counted
   --fault NAME[=N]    misbehave (see Faults); may be given more than once
   --verbose           log every command and reply on standard error
   --help              show this text
 
-Commands and replies (the same bytes on both links; over USB each reply is one burst):
-  "\x1b;@:\n", "\x1b;@:"     CR LF ">"
+Commands and replies (the same bytes on both links):
+  "\x1b;@:\n", "\x1b;@:"     CR LF ">"; begins a conversation, with the English language
+                            selected
   "SET LANGUAGE ENGLISH."   CR LF ">"  and selects the English language
   "SET LANGUAGE CUSTOM."    CR LF ">"  and selects the custom language
-  "READ_LANGUAGE."          the selected language as a block ("%3d \"%s\"" CR LF lines,
-                            CR LF before every group line but the first), then CR LF CR LF ">"
+  "READ_LANGUAGE."          the selected language as a block, then CR LF CR LF ">"
   "QUERY."                  "QUERY." CR LF, "<revision> <model>" CR LF, ">"
-  "WRITE_LANGUAGE."         no reply; the block lines that follow become the custom language
-                            when they match the English language's groups, item counts and
-                            maximum lengths (otherwise the cutter keeps its custom language
-                            and says why on standard error)
-  "END."                    no reply
-Commands may arrive split or joined; bytes that are no command are ignored.
+  "WRITE_LANGUAGE."         no reply; the block lines follow
+  "END."                    no reply; ends the conversation
+A block is one line per record, each "%3d \"%s\"" CR LF: a group line (its item count and
+name) followed by its item lines (each item's maximum length and text), with an empty line
+(CR LF) before every group line but the first. A text is everything between the line's first
+and last '"', 8-bit, without escapes.
 
-Faults (N counts commands from 1 over both links and defaults to 1):
+The protocol (strict unless --lenient). Commands follow each other with nothing between them;
+only the line feed right after "\x1b;@:" belongs to it. Every conversation begins with the
+init command; when none is open (at the start, after END., after a write, and after the
+program closed the link: the serial device, or the USB command pipe) only an init may come.
+The cutter refuses, with no reply and no effect:
+  - a command it does not know (a word up to a "." that is none of the above)
+  - bytes outside a command
+  - any command but the init while no conversation is open
+  - WRITE_LANGUAGE. when the custom language was not selected with SET LANGUAGE CUSTOM.
+    after the conversation's init; its block lines are thrown away with it
+  - half a command when the link closes
+Each refusal counts as a protocol violation and is logged on standard error as
+  cutter-sim: protocol violation on the <serial|usb> link: refused "<bytes>": <why>
+
+A write: the block lines after WRITE_LANGUAGE. end when the line has been quiet for --quiet
+MS or the program closes the link. The cutter takes them as its custom language when they are
+exactly block lines as above that repeat the English language's groups (names and item
+counts) and maximum lengths, and every text fits its item (no more bytes than its maximum
+length, no ">", no byte below 32); it logs "write taken: ...". Otherwise it keeps its custom
+language and logs "write refused, the custom language is unchanged: <where and why>".
+
+The serial line's settings, as the program set them on its device, are logged on standard
+error at the first read after the device was opened and whenever they change:
+  cutter-sim: line <baud>,<parity>,<data bits>,<stop bits>,<flow>
+parity N, E, O, M (mark) or S (space); stop bits 1 or 2; flow N (none), H (RTS/CTS), S (XON/XOFF
+both ways), HS (both); XON/XOFF one way only shows as Si (IXON) or So (IXOFF). A Linux
+pseudo-terminal forces 8 data bits without parity whatever the program sets: where the
+system does that, parity and data bits cannot be seen and show as "-" ("19200,-,-,2,H").
+
+Faults (N counts the commands the cutter takes, from 1 over both links, and defaults to 1):
   silence=N          no reply from the N-th command on; the commands still take effect
   garbage=N          from the N-th command on, every reply is replaced by as many random
                      bytes, none of them ">", followed by CR LF
@@ -62,10 +113,12 @@ Faults (N counts commands from 1 over both links and defaults to 1):
   usb-no-cr=N        from the N-th command on, USB replies carry no CR
   short-usb-write=N  when the N-th command is due, the USB command pipe takes nothing more:
                      write() returns -1 with errno EAGAIN, fewer bytes than it was given
+  keep-old-item=K    when the cutter takes a write, item K (counted from 1 over all groups,
+                     in order) keeps the custom text it had, so a read-back differs
 
-Exit status: 0 after SIGTERM or SIGINT, 64 wrong usage, 65 an invalid languages file, 66 a
-file that cannot be read, 71 the serial line or the socket cannot be set up; with
---exit-after-write 0 or 65 as above.
+Exit status: 0 after SIGTERM or SIGINT, or 65 when a protocol violation was counted; 64 wrong
+usage, 65 an invalid languages file, 66 a file that cannot be read, 71 the serial line or the
+socket cannot be set up; with --exit-after-write 0 or 65 as above.
 )";
 
 namespace {
@@ -106,6 +159,7 @@ QString applyFault(Faults &faults, const QString &argument)
         {"long-reply", &Faults::longReplyFrom},
         {"usb-no-cr", &Faults::usbNoCrFrom},
         {"short-usb-write", &Faults::shortUsbWriteFrom},
+        {"keep-old-item", &Faults::keepOldItem},
     };
     for (const auto &[faultName, member] : counted) {
         if (name == QLatin1String(faultName)) {
@@ -146,6 +200,18 @@ ParsedArguments parseArguments(const QStringList &arguments)
              options.quietMs = ms.value_or(0);
              return ms ? QString() : QStringLiteral("--quiet needs a positive number");
          }},
+        {"--usb-split",
+         [&](const QString &v) {
+             const auto parts = toPositive(v, 1000);
+             options.usbSplit = parts.value_or(0);
+             return parts ? QString() : QStringLiteral("--usb-split needs a positive number");
+         }},
+        {"--usb-split-pause",
+         [&](const QString &v) {
+             const auto ms = toPositive(v, 60'000);
+             options.usbSplitPauseMs = ms.value_or(0);
+             return ms ? QString() : QStringLiteral("--usb-split-pause needs a positive number");
+         }},
         {"--link", [&](const QString &v) { options.linkPath = v; return QString(); }},
         {"--usb-socket", [&](const QString &v) { options.usbSocketPath = v; return QString(); }},
         {"--languages", [&](const QString &v) { options.languagesPath = v; return QString(); }},
@@ -178,6 +244,14 @@ ParsedArguments parseArguments(const QStringList &arguments)
         }
         if (argument == QLatin1String("--verbose")) {
             options.verbose = true;
+            continue;
+        }
+        if (argument == QLatin1String("--lenient")) {
+            options.lenient = true;
+            continue;
+        }
+        if (argument == QLatin1String("--paced-reading")) {
+            options.pacedReading = true;
             continue;
         }
         const qsizetype equals = argument.indexOf(QLatin1Char('='));

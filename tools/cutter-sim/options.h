@@ -18,6 +18,9 @@ struct Faults {
     std::optional<int> hangUpAt;
     // The USB command pipe takes nothing more once this command is due.
     std::optional<int> shortUsbWriteFrom;
+    // When the cutter takes a write, this item (counted from 1 over all groups) keeps its
+    // custom text.
+    std::optional<int> keepOldItem;
 };
 
 struct SimOptions {
@@ -29,6 +32,10 @@ struct SimOptions {
     std::string revision = "2.04";
     std::string model = "KC-60 Kalda";
     int quietMs = 300;
+    int usbSplit = 1;  // parts of each USB reply
+    int usbSplitPauseMs = 50;
+    bool pacedReading = false;
+    bool lenient = false;
     bool exitAfterWrite = false;
     bool verbose = false;
     Faults faults;

@@ -6,7 +6,7 @@
 #include <string>
 
 #include <fcntl.h>
-#include <poll.h>
+#include <sys/inotify.h>
 #include <termios.h>
 
 #include <QFile>
@@ -18,8 +18,8 @@ namespace {
 
 // Bytes go out in chunks at this interval: about ten bytes a chunk at 9600 baud.
 constexpr int kChunkMs = 10;
-// How often a closed device is checked for the program opening it again.
-constexpr int kReopenPollMs = 20;
+// How often the line's settings are looked at between reads.
+constexpr int kSettingsPollMs = 100;
 // The line drops this long after the last byte before a hang-up: closing the pseudo-terminal
 // would throw away what the program has not read yet, and over a cable those bytes would
 // have arrived.
@@ -33,16 +33,21 @@ QString systemError(const char *what)
 
 } // namespace
 
-SerialLine::SerialLine(int baud, QString linkPath, QObject *parent)
+SerialLine::SerialLine(int baud, QString linkPath, bool pacedReading, QObject *parent)
     : QObject(parent)
     , bytesPerSecond_(baud / 10.0)
     , linkPath_(std::move(linkPath))
+    , pacedReading_(pacedReading)
+    , framingVisible_(pseudoTerminalKeepsFraming())
 {
     pacer_.setTimerType(Qt::PreciseTimer);
     pacer_.setInterval(kChunkMs);
     connect(&pacer_, &QTimer::timeout, this, &SerialLine::pump);
-    reopenPoll_.setInterval(kReopenPollMs);
-    connect(&reopenPoll_, &QTimer::timeout, this, &SerialLine::watchForReopen);
+    inboxPacer_.setTimerType(Qt::PreciseTimer);
+    inboxPacer_.setInterval(kChunkMs);
+    connect(&inboxPacer_, &QTimer::timeout, this, &SerialLine::passDue);
+    settingsPoll_.setInterval(kSettingsPollMs);
+    connect(&settingsPoll_, &QTimer::timeout, this, [this] { checkSettings(false); });
     hangUpTimer_.setSingleShot(true);
     hangUpTimer_.setInterval(kHangUpGraceMs);
     connect(&hangUpTimer_, &QTimer::timeout, this, &SerialLine::hangUp);
@@ -74,11 +79,32 @@ bool SerialLine::open(QString &error)
         tcsetattr(master.get(), TCSANOW, &settings);
     }
 
+    // Held before the watch begins, so every open and close the watch sees is the program's.
+    UniqueFd device(::open(name, O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
+    UniqueFd watch(inotify_init1(IN_NONBLOCK | IN_CLOEXEC));
+    if (!device.valid() || !watch.valid() ||
+        inotify_add_watch(watch.get(), name, IN_OPEN | IN_CLOSE_WRITE | IN_CLOSE_NOWRITE) < 0) {
+        error = systemError("cannot watch the pseudo-terminal's device");
+        return false;
+    }
+
     readable_.reset();
+    watchReadable_.reset();
     master_ = std::move(master);
+    device_ = std::move(device);
+    deviceWatch_ = std::move(watch);
     devicePath_ = QString::fromLocal8Bit(name);
+    programOpens_ = 0;
+    // The master side reads only while the program has the device open.
     readable_ = std::make_unique<QSocketNotifier>(master_.get(), QSocketNotifier::Read);
-    connect(readable_.get(), &QSocketNotifier::activated, this, &SerialLine::readMaster);
+    readable_->setEnabled(false);
+    connect(readable_.get(), &QSocketNotifier::activated, this, &SerialLine::service);
+    watchReadable_ = std::make_unique<QSocketNotifier>(deviceWatch_.get(), QSocketNotifier::Read);
+    connect(watchReadable_.get(), &QSocketNotifier::activated, this, &SerialLine::service);
+    // The settings the line has before any program sets them are the cutter's own.
+    lastSettings_ = readLineSettings(master_.get());
+    settingsLoggedSinceOpen_ = false;
+    settingsPoll_.start();
     return updateLink(error);
 }
 
@@ -114,47 +140,152 @@ void SerialLine::removeLink()
         QFile::remove(linkPath_);
 }
 
-void SerialLine::readMaster()
+// Takes what came from the program and what it did with the device since the last look.
+// The bytes it sent before a close go to the old connection; when it opened the device again
+// at once, its new conversation begins with the init command, whose ESC no block line and no
+// other command holds, so that is where the bytes of the new connection begin.
+void SerialLine::service()
 {
-    char buffer[4096];
-    const ssize_t n = ::read(master_.get(), buffer, sizeof buffer);
-    if (n > 0) {
-        Q_EMIT received(QByteArray(buffer, n));
-    } else if (n < 0 && errno == EIO) {
-        peerClosed();
+    // Data first, then the events: an open is on record before the program can send anything
+    // on it, so bytes of a new connection never come without their open.
+    QByteArray bytes = drainMaster();
+    DeviceEvents events = takeDeviceEvents();
+    while (events.closed) {
+        bytes += drainMaster();  // what was still sent before the close
+        const DeviceEvents later = takeDeviceEvents();
+        QByteArray next;
+        if (events.openedAfterClose || later.opened) {
+            const qsizetype init = bytes.indexOf('\x1b');
+            if (init >= 0) {
+                next = bytes.mid(init);
+                bytes.truncate(init);
+            }
+        }
+        take(bytes);
+        endConnection();
+        bytes = next;
+        events = later;
+        if (programOpens_ > 0)
+            beginConnection();
     }
+    if (events.opened)
+        beginConnection();
+    if (programOpens_ == 0)
+        return;  // nobody to have sent anything
+    if (!bytes.isEmpty())
+        checkSettings(true);
+    take(bytes);
 }
 
-// The program closed the device: whatever was still to be sent has no one to go to.
-void SerialLine::peerClosed()
+QByteArray SerialLine::drainMaster()
 {
-    readable_->setEnabled(false);
+    QByteArray bytes;
+    char buffer[4096];
+    for (ssize_t n; master_.valid() && (n = ::read(master_.get(), buffer, sizeof buffer)) > 0;)
+        bytes.append(buffer, n);
+    return bytes;
+}
+
+SerialLine::DeviceEvents SerialLine::takeDeviceEvents()
+{
+    DeviceEvents events;
+    alignas(inotify_event) char buffer[4096];
+    for (ssize_t n; (n = ::read(deviceWatch_.get(), buffer, sizeof buffer)) > 0;) {
+        for (ssize_t at = 0; at < n;) {
+            const auto *event = reinterpret_cast<const inotify_event *>(buffer + at);
+            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            if ((event->mask & IN_OPEN) != 0 && programOpens_++ == 0) {
+                events.opened = true;
+                events.openedAfterClose |= events.closed;
+            } else if ((event->mask & (IN_CLOSE_WRITE | IN_CLOSE_NOWRITE)) != 0 &&
+                       programOpens_ > 0 && --programOpens_ == 0) {
+                events.closed = true;
+            }
+        }
+    }
+    return events;
+}
+
+void SerialLine::beginConnection()
+{
+    settingsLoggedSinceOpen_ = false;
+    readable_->setEnabled(true);
+}
+
+// The program closed the device: what it sent that has not come through the line is lost,
+// and whatever was still to be sent to it has no one to go to.
+void SerialLine::endConnection()
+{
+    passDue();
+    if (!inbox_.isEmpty()) {
+        logLine("the program closed the serial line with " + std::to_string(inbox_.size()) +
+                " bytes not yet through it; they are lost");
+        inbox_.clear();
+    }
+    inboxPacer_.stop();
+    if (programOpens_ == 0)
+        readable_->setEnabled(false);
     outbox_.clear();
     hangUpAt_ = -1;
     pacer_.stop();
-    // What the program left unread stays in the device's input for whoever opens it next;
-    // a flush through the device itself throws it away, so the next connection starts clean.
-    const UniqueFd device(::open(QFile::encodeName(devicePath_).constData(),
-                                 O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
-    if (device.valid())
-        tcflush(device.get(), TCIFLUSH);
-    reopenPoll_.start();
+    // What the program left unread stays in the device's input for whoever opens it next:
+    // thrown away, the next connection starts clean.
+    tcflush(device_.get(), TCIFLUSH);
     Q_EMIT closed();
 }
 
-// A closed device shows as a hang-up on the master side until someone opens it again.
-void SerialLine::watchForReopen()
+// Bytes from the program: passed on at once, or with paced reading as the line carries them.
+void SerialLine::take(const QByteArray &bytes)
 {
-    pollfd watched{master_.get(), POLLIN, 0};
-    if (::poll(&watched, 1, 0) >= 0 && (watched.revents & POLLHUP) != 0)
+    if (bytes.isEmpty())
         return;
-    reopenPoll_.stop();
-    readable_->setEnabled(true);
+    if (!pacedReading_) {
+        Q_EMIT received(bytes);
+        return;
+    }
+    if (inbox_.isEmpty()) {
+        inboxClock_.start();  // the line was idle: these bytes start on the wire now
+        passedSinceClock_ = 0;
+    }
+    inbox_.append(bytes);
+    if (!inboxPacer_.isActive())
+        inboxPacer_.start();
+}
+
+void SerialLine::passDue()
+{
+    if (inbox_.isEmpty()) {
+        inboxPacer_.stop();
+        return;
+    }
+    const auto due = static_cast<qint64>(inboxClock_.nsecsElapsed() * 1e-9 * bytesPerSecond_) -
+                     passedSinceClock_;
+    const qsizetype count = std::min<qint64>(due, inbox_.size());
+    if (count <= 0)
+        return;
+    const QByteArray through = inbox_.left(count);
+    inbox_.remove(0, count);
+    passedSinceClock_ += count;
+    if (inbox_.isEmpty())
+        inboxPacer_.stop();
+    Q_EMIT received(through);
+}
+
+void SerialLine::checkSettings(bool atRead)
+{
+    if (!master_.valid() || programOpens_ == 0)
+        return;
+    const auto settings = readLineSettings(master_.get());
+    if (!settings || (settings == lastSettings_ && (!atRead || settingsLoggedSinceOpen_)))
+        return;
+    lastSettings_ = settings;
+    settingsLoggedSinceOpen_ = true;
+    logLine("line " + describeLine(*settings, framingVisible_));
 }
 
 void SerialLine::send(const Reply &reply)
 {
-    if (!master_.valid() || reopenPoll_.isActive() || hangUpTimer_.isActive())
+    if (!master_.valid() || programOpens_ == 0 || hangUpTimer_.isActive())
         return;  // no one has the device open, or the line is about to drop
     if (reply.hangUpAfter >= 0)
         hangUpAt_ = outbox_.size() + reply.hangUpAfter;
@@ -204,11 +335,17 @@ void SerialLine::hangUp()
 {
     logLine("hanging up the serial line " + devicePath_.toStdString());
     pacer_.stop();
-    reopenPoll_.stop();
+    inboxPacer_.stop();
+    inbox_.clear();
+    settingsPoll_.stop();
     outbox_.clear();
     hangUpAt_ = -1;
     readable_.reset();
+    watchReadable_.reset();
+    device_.reset();
     master_.reset();
+    deviceWatch_.reset();
+    programOpens_ = 0;
     Q_EMIT closed();
 
     QString error;

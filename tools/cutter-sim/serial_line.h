@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -10,17 +11,25 @@
 #include <QTimer>
 
 #include "cutter.h"
+#include "line_settings.h"
 #include "unique_fd.h"
 
 // The cutter's serial line: the master side of a pseudo-terminal whose slave device the
 // program opens as its serial port. What the cutter sends goes out at the line's speed, a
-// few bytes every 10 ms, as it would arrive over a real cable.
+// few bytes every 10 ms, as it would arrive over a real cable. With paced reading what the
+// program sends comes in at that speed too, and what has not come through when the program
+// closes the device is lost. The line's settings, as the program set them, are logged
+// whenever they change and at the first read after the device was opened.
+//
+// The program's opens and closes of the device are watched with inotify, so a close is seen
+// even when the program opens the device again at once: the bytes it sent before the close
+// belong to the old connection, what it sends after the new open to the new one.
 class SerialLine final : public QObject {
     Q_OBJECT
 
 public:
     // `linkPath`, when not empty, is kept as a symbolic link to the current device.
-    SerialLine(int baud, QString linkPath, QObject *parent = nullptr);
+    SerialLine(int baud, QString linkPath, bool pacedReading, QObject *parent = nullptr);
     ~SerialLine() override;
 
     // Opens a new pseudo-terminal; false with `error` set when that fails.
@@ -37,9 +46,21 @@ Q_SIGNALS:
     void reopened(const QString &devicePath);
 
 private:
-    void readMaster();
-    void peerClosed();
-    void watchForReopen();
+    // What the program did with the device since the last look, in order.
+    struct DeviceEvents {
+        bool opened = false;            // the device went from closed to open
+        bool closed = false;            // ... from open to closed
+        bool openedAfterClose = false;  // and was opened again after that
+    };
+
+    void service();
+    QByteArray drainMaster();
+    DeviceEvents takeDeviceEvents();
+    void beginConnection();
+    void endConnection();
+    void take(const QByteArray &bytes);
+    void passDue();
+    void checkSettings(bool atRead);
     void pump();
     void hangUp();
     bool updateLink(QString &error);
@@ -50,7 +71,12 @@ private:
     QString devicePath_;
     UniqueFd master_;
     std::unique_ptr<QSocketNotifier> readable_;
-    QTimer reopenPoll_;
+    // The cutter's own hold on the device: the program's closes show up in the watch alone,
+    // and what the program left unread in the device can be thrown away.
+    UniqueFd device_;
+    UniqueFd deviceWatch_;  // inotify on the device
+    std::unique_ptr<QSocketNotifier> watchReadable_;
+    int programOpens_ = 0;  // the program's open descriptors of the device
     QTimer hangUpTimer_;
 
     // Pacing: the bytes waiting to go out, and how many of them may go at the moment.
@@ -59,4 +85,17 @@ private:
     QTimer pacer_;
     QElapsedTimer burstClock_;
     qint64 burstSent_ = 0;
+
+    // Paced reading: the bytes the program sent that are still on the wire, and how many have
+    // come through since the wire began to carry them.
+    const bool pacedReading_;
+    QByteArray inbox_;
+    QElapsedTimer inboxClock_;
+    qint64 passedSinceClock_ = 0;
+    QTimer inboxPacer_;
+
+    const bool framingVisible_;
+    std::optional<LineSettings> lastSettings_;
+    bool settingsLoggedSinceOpen_ = false;
+    QTimer settingsPoll_;
 };

@@ -12,6 +12,7 @@
 #include <sys/un.h>
 
 #include <QFile>
+#include <QList>
 #include <QTimer>
 
 #include "log.h"
@@ -23,6 +24,27 @@ namespace {
 constexpr qsizetype kLongestRequest = 64;
 // How often a stalled command pipe is checked for the program having closed it.
 constexpr int kStallPollMs = 200;
+// A reply cut into up to `parts` parts. The bytes before its first CR make all parts but the
+// last, so no part but the last holds a CR or the prompt; without a CR the cut is before the
+// first ">", without either before the last byte.
+QList<QByteArray> splitReply(const QByteArray &bytes, int parts)
+{
+    qsizetype cut = bytes.indexOf('\r');
+    if (cut < 0)
+        cut = bytes.indexOf('>');
+    if (cut < 0)
+        cut = bytes.size() - 1;
+    const qsizetype before = std::min<qsizetype>(parts - 1, cut);
+    if (before <= 0)
+        return {bytes};
+    QList<QByteArray> split;
+    for (qsizetype k = 0; k < before; ++k) {
+        const qsizetype from = cut * k / before;
+        split << bytes.mid(from, cut * (k + 1) / before - from);
+    }
+    split << bytes.mid(cut);
+    return split;
+}
 
 QString systemError(const QString &what)
 {
@@ -88,12 +110,17 @@ struct UsbPort::CommandPipe {
 };
 
 UsbPort::UsbPort(QString socketPath, std::optional<int> stallFrom,
-                 std::function<int()> commandsTaken, QObject *parent)
+                 std::function<int()> commandsTaken, int split, int pauseMs, QObject *parent)
     : QObject(parent)
     , socketPath_(std::move(socketPath))
     , stallFrom_(stallFrom)
     , commandsTaken_(std::move(commandsTaken))
+    , split_(split)
 {
+    partPause_.setSingleShot(true);
+    partPause_.setTimerType(Qt::PreciseTimer);
+    partPause_.setInterval(pauseMs);
+    connect(&partPause_, &QTimer::timeout, this, &UsbPort::sendNextPart);
     stallPoll_.setInterval(kStallPollMs);
     connect(&stallPoll_, &QTimer::timeout, this, [this] {
         for (auto &pipe : commandPipes_) {
@@ -222,19 +249,38 @@ void UsbPort::grant(Request &request)
 
 void UsbPort::readCommands(CommandPipe *pipe)
 {
-    char buffer[4096];
-    const ssize_t n = ::read(pipe->ours.get(), buffer, sizeof buffer);
-    if (n < 0 && errno == EAGAIN)
-        return;
-    if (n <= 0) {
-        retire(*pipe);
-        Q_EMIT closed();
-        return;
+    // A program closes its pipes before it opens new ones: what came on an older pipe, and
+    // its close, go before what comes on a newer one, so a new conversation is not taken
+    // into the old one.
+    for (const auto &older : commandPipes_) {
+        if (older.get() == pipe)
+            break;
+        if (!older->done && !older->stalled)
+            drainCommands(*older);
     }
-    Q_EMIT received(QByteArray(buffer, n));
-    // A command without a reply may have made the short-write fault due.
-    if (stallDue())
-        stallAll();
+    if (!pipe->done && !pipe->stalled)
+        drainCommands(*pipe);
+}
+
+void UsbPort::drainCommands(CommandPipe &pipe)
+{
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = ::read(pipe.ours.get(), buffer, sizeof buffer);
+        if (n < 0 && errno == EAGAIN)
+            return;
+        if (n <= 0) {
+            retire(pipe);
+            Q_EMIT closed();
+            return;
+        }
+        Q_EMIT received(QByteArray(buffer, n));
+        // A command without a reply may have made the short-write fault due.
+        if (stallDue())
+            stallAll();
+        if (pipe.done || pipe.stalled)
+            return;  // hung up or stalled by what the bytes did
+    }
 }
 
 void UsbPort::watchReplyPipe(ReplyPipe *pipe)
@@ -250,22 +296,42 @@ void UsbPort::send(const Reply &reply)
 {
     if (stallDue())
         stallAll();
+    const bool hangsUp = reply.hangUpAfter >= 0;
+    for (const QByteArray &part :
+         splitReply(hangsUp ? reply.bytes.left(reply.hangUpAfter) : reply.bytes, split_))
+        parts_.push_back(Part{part});
+    parts_.back().hangUpAfter = hangsUp;
+    if (!partPause_.isActive())
+        sendNextPart();
+}
+
+void UsbPort::sendNextPart()
+{
+    if (parts_.empty())
+        return;
+    const Part part = parts_.front();
+    parts_.pop_front();
+    deliver(part.bytes);
+    if (part.hangUpAfter)
+        hangUp();
+    if (!parts_.empty())
+        partPause_.start();
+}
+
+void UsbPort::deliver(const QByteArray &bytes)
+{
+    if (bytes.isEmpty())
+        return;
     const auto open = std::find_if(replyPipes_.rbegin(), replyPipes_.rend(),
                                    [](const auto &pipe) { return !pipe->done; });
     if (open == replyPipes_.rend()) {
-        logLine("no one has the USB reply pipe open, a reply of " + std::to_string(reply.bytes.size()) +
-            " bytes is lost");
+        logLine("no one has the USB reply pipe open, " + std::to_string(bytes.size()) +
+                " bytes of a reply are lost");
         return;
     }
     ReplyPipe &pipe = **open;
-    if (reply.hangUpAfter < 0) {
-        pipe.outbox.append(reply.bytes);
-        flush(pipe);
-        return;
-    }
-    pipe.outbox.append(reply.bytes.left(reply.hangUpAfter));
+    pipe.outbox.append(bytes);
     flush(pipe);
-    hangUp();
 }
 
 void UsbPort::flush(ReplyPipe &pipe)
@@ -332,6 +398,8 @@ void UsbPort::stall(CommandPipe &pipe)
 void UsbPort::hangUp()
 {
     logLine("hanging up the USB connection");
+    parts_.clear();
+    partPause_.stop();
     for (auto &pipe : replyPipes_)
         retire(*pipe);
     for (auto &pipe : commandPipes_)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -20,7 +21,8 @@
 //
 //   PIPE00, the cutter's output: non-blocking on the program's side, so a read with nothing
 //           waiting returns -1 with EAGAIN at once. A reply goes out in one write, so the
-//           program finds it whole as one burst.
+//           program finds it whole as one burst; or, split, in parts with pauses between
+//           them, each a burst of its own.
 //   PIPE01, the cutter's input: what the program writes is read here and passed on.
 //
 // The newest open PIPE00 gets the replies; commands from every open PIPE01 count.
@@ -29,9 +31,10 @@ class UsbPort final : public QObject {
 
 public:
     // `commandsTaken` tells how many commands the cutter has taken, for the short-write fault
-    // (`stallFrom`: the command pipe takes nothing more once that command is due).
+    // (`stallFrom`: the command pipe takes nothing more once that command is due). Each reply
+    // goes out in up to `split` parts, `pauseMs` apart.
     UsbPort(QString socketPath, std::optional<int> stallFrom, std::function<int()> commandsTaken,
-            QObject *parent = nullptr);
+            int split, int pauseMs, QObject *parent = nullptr);
     ~UsbPort() override;
 
     bool listen(QString &error);
@@ -47,10 +50,19 @@ private:
     struct ReplyPipe;
     struct CommandPipe;
 
+    // One burst of a reply, and whether the connection hangs up after it.
+    struct Part {
+        QByteArray bytes;
+        bool hangUpAfter = false;
+    };
+
     void accept();
+    void sendNextPart();
+    void deliver(const QByteArray &bytes);
     void readRequest(Request *request);
     void grant(Request &request);
     void readCommands(CommandPipe *pipe);
+    void drainCommands(CommandPipe &pipe);
     void watchReplyPipe(ReplyPipe *pipe);
     void flush(ReplyPipe &pipe);
     bool stallDue() const;
@@ -70,4 +82,7 @@ private:
     std::vector<std::unique_ptr<ReplyPipe>> replyPipes_;
     std::vector<std::unique_ptr<CommandPipe>> commandPipes_;
     QTimer stallPoll_;
+    const int split_;
+    std::deque<Part> parts_;
+    QTimer partPause_;
 };
