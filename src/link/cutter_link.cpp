@@ -1,6 +1,7 @@
 #include "cutter_link.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QEventLoop>
 
@@ -254,6 +255,7 @@ bool CutterLink::openSerial(QString &detail)
     if (port_.isOpen())
         port_.close();
     written_.clear();
+    wireFree_.setRemainingTime(0);
     if (serial_.port.isEmpty()) {
         detail = QStringLiteral("No serial port is chosen yet: choose one with Configuration > Configure Port.");
         return false;
@@ -425,6 +427,15 @@ void CutterLink::drain(CutterExchange &exchange, const QDeadlineTimer &deadline)
             return;
         waitFor(kLinePoll);
     }
+    // And the wire itself, which some lines do not report on: the last byte, the character in
+    // the chip's shift register, and a little slack for a receiver that reads in ticks.
+    const qint64 tail = static_cast<qint64>(std::ceil(2 * characterMs())) + kLinePoll * 2;
+    QDeadlineTimer settled(std::max<qint64>(0, wireFree_.remainingTime()) + tail);
+    while (!settled.hasExpired()) {
+        if (interrupted(exchange, deadline))
+            return;
+        waitFor(static_cast<int>(settled.remainingTime()));
+    }
     if (!interrupted(exchange, deadline))
         exchange.done();
 }
@@ -497,8 +508,18 @@ void CutterLink::serialReadyRead()
     wake();
 }
 
+// The time one character takes on the wire: start bit, data bits, parity, stop bits.
+double CutterLink::characterMs() const
+{
+    const double stop = serial_.stopBits == StopBits::One ? 1.0 : serial_.stopBits == StopBits::OneAndHalf ? 1.5 : 2.0;
+    const double bits = 1.0 + serial_.dataBits + (serial_.parity == Parity::None ? 0.0 : 1.0) + stop;
+    return 1000.0 * bits / std::max(1, serial_.baudRate);
+}
+
 void CutterLink::serialBytesWritten(qint64 count)
 {
+    const qint64 from = std::max<qint64>(0, wireFree_.remainingTime());
+    wireFree_.setRemainingTime(from + static_cast<qint64>(std::ceil(static_cast<double>(count) * characterMs())));
     const qsizetype n = std::min<qsizetype>(count, written_.size());
     Q_EMIT traffic(true, written_.left(n));
     written_.remove(0, n);

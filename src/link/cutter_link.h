@@ -98,6 +98,7 @@ private:
     void serialBytesWritten(qint64 count);
     void serialError(QSerialPort::SerialPortError error);
     std::optional<bool> portDsr() const;
+    double characterMs() const;
 
     bool useUsb_ = false;
     SerialSettings serial_;
@@ -111,6 +112,9 @@ private:
     QEventLoop *waitLoop_ = nullptr;
     CutterExchange *exchange_ = nullptr;  // the exchange under way, for the port's events
     QByteArray written_;                  // bytes handed to the port and not yet written out
+    // When the last byte handed to the system has left the wire, by the line's speed: a line
+    // that cannot say how much it still holds (a pseudo-terminal) is waited for this long.
+    QDeadlineTimer wireFree_;
     bool stopRequested_ = false;
     std::optional<Failure> portFailure_;
     QString portFailureReason_;

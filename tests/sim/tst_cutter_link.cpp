@@ -98,6 +98,12 @@ private Q_SLOTS:
     void stopEndsAReadQuietly();
     void dsrLowHoldsTheSending();
     void lineKeepsItsSettingsWhenClosed();
+    void writeArrivesWholeAtTheLinesPace();
+    void verificationCatchesWhatTheCutterKept_data() { AddLinkColumn(); }
+    void verificationCatchesWhatTheCutterKept();
+    void theLineAsTheCutterSeesIt_data();
+    void theLineAsTheCutterSeesIt();
+    void usbRepliesInSeveralBursts();
     void portThatCannotBeOpened();
     void usbPresentAndAbsent();
     void portDescriptions_data();
@@ -294,6 +300,99 @@ void TestCutterLink::lineKeepsItsSettingsWhenClosed()
     // A pseudo-terminal keeps no parity and no word size (always eight bits); the stop bits
     // and the flow control it keeps.
     QCOMPARE(settings.c_cflag & (CSTOPB | CRTSCTS), tcflag_t(CSTOPB));
+}
+
+// A cutter that reads no faster than its line: the port drains before it closes, so the whole
+// block arrives and the read-back finds it.
+void TestCutterLink::writeArrivesWholeAtTheLinesPace()
+{
+    QTemporaryDir dir;
+    const QString saved = dir.filePath(QStringLiteral("saved.cmf"));
+    Simulator sim({QStringLiteral("--baud"), QStringLiteral("38400"), QStringLiteral("--paced-reading"),
+                   QStringLiteral("--save"), saved});
+    QVERIFY(sim.ready());
+    CutterLink cutter;
+    Aim(cutter, sim, LinkKind::Serial);
+    SerialSettings serial = cutter.serialSettings();
+    serial.baudRate = 38400;
+    cutter.setSerialSettings(serial);
+    cutter.setVerifyDelay(100);
+    QByteArray text;
+    QVERIFY(cutter.read(text).done());
+    Document document = Built(text);
+    document.itemAt(2)->setNewText("Paced");
+    const Outcome outcome = cutter.write(document);
+    QVERIFY2(outcome.done(), qPrintable(outcome.reason));
+    QVERIFY2(!sim.errors().contains("not yet through it"), sim.errors().constData());
+    document.mergeNewTexts(false);
+    QCOMPARE(ReadFile(saved), QByteArray::fromStdString(composeCustomFile(document)));
+}
+
+void TestCutterLink::verificationCatchesWhatTheCutterKept()
+{
+    QFETCH(LinkKind, link);
+    Simulator sim(Fast({QStringLiteral("--fault"), QStringLiteral("keep-old-item=2")}), link == LinkKind::Usb);
+    QVERIFY(sim.ready());
+    CutterLink cutter;
+    Aim(cutter, sim, link);
+    cutter.setVerifyDelay(100);
+    QByteArray text;
+    QVERIFY(cutter.read(text).done());
+    Document document = Built(text);
+    document.itemAt(2)->setNewText("Neu eins");
+    document.itemAt(3)->setNewText("Neu zwei");
+    const Outcome outcome = cutter.write(document);
+    QCOMPARE(outcome.failure, Failure::VerificationDiffers);
+    QCOMPARE(outcome.differences,
+             QStringList{QStringLiteral("group \"Tool\", item 2 (\"Offset\"): sent \"Neu zwei\", the cutter holds \"Versatz\"")});
+}
+
+void TestCutterLink::theLineAsTheCutterSeesIt_data()
+{
+    QTest::addColumn<int>("baud");
+    QTest::addColumn<int>("stopBits");
+    QTest::addColumn<int>("flow");
+    QTest::addColumn<QByteArray>("seen");  // a pseudo-terminal shows no parity and no word size
+    QTest::newRow("19200, two stop bits, Xon/Xoff") << 19200 << int(StopBits::Two) << int(FlowPreset::XonXoff)
+                                                    << QByteArray("line 19200,-,-,2,S");
+    QTest::newRow("115200, hardware") << 115200 << int(StopBits::One) << int(FlowPreset::Hardware)
+                                      << QByteArray("line 115200,-,-,1,H");
+    QTest::newRow("2400, none") << 2400 << int(StopBits::One) << int(FlowPreset::None)
+                                << QByteArray("line 2400,-,-,1,N");
+}
+
+// The program sets on the line what the port settings say.
+void TestCutterLink::theLineAsTheCutterSeesIt()
+{
+    QFETCH(int, baud);
+    QFETCH(int, stopBits);
+    QFETCH(int, flow);
+    QFETCH(QByteArray, seen);
+    Simulator sim(Fast());
+    QVERIFY(sim.ready());
+    CutterLink cutter;
+    Aim(cutter, sim, LinkKind::Serial);
+    SerialSettings serial = cutter.serialSettings();
+    serial.baudRate = baud;
+    serial.stopBits = static_cast<StopBits>(stopBits);
+    serial.flow = static_cast<FlowPreset>(flow);
+    cutter.setSerialSettings(serial);
+    cutter.setReplyTimeoutForTests(2000);
+    QByteArray text;
+    cutter.read(text);
+    QVERIFY2(sim.waitForError(seen, 3000), sim.errors().constData());
+}
+
+void TestCutterLink::usbRepliesInSeveralBursts()
+{
+    Simulator sim(Fast({QStringLiteral("--usb-split"), QStringLiteral("3")}), true);
+    QVERIFY(sim.ready());
+    CutterLink cutter;
+    Aim(cutter, sim, LinkKind::Usb);
+    QByteArray text;
+    const Outcome outcome = cutter.read(text);
+    QVERIFY2(outcome.done(), qPrintable(outcome.reason));
+    QCOMPARE(Built(text).rootText(), std::string("MD2.04"));
 }
 
 void TestCutterLink::portThatCannotBeOpened()
