@@ -93,19 +93,24 @@ int main(int argc, char *argv[])
         settings->setValue(QStringLiteral("Main/Auto USB"), QStringLiteral("0"));
         settings->setValue(QStringLiteral("Main/Verify delay"), QStringLiteral("200"));
     }
+    MainWindow window(std::make_unique<WidgetPrompter>());
+    window.resize(760, 560);
+    window.show();
     if (parser.isSet(screen)) {
         // Set before anything runs: a message box that a command shows is taken with the rest.
         QTimer::singleShot(parser.value(screen).toInt(), &app, [&] {
-            const QImage picture = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+            // The window's place on the screen, with whatever box stands over it.
+            const QRect frame = window.frameGeometry();
+            const QImage picture = QGuiApplication::primaryScreen()
+                                       ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
+                                       .toImage();
             const bool saved = picture.save(parser.positionalArguments().constFirst());
             std::printf("%s\n", saved ? "saved" : "failed");
             std::fflush(stdout);
             ::_exit(saved ? 0 : 1);  // from inside whatever box is open
         });
     }
-    MainWindow window(std::make_unique<WidgetPrompter>());
-    window.resize(760, 560);
-    window.show();
+
     const auto tree = window.findChild<QTreeView *>(QStringLiteral("TreeView1"));
     const auto model = static_cast<DocumentModel *>(tree->model());
     const auto selectNode = [&](const QString &node) {
