@@ -1,6 +1,7 @@
 // Times a read and a write of the simulator's default languages at 9600 baud over a real
 // pseudo-terminal: the wall time against the wire time of the bytes exchanged, and the
-// processor time this process used while it waited.
+// processor time this process used while it waited. The simulated cutter reads, too, no
+// faster than the line, so the write's figure is that of a real line.
 
 #include <cstdio>
 
@@ -11,6 +12,7 @@
 
 #include <sys/resource.h>
 
+#include "document/document.h"
 #include "link/cutter_link.h"
 
 namespace {
@@ -65,7 +67,8 @@ int main(int argc, char *argv[])
     const QString device = dir.filePath(QStringLiteral("tty"));
     QProcess simulator;
     simulator.start(QStringLiteral(TESSARO_BIN_DIR "/cutter-sim"),
-                    {QStringLiteral("--baud"), QString::number(baud), QStringLiteral("--link"), device});
+                    {QStringLiteral("--baud"), QString::number(baud), QStringLiteral("--paced-reading"),
+                     QStringLiteral("--link"), device});
     if (!simulator.waitForReadyRead(10000))
         return 1;
 

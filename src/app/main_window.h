@@ -249,6 +249,7 @@ private:
     bool loadedInitNew_ = true;
     bool autoBaud_ = false;
     bool busy_ = false;
+    QPointer<QWidget> focusBeforeBusy_;  // where the keyboard goes back to after Busy
     int dropCount_ = 0;
     int shownNode_ = -1;  // the node the right-hand panel shows
     bool shown_ = false;

@@ -5,9 +5,11 @@
 #include <initializer_list>
 
 #include <QAction>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
+#include <QTreeView>
 
 #include "editing/document_model.h"
 #include "editing/find_dialog.h"
@@ -16,6 +18,12 @@
 
 void MainWindow::enterBusyState()
 {
+    // The keyboard comes back where it was when the cutter is done: the client panel, which
+    // holds the tree and the New box, is disabled meanwhile and would lose it for good.
+    if (!busy_) {
+        QWidget *focus = QApplication::focusWidget();
+        focusBeforeBusy_ = focus && isAncestorOf(focus) ? focus : nullptr;
+    }
     busy_ = true;
     setStatusPanel(0, QStringLiteral(" Busy"));
     clientPanel_->setEnabled(false);
@@ -42,6 +50,7 @@ bool MainWindow::refusedWhileBusy()
 
 void MainWindow::enterReadyState()
 {
+    const bool wasBusy = busy_;
     busy_ = false;
     setStatusPanel(0, QStringLiteral(" Ready"));
     clientPanel_->setEnabled(true);
@@ -58,6 +67,11 @@ void MainWindow::enterReadyState()
     for (QWidget *tool : std::initializer_list<QWidget *>{findDialog_, kanjiKeyboard_}) {
         if (tool)
             tool->setEnabled(true);
+    }
+    if (wasBusy) {
+        QWidget *focus = focusBeforeBusy_ && focusBeforeBusy_->isVisible() ? focusBeforeBusy_.data() : tree_;
+        focus->setFocus(Qt::OtherFocusReason);
+        focusBeforeBusy_ = nullptr;
     }
 }
 

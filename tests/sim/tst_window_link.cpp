@@ -1,6 +1,7 @@
 // The window's Read From Cutter, Write To Cutter, Stop and port setup against cutter-sim.
 
 #include <QAction>
+#include <QApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QFileInfo>
@@ -78,6 +79,9 @@ void TestWindowLink::readBuildsAnUntitledDocument()
     makeForm(sim.devicePath());
     QCOMPARE(panel(3), QStringLiteral(" %1:115200,N,8,1,N").arg(QFileInfo(sim.devicePath()).fileName()));
     QVERIFY(form_->openCustomFile(QStringLiteral(TESSARO_TEST_DATA "/worked_example.cmf")));
+    form_->activateWindow();
+    form_->findChild<QTreeView *>(QStringLiteral("TreeView1"))->setFocus();
+    QTRY_VERIFY(form_->findChild<QTreeView *>(QStringLiteral("TreeView1"))->hasFocus());
     action("ToolsReadCutter")->trigger();
     QVERIFY(log_.errors.isEmpty());
     QCOMPARE(form_->document().rootText(), std::string("MD2.04"));
@@ -87,6 +91,9 @@ void TestWindowLink::readBuildsAnUntitledDocument()
     QVERIFY(!form_->isModified());
     QVERIFY(!form_->isBusy());
     QCOMPARE(panel(0), QStringLiteral(" Ready"));
+    // The keyboard is back in the tree, where it was before the read: the arrow keys work.
+    auto *tree = form_->findChild<QTreeView *>(QStringLiteral("TreeView1"));
+    QCOMPARE(QApplication::focusWidget(), tree);
     QVERIFY(panel(1).isEmpty() || panel(1).startsWith(QLatin1Char(' ')));
     QVERIFY(action("ToolsWriteCutter")->isEnabled());
 }
