@@ -2,6 +2,7 @@
 
 #include <csignal>
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -30,12 +31,21 @@ Run RunCli(const QStringList &args, const QString &usbSocket = {}, int interrupt
     process.start(kCli, args);
     if (!process.waitForStarted())
         return {};
+    QByteArray err;
     if (interruptAfterMs >= 0) {
+        // Ctrl+C once the exchange is under way: a busy machine may take its time to start
+        // the tool, and before it listens for Ctrl+C the system's default ends it.
+        process.setReadChannel(QProcess::StandardError);
+        for (QDeadlineTimer started(20000); !err.contains("Initializing") && !started.hasExpired();) {
+            process.waitForReadyRead(100);
+            err += process.readAllStandardError();
+        }
         QTest::qWait(interruptAfterMs);
         ::kill(static_cast<pid_t>(process.processId()), SIGINT);
     }
     process.waitForFinished(60000);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardError()};
+    err += process.readAllStandardError();
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, err};
 }
 
 } // namespace
