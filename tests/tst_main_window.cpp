@@ -35,6 +35,7 @@
 #include "fake_prompter.h"
 #include "main_window.h"
 #include "components/hyper_link.h"
+#include "components/readable_colour.h"
 #include "editing/find_dialog.h"
 #include "editing/kanji_keyboard.h"
 #include "link/cutter_link.h"
@@ -128,6 +129,7 @@ private Q_SLOTS:
     void verifyAfterWritingIsKept();
     void optionsCommand();
     void homePageGoesThroughTheLink();
+    void colorsReadInLightAndDarkPalettes();
     void communicationSetupDialog();
 
 private:
@@ -1390,7 +1392,55 @@ void TestMainWindow::homePageGoesThroughTheLink()
     });
     form_->findChild<QAction *>(QStringLiteral("mnuKaldaHomePage"))->trigger();
     QCOMPARE(opened, QStringList{form_->homePage()});
-    QCOMPARE(link->fontColor(), QColor(255, 0, 0));  // followed
+    // Followed: red, made darker where plain red would not read on the window's grey.
+    QCOMPARE(link->fontColor(), readableOn(QColor(255, 0, 0), link->parentWidget()->palette().color(QPalette::Window)));
+    QCOMPARE(link->fontColor().hue(), 0);
+}
+
+// Light and dark desktops alike: every text reads on what it is drawn on, at least 4.5 to 1.
+void TestMainWindow::colorsReadInLightAndDarkPalettes()
+{
+    const QPalette original = QApplication::palette();
+    for (const bool dark : {false, true}) {
+        QPalette palette = original;
+        if (dark) {
+            palette.setColor(QPalette::Window, QColor(45, 45, 45));
+            palette.setColor(QPalette::WindowText, QColor(230, 230, 230));
+            palette.setColor(QPalette::Base, QColor(30, 30, 30));
+            palette.setColor(QPalette::Text, QColor(230, 230, 230));
+            palette.setColor(QPalette::Highlight, QColor(53, 132, 228));
+            palette.setColor(QPalette::HighlightedText, QColor(255, 255, 255));
+        }
+        form_.reset();
+        QApplication::setPalette(palette);
+        form_ = makeForm();
+        open(kEditing);
+        typeInto(Pressure, QStringLiteral("Pression"));
+        select(Offset);
+        const QString where = dark ? QStringLiteral("dark") : QStringLiteral("light");
+        // The memos: fixed text colours on their fixed green.
+        for (const char *name : {"edtEnglish", "edtCustom", "edtNew"}) {
+            const QPalette memo = child<QPlainTextEdit>(name)->palette();
+            QVERIFY2(contrastRatio(memo.color(QPalette::Text), memo.color(QPalette::Base)) >= 4.5, name);
+            QVERIFY2(contrastRatio(memo.color(QPalette::Disabled, QPalette::Text), memo.color(QPalette::Disabled, QPalette::Base)) >= 4.5, name);
+        }
+        // The tree's changed item, selected and not.
+        QStyleOptionViewItem option;
+        option.palette = tree()->palette();
+        static_cast<ItemDelegate *>(tree()->itemDelegate())->initStyleOption(&option, model()->indexOfNode(Pressure));
+        QVERIFY2(contrastRatio(option.palette.color(QPalette::Text), option.palette.color(QPalette::Base)) >= 4.5,
+                 qPrintable(where));
+        QVERIFY2(contrastRatio(option.palette.color(QPalette::HighlightedText), option.palette.color(QPalette::Highlight)) >= 4.5,
+                 qPrintable(where));
+        // The link in all its colours.
+        auto *link = form_->findChild<HyperLink *>(QStringLiteral("HyperLink1"));
+        const QColor window = link->parentWidget()->palette().color(QPalette::Window);
+        for (const QColor &colour : {link->fontColor(), link->linkColor(), link->followedColor()})
+            QVERIFY2(contrastRatio(colour, window) >= 4.5, qPrintable(where + QLatin1Char(' ') + colour.name()));
+    }
+    form_.reset();
+    QApplication::setPalette(original);
+    form_ = makeForm();
 }
 
 void TestMainWindow::communicationSetupDialog()

@@ -23,6 +23,7 @@
 #include <QVBoxLayout>
 
 #include "components/hyper_link.h"
+#include "components/readable_colour.h"
 #include "editing/document_model.h"
 #include "editing/item_delegate.h"
 #include "editing/kanji_keyboard.h"
@@ -49,10 +50,12 @@ QPlainTextEdit *makeMemo(QWidget *parent, const char *name, bool readOnly)
     memo->setFont(font);
     QPalette palette = memo->palette();
     const QColor lightGreen(192, 220, 192);
+    // A fixed background comes with fixed text colours, whatever the desktop's palette: black
+    // (navy for the New box) and, while disabled, a grey that still reads on the green.
     palette.setColor(QPalette::Base, lightGreen);
     palette.setColor(QPalette::Disabled, QPalette::Base, lightGreen);
-    if (!readOnly)
-        palette.setColor(QPalette::Text, QColor(0, 0, 128));
+    palette.setColor(QPalette::Text, readOnly ? QColor(Qt::black) : QColor(0, 0, 128));
+    palette.setColor(QPalette::Disabled, QPalette::Text, QColor(80, 80, 80));
     memo->setPalette(palette);
     memo->setEnabled(false);
     // Menu texts are short: two lines show the longest, and the panel reads like a form.
@@ -166,10 +169,15 @@ void MainWindow::createClientPanel()
     webLink_ = new HyperLink(rightPanel_);
     webLink_->setObjectName(QStringLiteral("HyperLink1"));
     webLink_->setText(QStringLiteral("Info on Kalda website"));
-    QFont linkFont(QStringLiteral("Tahoma"));
-    linkFont.setPointSize(8);
+    // The desktop's font, a little smaller, and the link's colours as they read on this palette.
+    QFont linkFont = webLink_->font();
+    linkFont.setPointSizeF(linkFont.pointSizeF() * 0.9);
     linkFont.setUnderline(true);
     webLink_->setFont(linkFont);
+    const QColor background = rightPanel_->palette().color(QPalette::Window);
+    webLink_->setFontColor(readableOn(QColor(0, 128, 0), background));
+    webLink_->setLinkColor(readableOn(webLink_->linkColor(), background));
+    webLink_->setFollowedColor(readableOn(webLink_->followedColor(), background));
     webLink_->setCursor(Qt::PointingHandCursor);
     top->addWidget(groupLabel_, 1);
     top->addWidget(webLink_, 0, Qt::AlignRight | Qt::AlignTop);

@@ -1,5 +1,6 @@
 #include "item_delegate.h"
 
+#include "components/readable_colour.h"
 #include "document_model.h"
 
 ItemDelegate::ItemDelegate(const DocumentModel &model, std::function<HighlightOptions()> options,
@@ -21,7 +22,10 @@ void ItemDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelInd
         return;
     option->font.setBold(true);
     if (look == ItemLook::BoldColoured) {
-        option->palette.setColor(QPalette::Text, QColor(0, 0, 128));
-        option->palette.setColor(QPalette::HighlightedText, QColor(255, 255, 0));
+        // Navy, and yellow while selected, as long as they read on this palette's colours.
+        const QPalette &palette = option->palette;
+        option->palette.setColor(QPalette::Text, readableOn(QColor(0, 0, 128), palette.color(QPalette::Base)));
+        option->palette.setColor(QPalette::HighlightedText,
+                                 readableOn(QColor(255, 255, 0), palette.color(QPalette::Highlight)));
     }
 }

@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QTimer>
@@ -57,13 +58,27 @@ int main(int argc, char *argv[])
     const QCommandLineOption screen(QStringLiteral("screen"),
                                     QStringLiteral("Take the whole screen after MS milliseconds, message boxes and all"),
                                     QStringLiteral("ms"));
+    const QCommandLineOption dark(QStringLiteral("dark"), QStringLiteral("Use a dark palette, as a dark desktop gives"));
     parser.addOptions({open, select, type, commit, keyboard, kanji, options, trigger, splash, portSetup, port, then,
-                       screen});
+                       screen, dark});
     parser.addHelpOption();
     parser.process(app);
     if (parser.positionalArguments().size() != 1)
         parser.showHelp(64);
 
+    if (parser.isSet(dark)) {
+        QPalette palette = QApplication::palette();
+        palette.setColor(QPalette::Window, QColor(45, 45, 45));
+        palette.setColor(QPalette::WindowText, QColor(230, 230, 230));
+        palette.setColor(QPalette::Base, QColor(30, 30, 30));
+        palette.setColor(QPalette::AlternateBase, QColor(40, 40, 40));
+        palette.setColor(QPalette::Text, QColor(230, 230, 230));
+        palette.setColor(QPalette::Button, QColor(55, 55, 55));
+        palette.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+        palette.setColor(QPalette::Highlight, QColor(53, 132, 228));
+        palette.setColor(QPalette::HighlightedText, QColor(255, 255, 255));
+        QApplication::setPalette(palette);
+    }
     if (parser.isSet(splash)) {
         // The splash on a desktop: only what its window region keeps covers the background.
         SplashScreen window;

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QColor>
+
+// The contrast of two colours as screen-reading guidelines measure it: 1 for the same
+// luminance up to 21 for black on white.
+double contrastRatio(const QColor &a, const QColor &b);
+
+// `preferred` when it reads on `background` with at least `ratio`; otherwise the same hue
+// made lighter on a dark background or darker on a light one until it does.
+QColor readableOn(const QColor &preferred, const QColor &background, double ratio = 4.5);
