@@ -308,3 +308,18 @@ QByteArray BlockLines(const Document &document)
     }
     return QByteArray::fromStdString(out);
 }
+
+QByteArray BuiltInBlockLinesWithOneChange()
+{
+    Simulator sim({QStringLiteral("--baud"), kFastBaud});
+    if (!sim.ready())
+        return {};
+    const auto talk = openLink(LinkKind::Serial, sim);
+    if (!talk || talk->exchange("\x1b;@:\n") != "\r\n>" || talk->exchange("SET LANGUAGE CUSTOM.") != "\r\n>")
+        return {};
+    const QByteArray block = talk->exchange("READ_LANGUAGE.");
+    if (!block.endsWith("\"\r\n\r\n\r\n>"))
+        return {};
+    QByteArray lines = block.chopped(5).replace("\"Druck\"", "\"Kraft\"");
+    return lines.count("\"Kraft\"") == 1 ? lines : QByteArray();
+}

@@ -105,6 +105,10 @@ int UsbOpenFile(const char *name);
 // one language text. Empty when a reply is missing.
 QByteArray ReadLanguageText(TestLink &link);
 
+// The simulator's built-in custom language as the block lines of a write, with "Druck"
+// changed to "Kraft": a write the cutter takes. Empty when the simulator did not answer.
+QByteArray BuiltInBlockLinesWithOneChange();
+
 // The block lines the program writes for `document`: group lines with the English names,
 // item lines with each item's text to send, a blank line before every group but the first.
 QByteArray BlockLines(const Document &document);

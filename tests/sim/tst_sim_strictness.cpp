@@ -39,17 +39,8 @@ private:
 
 void TestSimStrictness::initTestCase()
 {
-    Simulator sim(Fast());
-    QVERIFY(sim.ready());
-    const auto talk = openLink(LinkKind::Serial, sim);
-    QVERIFY(talk);
-    QCOMPARE(talk->exchange("\x1b;@:\n"), kPrompt);
-    QCOMPARE(talk->exchange("SET LANGUAGE CUSTOM."), kPrompt);
-    const QByteArray block = talk->exchange("READ_LANGUAGE.");
-    QVERIFY(block.endsWith("\"\r\n\r\n\r\n>"));
-    blockLines_ = block.chopped(5).replace("\"Druck\"", "\"Kraft\"");
-    QCOMPARE(blockLines_.count("\"Kraft\""), 1);
-    QCOMPARE(sim.terminate(), 0);
+    blockLines_ = BuiltInBlockLinesWithOneChange();
+    QVERIFY(!blockLines_.isEmpty());
 }
 
 void TestSimStrictness::conversations_data()

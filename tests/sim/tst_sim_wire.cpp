@@ -145,15 +145,8 @@ private:
 
 void TestSimWire::initTestCase()
 {
-    Simulator sim(Fast());
-    QVERIFY(sim.ready());
-    const auto talk = openLink(LinkKind::Serial, sim);
-    QVERIFY(talk);
-    QCOMPARE(talk->exchange("\x1b;@:\n"), kPrompt);
-    QCOMPARE(talk->exchange("SET LANGUAGE CUSTOM."), kPrompt);
-    const QByteArray block = talk->exchange("READ_LANGUAGE.");
-    QVERIFY(block.endsWith("\"\r\n\r\n\r\n>"));
-    blockLines_ = block.chopped(5).replace("\"Druck\"", "\"Kraft\"");
+    blockLines_ = BuiltInBlockLinesWithOneChange();
+    QVERIFY(!blockLines_.isEmpty());
 }
 
 void TestSimWire::usbRepliesInBursts_data()
