@@ -62,6 +62,7 @@ package: setup
 	@rm -f $(PACKAGE_BUILD)/tessaro_*.deb $(BUILD)/tessaro_*.deb
 	@cd $(PACKAGE_BUILD) && cpack -G DEB >/dev/null
 	@mv $(PACKAGE_BUILD)/tessaro_*.deb $(BUILD)/
+	@lintian --fail-on error,warning $(BUILD)/tessaro_*.deb
 	@ls $(BUILD)/tessaro_*.deb
 
 package-check: package
