@@ -30,9 +30,11 @@ struct Run {
     QString out;
 };
 
-Run runProgram(const QString &program, const QStringList &arguments)
+Run runProgram(const QString &program, const QStringList &arguments,
+               const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
 {
     QProcess process;
+    process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.start(QStringLiteral(TESSARO_BIN_DIR "/") + program, arguments);
     if (!process.waitForFinished(60000))
@@ -120,9 +122,9 @@ void TestDesktopIntegration::versionIsTheProjects()
 {
     QFETCH(QString, program);
     // No display is needed: the window program answers before it starts its application.
-    qputenv("QT_QPA_PLATFORM", "none-such");
-    const Run run = runProgram(program, {QStringLiteral("--version")});
-    qunsetenv("QT_QPA_PLATFORM");
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("none-such"));
+    const Run run = runProgram(program, {QStringLiteral("--version")}, environment);
     QCOMPARE(run.status, 0);
     QCOMPARE(run.out, program + QStringLiteral(" " TESSARO_VERSION "\n"));
 }
