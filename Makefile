@@ -1,14 +1,17 @@
-# Tessaro: `make run` starts the program, `make test` builds with sanitizers and runs every test.
-# Both install what is missing first (scripts/setup).
+# Tessaro: `make run` starts the program, `make test` builds with sanitizers and runs every test,
+# `make package` makes the Debian package build/tessaro_<version>_<arch>.deb and
+# `make package-check` installs it into a fresh Debian 12 root and tries it there.
+# All install what is missing first (scripts/setup).
 
 BUILD      := build
 ASAN_BUILD := build/asan
 BENCH_BUILD:= build/bench-release
 FUZZ_BUILD := build/libfuzzer
+PACKAGE_BUILD := build/package
 FUZZ_SECONDS ?= 60
 JOBS       ?= $(shell nproc)
 
-.PHONY: all setup build test run bench fuzz clean
+.PHONY: all setup build test run bench fuzz package package-check clean
 
 all: build
 
@@ -45,6 +48,25 @@ fuzz: setup
 		-artifact_prefix=$(FUZZ_BUILD)/ $(FUZZ_BUILD)/corpus fuzz/corpus
 	@$(FUZZ_BUILD)/bin/fuzz_cutter_replies -max_total_time=$(FUZZ_SECONDS) -max_len=65536 \
 		-artifact_prefix=$(FUZZ_BUILD)/ $(FUZZ_BUILD)/corpus-replies fuzz/corpus-replies
+
+# Built as Debian builds its packages: with the flags of dpkg-buildflags (hardening included)
+# and no build type of CMake's own, installed under /usr; CPack then packs the install rules.
+package: setup
+	@export DEB_BUILD_MAINT_OPTIONS=hardening=+all && \
+	cmake -S . -B $(PACKAGE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=None -DCMAKE_INSTALL_PREFIX=/usr \
+		-DTESSARO_TESTS=OFF \
+		-DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CXXFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
+		-DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)" \
+		-DCMAKE_SHARED_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)" >/dev/null
+	@cmake --build $(PACKAGE_BUILD) -j $(JOBS)
+	@rm -f $(PACKAGE_BUILD)/tessaro_*.deb $(BUILD)/tessaro_*.deb
+	@cd $(PACKAGE_BUILD) && cpack -G DEB >/dev/null
+	@mv $(PACKAGE_BUILD)/tessaro_*.deb $(BUILD)/
+	@lintian --fail-on error,warning $(BUILD)/tessaro_*.deb
+	@ls $(BUILD)/tessaro_*.deb
+
+package-check: package
+	@scripts/package-check $(BUILD)/tessaro_*.deb
 
 clean:
 	rm -rf $(BUILD)

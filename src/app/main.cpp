@@ -1,5 +1,9 @@
 // Tessaro: one main window per user; a second start brings the running one to the front.
 
+#include <cstdio>
+#include <optional>
+#include <string_view>
+
 #include <QApplication>
 #include <QTimer>
 
@@ -8,12 +12,49 @@
 #include "single_instance.h"
 #include "splash.h"
 
+namespace {
+
+constexpr std::string_view kUsage =
+    "Usage: tessaro [FILE]\n"
+    "\n"
+    "Tessaro edits the custom front-panel menu language of Kalda vinyl cutters.\n"
+    "FILE is a custom menu file (.cmf) to open; when Tessaro already runs, its window comes to\n"
+    "the front instead and FILE is not opened.\n"
+    "\n"
+    "Options:\n"
+    "  --help     show this text\n"
+    "  --version  show the version\n";
+
+// Answered before the application starts, so they work without a display.
+std::optional<int> answerInformationOption(int argc, char *argv[])
+{
+    if (argc != 2)
+        return std::nullopt;
+    const std::string_view option = argv[1];
+    if (option == "--version") {
+        std::printf("tessaro %s\n", TESSARO_VERSION);
+        return 0;
+    }
+    if (option == "--help" || option == "-h") {
+        std::fwrite(kUsage.data(), 1, kUsage.size(), stdout);
+        return 0;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
+    if (const std::optional<int> status = answerInformationOption(argc, argv))
+        return *status;
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tessaro"));
     QApplication::setOrganizationName(QStringLiteral("Tessaro"));
     QApplication::setApplicationVersion(QStringLiteral(TESSARO_VERSION));
+    // The desktop entry's name, so that Wayland shells find its icon for the window.
+    QGuiApplication::setDesktopFileName(QStringLiteral("tessaro"));
 
     SingleInstance instance;
     if (!instance.claim()) {

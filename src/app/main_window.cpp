@@ -77,7 +77,7 @@ void initTessaroResources();
 QString manualFolder()
 {
     const QStringList candidates = {
-        QCoreApplication::applicationDirPath() + QStringLiteral("/../share/tessaro/manual"),
+        QCoreApplication::applicationDirPath() + QStringLiteral("/" TESSARO_MANUAL_FROM_BIN),
         QStringLiteral(TESSARO_SOURCE_DIR "/docs/manual"),
     };
     for (const QString &folder : candidates) {
