@@ -116,6 +116,7 @@ void TestDesktopIntegration::versionIsTheProjects_data()
     QTest::addColumn<QString>("program");
     QTest::newRow("tessaro") << QStringLiteral("tessaro");
     QTest::newRow("tessaro-cli") << QStringLiteral("tessaro-cli");
+    QTest::newRow("cutter-sim") << QStringLiteral("cutter-sim");
 }
 
 void TestDesktopIntegration::versionIsTheProjects()

@@ -131,6 +131,10 @@ int main(int argc, char *argv[])
         std::fwrite(kUsage.data(), 1, kUsage.size(), stdout);
         return Success;
     }
+    if (parsed.version) {
+        std::fputs("cutter-sim " TESSARO_VERSION "\n", stdout);
+        return Success;
+    }
     if (!parsed.options) {
         logLine(parsed.error.toLocal8Bit().toStdString());
         std::fputc('\n', stderr);

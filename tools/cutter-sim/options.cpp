@@ -56,6 +56,7 @@ Options:
   --fault NAME[=N]    misbehave (see Faults); may be given more than once
   --verbose           log every command and reply on standard error
   --help              show this text
+  --version           show the version
 
 Commands and replies (the same bytes on both links):
   "\x1b;@:\n", "\x1b;@:"     CR LF ">"; begins a conversation, with the English language
@@ -236,6 +237,10 @@ ParsedArguments parseArguments(const QStringList &arguments)
         const QString &argument = arguments[i];
         if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
             result.help = true;
+            return result;
+        }
+        if (argument == QLatin1String("--version")) {
+            result.version = true;
             return result;
         }
         if (argument == QLatin1String("--exit-after-write")) {

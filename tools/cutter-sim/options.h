@@ -44,6 +44,7 @@ struct SimOptions {
 struct ParsedArguments {
     std::optional<SimOptions> options;  // none when help was asked for or on an error
     bool help = false;
+    bool version = false;
     QString error;
 };
 
