@@ -41,8 +41,8 @@ bool replaceContents(QFile &file, const char *bytes, qint64 size)
 
 // Writes `data` over the file at `path` itself. A write that fails halfway would leave a mix of
 // new and old, so the old content is read first and written back when the new one cannot be
-// written whole; it needs no more room than the file already had. The file is
-// opened without truncating it, so a backup made by `beforeReplace` still copies the old content.
+// written whole; it needs no more room than the file already had. The file is opened without
+// truncating it, so a backup made by `beforeReplace` still copies the old content.
 FileResult writeInPlace(const QString &path, std::string_view data,
                         const std::function<void()> &beforeReplace)
 {
