@@ -1,9 +1,13 @@
+#include <cerrno>
 #include <csignal>
 #include <memory>
+#include <sys/fsuid.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -32,6 +36,39 @@ private:
     rlimit saved_{};
 };
 
+// Root may create files in any folder, so a folder without write permission stops nobody here.
+// For the life of the object this thread's file access is checked as the user "nobody"
+// instead, which takes root's override of permissions away from it; a user other than root
+// is checked as itself already. Only the file system sees the change, and only this thread.
+class FileAccessAsNobody final {
+public:
+    FileAccessAsNobody()
+    {
+        if (geteuid() != 0)
+            return;
+        setfsuid(kNobody);
+        changed_ = setfsuid(static_cast<uid_t>(-1)) == kNobody;
+    }
+    ~FileAccessAsNobody()
+    {
+        if (changed_)
+            setfsuid(0);
+    }
+    FileAccessAsNobody(const FileAccessAsNobody &) = delete;
+    FileAccessAsNobody &operator=(const FileAccessAsNobody &) = delete;
+
+    // Whether folder and file permissions now hold for this thread.
+    bool permissionsHold() const { return changed_ || geteuid() != 0; }
+
+private:
+    static constexpr uid_t kNobody = 65534;
+    bool changed_ = false;
+};
+
+constexpr auto kEveryoneReads = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther
+        | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+constexpr auto kEveryoneWrites = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+
 } // namespace
 
 class TestCustomMenuFile final : public QObject {
@@ -43,6 +80,11 @@ private Q_SLOTS:
         dir_ = std::make_unique<QTemporaryDir>();
         QVERIFY(dir_->isValid());
     }
+    void cleanup()
+    {
+        // A user other than root could not remove what the read-only folder holds.
+        QFile::setPermissions(path(QStringLiteral("shared")), kEveryoneReads | QFile::WriteOwner);
+    }
     void writesWorkedExampleByteForByte();
     void savedFileReopens();
     void mergesOnlyAfterSaving_data();
@@ -53,12 +95,17 @@ private Q_SLOTS:
     void noBackupWhenOff();
     void failedWriteChangesNothing();
     void uncreatableFileReportsTheReason();
+    void unwritableFileNamesThePathOnce();
+    void savesInPlaceWhenTheFolderRefusesNewFiles_data();
+    void savesInPlaceWhenTheFolderRefusesNewFiles();
+    void failedInPlaceWritePutsTheOldFileBack();
     void textWithSeparatorSavesButCannotReopen();
     void loadReportsUnreadableAndInvalidFiles();
     void emptyDocumentRoundTrips();
 
 private:
     QString path(const QString &name) const { return dir_->filePath(name); }
+    void makeSharedFolder(const QByteArray &oldContent);
     std::unique_ptr<QTemporaryDir> dir_;
 };
 
@@ -194,6 +241,106 @@ void TestCustomMenuFile::uncreatableFileReportsTheReason()
     QVERIFY(!folder.ok());
     QVERIFY2(folder.error.contains(QStringLiteral("folder")), qPrintable(folder.error));
     QCOMPARE(std::string(document.itemAt(3)->customText()), std::string("Offset"));
+}
+
+void TestCustomMenuFile::unwritableFileNamesThePathOnce()
+{
+    const QString file = path(QStringLiteral("menu.cmf"));
+    WriteFile(file, "the old file");
+    QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    QVERIFY(QFile::setPermissions(dir_->path(), kEveryoneReads | QFile::WriteOwner));
+    Document document = WorkedExampleTree();
+    FileResult result;
+    {
+        const FileAccessAsNobody nobody;
+        if (!nobody.permissionsHold())
+            QSKIP("file access cannot be checked as another user here");
+        result = saveCustomFile(document, file, {true, false});
+    }
+    QVERIFY(!result.ok());
+    QCOMPARE(result.error.count(file), 1);
+    QVERIFY2(result.error.contains(QStringLiteral("Permission denied")), qPrintable(result.error));
+    QCOMPARE(ReadFile(file), QByteArray("the old file"));
+    QCOMPARE(std::string(document.itemAt(3)->customText()), std::string("Offset"));
+}
+
+// shared/menu.cmf may be written by anyone, but its folder takes no new files; links/ may be
+// written and holds links/menu.cmf, a link to it.
+void TestCustomMenuFile::makeSharedFolder(const QByteArray &oldContent)
+{
+    QVERIFY(QFile::setPermissions(dir_->path(), kEveryoneReads | QFile::WriteOwner));
+    QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("shared")));
+    QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("links")));
+    const QString shared = path(QStringLiteral("shared/menu.cmf"));
+    WriteFile(shared, oldContent);
+    QVERIFY(QFile::setPermissions(shared, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther
+                                                 | kEveryoneWrites));
+    QVERIFY(QFile::link(shared, path(QStringLiteral("links/menu.cmf"))));
+    QVERIFY(QFile::setPermissions(path(QStringLiteral("links")), kEveryoneReads | kEveryoneWrites));
+    QVERIFY(QFile::setPermissions(path(QStringLiteral("shared")), kEveryoneReads));
+}
+
+void TestCustomMenuFile::savesInPlaceWhenTheFolderRefusesNewFiles_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QByteArray>("oldContent");
+    QTest::addColumn<QString>("backup");  // empty: none can be made
+    // The old file is longer than the new one, so what is left of it must be cut off.
+    QTest::newRow("in the folder itself, no room for a backup")
+            << "shared/menu.cmf" << QByteArray(400, 'x') << QString();
+    QTest::newRow("through a link, the backup beside the link")
+            << "links/menu.cmf" << QByteArray("the old file") << "links/menu.bak";
+}
+
+void TestCustomMenuFile::savesInPlaceWhenTheFolderRefusesNewFiles()
+{
+    QFETCH(QString, target);
+    QFETCH(QByteArray, oldContent);
+    QFETCH(QString, backup);
+    makeSharedFolder(oldContent);
+    if (QTest::currentTestFailed())
+        return;
+    Document document = WorkedExampleTree();
+    FileResult result;
+    {
+        const FileAccessAsNobody nobody;
+        if (!nobody.permissionsHold())
+            QSKIP("file access cannot be checked as another user here");
+        QVERIFY(!QFile(path(QStringLiteral("shared/new.cmf"))).open(QIODevice::WriteOnly));
+        result = saveCustomFile(document, path(target), {true, false});
+    }
+    QVERIFY2(result.ok(), qPrintable(result.error));
+    QCOMPARE(ReadFile(path(QStringLiteral("shared/menu.cmf"))), WorkedExampleFile());
+    QVERIFY(QFileInfo(path(QStringLiteral("links/menu.cmf"))).isSymLink());
+    QCOMPARE(QDir(path(QStringLiteral("shared"))).entryList(QDir::Files), QStringList{"menu.cmf"});
+    if (!backup.isEmpty())
+        QCOMPARE(ReadFile(path(backup)), oldContent);
+    QCOMPARE(std::string(document.itemAt(3)->customText()), std::string("Versatz"));
+}
+
+void TestCustomMenuFile::failedInPlaceWritePutsTheOldFileBack()
+{
+    makeSharedFolder("the old file");
+    if (QTest::currentTestFailed())
+        return;
+    const QString file = path(QStringLiteral("shared/menu.cmf"));
+    Document document = WorkedExampleTree();
+    FileResult result;
+    {
+        const FileAccessAsNobody nobody;
+        if (!nobody.permissionsHold())
+            QSKIP("file access cannot be checked as another user here");
+        const FileSizeLimit limit(100);  // the document needs 160 bytes
+        result = saveCustomFile(document, file, {true, false});
+    }
+    QVERIFY(!result.ok());
+    QCOMPARE(result.error.count(file), 1);
+    QVERIFY2(result.error.endsWith(QStringLiteral(". ") + qt_error_string(EFBIG)),
+             qPrintable(result.error));
+    QCOMPARE(ReadFile(file), QByteArray("the old file"));
+    QCOMPARE(QDir(path(QStringLiteral("shared"))).entryList(QDir::Files), QStringList{"menu.cmf"});
+    QCOMPARE(std::string(document.itemAt(3)->customText()), std::string("Offset"));
+    QCOMPARE(std::string(document.itemAt(3)->newText()), std::string("Versatz"));
 }
 
 void TestCustomMenuFile::textWithSeparatorSavesButCannotReopen()
