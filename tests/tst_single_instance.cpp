@@ -1,5 +1,7 @@
 #include <csignal>
 
+#include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
@@ -22,6 +24,7 @@ private Q_SLOTS:
     void init();
     void secondCopyRaisesTheFirstAndEnds();
     void lockOfADeadCopyIsTakenOver();
+    void aLockThatCannotBeMadeStopsTheStartWithAWord();
 
 private:
     void startTessaro(QProcess &process, const QStringList &arguments = {});
@@ -85,6 +88,29 @@ void TestSingleInstance::lockOfADeadCopyIsTakenOver()
     SingleInstance next;
     QVERIFY(next.claim());
     QVERIFY(SingleInstance::askRunningCopyToRaise());
+}
+
+// A start that cannot take its lock is no second copy: it says why and ends with a failure,
+// instead of ending quietly as a second copy does.
+void TestSingleInstance::aLockThatCannotBeMadeStopsTheStartWithAWord()
+{
+    QVERIFY(QDir().mkpath(SingleInstance::lockPath()));  // a folder where the lock file goes
+    QProcess process;
+    startTessaro(process);
+    process.setReadChannel(QProcess::StandardError);
+    QByteArray err;
+    for (QDeadlineTimer started(20000); !err.contains("cannot start") && !started.hasExpired();) {
+        process.waitForReadyRead(100);
+        err += process.readAllStandardError();
+    }
+    QVERIFY2(err.contains("Tessaro cannot start. The lock file " + SingleInstance::lockPath().toLocal8Bit() +
+                          " cannot be made"),
+             err.constData());
+    // The box waits for the user; a second copy would have ended by now with status 0.
+    QVERIFY(!process.waitForFinished(500));
+    process.kill();
+    process.waitForFinished();
+    QVERIFY(QDir().rmdir(SingleInstance::lockPath()));
 }
 
 QTEST_GUILESS_MAIN(TestSingleInstance)

@@ -1,10 +1,12 @@
 // Tessaro: one main window per user; a second start brings the running one to the front.
 
 #include <cstdio>
+#include <exception>
 #include <optional>
 #include <string_view>
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QTimer>
 
 #include "main_window.h"
@@ -42,6 +44,20 @@ std::optional<int> answerInformationOption(int argc, char *argv[])
     return std::nullopt;
 }
 
+// A program that cannot start says why, on standard error for a terminal and in a box for the
+// desktop, and ends with a status that says it failed.
+int startupFailed(const QString &reason)
+{
+    std::fprintf(stderr, "Tessaro cannot start. %s\n", reason.toLocal8Bit().constData());
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Tessaro"), QStringLiteral("Tessaro cannot start."),
+                    QMessageBox::Ok);
+    box.setInformativeText(reason);
+    box.exec();
+    return 1;
+}
+
+int runWindow(QApplication &app, SingleInstance &instance);
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -58,11 +74,23 @@ int main(int argc, char *argv[])
 
     SingleInstance instance;
     if (!instance.claim()) {
+        if (!instance.failure().isEmpty())
+            return startupFailed(instance.failure());
         // Another copy runs: it comes to the front, and a file named here is not opened.
         SingleInstance::askRunningCopyToRaise();
         return 0;
     }
+    try {
+        return runWindow(app, instance);
+    } catch (const std::exception &error) {
+        return startupFailed(QString::fromLocal8Bit(error.what()));
+    }
+}
 
+namespace {
+
+int runWindow(QApplication &app, SingleInstance &instance)
+{
     SplashScreen splash;
     splash.show();
     QCoreApplication::processEvents();
@@ -82,3 +110,5 @@ int main(int argc, char *argv[])
     splash.raise();
     return app.exec();
 }
+
+} // namespace

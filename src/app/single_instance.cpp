@@ -45,7 +45,23 @@ bool SingleInstance::claim()
     lock_ = std::make_unique<QLockFile>(lockPath());
     // A lock left by a copy that died is taken over; age alone never makes it stale.
     lock_->setStaleLockTime(0);
-    if (!lock_->tryLock(0))
+    // Held by a running copy, the lock names it; a lock that names nobody and cannot be taken
+    // over (a folder in its place, say) is no copy but a fault. A copy that is starting at this
+    // moment may not have written its name yet: it gets a moment.
+    const auto heldByACopy = [this] {
+        qint64 pid = 0;
+        QString host;
+        QString application;
+        return lock_->error() == QLockFile::LockFailedError && lock_->getLockInfo(&pid, &host, &application);
+    };
+    if (!lock_->tryLock(0) && !heldByACopy() && !lock_->tryLock(200) && !heldByACopy()) {
+        failure_ = QStringLiteral("The lock file %1 cannot be made (%2).")
+                       .arg(lockPath(), lock_->error() == QLockFile::PermissionError
+                                            ? QStringLiteral("no permission to write it")
+                                            : QStringLiteral("something that is no lock file is in its place"));
+        return false;
+    }
+    if (!lock_->isLocked())
         return false;
     // The socket file of a copy that died may still be there; we hold the lock, so it is ours.
     QLocalServer::removeServer(serverPath());

@@ -15,8 +15,10 @@ class SingleInstance final : public QObject {
 public:
     explicit SingleInstance(QObject *parent = nullptr);
 
-    // True when this is the first copy; it then listens for later ones.
+    // True when this is the first copy; it then listens for later ones. False for a later copy,
+    // and when the lock cannot be taken at all: failure() then says why.
     bool claim();
+    const QString &failure() const { return failure_; }
     // Asks the running copy to come to the front; false when it cannot be reached.
     static bool askRunningCopyToRaise();
 
@@ -28,5 +30,6 @@ Q_SIGNALS:
 
 private:
     std::unique_ptr<QLockFile> lock_;
+    QString failure_;
     QLocalServer server_;
 };
