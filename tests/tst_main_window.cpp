@@ -1402,15 +1402,7 @@ void TestMainWindow::colorsReadInLightAndDarkPalettes()
 {
     const QPalette original = QApplication::palette();
     for (const bool dark : {false, true}) {
-        QPalette palette = original;
-        if (dark) {
-            palette.setColor(QPalette::Window, QColor(45, 45, 45));
-            palette.setColor(QPalette::WindowText, QColor(230, 230, 230));
-            palette.setColor(QPalette::Base, QColor(30, 30, 30));
-            palette.setColor(QPalette::Text, QColor(230, 230, 230));
-            palette.setColor(QPalette::Highlight, QColor(53, 132, 228));
-            palette.setColor(QPalette::HighlightedText, QColor(255, 255, 255));
-        }
+        const QPalette palette = dark ? darkPalette(original) : original;
         form_.reset();
         QApplication::setPalette(palette);
         form_ = makeForm();

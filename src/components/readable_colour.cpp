@@ -38,3 +38,17 @@ QColor readableOn(const QColor &preferred, const QColor &background, double rati
     }
     return colour.toRgb();
 }
+
+QPalette darkPalette(QPalette base)
+{
+    base.setColor(QPalette::Window, QColor(45, 45, 45));
+    base.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    base.setColor(QPalette::Base, QColor(30, 30, 30));
+    base.setColor(QPalette::AlternateBase, QColor(40, 40, 40));
+    base.setColor(QPalette::Text, QColor(230, 230, 230));
+    base.setColor(QPalette::Button, QColor(55, 55, 55));
+    base.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+    base.setColor(QPalette::Highlight, QColor(53, 132, 228));
+    base.setColor(QPalette::HighlightedText, QColor(255, 255, 255));
+    return base;
+}

@@ -25,6 +25,7 @@
 #include "ui/port_setup_dialog.h"
 #include "ui/options_dialog.h"
 #include "app_settings.h"
+#include "components/readable_colour.h"
 #include "main_window.h"
 #include "prompter.h"
 #include "splash.h"
@@ -66,19 +67,8 @@ int main(int argc, char *argv[])
     if (parser.positionalArguments().size() != 1)
         parser.showHelp(64);
 
-    if (parser.isSet(dark)) {
-        QPalette palette = QApplication::palette();
-        palette.setColor(QPalette::Window, QColor(45, 45, 45));
-        palette.setColor(QPalette::WindowText, QColor(230, 230, 230));
-        palette.setColor(QPalette::Base, QColor(30, 30, 30));
-        palette.setColor(QPalette::AlternateBase, QColor(40, 40, 40));
-        palette.setColor(QPalette::Text, QColor(230, 230, 230));
-        palette.setColor(QPalette::Button, QColor(55, 55, 55));
-        palette.setColor(QPalette::ButtonText, QColor(230, 230, 230));
-        palette.setColor(QPalette::Highlight, QColor(53, 132, 228));
-        palette.setColor(QPalette::HighlightedText, QColor(255, 255, 255));
-        QApplication::setPalette(palette);
-    }
+    if (parser.isSet(dark))
+        QApplication::setPalette(darkPalette(QApplication::palette()));
     if (parser.isSet(splash)) {
         // The splash on a desktop: only what its window region keeps covers the background.
         SplashScreen window;
