@@ -235,7 +235,7 @@ bool CutterLink::interrupted(CutterExchange &exchange, const QDeadlineTimer &dea
     } else {
         return false;
     }
-    if (!exchange.outcome().done() && exchange.outcome().kind == Outcome::Kind::Failed)
+    if (exchange.outcome().failed())
         Q_EMIT sendingStopped(exchange.outcome().reason);
     return true;
 }
