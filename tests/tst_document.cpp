@@ -53,6 +53,8 @@ private Q_SLOTS:
     void fromRecordsChecksStructure();
     void mergesNewTexts_data();
     void mergesNewTexts();
+    void tellsTranslatedItems_data();
+    void tellsTranslatedItems();
 };
 
 void TestDocument::startsWithRootAlone()
@@ -307,6 +309,48 @@ void TestDocument::problemsSayWhereAndWhy()
     QCOMPARE(describeTextProblem(QStringLiteral("menu.cmf"), *problem),
              line > 0 ? QStringLiteral("menu.cmf, line %1: %2").arg(line).arg(reason)
                       : QStringLiteral("menu.cmf: ") + reason);
+}
+
+
+void TestDocument::tellsTranslatedItems_data()
+{
+    QTest::addColumn<int>("maxLength");
+    QTest::addColumn<QByteArray>("english");
+    QTest::addColumn<QByteArray>("custom");
+    QTest::addColumn<QByteArray>("typed");
+    QTest::addColumn<bool>("needsTranslation");
+    QTest::addColumn<bool>("translated");
+    QTest::newRow("untouched") << 16 << QByteArray("Pressure") << QByteArray("Pressure")
+                               << QByteArray() << true << false;
+    QTest::newRow("custom text differs") << 16 << QByteArray("Pressure") << QByteArray("Druck")
+                                         << QByteArray() << true << true;
+    QTest::newRow("typed text differs") << 16 << QByteArray("Pressure") << QByteArray("Pressure")
+                                        << QByteArray("Druck") << true << true;
+    QTest::newRow("typed back to English") << 16 << QByteArray("Pressure") << QByteArray("Druck")
+                                           << QByteArray("Pressure") << true << false;
+    QTest::newRow("custom text empty") << 16 << QByteArray("Pressure") << QByteArray()
+                                       << QByteArray() << true << false;
+    QTest::newRow("empty English, text given") << 16 << QByteArray() << QByteArray()
+                                               << QByteArray("Neu") << true << true;
+    QTest::newRow("empty English, nothing given") << 16 << QByteArray() << QByteArray()
+                                                  << QByteArray() << true << false;
+    QTest::newRow("no room on the display") << 0 << QByteArray() << QByteArray("x")
+                                            << QByteArray() << false << false;
+}
+
+void TestDocument::tellsTranslatedItems()
+{
+    QFETCH(int, maxLength);
+    QFETCH(QByteArray, english);
+    QFETCH(QByteArray, custom);
+    QFETCH(QByteArray, typed);
+    QFETCH(bool, needsTranslation);
+    QFETCH(bool, translated);
+    MenuItem item(maxLength, english.toStdString());
+    item.setCustomText(custom.toStdString());
+    item.setNewText(typed.toStdString());
+    QCOMPARE(item.needsTranslation(), needsTranslation);
+    QCOMPARE(item.isTranslated(), translated);
 }
 
 QTEST_APPLESS_MAIN(TestDocument)

@@ -57,6 +57,14 @@ public:
     // What the cutter gets for this item: the typed text, or the custom text if none.
     std::string_view textToSend() const { return newText().empty() ? customText() : newText(); }
 
+    // An item the cutter has no room to show any text for takes no part in translation work.
+    bool needsTranslation() const { return maxLength_ > 0; }
+    // The text it would be written with says something other than the English text.
+    bool isTranslated() const
+    {
+        return needsTranslation() && !textToSend().empty() && textToSend() != englishText();
+    }
+
 private:
     void setTexts(std::string_view english, std::string_view custom, std::string_view typed);
 
