@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
+#include <QDockWidget>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -18,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStatusBar>
@@ -125,6 +127,7 @@ private Q_SLOTS:
     void kanjiKeyboardTypesIntoNew();
     void everyByteSurvivesBrowsing();
     void kanjiKeyboardKeepsItsState();
+    void kanjiKeyboardIsAPanelOfTheWindow();
     void optionsDialog();
     void verifyAfterWritingIsKept();
     void optionsCommand();
@@ -862,7 +865,7 @@ void TestMainWindow::runSettingsSession()
     log_.port = port;
     action("ConfigPort")->trigger();
     action("ViewKanji")->trigger();
-    auto *keyboard = form_->findChild<QDialog *>(QStringLiteral("KanjiDlg"));
+    auto *keyboard = form_->findChild<QDockWidget *>(QStringLiteral("KanjiDlg"));
     QVERIFY(keyboard);
     keyboard->findChild<QCheckBox *>(QStringLiteral("cbKanji"))->click();
     keyboard->findChild<QPushButton *>(QStringLiteral("btnCAPS"))->click();
@@ -892,13 +895,18 @@ void TestMainWindow::settingsFileIsTheOneOfEarlierVersions()
     }
     const QSettings actual(written, QSettings::IniFormat);
     const QSettings expected(expectedPath, QSettings::IniFormat);
-    // Keys that later versions added; the earlier one ignores them.
-    const QStringList added{QStringLiteral("Main/Verify write")};
+    // Keys that later versions added; the earlier one ignores them. The keyboard became a
+    // panel of the window: where it sits is part of the window's state, no longer a placement.
+    const QStringList added{QStringLiteral("Main/Verify write"), QStringLiteral("Kanji/Dock")};
+    const QStringList dropped{QStringLiteral("Kanji/Placement")};
     QStringList keys = actual.allKeys();
     for (const QString &key : added)
         QVERIFY2(keys.removeOne(key), qPrintable(key));
-    QCOMPARE(keys, expected.allKeys());
-    for (const QString &key : expected.allKeys())
+    QStringList expectedKeys = expected.allKeys();
+    for (const QString &key : dropped)
+        QVERIFY2(expectedKeys.removeOne(key), qPrintable(key));
+    QCOMPARE(keys, expectedKeys);
+    for (const QString &key : std::as_const(expectedKeys))
         QVERIFY2(actual.value(key) == expected.value(key), qPrintable(key));
 
     // The earlier version's file, read by this one.
@@ -1299,7 +1307,7 @@ void TestMainWindow::kanjiKeyboardKeepsItsState()
     keyboard->pressCaps();
     keyboard->findChild<QCheckBox *>(QStringLiteral("cbKanji"))->click();
     keyboard->toggleLargeFont();
-    const QSize large = keyboard->size();
+    const QSize large = keyboard->widget()->size();
     form_.reset();
 
     form_ = makeForm();
@@ -1311,8 +1319,67 @@ void TestMainWindow::kanjiKeyboardKeepsItsState()
     QVERIFY(keyboard->state().shift);
     QVERIFY(keyboard->state().kanji);
     QVERIFY(keyboard->largeFont());
-    QCOMPARE(keyboard->size(), large);
+    QCOMPARE(keyboard->widget()->size(), large);
     QCOMPARE(keyboard->keyButton(23)->text(), QString(QChar(65 + 128)));
+}
+
+// The keyboard is part of the window: docked under the right-hand panel at first, below the box
+// it types into, never above other windows; clicking its keys leaves the focus in the New box;
+// floated, it stays where it was put across a restart.
+void TestMainWindow::kanjiKeyboardIsAPanelOfTheWindow()
+{
+    open(kEditing);
+    select(Offset);
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    newTextEdit()->setFocus();
+    action("ViewKanji")->trigger();
+    auto *keyboard = form_->findChild<KanjiKeyboard *>(QStringLiteral("KanjiDlg"));
+    QVERIFY(keyboard);
+    QTRY_VERIFY(keyboard->isVisible());
+    auto *area = child<QMainWindow>("pnlRightArea");
+    QCOMPARE(keyboard->parentWidget(), area);
+    QVERIFY(!keyboard->isFloating());
+    QCOMPARE(area->dockWidgetArea(keyboard), Qt::BottomDockWidgetArea);
+    QVERIFY(!keyboard->isWindow());
+    QVERIFY(!(keyboard->windowFlags() & Qt::WindowStaysOnTopHint));
+    const QRect box(newTextEdit()->mapTo(form_.get(), QPoint(0, 0)), newTextEdit()->size());
+    const QRect keys(keyboard->mapTo(form_.get(), QPoint(0, 0)), keyboard->size());
+    QVERIFY2(!keys.intersects(box) && keys.top() >= box.bottom(), "the keyboard covers the New box");
+
+    QVERIFY(newTextEdit()->hasFocus());
+    auto *keyA = keyboard->findChild<QPushButton *>(QStringLiteral("btnA"));
+    QTest::mouseClick(keyA, Qt::LeftButton);
+    QVERIFY(newTextEdit()->toPlainText().endsWith(QLatin1Char('a')));
+    QVERIFY(newTextEdit()->hasFocus());
+    for (QWidget *widget : keyboard->findChildren<QWidget *>()) {
+        if (widget->isVisible())
+            QVERIFY2(widget->focusPolicy() == Qt::NoFocus, qPrintable(widget->objectName()));
+    }
+
+    keyboard->setFloating(true);
+    QTRY_VERIFY(keyboard->isWindow() && keyboard->isVisible());
+    const QRect screen = form_->screen()->availableGeometry();
+    keyboard->move(screen.bottomLeft() + QPoint(30, -keyboard->frameGeometry().height() - 30));
+    const QPoint floatingAt = keyboard->pos();
+    QVERIFY(keyboard->windowHandle()->flags() & Qt::WindowDoesNotAcceptFocus);
+    // A window system that activates the panel all the same (Wayland's do on a click).
+    keyboard->windowHandle()->setFlag(Qt::WindowDoesNotAcceptFocus, false);
+    keyboard->activateWindow();
+    QCoreApplication::processEvents();
+    QTest::mouseClick(keyA, Qt::LeftButton);
+    QVERIFY(newTextEdit()->toPlainText().endsWith(QStringLiteral("aa")));
+    QTRY_VERIFY(form_->isActiveWindow());
+    QTRY_VERIFY(newTextEdit()->hasFocus());
+    form_.reset();
+
+    form_ = makeForm();
+    QVERIFY(action("ViewKanji")->isChecked());
+    QTRY_VERIFY(form_->findChild<KanjiKeyboard *>(QStringLiteral("KanjiDlg")));
+    keyboard = form_->findChild<KanjiKeyboard *>(QStringLiteral("KanjiDlg"));
+    QTRY_VERIFY(keyboard->isVisible());
+    QVERIFY(keyboard->isFloating());
+    QCOMPARE(keyboard->pos(), floatingAt);
 }
 
 void TestMainWindow::optionsDialog()

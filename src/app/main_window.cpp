@@ -158,7 +158,11 @@ void MainWindow::createClientPanel()
     connect(tree_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &MainWindow::currentNodeChanged);
 
-    rightPanel_ = new QWidget(splitter_);
+    rightArea_ = new QMainWindow(splitter_);
+    rightArea_->setWindowFlags(Qt::Widget);  // a main window is a window unless told otherwise
+    rightArea_->setObjectName(QStringLiteral("pnlRightArea"));
+    rightArea_->setDockOptions(QMainWindow::AnimatedDocks);
+    rightPanel_ = new QWidget(rightArea_);
     rightPanel_->setObjectName(QStringLiteral("pnlRight"));
     auto *right = new QVBoxLayout(rightPanel_);
     // Everything ends 4 pixels from the panel's right edge, whatever its width.
@@ -197,8 +201,9 @@ void MainWindow::createClientPanel()
         right->addWidget(widget);
     right->addStretch(1);
 
+    rightArea_->setCentralWidget(rightPanel_);
     splitter_->addWidget(leftPanel_);
-    splitter_->addWidget(rightPanel_);
+    splitter_->addWidget(rightArea_);
     splitter_->setStretchFactor(0, 0);
     splitter_->setStretchFactor(1, 1);
     splitter_->setSizes({185, kDesignedWidth - 185});

@@ -180,6 +180,8 @@ private:
     QSplitter *splitter_ = nullptr;
     QWidget *leftPanel_ = nullptr;
     QWidget *rightPanel_ = nullptr;
+    // Holds the right-hand panel and the kanji keyboard docked under it.
+    QMainWindow *rightArea_ = nullptr;
     QTreeView *tree_ = nullptr;
     QLabel *groupLabel_ = nullptr;
     QLabel *englishLabel_ = nullptr;

@@ -113,7 +113,9 @@ bool MainWindow::translateFrom(const QString &path)
 void MainWindow::toggleKanjiKeyboard()
 {
     if (!kanjiKeyboard_) {
-        kanjiKeyboard_ = new KanjiKeyboard(*settings_, this);
+        kanjiKeyboard_ = new KanjiKeyboard(*settings_, rightArea_);
+        rightArea_->addDockWidget(Qt::BottomDockWidgetArea, kanjiKeyboard_);
+        kanjiKeyboard_->restorePlace();
         kanjiKeyboard_->setEnabled(!busy_);
         kanjiKeyboard_->setTarget(newTextEdit_, [this] { nextItem(); });
         connect(kanjiKeyboard_, &KanjiKeyboard::closedByUser, this, [this] { kanjiAction_->setChecked(false); });

@@ -3,9 +3,11 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QMainWindow>
 #include <QMenu>
 #include <QPushButton>
 #include <QSettings>
+#include <QWindow>
 
 #include "document_model.h"
 #include "new_text_edit.h"
@@ -61,14 +63,19 @@ QFont controlFont()
 } // namespace
 
 KanjiKeyboard::KanjiKeyboard(QSettings &settings, QWidget *parent)
-    : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowCloseButtonHint)
+    : QDockWidget(QStringLiteral("Kanji Keyboard"), parent)
     , settings_(settings)
+    , keysPanel_(new QWidget(this))
 {
     setObjectName(QStringLiteral("KanjiDlg"));
-    setWindowTitle(QStringLiteral("Kanji Keyboard"));
-    // Clicking a key must not take the focus from the New box it types into.
+    keysPanel_->setObjectName(QStringLiteral("pnlKeys"));
+    setWidget(keysPanel_);
+    // Clicking a key must not take the focus from the New box it types into: nothing here
+    // accepts the focus, and floating, the panel is a window that is never activated.
+    setFocusPolicy(Qt::NoFocus);
+    keysPanel_->setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_ShowWithoutActivating);
-    setWindowFlag(Qt::WindowDoesNotAcceptFocus);
+    connect(this, &QDockWidget::topLevelChanged, this, &KanjiKeyboard::onFloatingChanged);
 
     for (std::size_t row = 0; row < table_.size(); ++row) {
         QPushButton *key = makeButton(table_[row].button, {}, 0, 0, 0, 0);
@@ -84,7 +91,7 @@ KanjiKeyboard::KanjiKeyboard(QSettings &settings, QWidget *parent)
     for (QPushButton *control : {backspaceKey_, enterKey_, capsKey_, leftShiftKey_, rightShiftKey_})
         control->setFont(controlFont());
     keys_[19]->setFont(controlFont());  // the space bar
-    kanjiBox_ = new QCheckBox(QStringLiteral("Kanji"), this);
+    kanjiBox_ = new QCheckBox(QStringLiteral("Kanji"), keysPanel_);
     kanjiBox_->setObjectName(QStringLiteral("cbKanji"));
     kanjiBox_->setFocusPolicy(Qt::NoFocus);
     kanjiBox_->setFont(controlFont());
@@ -100,8 +107,8 @@ KanjiKeyboard::KanjiKeyboard(QSettings &settings, QWidget *parent)
     largeFontAction_->setObjectName(QStringLiteral("mnuLargeFont"));
     largeFontAction_->setCheckable(true);
     connect(largeFontAction_, &QAction::triggered, this, [this] { applyFontSize(); });
-    setContextMenuPolicy(Qt::ActionsContextMenu);
-    addAction(largeFontAction_);
+    keysPanel_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    keysPanel_->addAction(largeFontAction_);
 
     applyFontSize();
 }
@@ -109,7 +116,7 @@ KanjiKeyboard::KanjiKeyboard(QSettings &settings, QWidget *parent)
 QPushButton *KanjiKeyboard::makeButton(const char *name, const QString &caption, int x, int y, int width,
                                    int height)
 {
-    auto *button = new QPushButton(caption, this);
+    auto *button = new QPushButton(caption, keysPanel_);
     button->setObjectName(QLatin1String(name));
     button->setFocusPolicy(Qt::NoFocus);
     button->setAutoDefault(false);
@@ -138,7 +145,7 @@ void KanjiKeyboard::layOutKeys()
             button->setGeometry(scaled(place.x), scaled(place.y), scaled(place.width), scaled(place.height));
     }
     kanjiBox_->setGeometry(scaled(6), scaled(108), scaled(100), scaled(20));
-    setFixedSize(scaled(411), scaled(131));
+    keysPanel_->setFixedSize(scaled(411), scaled(131));
 }
 
 void KanjiKeyboard::applyFontSize()
@@ -190,6 +197,7 @@ void KanjiKeyboard::pressKey(int row)
         return;
     memo_->setPlainText(text + QChar(code));
     memo_->moveCursor(QTextCursor::End);
+    returnFocusToTarget();
 }
 
 void KanjiKeyboard::pressShift()
@@ -219,6 +227,7 @@ void KanjiKeyboard::pressBackspace()
     text.chop(1);
     memo_->setPlainText(text);
     memo_->moveCursor(QTextCursor::End);
+    returnFocusToTarget();
 }
 
 void KanjiKeyboard::pressEnter()
@@ -233,7 +242,7 @@ void KanjiKeyboard::showEvent(QShowEvent *event)
         restoreState();
         restored_ = true;
     }
-    QDialog::showEvent(event);
+    QDockWidget::showEvent(event);
     applyFontSize();
     updateKeyCaptions();
 }
@@ -241,20 +250,46 @@ void KanjiKeyboard::showEvent(QShowEvent *event)
 void KanjiKeyboard::hideEvent(QHideEvent *event)
 {
     saveState();
-    QDialog::hideEvent(event);
+    QDockWidget::hideEvent(event);
 }
 
 void KanjiKeyboard::closeEvent(QCloseEvent *event)
 {
     // Closed, the keyboard is only hidden; the window's View check mark goes off.
-    QDialog::closeEvent(event);
+    QDockWidget::closeEvent(event);
     Q_EMIT closedByUser();
+}
+
+void KanjiKeyboard::changeEvent(QEvent *event)
+{
+    QDockWidget::changeEvent(event);
+    // Where the window system activates a floating panel all the same (Wayland has no way to
+    // refuse it), the typing goes back to the New box as soon as it happens.
+    if (event->type() == QEvent::ActivationChange && isFloating() && isActiveWindow())
+        returnFocusToTarget();
+}
+
+void KanjiKeyboard::onFloatingChanged(bool floating)
+{
+    // The panel's own window exists only while it floats; tell the window system that it is
+    // one to click on, never one to type into.
+    if (floating && windowHandle())
+        windowHandle()->setFlag(Qt::WindowDoesNotAcceptFocus, true);
+}
+
+void KanjiKeyboard::returnFocusToTarget()
+{
+    if (!memo_ || memo_->hasFocus() || !memo_->isVisible())
+        return;
+    QWidget *window = memo_->window();
+    if (!window->isActiveWindow())
+        window->activateWindow();
+    memo_->setFocus(Qt::OtherFocusReason);
 }
 
 void KanjiKeyboard::restoreState()
 {
     settings_.beginGroup(QStringLiteral("Kanji"));
-    restoreGeometry(settings_.value(QStringLiteral("Placement")).toByteArray());
     largeFontAction_->setChecked(settings_.value(QStringLiteral("mnuLargeFont.Checked"), false).toBool());
     kanjiBox_->setChecked(settings_.value(QStringLiteral("cbKanji.Checked"), false).toBool());
     state_.caps = settings_.value(QStringLiteral("btnCAPS.Tag"), 0).toInt() != 0;
@@ -262,10 +297,19 @@ void KanjiKeyboard::restoreState()
     settings_.endGroup();
 }
 
+void KanjiKeyboard::restorePlace()
+{
+    // Docked or floating, and where: the state of the window area the panel lives in. Shown or
+    // not is the View check mark's business.
+    if (auto *area = qobject_cast<QMainWindow *>(parentWidget()))
+        area->restoreState(settings_.value(QStringLiteral("Kanji/Dock")).toByteArray());
+}
+
 void KanjiKeyboard::saveState()
 {
     settings_.beginGroup(QStringLiteral("Kanji"));
-    settings_.setValue(QStringLiteral("Placement"), saveGeometry());
+    if (auto *area = qobject_cast<QMainWindow *>(parentWidget()))
+        settings_.setValue(QStringLiteral("Dock"), area->saveState());
     settings_.setValue(QStringLiteral("mnuLargeFont.Checked"), largeFontAction_->isChecked());
     settings_.setValue(QStringLiteral("cbKanji.Checked"), kanjiBox_->isChecked());
     settings_.setValue(QStringLiteral("btnCAPS.Tag"), state_.caps ? 1 : 0);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include <QDockWidget>
 
 #include <array>
 #include <functional>
@@ -13,9 +13,10 @@ class QPushButton;
 class QSettings;
 class NewTextEdit;
 
-// The on-screen keyboard for the cutter's characters. It types at the end of the New box of
-// the main window without taking the focus from it, and keeps its state in section Kanji.
-class KanjiKeyboard final : public QDialog {
+// The on-screen keyboard for the cutter's characters, a panel docked in the main window or
+// floating beside it. It types at the end of the New box without taking the focus from it, and
+// keeps its state in section Kanji.
+class KanjiKeyboard final : public QDockWidget {
     Q_OBJECT
 
 public:
@@ -23,6 +24,8 @@ public:
 
     // The memo the keys type into, and what Enter does (the window's Next).
     void setTarget(NewTextEdit *memo, std::function<void()> next);
+    // Docks or floats the panel as it was last time; call once it is in its window area.
+    void restorePlace();
 
     const KanjiKeyboardState &state() const { return state_; }
     QPushButton *keyButton(int row) const { return keys_[static_cast<std::size_t>(row)]; }
@@ -45,6 +48,7 @@ protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     QPushButton *makeButton(const char *name, const QString &caption, int x, int y, int width,
@@ -53,8 +57,11 @@ private:
     void applyFontSize();
     void restoreState();
     void saveState();
+    void onFloatingChanged(bool floating);
+    void returnFocusToTarget();
 
     QSettings &settings_;
+    QWidget *keysPanel_ = nullptr;
     KanjiKeyTable table_ = initKeyTable();
     KanjiKeyboardState state_;
     std::array<QPushButton *, kKanjiKeyCount> keys_{};

@@ -148,10 +148,9 @@ int main(int argc, char *argv[])
         if (auto *command = window.findChild<QAction *>(name))
             command->trigger();
     }
-    KanjiKeyboard *keys = nullptr;
     if (parser.isSet(keyboard)) {
         window.findChild<QAction *>(QStringLiteral("ViewKanji"))->trigger();
-        keys = window.findChild<KanjiKeyboard *>(QStringLiteral("KanjiDlg"));
+        auto *keys = window.findChild<KanjiKeyboard *>(QStringLiteral("KanjiDlg"));
         if (parser.isSet(kanji))
             keys->findChild<QCheckBox *>(QStringLiteral("cbKanji"))->click();
     }
@@ -169,20 +168,8 @@ int main(int argc, char *argv[])
         return app.exec();
     QTimer::singleShot(800, &app, [&] {
         QImage picture = window.grab().toImage();
-        if (optionsDialog) {
+        if (optionsDialog)
             picture = optionsDialog->grab().toImage();
-        } else if (keys) {
-            // The keyboard below the window, as a user would place it.
-            const QImage below = keys->grab().toImage();
-            QImage both(std::max(picture.width(), below.width()), picture.height() + below.height() + 8,
-                        QImage::Format_RGB32);
-            both.fill(QColor(90, 100, 110));
-            QPainter painter(&both);
-            painter.drawImage(0, 0, picture);
-            painter.drawImage(40, picture.height() + 8, below);
-            painter.end();
-            picture = both;
-        }
         const bool saved = picture.save(parser.positionalArguments().constFirst());
         std::printf("%s\n", saved ? "saved" : "failed");
         QApplication::exit(saved ? 0 : 1);
