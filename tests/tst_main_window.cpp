@@ -14,9 +14,13 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPrinter>
+#include <QScopeGuard>
+#include <QTabWidget>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
@@ -38,12 +42,14 @@
 #include "main_window.h"
 #include "components/hyper_link.h"
 #include "components/readable_colour.h"
+#include "components/svg_picture.h"
 #include "editing/find_dialog.h"
 #include "editing/kanji_keyboard.h"
 #include "link/cutter_link.h"
 #include "ui/about_dialog.h"
 #include "ui/port_setup_dialog.h"
 #include "ui/options_dialog.h"
+#include "ui/print_dialog.h"
 #include "status_panel.h"
 #include "test_support.h"
 
@@ -129,6 +135,8 @@ private Q_SLOTS:
     void kanjiKeyboardKeepsItsState();
     void kanjiKeyboardIsAPanelOfTheWindow();
     void optionsDialog();
+    void dialogsFitTheirFont_data();
+    void dialogsFitTheirFont();
     void verifyAfterWritingIsKept();
     void optionsCommand();
     void homePageGoesThroughTheLink();
@@ -163,6 +171,7 @@ private:
     std::unique_ptr<QTemporaryDir> dir_;
     FakePrompter::Log log_;
     std::unique_ptr<MainWindow> form_;
+    static void checkNothingIsCut(const QWidget &dialog);
 };
 
 std::unique_ptr<MainWindow> TestMainWindow::makeForm(const QStringList &arguments)
@@ -1042,12 +1051,16 @@ void TestMainWindow::aboutBoxShowsTheVersionRecord()
 {
     AboutDialog about(form_.get());
     QCOMPARE(about.windowTitle(), QStringLiteral("About"));
-    QCOMPARE(about.size(), QSize(410, 203));
     QCOMPARE(about.findChild<QLabel *>(QStringLiteral("lblDescription"))->text(), QStringLiteral("Tessaro"));
     QCOMPARE(about.findChild<QLabel *>(QStringLiteral("lblVersion"))->text(), QStringLiteral("2.0.0.4"));
     QVERIFY(about.findChild<QLabel *>(QStringLiteral("lblCopyright"))->text().startsWith(QStringLiteral("Copyright")));
+    // The logo is drawn for the screen: as many pixels as it covers there.
     const QPixmap logo = about.findChild<QLabel *>(QStringLiteral("Image1"))->pixmap();
-    QCOMPARE(logo.size(), QSize(393, 108));
+    QCOMPARE(logo.deviceIndependentSize().toSize(), QSize(393, 108));
+    QCOMPARE(logo.devicePixelRatio(), about.devicePixelRatioF());
+    const QImage sharp = renderSvg(QStringLiteral(":/logo.svg"), QSize(393, 108), 2.0);
+    QCOMPARE(sharp.size(), QSize(786, 216));
+    QCOMPARE(sharp.devicePixelRatio(), 2.0);
     auto *ok = about.findChild<QPushButton *>(QStringLiteral("cmdOK"));
     QVERIFY(ok->isDefault());
     QTimer::singleShot(0, ok, &QPushButton::click);
@@ -1405,12 +1418,63 @@ void TestMainWindow::optionsDialog()
     QVERIFY(!edited.createBackup);
     QVERIFY(edited.initNewField);
     QVERIFY(!edited.verifyWrite);
-    // Designed at 313 x 214; wider only as far as the longest caption needs.
-    QCOMPARE(dialog.height(), 214);
-    QVERIFY(dialog.width() >= 313);
-    auto *longest = dialog.findChild<QCheckBox *>(QStringLiteral("cbAutoUSB"));
-    QVERIFY(longest->width() >= longest->sizeHint().width());
-    QVERIFY(longest->geometry().right() < dialog.findChild<QWidget *>(QStringLiteral("PageControl1"))->width());
+}
+
+// Every dialog is as large as its words in the font in use: nothing is cut, nothing sticks
+// out, at the desktop's font and at a much larger one.
+void TestMainWindow::dialogsFitTheirFont_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<double>("fontScale");
+    for (const char *name : {"about", "options", "print"}) {
+        QTest::addRow("%s, desktop font", name) << QString::fromLatin1(name) << 1.0;
+        QTest::addRow("%s, font 1.8 times", name) << QString::fromLatin1(name) << 1.8;
+    }
+}
+
+void TestMainWindow::dialogsFitTheirFont()
+{
+    QFETCH(QString, dialog);
+    QFETCH(double, fontScale);
+    const QFont desktopFont = QApplication::font();
+    QFont font = desktopFont;
+    font.setPointSizeF(font.pointSizeF() * fontScale);
+    QApplication::setFont(font);
+    const auto restoreFont = qScopeGuard([&] { QApplication::setFont(desktopFont); });
+    QPrinter printer;
+    std::unique_ptr<QDialog> shown;
+    if (dialog == QLatin1String("about"))
+        shown = std::make_unique<AboutDialog>(form_.get());
+    else if (dialog == QLatin1String("options"))
+        shown = std::make_unique<OptionsDialog>(ProgramOptions{}, true, form_.get());
+    else
+        shown = std::make_unique<PrintProgressDialog>(form_->document(), printer, form_.get());
+    if (dialog == QLatin1String("print")) {
+        shown->layout()->activate();  // shown, it would start printing
+    } else {
+        shown->show();
+        QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+    }
+    for (auto *tabs : shown->findChildren<QTabWidget *>()) {
+        for (int page = 0; page < tabs->count(); ++page) {
+            tabs->setCurrentIndex(page);
+            QCoreApplication::processEvents();
+            checkNothingIsCut(*shown);
+        }
+    }
+    checkNothingIsCut(*shown);
+}
+
+void TestMainWindow::checkNothingIsCut(const QWidget &dialog)
+{
+    for (const QWidget *widget : dialog.findChildren<QWidget *>()) {
+        if (!widget->isVisibleTo(&dialog) || !(qobject_cast<const QLabel *>(widget) || qobject_cast<const QAbstractButton *>(widget)))
+            continue;
+        const QString what = widget->objectName() + QLatin1Char(' ') + widget->metaObject()->className();
+        QVERIFY2(widget->width() >= widget->sizeHint().width(), qPrintable(what + QStringLiteral(" is cut")));
+        const QRect inDialog(widget->mapTo(&dialog, QPoint(0, 0)), widget->size());
+        QVERIFY2(dialog.rect().contains(inDialog), qPrintable(what + QStringLiteral(" sticks out")));
+    }
 }
 
 void TestMainWindow::verifyAfterWritingIsKept()

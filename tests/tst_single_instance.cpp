@@ -22,12 +22,14 @@ class TestSingleInstance final : public QObject {
 private Q_SLOTS:
     void initTestCase();
     void init();
+    void secondCopyRaisesTheFirstAndEnds_data();
     void secondCopyRaisesTheFirstAndEnds();
     void lockOfADeadCopyIsTakenOver();
     void aLockThatCannotBeMadeStopsTheStartWithAWord();
 
 private:
-    void startTessaro(QProcess &process, const QStringList &arguments = {});
+    void startTessaro(QProcess &process, const QStringList &arguments = {},
+                      const QProcessEnvironment &extra = {});
     QTemporaryDir runtime_;
     QTemporaryDir config_;
 };
@@ -45,18 +47,36 @@ void TestSingleInstance::init()
     QFile::remove(SingleInstance::lockPath());
 }
 
-void TestSingleInstance::startTessaro(QProcess &process, const QStringList &arguments)
+void TestSingleInstance::startTessaro(QProcess &process, const QStringList &arguments,
+                                      const QProcessEnvironment &extra)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config_.path());
+    environment.remove(QStringLiteral("XDG_ACTIVATION_TOKEN"));
+    environment.insert(extra);
     process.setProcessEnvironment(environment);
     process.start(kTessaro, arguments);
     QVERIFY(process.waitForStarted());
 }
 
+// The token a desktop gives a start (Wayland lets a window come forward only with one) goes
+// to the running copy; a token that could change the request is no token.
+void TestSingleInstance::secondCopyRaisesTheFirstAndEnds_data()
+{
+    QTest::addColumn<QString>("token");
+    QTest::addColumn<QString>("handedOn");
+    QTest::newRow("no token") << QString() << QString();
+    QTest::newRow("a token") << QStringLiteral("weston-7f3a_9:b.c") << QStringLiteral("weston-7f3a_9:b.c");
+    QTest::newRow("with a space") << QStringLiteral("a raise") << QString();
+    QTest::newRow("with a line end") << QStringLiteral("a\nraise") << QString();
+    QTest::newRow("too long") << QString(513, QLatin1Char('t')) << QString();
+}
+
 void TestSingleInstance::secondCopyRaisesTheFirstAndEnds()
 {
+    QFETCH(QString, token);
+    QFETCH(QString, handedOn);
     SingleInstance first;
     QVERIFY(first.claim());
     QSignalSpy raised(&first, &SingleInstance::raiseRequested);
@@ -68,12 +88,16 @@ void TestSingleInstance::secondCopyRaisesTheFirstAndEnds()
 
     // A real second start, with a file to open: it asks the first copy to come to the front
     // and ends at once, without a window and without opening the file.
+    QProcessEnvironment environment;
+    if (!token.isNull())
+        environment.insert(QStringLiteral("XDG_ACTIVATION_TOKEN"), token);
     QProcess second;
-    startTessaro(second, {QStringLiteral(TESSARO_TEST_DATA "/worked_example.cmf")});
+    startTessaro(second, {QStringLiteral(TESSARO_TEST_DATA "/worked_example.cmf")}, environment);
     QVERIFY(second.waitForFinished(15000));
     QCOMPARE(second.exitStatus(), QProcess::NormalExit);
     QCOMPARE(second.exitCode(), 0);
     QTRY_COMPARE(raised.size(), 1);
+    QCOMPARE(raised.constFirst().constFirst().toString(), handedOn);
 }
 
 void TestSingleInstance::lockOfADeadCopyIsTakenOver()

@@ -77,7 +77,7 @@ int main(int argc, char *argv[])
         if (!instance.failure().isEmpty())
             return startupFailed(instance.failure());
         // Another copy runs: it comes to the front, and a file named here is not opened.
-        SingleInstance::askRunningCopyToRaise();
+        SingleInstance::askRunningCopyToRaise(qEnvironmentVariable("XDG_ACTIVATION_TOKEN"));
         return 0;
     }
     try {
@@ -99,7 +99,11 @@ int runWindow(QApplication &app, SingleInstance &instance)
     arguments.removeFirst();
     MainWindow window(std::make_unique<WidgetPrompter>(), arguments);
     window.setSplash(&splash);
-    QObject::connect(&instance, &SingleInstance::raiseRequested, &window, [&window] {
+    QObject::connect(&instance, &SingleInstance::raiseRequested, &window, [&window](const QString &token) {
+        // Qt's Wayland support activates with the token in the environment and then drops it;
+        // under X11 the variable means nothing.
+        if (!token.isEmpty())
+            qputenv("XDG_ACTIVATION_TOKEN", token.toLatin1());
         if (window.isMinimized())
             window.showNormal();
         window.show();

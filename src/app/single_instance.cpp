@@ -6,7 +6,8 @@
 
 namespace {
 
-const QByteArray kRaise = "raise\n";
+const QByteArray kRaise = "raise";
+constexpr int kMaxRequest = 600;
 
 QString runtimeFolder()
 {
@@ -23,8 +24,14 @@ SingleInstance::SingleInstance(QObject *parent)
         while (QLocalSocket *socket = server_.nextPendingConnection()) {
             connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
             connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-                if (socket->readAll().startsWith(kRaise.trimmed()))
-                    Q_EMIT raiseRequested();
+                if (!socket->canReadLine() && socket->bytesAvailable() < kMaxRequest)
+                    return;
+                const QByteArray request = socket->readLine(kMaxRequest).trimmed();
+                socket->disconnectFromServer();
+                const QList<QByteArray> words = request.split(' ');
+                if (words.value(0) != kRaise || words.size() > 2)
+                    return;
+                Q_EMIT raiseRequested(checkedToken(QString::fromLatin1(words.value(1))));
             });
         }
     });
@@ -70,13 +77,25 @@ bool SingleInstance::claim()
     return true;
 }
 
-bool SingleInstance::askRunningCopyToRaise()
+QString SingleInstance::checkedToken(const QString &token)
+{
+    if (token.size() > 512)
+        return {};
+    for (const QChar c : token) {
+        if (c.unicode() <= 0x20 || c.unicode() >= 0x7f)
+            return {};
+    }
+    return token;
+}
+
+bool SingleInstance::askRunningCopyToRaise(const QString &activationToken)
 {
     QLocalSocket socket;
     socket.connectToServer(serverPath());
     if (!socket.waitForConnected(2000))
         return false;
-    socket.write(kRaise);
+    const QString token = checkedToken(activationToken);
+    socket.write(token.isEmpty() ? kRaise + '\n' : kRaise + ' ' + token.toLatin1() + '\n');
     const bool sent = socket.waitForBytesWritten(2000);
     socket.disconnectFromServer();
     return sent;

@@ -8,7 +8,8 @@
 
 // One copy of the program per user, under the name "TSRE". The first copy holds a lock file
 // in the user's runtime folder and listens on a local socket beside it; a later copy finds
-// the lock taken, asks the first to come to the front and ends.
+// the lock taken, asks the first to come to the front ("raise", then the activation token it
+// was started with, if any, on one line) and ends.
 class SingleInstance final : public QObject {
     Q_OBJECT
 
@@ -19,14 +20,20 @@ public:
     // and when the lock cannot be taken at all: failure() then says why.
     bool claim();
     const QString &failure() const { return failure_; }
-    // Asks the running copy to come to the front; false when it cannot be reached.
-    static bool askRunningCopyToRaise();
+    // Asks the running copy to come to the front, handing on the activation token this start
+    // was given (XDG_ACTIVATION_TOKEN): on Wayland a window may come forward only with one.
+    // False when the running copy cannot be reached.
+    static bool askRunningCopyToRaise(const QString &activationToken = {});
+    // The token in the form a copy may pass on: printable ASCII without spaces, at most 512
+    // characters; anything else is no token.
+    static QString checkedToken(const QString &token);
 
     static QString lockPath();
     static QString serverPath();
 
 Q_SIGNALS:
-    void raiseRequested();
+    // `activationToken` is empty when the later copy had none.
+    void raiseRequested(const QString &activationToken);
 
 private:
     std::unique_ptr<QLockFile> lock_;

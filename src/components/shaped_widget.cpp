@@ -152,7 +152,7 @@ void ShapedWidget::updateShape()
     // Without a picture there is no size to take either: the window keeps its size and shape.
     if (picture_.isNull())
         return;
-    shapeSize_ = autoSize_ ? picture_.size() : size();
+    shapeSize_ = autoSize_ ? logicalSize() : size();
     if (autoSize_ && parentWidget()) {
         parentWidget()->resize(shapeSize_);
         // A hidden window holds its resize event back until it is shown; follow it now.
@@ -228,6 +228,12 @@ void ShapedWidget::paintEvent(QPaintEvent *)
     painter.drawImage(pictureRect(), transparent_ ? transparentPicture_ : picture_);
 }
 
+QSize ShapedWidget::logicalSize() const
+{
+    // A picture drawn for a high-density screen has more pixels than it covers.
+    return picture_.deviceIndependentSize().toSize();
+}
+
 void ShapedWidget::keepAutoSizeOrStretch()
 {
     const bool wasAutoSize = autoSize_;
@@ -253,8 +259,8 @@ QRect ShapedWidget::pictureRect() const
 {
     if (stretch_)
         return rect();
-    QRect placed(QPoint(0, 0), picture_.size());
+    QRect placed(QPoint(0, 0), logicalSize());
     if (center_)
-        placed.moveTopLeft(QPoint((width() - picture_.width()) / 2, (height() - picture_.height()) / 2));
+        placed.moveTopLeft(QPoint((width() - placed.width()) / 2, (height() - placed.height()) / 2));
     return placed;
 }

@@ -71,6 +71,7 @@ private:
     void obtainRegion();
     void refreshWindow();
     void keepAutoSizeOrStretch();
+    QSize logicalSize() const;
     QRect pictureRect() const;
 
     QImage picture_;

@@ -1,12 +1,11 @@
 #include "about_dialog.h"
 
-#include <algorithm>
-
-#include <QGuiApplication>
+#include <QBitmap>
+#include <QBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
-#include <QBitmap>
+
+#include "components/svg_picture.h"
 
 QString programDescription()
 {
@@ -29,41 +28,43 @@ AboutDialog::AboutDialog(QWidget *parent)
     setObjectName(QStringLiteral("AboutDlg"));
     setWindowTitle(QStringLiteral("About"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    setFixedSize(410, 203);
-    QFont tahoma(QStringLiteral("Tahoma"));
-    tahoma.setPointSize(8);
-    setFont(tahoma);
 
     auto *image = new QLabel(this);
     image->setObjectName(QStringLiteral("Image1"));
-    // The logo's background, the colour of its bottom-left pixel, is left transparent.
-    QPixmap logo(QStringLiteral(":/logo.svg"));
+    // Drawn for the screen's pixel density; the logo's background, the colour of its
+    // bottom-left pixel, is left transparent.
+    QPixmap logo = QPixmap::fromImage(renderSvg(QStringLiteral(":/logo.svg"), QSize(393, 108), devicePixelRatioF()));
     if (!logo.isNull()) {
-        const QColor background = logo.toImage().pixelColor(0, logo.height() - 1);
-        logo.setMask(logo.createMaskFromColor(background, Qt::MaskInColor));
+        const QImage pixels = logo.toImage();
+        logo.setMask(QBitmap::fromImage(pixels.createMaskFromColor(pixels.pixel(0, pixels.height() - 1), Qt::MaskInColor)));
     }
     image->setPixmap(logo);
-    image->setGeometry(8, 8, 393, 108);
 
     auto *description = new QLabel(programDescription(), this);
     description->setObjectName(QStringLiteral("lblDescription"));
-    description->move(8, 120);
     auto *versionCaption = new QLabel(QStringLiteral("Version :"), this);
-    versionCaption->move(8, 136);
     auto *version = new QLabel(programVersion(), this);
     version->setObjectName(QStringLiteral("lblVersion"));
-    // Where the dialog's font is wider than designed, the number still follows its caption.
-    version->move(std::max(56, versionCaption->x() + versionCaption->sizeHint().width() + 4), 136);
+    auto *versionRow = new QHBoxLayout;
+    versionRow->addWidget(versionCaption);
+    versionRow->addWidget(version, 1);
     auto *copyright = new QLabel(programCopyright(), this);
     copyright->setObjectName(QStringLiteral("lblCopyright"));
-    copyright->move(8, 152);
 
     auto *ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("cmdOK"));
-    ok->setGeometry(167, 168, 75, 25);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    // As large as the logo and the words in the font in use.
+    auto *layout = new QVBoxLayout(this);
+    layout->setSpacing(2);
+    layout->addWidget(image);
+    layout->addSpacing(4);
+    layout->addWidget(description);
+    layout->addLayout(versionRow);
+    layout->addWidget(copyright);
+    layout->addSpacing(4);
+    layout->addWidget(ok, 0, Qt::AlignHCenter);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 }

@@ -1,37 +1,45 @@
 #include "options_dialog.h"
 
-#include <algorithm>
-
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabWidget>
 
 namespace {
 
 QCheckBox *makeBox(QWidget *page, const char *name, const QString &caption, const QString &hint,
-                   bool showHints, const QRect &place)
+                   bool showHints)
 {
     auto *box = new QCheckBox(caption, page);
     box->setObjectName(QLatin1String(name));
     if (showHints)
         box->setToolTip(hint);
-    box->setGeometry(place);
     return box;
 }
 
-void heading(QWidget *page, const char *name, const QString &text, int y)
+// A caption followed by a line to the page's right edge.
+QLayout *heading(QWidget *page, const char *name, const QString &text)
 {
     auto *label = new QLabel(text, page);
     label->setObjectName(QLatin1String(name));
-    label->move(8, y);
-    label->adjustSize();
     auto *line = new QFrame(page);
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
-    const int left = std::max(80, label->x() + label->width() + 6);
-    line->setGeometry(left, y + 6, 281 - left, 2);
+    auto *row = new QHBoxLayout;
+    row->addWidget(label);
+    row->addWidget(line, 1);
+    return row;
+}
+
+// The boxes of a page, one under the other, from the top.
+QVBoxLayout *pageLayout(QWidget *page)
+{
+    auto *layout = new QVBoxLayout(page);
+    layout->setAlignment(Qt::AlignTop);
+    return layout;
 }
 
 } // namespace
@@ -42,11 +50,9 @@ OptionsDialog::OptionsDialog(const ProgramOptions &options, bool showHints, QWid
     setObjectName(QStringLiteral("OptionsDlg"));
     setWindowTitle(QStringLiteral("Options"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    setFixedSize(313, 214);
 
     auto *pages = new QTabWidget(this);
     pages->setObjectName(QStringLiteral("PageControl1"));
-    pages->setGeometry(8, 8, 297, 161);
     auto *common = new QWidget;
     common->setObjectName(QStringLiteral("tsCommon"));
     auto *save = new QWidget;
@@ -55,48 +61,61 @@ OptionsDialog::OptionsDialog(const ProgramOptions &options, bool showHints, QWid
     pages->addTab(save, QStringLiteral("&Save"));
 
     autoUsbBox_ = makeBox(common, "cbAutoUSB", QStringLiteral("&Automatically connect to &USB when available"),
-                        QStringLiteral("Detect USB connection and use it when available."), showHints,
-                        {16, 16, 260, 17});
+                        QStringLiteral("Detect USB connection and use it when available."), showHints);
     highlightBox_ = makeBox(common, "cbHighLite", QStringLiteral("&Highlite modified items"),
                          QStringLiteral("Highlite customized items on the Items-list in the left panel."),
-                         showHints, {16, 40, 241, 17});
+                         showHints);
     recentOnlyBox_ = makeBox(common, "cbRecentOnly", QStringLiteral("Recent changes only"),
                            QStringLiteral("Only highlite changes made in the most recent session."),
-                           showHints, {48, 64, 209, 17});
+                           showHints);
     verifyWriteBox_ = makeBox(common, "verifyWriteBox", QStringLiteral("&Verify after writing"),
                               QStringLiteral("After writing to the cutter, read the custom language back\r\n"
                                              "and compare it with what was written."),
-                              showHints, {16, 88, 241, 17});
-    heading(save, "Label1", QStringLiteral("Save options"), 8);
+                              showHints);
+    QVBoxLayout *commonLayout = pageLayout(common);
+    commonLayout->addWidget(autoUsbBox_);
+    commonLayout->addWidget(highlightBox_);
+    // Recent changes only belongs to the box above it: it starts under that box's caption.
+    auto *recentRow = new QHBoxLayout;
+    recentRow->addSpacing(style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, highlightBox_) +
+                          style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, highlightBox_));
+    recentRow->addWidget(recentOnlyBox_);
+    commonLayout->addLayout(recentRow);
+    commonLayout->addWidget(verifyWriteBox_);
+
     // The backup never replaces an older one, so the hint says what the program does.
     createBackupBox_ = makeBox(save, "cbCreateBackup", QStringLiteral("Always create &backup copy (.bak)"),
                              QStringLiteral("Copies the previous version as a backup copy\r\n"
                                             "when you save over a file. An existing backup\r\n"
                                             "copy is kept."),
-                             showHints, {16, 32, 241, 17});
-    heading(save, "Label2", QStringLiteral("Load options"), 64);
+                             showHints);
     initNewBox_ = makeBox(save, "cbInitNew", QStringLiteral("Initialize &New-field"),
                         QStringLiteral("When loading/reading custom menu language info,\r\n"
                                        "fill in both Custom and New field"),
-                        showHints, {16, 88, 241, 17});
+                        showHints);
+    QVBoxLayout *saveLayout = pageLayout(save);
+    saveLayout->addLayout(heading(save, "Label1", QStringLiteral("Save options")));
+    saveLayout->addWidget(createBackupBox_);
+    saveLayout->addSpacing(fontMetrics().height());
+    saveLayout->addLayout(heading(save, "Label2", QStringLiteral("Load options")));
+    saveLayout->addWidget(initNewBox_);
 
     auto *ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("OKBtn"));
-    ok->setGeometry(151, 180, 75, 25);
     ok->setDefault(true);
     auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
     cancel->setObjectName(QStringLiteral("CancelBtn"));
-    cancel->setGeometry(231, 180, 75, 25);
-    // Where the system's font is wider than the designed one, the dialog widens with its
-    // longest caption instead of cutting it off.
-    const int extra = std::max(0, autoUsbBox_->sizeHint().width() - autoUsbBox_->width());
-    if (extra > 0) {
-        setFixedSize(313 + extra, 214);
-        pages->resize(297 + extra, 161);
-        autoUsbBox_->resize(autoUsbBox_->sizeHint().width(), 17);
-        ok->move(ok->x() + extra, ok->y());
-        cancel->move(cancel->x() + extra, cancel->y());
-    }
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+
+    // The dialog is as large as its captions in the font in use, and no larger.
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(pages);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(highlightBox_, &QCheckBox::toggled, this, &OptionsDialog::onHighlightToggled);

@@ -5,7 +5,7 @@
 #include <QAbstractPrintDialog>
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QFont>
+#include <QBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPageSetupDialog>
@@ -30,29 +30,28 @@ PrintProgressDialog::PrintProgressDialog(const Document &document, QPrinter &pri
     setWindowTitle(QStringLiteral("Print"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, true);
-    setFixedSize(238, 124);
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSize(8);
-    setFont(font);
     printout_.setObjectName(QStringLiteral("re"));
 
     statusLabel_ = new QLabel(QStringLiteral("Preparing the list ..."), this);
     statusLabel_->setObjectName(QStringLiteral("lblStatus"));
-    statusLabel_->setGeometry(8, 6, 222, 16);
     progressBar_ = new QProgressBar(this);
     progressBar_->setObjectName(QStringLiteral("pbProgress"));
-    progressBar_->setGeometry(8, 24, 222, 16);
     progressBar_->setTextVisible(false);
     progressBar_->setRange(0, std::max(document_.nodeCount() - 1, 1));
     progressBar_->setValue(0);
+    // Wide enough for the longest status line in the font in use, so that it never jumps.
+    progressBar_->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("Printing page 9999 of 9999 ...")));
 
     cancelButton_ = new QPushButton(QStringLiteral("Cancel"), this);
     cancelButton_->setObjectName(QStringLiteral("cmdCancel"));
-    cancelButton_->setGeometry(80, 48, 75, 25);
     cancelButton_->setFocus();
     connect(cancelButton_, &QPushButton::clicked, this, &PrintProgressDialog::cancel);
 
-    move(528, 201);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(statusLabel_);
+    layout->addWidget(progressBar_);
+    layout->addWidget(cancelButton_, 0, Qt::AlignHCenter);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void PrintProgressDialog::cancel()
