@@ -10,6 +10,8 @@
 #include <QMenuBar>
 #include <QSettings>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QToolBar>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -124,9 +126,16 @@ void MainWindow::createFilterBar()
     filterMode_->addItems({QStringLiteral("All items"), QStringLiteral("Untranslated"),
                            QStringLiteral("Changed since the last save")});
     filterMode_->setToolTip(QStringLiteral("Which items the tree shows"));
-    // The left panel is narrow: the box shows the start of its choice, the list shows them whole.
+    // The left panel is narrow: the box is just wide enough for "Untranslated" in its font, the
+    // list shows every choice whole.
     filterMode_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    filterMode_->setMinimumContentsLength(6);
+    filterMode_->setMinimumContentsLength(1);
+    QStyleOptionComboBox option;
+    option.initFrom(filterMode_);
+    const QFontMetrics metrics = filterMode_->fontMetrics();
+    const QSize text(metrics.horizontalAdvance(filterMode_->itemText(1)), metrics.height());
+    filterMode_->setMinimumWidth(
+        filterMode_->style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, filterMode_).width());
     auto *row = new QHBoxLayout;
     row->setSpacing(2);
     row->addWidget(filterEdit_, 1);
