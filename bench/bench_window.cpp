@@ -17,7 +17,7 @@
 
 #include "generated_document.h"
 #include "main_window.h"
-#include "prompter.h"
+#include "silent_prompter.h"
 
 namespace {
 
@@ -36,16 +36,6 @@ double MillisecondsSinceProcessStart()
     clock_gettime(CLOCK_BOOTTIME, &now);
     return (static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9 - startSeconds) * 1000.0;
 }
-
-class SilentPrompter final : public Prompter {
-public:
-    void applicationError(QWidget *, const QString &text, const QString &) override { std::fprintf(stderr, "%s\n", qPrintable(text)); }
-    std::optional<ProgramOptions> editOptions(QWidget *, const ProgramOptions &, bool) override { return std::nullopt; }
-    std::optional<PortChoice> configurePort(QWidget *, const PortChoice &, const std::function<bool()> &, bool) override { return std::nullopt; }
-    Answer message(QWidget *, Kind, const QString &, Buttons) override { return Answer::No; }
-    QString openFileName(QWidget *, const FileDialog &) override { return {}; }
-    QString saveFileName(QWidget *, const FileDialog &) override { return {}; }
-};
 
 } // namespace
 

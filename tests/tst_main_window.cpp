@@ -52,6 +52,7 @@
 #include "ui/print_dialog.h"
 #include "status_panel.h"
 #include "test_support.h"
+#include "window_fixture.h"
 
 namespace {
 
@@ -69,20 +70,9 @@ double CpuSeconds()
            static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
-// Types characters as a keyboard layout would deliver them, including ones QTest cannot.
-void TypeText(QWidget *widget, const QString &text)
-{
-    for (const QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(widget, &press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(widget, &release);
-    }
-}
-
 } // namespace
 
-class TestMainWindow final : public QObject {
+class TestMainWindow final : public QObject, WindowFixture {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -144,66 +134,18 @@ private Q_SLOTS:
     void communicationSetupDialog();
 
 private:
-    std::unique_ptr<MainWindow> makeForm(const QStringList &arguments = {});
-    template <typename T> T *child(const char *name) const
-    {
-        T *found = form_->findChild<T *>(QLatin1String(name));
-        if (!found)
-            qFatal("no child %s", name);
-        return found;
-    }
-    QAction *action(const char *name) const { return child<QAction>(name); }
-    QTreeView *tree() const { return child<QTreeView>("TreeView1"); }
-    DocumentModel *model() const { return static_cast<DocumentModel *>(tree()->model()); }
-    NewTextEdit *newTextEdit() const { return child<NewTextEdit>("edtNew"); }
-    QString panel(int index) const
-    {
-        return child<QLabel>(qPrintable(QStringLiteral("StatusPanel%1").arg(index)))->text();
-    }
-    void select(int node) { tree()->setCurrentIndex(model()->indexOfNode(node)); }
-    int selected() const { return model()->nodeOf(tree()->currentIndex()); }
-    void open(const QString &path) { QVERIFY(form_->openCustomFile(path)); }
-    const MenuItem &item(int node) const { return *form_->document().itemAt(node); }
-    void typeInto(int node, const QString &text);
     void runSettingsSession();
-    QString path(const QString &name) const { return dir_->filePath(name); }
-
-    std::unique_ptr<QTemporaryDir> dir_;
-    FakePrompter::Log log_;
-    std::unique_ptr<MainWindow> form_;
     static void checkNothingIsCut(const QWidget &dialog);
 };
 
-std::unique_ptr<MainWindow> TestMainWindow::makeForm(const QStringList &arguments)
-{
-    auto form = std::make_unique<MainWindow>(std::make_unique<FakePrompter>(log_), arguments);
-    form->show();
-    if (!QTest::qWaitForWindowExposed(form.get()))
-        qFatal("window not shown");
-    QCoreApplication::processEvents();
-    return form;
-}
-
 void TestMainWindow::init()
 {
-    dir_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(dir_->isValid());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir_->filePath(QStringLiteral("config")));
-    log_ = {};
-    form_ = makeForm();
+    startWindow();
 }
 
 void TestMainWindow::cleanup()
 {
-    form_.reset();
-}
-
-void TestMainWindow::typeInto(int node, const QString &text)
-{
-    select(node);
-    newTextEdit()->setFocus();
-    newTextEdit()->selectAll();
-    TypeText(newTextEdit(), text);
+    closeWindow();
 }
 
 void TestMainWindow::commandStatesAtStart()
@@ -906,7 +848,8 @@ void TestMainWindow::settingsFileIsTheOneOfEarlierVersions()
     const QSettings expected(expectedPath, QSettings::IniFormat);
     // Keys that later versions added; the earlier one ignores them. The keyboard became a
     // panel of the window: where it sits is part of the window's state, no longer a placement.
-    const QStringList added{QStringLiteral("Main/Verify write"), QStringLiteral("Kanji/Dock")};
+    const QStringList added{QStringLiteral("Main/Verify write"), QStringLiteral("Kanji/Dock"),
+                            QStringLiteral("Recent/File1")};
     const QStringList dropped{QStringLiteral("Kanji/Placement")};
     QStringList keys = actual.allKeys();
     for (const QString &key : added)

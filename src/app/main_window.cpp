@@ -104,6 +104,7 @@ MainWindow::MainWindow(std::unique_ptr<Prompter> prompter, QStringList arguments
     createMenus();
     createToolBars();
     createStatusBar();
+    createWorkbench();
     resize(kDesignedWidth, kDesignedHeight);
     qApp->installEventFilter(this);
     initialize();

@@ -9,6 +9,7 @@
 #include "app_settings.h"
 #include "document/document.h"
 #include "prompter.h"
+#include "recent_files.h"
 
 class QAction;
 class QContextMenuEvent;
@@ -29,6 +30,9 @@ class CutterLink;
 struct Outcome;
 class FindDialog;
 class KanjiKeyboard;
+class QComboBox;
+class QLineEdit;
+class TreeFilter;
 
 // The main window: owns the document, the options and the link state for the whole run.
 class MainWindow final : public QMainWindow {
@@ -107,6 +111,11 @@ public Q_SLOTS:
     void printPreview();
     void printSetup();
     void pageSetup();
+    // The translator's workbench: the next item still to translate, the filter, recent files.
+    void nextUntranslated();
+    void previousUntranslated();
+    void focusFilter();
+    void clearRecentFiles();
 
 protected:
     QMenu *createPopupMenu() override;
@@ -169,6 +178,17 @@ private:
     void showTreeContextMenu(QContextMenuEvent *event);
     void updateCopyCommand();
     void repaintTree();
+
+    // The workbench (main_window_workbench.cpp).
+    void createWorkbench();
+    void createFilterBar();
+    void goToUntranslated(bool forward);
+    void nextShownItem();
+    void applyFilter();
+    void updateProgress();
+    void noteRecentFile(const QString &path);
+    void openRecentFile(int position);
+    void updateRecentMenu();
 
     std::unique_ptr<Prompter> prompter_;
     std::unique_ptr<QSettings> settings_;
@@ -257,6 +277,18 @@ private:
     bool shown_ = false;
     bool activating_ = false;
     bool storedPropertiesSaved_ = false;
+
+    QAction *nextUntranslatedAction_ = nullptr;
+    QAction *previousUntranslatedAction_ = nullptr;
+    QAction *filterAction_ = nullptr;
+    QAction *clearRecentAction_ = nullptr;
+    QList<QAction *> recentFileActions_;
+    QMenu *recentMenu_ = nullptr;
+    QLineEdit *filterEdit_ = nullptr;
+    QComboBox *filterMode_ = nullptr;
+    TreeFilter *treeFilter_ = nullptr;
+    StatusPanel *progressPanel_ = nullptr;
+    RecentFiles recentFiles_;
 };
 
 // The folder of the user manual (index.html and its pages), or empty if it is not installed.

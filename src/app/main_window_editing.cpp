@@ -12,6 +12,7 @@
 
 #include "editing/document_model.h"
 #include "editing/new_text_edit.h"
+#include "editing/tree_filter.h"
 #include "main_window.h"
 
 const Document &MainWindow::document() const
@@ -29,6 +30,7 @@ void MainWindow::selectNode(int node)
     const QModelIndex index = model_->indexOfNode(node);
     if (!index.isValid())
         return;
+    treeFilter_->reveal(node);  // what Find, Next and Enter land on is always in view
     tree_->setCurrentIndex(index);
     tree_->scrollTo(index);  // expands a collapsed group
 }
@@ -143,6 +145,10 @@ void MainWindow::updateCopyCommand()
 
 void MainWindow::nextItem()
 {
+    if (treeFilter_->isActive()) {
+        nextShownItem();
+        return;
+    }
     const Document &doc = model_->document();
     const int node = selectedNode();
     const int level = model_->levelOf(node);

@@ -114,6 +114,7 @@ bool MainWindow::openCustomFile(const QString &path)
     loadedInitNew_ = options_.initNewField;
     enterReadyState();
     setCaption();
+    noteRecentFile(path);
     return true;
 }
 
@@ -156,6 +157,7 @@ bool MainWindow::saveTo(const QString &path)
     saveAction_->setEnabled(false);
     showNode(shownNode_);
     repaintTree();
+    noteRecentFile(path);
     return true;
 }
 

@@ -35,7 +35,9 @@ void DocumentModel::setDocument(Document document)
 {
     beginResetModel();
     document_ = std::move(document);
+    progress_.recount(document_);
     endResetModel();
+    Q_EMIT progressChanged();
 }
 
 int DocumentModel::levelOf(const Document &document, int node)
@@ -72,9 +74,13 @@ void DocumentModel::updateItem(int node, const std::function<void(MenuItem &)> &
 {
     if (levelOf(node) != 2)
         return;
-    change(*document_.itemAt(node));
+    MenuItem &item = *document_.itemAt(node);
+    const bool wasTranslated = item.isTranslated();
+    change(item);
+    progress_.itemChanged(document_.groupOf(node), wasTranslated, item.isTranslated());
     const QModelIndex index = indexOfNode(node);
     Q_EMIT dataChanged(index, index);
+    Q_EMIT progressChanged();
 }
 
 void DocumentModel::updateAllItems(const std::function<void(MenuItem &)> &change)
@@ -101,6 +107,9 @@ void DocumentModel::everythingChanged()
             Q_EMIT dataChanged(index(0, 0, groupIndex), index(items - 1, 0, groupIndex));
         }
     }
+    progress_.recount(document_);
+    Q_EMIT progressChanged();
+    Q_EMIT allItemsChanged();
 }
 
 QModelIndex DocumentModel::index(int row, int column, const QModelIndex &parent) const
@@ -162,6 +171,13 @@ QVariant DocumentModel::data(const QModelIndex &index, int role) const
         if (level == 1)
             return textToDisplay(document_.groupAt(node)->name());
         return textToDisplay(document_.itemAt(node)->englishText());
+    }
+    if (role == Qt::ToolTipRole && level == 1) {
+        const ProgressCount count = progress_.ofGroup(document_.groupOf(node));
+        return QStringLiteral("%1: %2 of %3 translated")
+            .arg(textToDisplay(document_.groupAt(node)->name()))
+            .arg(count.translated)
+            .arg(count.total);
     }
     if (role == Qt::DecorationRole)
         return level == 0 ? rootIcon_ : level == 1 ? groupIcon_ : itemIcon_;

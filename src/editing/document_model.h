@@ -6,6 +6,7 @@
 #include <QIcon>
 
 #include "document/document.h"
+#include "translation_progress.h"
 
 // The item tree's view of the open document. The model owns the document; everything that
 // changes texts goes through it so the tree hears of every change. Rows: the root node, its
@@ -31,6 +32,9 @@ public:
     // The save's merge of typed texts into custom texts.
     void mergeNewTexts(bool initNewField);
 
+    // How many items are translated, kept up to date with every change made through the model.
+    const TranslationProgress &progress() const { return progress_; }
+
     QModelIndex index(int row, int column, const QModelIndex &parent = {}) const override;
     QModelIndex parent(const QModelIndex &child) const override;
     int rowCount(const QModelIndex &parent = {}) const override;
@@ -38,10 +42,17 @@ public:
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
+Q_SIGNALS:
+    // The progress may have changed: after any change of texts and after a new document.
+    void progressChanged();
+    // Many items changed at once (an undo of everything, a save's merge), not one typed text.
+    void allItemsChanged();
+
 private:
     void everythingChanged();
 
     Document document_;
+    TranslationProgress progress_;
     QIcon rootIcon_;
     QIcon groupIcon_;
     QIcon itemIcon_;

@@ -10,9 +10,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCommandLineParser>
 #include <QKeyEvent>
 #include <QLinearGradient>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPalette>
 #include <QPlainTextEdit>
@@ -60,8 +62,13 @@ int main(int argc, char *argv[])
                                     QStringLiteral("Take the whole screen after MS milliseconds, message boxes and all"),
                                     QStringLiteral("ms"));
     const QCommandLineOption dark(QStringLiteral("dark"), QStringLiteral("Use a dark palette, as a dark desktop gives"));
+    const QCommandLineOption filter(QStringLiteral("filter"), QStringLiteral("Text to type into the tree's filter"),
+                                    QStringLiteral("text"));
+    const QCommandLineOption filterMode(QStringLiteral("filter-mode"),
+                                        QStringLiteral("The filter's choice: 0 all, 1 untranslated, 2 changed"),
+                                        QStringLiteral("n"));
     parser.addOptions({open, select, type, commit, keyboard, kanji, options, trigger, splash, portSetup, port, then,
-                       screen, dark});
+                       screen, dark, filter, filterMode});
     parser.addHelpOption();
     parser.process(app);
     if (parser.positionalArguments().size() != 1)
@@ -143,6 +150,15 @@ int main(int argc, char *argv[])
     if (parser.isSet(commit)) {
         selectNode(parser.value(commit));
         tree->setFocus();
+    }
+    if (parser.isSet(filterMode))
+        window.findChild<QComboBox *>(QStringLiteral("cbFilterMode"))->setCurrentIndex(parser.value(filterMode).toInt());
+    if (parser.isSet(filter)) {
+        auto *edit = window.findChild<QLineEdit *>(QStringLiteral("edtFilter"));
+        for (const QChar c : parser.value(filter)) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(edit, &press);
+        }
     }
     for (const QString &name : parser.values(then)) {
         if (auto *command = window.findChild<QAction *>(name))

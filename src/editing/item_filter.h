@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "document/records.h"
+
+enum class FilterMode { AllItems, Untranslated, ChangedSinceSave };
+
+// Which items the tree shows: those of the mode that hold the text in their English, custom or
+// typed text, case folded as Find folds it. Groups are shown for their items, never for their
+// names.
+class ItemFilter final {
+public:
+    ItemFilter() = default;
+    ItemFilter(std::string_view text, FilterMode mode);
+
+    // Anything to filter at all: some text, or a mode other than all items.
+    bool isActive() const { return !pattern_.empty() || mode_ != FilterMode::AllItems; }
+    bool matches(const MenuItem &item) const;
+
+    FilterMode mode() const { return mode_; }
+
+private:
+    bool holdsPattern(std::string_view text) const;
+
+    std::string pattern_;  // upper case
+    FilterMode mode_ = FilterMode::AllItems;
+};
