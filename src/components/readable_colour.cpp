@@ -50,5 +50,7 @@ QPalette darkPalette(QPalette base)
     base.setColor(QPalette::ButtonText, QColor(230, 230, 230));
     base.setColor(QPalette::Highlight, QColor(53, 132, 228));
     base.setColor(QPalette::HighlightedText, QColor(255, 255, 255));
+    base.setColor(QPalette::PlaceholderText, QColor(150, 150, 150));
+    base.setColor(QPalette::Link, QColor(120, 170, 255));
     return base;
 }
