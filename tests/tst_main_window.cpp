@@ -753,7 +753,7 @@ void TestMainWindow::statusBarWidths()
     // The link by its short name; the whole description in its tooltip.
     SerialSettings serial;
     serial.port = QStringLiteral("/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0");
-    log_.port = Prompter::PortChoice{serial, false};
+    log_.port = Prompter::PortChoice{serial, false, {}};
     action("ConfigPort")->trigger();
     QCOMPARE(panelAt(3)->text(), QStringLiteral(" usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0:9600,N,8,1,H"));
     QCOMPARE(panelAt(3)->toolTip(), portDescription(serial).trimmed());
@@ -893,7 +893,7 @@ void TestMainWindow::settingsFileIsTheOneOfEarlierVersions()
     const QSettings actual(written, QSettings::IniFormat);
     const QSettings expected(expectedPath, QSettings::IniFormat);
     // Keys that later versions added; the earlier one ignores them.
-    const QStringList added{QStringLiteral("Main/Verify write")};
+    const QStringList added{QStringLiteral("Main/Verify write"), QStringLiteral("Main/USB device")};
     QStringList keys = actual.allKeys();
     for (const QString &key : added)
         QVERIFY2(keys.removeOne(key), qPrintable(key));
