@@ -14,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -31,6 +32,28 @@ namespace {
 
 constexpr char kPreload[] = "libumockdev-preload.so.0";
 const QString kTranscripts = QStringLiteral(TESSARO_TEST_DATA "/transcripts/");
+const QString kCliPath = QStringLiteral(TESSARO_BIN_DIR "/tessaro-cli");
+
+struct Run {
+    int status = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+// tessaro-cli under umockdev like this test, with settings of its own in `config`.
+Run RunCli(const QStringList &arguments, const QString &config)
+{
+    QProcess cli;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+    cli.setProcessEnvironment(environment);
+    cli.start(kCliPath, arguments);
+    if (!cli.waitForFinished(60000))
+        cli.kill();
+    cli.waitForFinished();
+    return {cli.exitStatus() == QProcess::NormalExit ? cli.exitCode() : -1, cli.readAllStandardOutput(),
+            cli.readAllStandardError()};
+}
 
 enum class Transport { Libusb, PrinterFile };
 
@@ -121,6 +144,9 @@ private Q_SLOTS:
     void deviceNamesAreChecked();
     void permissionDetailSaysWhatToDo();
     void storedChoiceSurvivesARestart();
+    void commandLineFindsTheCutter();
+    void commandLineListsAndChecks_data();
+    void commandLineListsAndChecks();
 };
 
 void TestUsbNative::goldenTranscriptsHold_data()
@@ -369,6 +395,90 @@ void TestUsbNative::storedChoiceSurvivesARestart()
     again.setValue(QStringLiteral("Main/USB device"), QStringLiteral("1209:c0de:a b"));
     QCOMPARE(readUsbRoute(again, error).device, UsbDeviceChoice{});
     QVERIFY(error.contains(QStringLiteral("printable ASCII")));
+}
+
+// read and write --usb take the only cutter, or the one the window chose, or the one named.
+void TestUsbNative::commandLineFindsTheCutter()
+{
+    QTemporaryDir dir;
+    const QString saved = dir.filePath(QStringLiteral("saved.cmf"));
+    const QString out = dir.filePath(QStringLiteral("read.cmf"));
+    const QString config = dir.filePath(QStringLiteral("config"));
+    {
+        EmulatedCutter cutter({QStringLiteral("--save"), saved});
+        QVERIFY(cutter.ready());
+        Run run = RunCli({QStringLiteral("read"), QStringLiteral("--usb"), QStringLiteral("--quiet"), out}, config);
+        QVERIFY2(run.status == 0, run.err.constData());
+        QCOMPARE(loadCustomFile(out, true).document->rootText(), std::string("MD2.04"));
+        run = RunCli({QStringLiteral("write"), QStringLiteral("--usb"), QStringLiteral("--verify-delay"),
+                      QStringLiteral("100"), out},
+                     config);
+        QVERIFY2(run.status == 0, run.err.constData());
+        QVERIFY(run.err.contains("Custom language written and verified: 213 items."));
+        QCOMPARE(ReadFile(saved), ReadFile(out));  // what the cutter took is what was read
+    }
+    EmulatedCutter two({QStringLiteral("--umockdev-devices"), QStringLiteral("2")});
+    QVERIFY(two.ready());
+    const QString never = dir.filePath(QStringLiteral("never.cmf"));
+    Run run = RunCli({QStringLiteral("read"), QStringLiteral("--usb"), never}, config);
+    QCOMPARE(run.status, 3);
+    QVERIFY2(run.err.contains("USB Communication Error: 2 USB cutters are connected"), run.err.constData());
+    run = RunCli({QStringLiteral("read"), QStringLiteral("--usb-device"), QStringLiteral("1209:c0de:KC60-0001"),
+                  QStringLiteral("--quiet"), out},
+                 config);
+    QVERIFY2(run.status == 0, run.err.constData());
+    // The window's choice, as it stores it.
+    {
+        QSettings settings(config + QStringLiteral("/Tessaro/Tessaro.ini"), QSettings::IniFormat);
+        storeUsbDevice(settings, UsbDeviceChoice{UsbDeviceId{0x1209, 0xc0de, {}}, {}});
+    }
+    run = RunCli({QStringLiteral("read"), QStringLiteral("--usb"), QStringLiteral("--quiet"), out}, config);
+    QVERIFY2(run.status == 0, run.err.constData());
+    QVERIFY(!QFile::exists(never));
+}
+
+void TestUsbNative::commandLineListsAndChecks_data()
+{
+    QTest::addColumn<int>("cutters");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("out");
+    QTest::addColumn<QByteArray>("err");
+    const QStringList list{QStringLiteral("usb-list")};
+    QTest::newRow("no cutter") << 0 << list << 0 << QByteArray("No USB cutter was found.\n") << QByteArray();
+    QTest::newRow("two cutters")
+        << 2 << list << 0
+        << QByteArray("USB: Kalda KC-60 Cutter (1209:c0de, bus 1 device 2) --usb-device 1209:c0de:KC60-0001: can be "
+                      "opened\nUSB: Kalda KC-60 Cutter (1209:c0df, bus 1 device 3) --usb-device 1209:c0df:KC60-0002: "
+                      "can be opened\n")
+        << QByteArray();
+    QTest::newRow("a rule")
+        << 0 << QStringList{QStringLiteral("usb-rule"), QStringLiteral("1209:C0DE")} << 0
+        << QByteArray("SUBSYSTEM==\"usb\", ENV{DEVTYPE}==\"usb_device\", ATTR{idVendor}==\"1209\", "
+                      "ATTR{idProduct}==\"c0de\", MODE=\"0660\", GROUP=\"plugdev\", TAG+=\"uaccess\"\n")
+        << QByteArray();
+    QTest::newRow("a rule for no device") << 0 << QStringList{QStringLiteral("usb-rule"), QStringLiteral("1209:c0de\"")}
+                                          << 64 << QByteArray() << QByteArray("4 + 4 hex digits");
+    QTest::newRow("a device file elsewhere")
+        << 0 << QStringList{QStringLiteral("read"), QStringLiteral("--usb-device"), QStringLiteral("/dev/null"),
+                            QStringLiteral("out.cmf")}
+        << 64 << QByteArray() << QByteArray("--usb-device: /dev/null is no USB printer-class device");
+}
+
+void TestUsbNative::commandLineListsAndChecks()
+{
+    QFETCH(int, cutters);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QByteArray, out);
+    QFETCH(QByteArray, err);
+    EmulatedCutter bed({QStringLiteral("--umockdev-devices"), QString::number(cutters)});
+    QVERIFY(bed.ready());
+    QTemporaryDir dir;
+    const Run run = RunCli(arguments, dir.path());
+    QCOMPARE(run.status, status);
+    QCOMPARE(run.out, out);
+    QVERIFY2(run.err.contains(err), run.err.constData());
 }
 
 // Runs itself again under umockdev's preload library when it is not there yet.
