@@ -45,3 +45,27 @@ inline Document WorkedExampleTree()
         qFatal("bad fixture");
     return *document;
 }
+
+// A transcript's row as bytes: \r, \n and \xNN escaped, a backslash before any other byte.
+inline QByteArray Unescaped(const QByteArray &text)
+{
+    QByteArray out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != '\\' || i + 1 >= text.size()) {
+            out += text[i];
+            continue;
+        }
+        const char next = text[++i];
+        if (next == 'r') {
+            out += '\r';
+        } else if (next == 'n') {
+            out += '\n';
+        } else if (next == 'x') {
+            out += static_cast<char>(text.mid(i + 1, 2).toInt(nullptr, 16));
+            i += 2;
+        } else {
+            out += next;
+        }
+    }
+    return out;
+}

@@ -8,6 +8,7 @@
 #include "document/document.h"
 #include "link/cutter_exchange.h"
 #include "link/reply_framer.h"
+#include "test_support.h"
 
 Q_DECLARE_METATYPE(LinkType)
 Q_DECLARE_METATYPE(Failure)
@@ -28,28 +29,6 @@ Document WorkedExample()
     if (!loaded.document)
         qFatal("worked_example.cmf does not load");
     return std::move(*loaded.document);
-}
-
-QByteArray Unescaped(const QByteArray &text)
-{
-    QByteArray out;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] != '\\' || i + 1 >= text.size()) {
-            out += text[i];
-            continue;
-        }
-        const char next = text[++i];
-        if (next == 'r')
-            out += '\r';
-        else if (next == 'n')
-            out += '\n';
-        else if (next == 'x') {
-            out += static_cast<char>(text.mid(i + 1, 2).toInt(nullptr, 16));
-            i += 2;
-        } else
-            out += next;
-    }
-    return out;
 }
 
 // A cutter that answers every command the exchange sends, reply by reply, as a serial line

@@ -707,7 +707,7 @@ void TestMainWindow::statusBarWidths()
     // The link by its short name; the whole description in its tooltip.
     SerialSettings serial;
     serial.port = QStringLiteral("/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0");
-    log_.port = Prompter::PortChoice{serial, false};
+    log_.port = Prompter::PortChoice{serial, false, {}};
     action("ConfigPort")->trigger();
     QCOMPARE(panelAt(3)->text(), QStringLiteral(" usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0:9600,N,8,1,H"));
     QCOMPARE(panelAt(3)->toolTip(), portDescription(serial).trimmed());
@@ -848,8 +848,8 @@ void TestMainWindow::settingsFileIsTheOneOfEarlierVersions()
     const QSettings expected(expectedPath, QSettings::IniFormat);
     // Keys that later versions added; the earlier one ignores them. The keyboard became a
     // panel of the window: where it sits is part of the window's state, no longer a placement.
-    const QStringList added{QStringLiteral("Main/Verify write"), QStringLiteral("Kanji/Dock"),
-                            QStringLiteral("Recent/File1")};
+    const QStringList added{QStringLiteral("Main/Verify write"), QStringLiteral("Main/USB device"),
+                            QStringLiteral("Kanji/Dock"), QStringLiteral("Recent/File1")};
     const QStringList dropped{QStringLiteral("Kanji/Placement")};
     QStringList keys = actual.allKeys();
     for (const QString &key : added)

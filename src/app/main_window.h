@@ -8,6 +8,7 @@
 
 #include "app_settings.h"
 #include "document/document.h"
+#include "link/usb_route.h"
 #include "prompter.h"
 #include "recent_files.h"
 
@@ -254,6 +255,7 @@ private:
     QAction *collapseAllAction_ = nullptr;
 
     CutterLink *link_ = nullptr;
+    UsbRoute usbRoute_;  // how USB reaches the cutter: the settings "USB driver" and "USB device"
     FindDialog *findDialog_ = nullptr;
     KanjiKeyboard *kanjiKeyboard_ = nullptr;
     int findIndex_ = 0;  // where the last search stopped

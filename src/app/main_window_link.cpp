@@ -6,7 +6,6 @@
 
 #include "editing/document_model.h"
 #include "link/cutter_link.h"
-#include "link/kalda_usb.h"
 #include "main_window.h"
 #include "status_panel.h"
 
@@ -17,9 +16,9 @@ void MainWindow::createLink()
     link_->setSerialSettings(readSerialSettings(*settings_));
     link_->setVerifyAfterWrite(options_.verifyWrite);
     link_->setVerifyDelay(options_.verifyDelay);
-    const QString driver = settings_->value(QStringLiteral("Main/USB driver")).toString();
-    if (!driver.isEmpty())
-        KaldaUsbLibrary::setLibraryFile(driver);
+    QString routeError;
+    usbRoute_ = readUsbRoute(*settings_, routeError);
+    link_->setUsbConnection(makeUsbConnection(usbRoute_, link_->usbWaitHook()));
     connect(link_, &CutterLink::opened, this, &MainWindow::enterBusyState);
     connect(link_, &CutterLink::closed, this, &MainWindow::enterReadyState);
     connect(link_, &CutterLink::stepChanged, this, [this](const QString &step) { setStatusPanel(1, step); });
@@ -29,6 +28,8 @@ void MainWindow::createLink()
     });
     connect(stopAction_, &QAction::triggered, link_, &CutterLink::stop);
     showLink();
+    if (!routeError.isEmpty())
+        setStatusPanel(1, QStringLiteral(" ") + routeError);
 }
 
 // The link in status panel 3: the port by its short name, the whole description as tooltip.
@@ -124,18 +125,19 @@ void MainWindow::configurePort()
 {
     if (options_.autoUsb)
         detectUsb();
-    const auto usbPresent = [] {
-        const int pipe = KaldaUsbLibrary::openUsbDevice(KaldaUsbLibrary::kWritePipe);
-        if (pipe < 0)
-            return false;
-        KaldaUsbLibrary::closePipe(pipe);
-        KaldaUsbLibrary::freeUsbLibrary();
-        return true;
+    const auto usbPresent = [this] {
+        return makeUsbConnection(usbRoute_, {})->isPresent() || !listUsbCutters().empty() ||
+               !listPrinterDevices().empty();
     };
-    const auto choice = prompter_->configurePort(this, {link_->serialSettings(), options_.useUsb}, usbPresent,
-                                                 hintsAction_->isChecked());
+    const auto choice = prompter_->configurePort(this, {link_->serialSettings(), options_.useUsb, usbRoute_.device.toText()},
+                                                 usbPresent, hintsAction_->isChecked());
     if (!choice)
         return;
+    QString error;
+    if (const auto device = parseUsbDeviceChoice(choice->usbDevice, error); device && *device != usbRoute_.device) {
+        usbRoute_.device = *device;
+        link_->setUsbConnection(makeUsbConnection(usbRoute_, link_->usbWaitHook()));
+    }
     link_->setSerialSettings(choice->serial);
     options_.useUsb = choice->useUsb;
     link_->setUseUsb(choice->useUsb);
@@ -146,4 +148,5 @@ void MainWindow::configurePort()
 void MainWindow::storeLinkSettings()
 {
     writeSerialSettings(*settings_, link_->serialSettings());
+    storeUsbDevice(*settings_, usbRoute_.device);
 }

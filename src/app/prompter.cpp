@@ -105,7 +105,8 @@ std::optional<Prompter::PortChoice> WidgetPrompter::configurePort(QWidget *paren
                                                                   bool showHints)
 {
     PortSetupDialog dialog(current.serial, current.useUsb, usbPresent, showHints, parent);
+    dialog.offerUsbDevices(current.usbDevice);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return PortChoice{dialog.settings(), dialog.useUsb()};
+    return PortChoice{dialog.settings(), dialog.useUsb(), dialog.usbDevice()};
 }

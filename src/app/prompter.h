@@ -44,6 +44,7 @@ public:
     struct PortChoice {
         SerialSettings serial;
         bool useUsb = false;
+        QString usbDevice;  // the setting "USB device": empty for the only cutter connected
     };
     virtual std::optional<PortChoice> configurePort(QWidget *parent, const PortChoice &current,
                                                     const std::function<bool()> &usbPresent, bool showHints) = 0;

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QSettings>
 #include <QSocketNotifier>
 
 #include <sys/socket.h>
@@ -17,7 +18,7 @@
 
 #include "document/custom_menu_file.h"
 #include "link/cutter_link.h"
-#include "link/kalda_usb.h"
+#include "link/usb_route.h"
 
 namespace {
 
@@ -26,12 +27,15 @@ constexpr const char *kLinkUsage =
     "Usage: tessaro-cli read  LINK [--quiet] [--transcript FILE] OUT.cmf\n"
     "       tessaro-cli write LINK [--quiet] [--transcript FILE] [--no-verify] [--verify-delay MS] FILE.cmf\n"
     "LINK:  --port DEVICE [--baud N] [--flow none|hardware|xonxoff]   (COM1..COM4 are /dev/ttyS0..3)\n"
-    "       --usb [--usb-driver PATH]\n";
+    "       --usb [--usb-driver PATH] | --usb-device VID:PID[:SERIAL] | --usb-device /dev/usb/lpN\n"
+    "       (--usb alone: the USB device chosen in the window, or the only cutter connected)\n";
 
 struct LinkOptions {
     std::optional<SerialSettings> serial;
     bool usb = false;
     QString usbDriver;
+    QString usbDevice;
+    UsbRoute usbRoute;
     bool quiet = false;
     bool verify = true;
     int verifyDelay = 2000;
@@ -81,6 +85,12 @@ std::optional<LinkOptions> parseOptions(const QStringList &args)
             if (!driver)
                 return std::nullopt;
             options.usbDriver = *driver;
+        } else if (arg == QLatin1String("--usb-device")) {
+            const auto device = value();
+            if (!device)
+                return std::nullopt;
+            options.usbDevice = *device;
+            options.usb = true;
         } else if (arg == QLatin1String("--quiet")) {
             options.quiet = true;
         } else if (arg == QLatin1String("--no-verify")) {
@@ -108,6 +118,30 @@ std::optional<LinkOptions> parseOptions(const QStringList &args)
     if (options.usb == options.serial.has_value() || options.file.isEmpty())
         return std::nullopt;
     return options;
+}
+
+// How --usb reaches the cutter: the driver library named, the device named (checked), or the
+// device chosen in the window. False, having said why, for a device that is no valid choice.
+bool resolveUsbRoute(LinkOptions &options)
+{
+    QString error;
+    if (!options.usbDevice.isEmpty()) {
+        const auto device = parseUsbDeviceChoice(options.usbDevice, error);
+        if (!device) {
+            printError(QStringLiteral("--usb-device: ") + error);
+            return false;
+        }
+        options.usbRoute.device = *device;
+    } else {
+        const QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Tessaro"),
+                                 QStringLiteral("Tessaro"));
+        options.usbRoute = readUsbRoute(settings, error);
+        if (!error.isEmpty())
+            printError(error);
+    }
+    if (!options.usbDriver.isEmpty())
+        options.usbRoute.driverFile = options.usbDriver;
+    return true;
 }
 
 // Bytes as a person reads them in a transcript: printable ASCII as it is, the rest escaped.
@@ -185,8 +219,8 @@ struct Session {
     bool start(const LinkOptions &options)
     {
         clock.start();
-        if (!options.usbDriver.isEmpty())
-            KaldaUsbLibrary::setLibraryFile(options.usbDriver);
+        if (options.usb)
+            link.setUsbConnection(makeUsbConnection(options.usbRoute, link.usbWaitHook()));
         link.setUseUsb(options.usb);
         link.setVerifyAfterWrite(options.verify);
         link.setVerifyDelay(options.verifyDelay);
@@ -248,11 +282,13 @@ struct Session {
 
 int readCommand(const QStringList &args)
 {
-    const auto options = parseOptions(args);
+    auto options = parseOptions(args);
     if (!options) {
         std::fputs(kLinkUsage, stderr);
         return Usage;
     }
+    if (options->usb && !resolveUsbRoute(*options))
+        return Usage;
     Session session;
     if (!session.start(*options))
         return FileError;
@@ -276,11 +312,13 @@ int readCommand(const QStringList &args)
 
 int writeCommand(const QStringList &args)
 {
-    const auto options = parseOptions(args);
+    auto options = parseOptions(args);
     if (!options) {
         std::fputs(kLinkUsage, stderr);
         return Usage;
     }
+    if (options->usb && !resolveUsbRoute(*options))
+        return Usage;
     const Opened loaded = openDocument(options->file);
     if (!loaded.document)
         return loaded.status;

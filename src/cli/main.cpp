@@ -15,6 +15,7 @@
 #include "document/text_problem.h"
 #include "link_commands.h"
 #include "print_command.h"
+#include "usb_commands.h"
 
 namespace {
 
@@ -33,7 +34,10 @@ constexpr std::string_view kUsage =
     "                                 back and compare (--no-verify: do not; --verify-delay MS: wait\n"
     "                                 MS milliseconds before reading back, default 2000)\n"
     "      LINK: --port DEVICE [--baud N] [--flow none|hardware|xonxoff] | --usb [--usb-driver PATH]\n"
+    "            | --usb-device VID:PID[:SERIAL] | --usb-device /dev/usb/lpN\n"
     "      also: --quiet (no progress on standard error), --transcript FILE (every byte, timed)\n"
+    "  usb-list                       list the USB cutters, whether they can be opened and why not\n"
+    "  usb-rule VID:PID               print a udev rule that gives the device to the group plugdev\n"
     "  --help                         show this text\n"
     "  --version                      show the version\n"
     "\n"
@@ -164,6 +168,7 @@ int main(int argc, char *argv[])
         {"translate", translateCommand},
         {"read", readCommand},
         {"write", writeCommand},
+        {"usb-list", usbListCommand}, {"usb-rule", usbRuleCommand},
     };
     for (const auto &[name, run] : commands) {
         if (command == QLatin1String(name))

@@ -110,12 +110,7 @@ QString CutterLink::linkDescription(PortName name) const
 
 bool CutterLink::detectUsb()
 {
-    const int pipe = KaldaUsbLibrary::openUsbDevice(KaldaUsbLibrary::kWritePipe);
-    useUsb_ = pipe >= 0;
-    if (useUsb_) {
-        KaldaUsbLibrary::closePipe(pipe);
-        KaldaUsbLibrary::freeUsbLibrary();
-    }
+    useUsb_ = usb_->isPresent();
     return useUsb_;
 }
 

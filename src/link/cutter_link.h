@@ -35,7 +35,7 @@ public:
     void setSerialSettings(const SerialSettings &settings) { serial_ = settings; }
     // What status panel 3 shows: " USB", " None" before a port is chosen, or the port.
     QString linkDescription(PortName name = PortName::Full) const;
-    // Whether a USB cutter answers through the driver library; the link then uses USB.
+    // Whether the USB connection finds its cutter; the link then uses USB.
     bool detectUsb();
 
     // A write reads the custom language back and compares it (on by default), after closing
@@ -63,6 +63,8 @@ public:
     void setDsrProbe(DsrProbe probe) { dsrProbe_ = std::move(probe); }
     // The USB connection used when `useUsb` is on; the maker's driver library by default.
     void setUsbConnection(std::unique_ptr<UsbConnection> connection);
+    // What a USB connection made for this link runs while it waits: the window stays alive.
+    std::function<void()> usbWaitHook() { return [this] { waitFor(0); }; }
 
 Q_SIGNALS:
     void opened();                          // Busy

@@ -181,3 +181,13 @@ qint64 DriverLibraryConnection::write(QByteArrayView bytes)
         return 0;
     return written;
 }
+
+bool DriverLibraryConnection::isPresent()
+{
+    const int pipe = KaldaUsbLibrary::openUsbDevice(KaldaUsbLibrary::kWritePipe);
+    if (pipe < 0)
+        return false;
+    KaldaUsbLibrary::closePipe(pipe);
+    KaldaUsbLibrary::freeUsbLibrary();
+    return true;
+}

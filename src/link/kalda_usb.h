@@ -50,6 +50,7 @@ public:
     bool isOpen() const override { return readPipe_ >= 0 && writePipe_ >= 0; }
     std::optional<QByteArray> read(int max) override;
     qint64 write(QByteArrayView bytes) override;
+    bool isPresent() override;
 
 private:
     std::function<void()> whileEmptying_;

@@ -22,4 +22,6 @@ public:
     virtual std::optional<QByteArray> read(int max) = 0;
     // The number of bytes the cutter took, -1 when the connection failed.
     virtual qint64 write(QByteArrayView bytes) = 0;
+    // Whether the cutter is there to be opened now (for Auto USB).
+    virtual bool isPresent() = 0;
 };

@@ -12,6 +12,8 @@
 #include <QSerialPortInfo>
 #include <QVBoxLayout>
 
+#include "link/usb_devices.h"
+
 namespace {
 
 QComboBox *makeList(QWidget *parent, const char *name, const QStringList &items)
@@ -82,6 +84,10 @@ PortSetupDialog::PortSetupDialog(const SerialSettings &settings, bool useUsb, st
     usbBox_->setIcon(QIcon(QStringLiteral(":/icons/port-setup.svg")));
     usbBox_->setIconSize(QSize(16, 16));
     usbBox_->setChecked(useUsb);
+    usbDeviceCombo_ = makeList(this, "cbUsbDevice", {});
+    usbDeviceCombo_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    if (showHints)
+        usbDeviceCombo_->setToolTip(QStringLiteral("The USB cutter to use"));
     auto *ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("OKBtn"));
     ok->setDefault(true);
@@ -89,6 +95,7 @@ PortSetupDialog::PortSetupDialog(const SerialSettings &settings, bool useUsb, st
     cancel->setObjectName(QStringLiteral("CancelBtn"));
     auto *side = new QVBoxLayout;
     side->addWidget(usbBox_);
+    side->addWidget(usbDeviceCombo_);
     side->addStretch(1);
     side->addWidget(ok);
     side->addWidget(cancel);
@@ -129,6 +136,31 @@ void PortSetupDialog::onActivated()
 void PortSetupDialog::onUsbToggled()
 {
     settingsGroup_->setEnabled(!usbBox_->isChecked());
+    usbDeviceCombo_->setEnabled(usbBox_->isChecked());
+}
+
+void PortSetupDialog::offerUsbDevices(const QString &current)
+{
+    usbDeviceCombo_->clear();
+    usbDeviceCombo_->addItem(QStringLiteral("The only USB cutter connected"), QString());
+    for (const UsbCutterInfo &device : listUsbCutters())
+        usbDeviceCombo_->addItem(device.label(), device.id.toText());
+    for (const QString &path : listPrinterDevices())
+        usbDeviceCombo_->addItem(QStringLiteral("USB: %1").arg(path), path);
+    int index = usbDeviceCombo_->findData(current);
+    if (index < 0) {
+        // A cutter chosen before and not connected now stays the choice.
+        usbDeviceCombo_->addItem(QStringLiteral("USB: %1 (not connected)").arg(current), current);
+        index = usbDeviceCombo_->count() - 1;
+    }
+    usbDeviceCombo_->setCurrentIndex(index);
+    if (!usbBox_->isEnabled() && usbDeviceCombo_->count() > 1)
+        usbBox_->setEnabled(true);
+}
+
+QString PortSetupDialog::usbDevice() const
+{
+    return usbDeviceCombo_->currentData().toString();
 }
 
 SerialSettings PortSetupDialog::settings() const

@@ -22,6 +22,10 @@ public:
 
     SerialSettings settings() const;
     bool useUsb() const;
+    // Lists the USB cutters connected and the printer-class device files, with `current` (the
+    // setting "USB device") chosen; empty stands for the only cutter connected.
+    void offerUsbDevices(const QString &current);
+    QString usbDevice() const;
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -40,4 +44,5 @@ private:
     QComboBox *parityCombo_ = nullptr;
     QComboBox *flowControlCombo_ = nullptr;
     QCheckBox *usbBox_ = nullptr;
+    QComboBox *usbDeviceCombo_ = nullptr;
 };

@@ -154,6 +154,11 @@ Simulator::Simulator(const QStringList &arguments, bool usb)
         socketPath_ = dir_.filePath(QStringLiteral("usb.sock"));
         all << QStringLiteral("--usb-socket") << socketPath_;
     }
+    // The simulator makes umockdev's test beds; it runs in none.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("LD_PRELOAD"));
+    environment.remove(QStringLiteral("UMOCKDEV_DIR"));
+    process_.setProcessEnvironment(environment);
     process_.start(kSimulatorPath, all);
     devicePath_ = readAnnouncement("serial", kStartMs);
     if (usb && readAnnouncement("usb", kStartMs) != socketPath_)

@@ -54,6 +54,8 @@ public:
 
     // The next "serial <device>" line, as after a hang-up; empty when none comes in time.
     QString nextDevice(int timeoutMs);
+    // The next line "<what> <value>" (as "umockdev <folder>"): the value, empty when none.
+    QString nextAnnouncement(const char *what, int timeoutMs) { return readAnnouncement(what, timeoutMs); }
     // Waits until standard error holds `text`; false when it does not in time.
     bool waitForError(const QByteArray &text, int timeoutMs);
     QByteArray errors();

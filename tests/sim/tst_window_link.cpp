@@ -17,7 +17,6 @@
 #include "editing/find_dialog.h"
 #include "editing/kanji_keyboard.h"
 #include "link/cutter_link.h"
-#include "link/kalda_usb.h"
 #include "main_window.h"
 #include "sim_harness.h"
 
@@ -25,7 +24,6 @@ class TestWindowLink final : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { KaldaUsbLibrary::setLibraryFile(kUsbLibraryPath); }
     void init();
     void cleanup() { form_.reset(); }
     void readBuildsAnUntitledDocument();
@@ -66,6 +64,8 @@ void TestWindowLink::makeForm(const QString &port, bool autoUsb)
         settings->setValue(QStringLiteral("ComPort1/FlowControl"), QStringLiteral("None"));
         settings->setValue(QStringLiteral("Main/Auto USB"), autoUsb ? QStringLiteral("1") : QStringLiteral("0"));
         settings->setValue(QStringLiteral("Main/Verify delay"), QStringLiteral("100"));
+        // USB goes through the simulated driver library, named as a user names the maker's.
+        settings->setValue(QStringLiteral("Main/USB driver"), kUsbLibraryPath);
     }
     form_ = std::make_unique<MainWindow>(std::make_unique<FakePrompter>(log_));
     form_->show();
@@ -240,7 +240,7 @@ void TestWindowLink::portSetupAndUsbDetection()
     chosen.port = QStringLiteral("COM2");
     chosen.baudRate = 19200;
     chosen.flow = FlowPreset::XonXoff;
-    log_.port = Prompter::PortChoice{chosen, false};
+    log_.port = Prompter::PortChoice{chosen, false, {}};
     action("ConfigPort")->trigger();
     QVERIFY(!log_.usbOffered);
     QCOMPARE(panel(3), QStringLiteral(" COM2:19200,N,8,1,S"));

@@ -17,6 +17,7 @@
 #include "options.h"
 #include "serial_line.h"
 #include "signal_watch.h"
+#include "umockdev_port.h"
 #include "usb_port.h"
 
 namespace {
@@ -97,6 +98,26 @@ int runSimulator(QCoreApplication &app, const SimOptions &options)
         QObject::connect(usb.get(), &UsbPort::closed, usbTalk.get(), &Conversation::linkClosed);
     }
 
+    std::unique_ptr<UmockdevPort> emulated;
+    std::unique_ptr<Conversation> emulatedTalk;
+    if (options.umockdev) {
+        emulated = std::make_unique<UmockdevPort>(UmockdevPort::Setup{
+            options.umockdevCutters, options.usbSplit, options.usbSplitPauseMs,
+            options.faults.usbClaimBusy, options.faults.shortUsbWriteFrom,
+            options.faults.usbUnplugFrom, [&cutter] { return cutter.commandsTaken(); }});
+        if (!emulated->create(error)) {
+            logLine(error.toLocal8Bit().toStdString());
+            return SystemFailure;
+        }
+        emulatedTalk = std::make_unique<Conversation>(
+            cutter, LinkKind::Usb, strict, options.quietMs,
+            [port = emulated.get()](const Reply &reply) { port->send(reply); });
+        QObject::connect(emulated.get(), &UmockdevPort::received, emulatedTalk.get(),
+                         &Conversation::receive);
+        QObject::connect(emulated.get(), &UmockdevPort::closed, emulatedTalk.get(),
+                         &Conversation::linkClosed);
+    }
+
     // Protocol violations make the end a failure, whatever else went well.
     const auto exitStatus = [&cutter](bool ok) {
         const int violations = cutter.violations();
@@ -116,6 +137,8 @@ int runSimulator(QCoreApplication &app, const SimOptions &options)
     announce("serial", serial.devicePath());
     if (usb)
         announce("usb", options.usbSocketPath);
+    if (emulated)
+        announce("umockdev", emulated->rootDir());
     return app.exec();
 }
 

@@ -24,6 +24,20 @@ Options:
                       stale link there; the link is removed on exit
   --usb-socket PATH   listen on the Unix socket PATH for libKaldaUSB, which finds it
                       through the environment variable KALDA_USB_SOCKET
+  --umockdev         also be a USB device that libusb finds, emulated with umockdev: make a
+                      test bed, print "umockdev <folder>" after the other lines, and answer
+                      the device's requests from the same cutter. Run the program with
+                      LD_PRELOAD=libumockdev-preload.so.0 and UMOCKDEV_DIR=<folder>. The
+                      test bed holds a keyboard (046d:c31c, bus 1 device 9, no cutter) and
+                      the cutter 1209:c0de "Kalda KC-60 Cutter", serial KC60-0001, at bus 1
+                      device 2, interface class 0xff, bulk OUT 0x01 (commands) and bulk IN
+                      0x82 (replies, each part of a split reply in requests of its own; a
+                      request with nothing to answer stays pending until the program
+                      gives it up). The folder goes when the simulator ends
+  --umockdev-devices N
+                      the number of emulated cutters, 0 to 4 (default 1); the second is
+                      1209:c0df with a printer-class interface (0x07) and serial KC60-0002,
+                      at bus 1 device 3, and so on; only the first one answers
   --usb-split N       send each USB reply in up to N parts, 50 ms apart (longer than the
                       driver library's 20 ms poll), so that the program finds each part as
                       a burst of its own (default 1: a reply is one burst). The bytes before
@@ -114,6 +128,10 @@ Faults (N counts the commands the cutter takes, from 1 over both links, and defa
   usb-no-cr=N        from the N-th command on, USB replies carry no CR
   short-usb-write=N  when the N-th command is due, the USB command pipe takes nothing more:
                      write() returns -1 with errno EAGAIN, fewer bytes than it was given
+  usb-unplug=N       when the N-th command is due, the emulated USB device goes away: every
+                     request on it fails with ENODEV (--umockdev)
+  usb-claim-busy     the emulated USB device's interface cannot be claimed: EBUSY, as when
+                     another program holds it (--umockdev)
   keep-old-item=K    when the cutter takes a write, item K (counted from 1 over all groups,
                      in order) keeps the custom text it had, so a read-back differs
 
@@ -160,6 +178,7 @@ QString applyFault(Faults &faults, const QString &argument)
         {"long-reply", &Faults::longReplyFrom},
         {"usb-no-cr", &Faults::usbNoCrFrom},
         {"short-usb-write", &Faults::shortUsbWriteFrom},
+        {"usb-unplug", &Faults::usbUnplugFrom},
         {"keep-old-item", &Faults::keepOldItem},
     };
     for (const auto &[faultName, member] : counted) {
@@ -167,6 +186,10 @@ QString applyFault(Faults &faults, const QString &argument)
             faults.*member = number;
             return {};
         }
+    }
+    if (name == QLatin1String("usb-claim-busy")) {
+        faults.usbClaimBusy = true;
+        return {};
     }
     if (name == QLatin1String("hangup")) {
         faults.hangUpAt = equals < 0 ? 0 : *number;
@@ -213,6 +236,13 @@ ParsedArguments parseArguments(const QStringList &arguments)
              options.usbSplitPauseMs = ms.value_or(0);
              return ms ? QString() : QStringLiteral("--usb-split-pause needs a positive number");
          }},
+        {"--umockdev-devices",
+         [&](const QString &v) {
+             bool ok = false;
+             options.umockdevCutters = v.toInt(&ok);
+             ok = ok && options.umockdevCutters >= 0 && options.umockdevCutters <= 4;
+             return ok ? QString() : QStringLiteral("--umockdev-devices needs a number from 0 to 4");
+         }},
         {"--link", [&](const QString &v) { options.linkPath = v; return QString(); }},
         {"--usb-socket", [&](const QString &v) { options.usbSocketPath = v; return QString(); }},
         {"--languages", [&](const QString &v) { options.languagesPath = v; return QString(); }},
@@ -253,6 +283,10 @@ ParsedArguments parseArguments(const QStringList &arguments)
         }
         if (argument == QLatin1String("--lenient")) {
             options.lenient = true;
+            continue;
+        }
+        if (argument == QLatin1String("--umockdev")) {
+            options.umockdev = true;
             continue;
         }
         if (argument == QLatin1String("--paced-reading")) {

@@ -18,6 +18,10 @@ struct Faults {
     std::optional<int> hangUpAt;
     // The USB command pipe takes nothing more once this command is due.
     std::optional<int> shortUsbWriteFrom;
+    // The emulated USB device goes away once this command is due.
+    std::optional<int> usbUnplugFrom;
+    // The emulated USB device's interface cannot be claimed: another program has it.
+    bool usbClaimBusy = false;
     // When the cutter takes a write, this item (counted from 1 over all groups) keeps its
     // custom text.
     std::optional<int> keepOldItem;
@@ -27,6 +31,8 @@ struct SimOptions {
     int baud = 9600;
     QString linkPath;
     QString usbSocketPath;
+    bool umockdev = false;
+    int umockdevCutters = 1;
     QString languagesPath;  // empty: the built-in languages
     QString savePath;
     std::string revision = "2.04";

@@ -16,6 +16,7 @@
 #include <QTimer>
 
 #include "log.h"
+#include "reply_parts.h"
 #include "usb_wire.h"
 
 namespace {
@@ -24,28 +25,6 @@ namespace {
 constexpr qsizetype kLongestRequest = 64;
 // How often a stalled command pipe is checked for the program having closed it.
 constexpr int kStallPollMs = 200;
-// A reply cut into up to `parts` parts. The bytes before its first CR make all parts but the
-// last, so no part but the last holds a CR or the prompt; without a CR the cut is before the
-// first ">", without either before the last byte.
-QList<QByteArray> splitReply(const QByteArray &bytes, int parts)
-{
-    qsizetype cut = bytes.indexOf('\r');
-    if (cut < 0)
-        cut = bytes.indexOf('>');
-    if (cut < 0)
-        cut = bytes.size() - 1;
-    const qsizetype before = std::min<qsizetype>(parts - 1, cut);
-    if (before <= 0)
-        return {bytes};
-    QList<QByteArray> split;
-    for (qsizetype k = 0; k < before; ++k) {
-        const qsizetype from = cut * k / before;
-        split << bytes.mid(from, cut * (k + 1) / before - from);
-    }
-    split << bytes.mid(cut);
-    return split;
-}
-
 QString systemError(const QString &what)
 {
     return QStringLiteral("%1: %2").arg(what, QString::fromLocal8Bit(std::strerror(errno)));

@@ -24,6 +24,7 @@
 
 #include "editing/document_model.h"
 #include "editing/kanji_keyboard.h"
+#include "link/usb_devices.h"
 #include "ui/port_setup_dialog.h"
 #include "ui/options_dialog.h"
 #include "app_settings.h"
@@ -177,7 +178,12 @@ int main(int argc, char *argv[])
     } else if (parser.isSet(portSetup)) {
         SerialSettings serial;
         serial.port = QStringLiteral("COM1");
-        optionsDialog = std::make_unique<PortSetupDialog>(serial, false, [] { return false; }, true, &window);
+        // A USB cutter connected (as the simulator's under umockdev) is chosen in the dialog.
+        const std::vector<UsbCutterInfo> cutters = listUsbCutters();
+        const bool usb = !cutters.empty();
+        auto dialog = std::make_unique<PortSetupDialog>(serial, usb, [usb] { return usb; }, true, &window);
+        dialog->offerUsbDevices(usb ? cutters.front().id.toText() : QString());
+        optionsDialog = std::move(dialog);
         optionsDialog->show();
     }
     if (parser.isSet(screen))

@@ -1,0 +1,45 @@
+#include "usb_route.h"
+
+#include <QLibrary>
+#include <QSettings>
+
+#include "kalda_usb.h"
+#include "libusb_connection.h"
+#include "printer_device_connection.h"
+
+bool driverLibraryInstalled()
+{
+    QLibrary library(QStringLiteral("KaldaUSB"));
+    const bool loaded = library.load();
+    if (loaded)
+        library.unload();
+    return loaded;
+}
+
+std::unique_ptr<UsbConnection> makeUsbConnection(const UsbRoute &route, std::function<void()> whileWaiting)
+{
+    if (!route.driverFile.isEmpty() || driverLibraryInstalled()) {
+        KaldaUsbLibrary::setLibraryFile(route.driverFile);
+        return std::make_unique<DriverLibraryConnection>(std::move(whileWaiting));
+    }
+    if (!route.device.path.isEmpty())
+        return std::make_unique<PrinterDeviceConnection>(route.device.path, std::move(whileWaiting));
+    return std::make_unique<LibusbConnection>(route.device.id, std::move(whileWaiting));
+}
+
+UsbRoute readUsbRoute(const QSettings &settings, QString &error)
+{
+    UsbRoute route;
+    route.driverFile = settings.value(QStringLiteral("Main/USB driver")).toString();
+    const QString device = settings.value(QStringLiteral("Main/USB device")).toString();
+    if (const auto choice = parseUsbDeviceChoice(device, error))
+        route.device = *choice;
+    else
+        error = QStringLiteral("The setting \"USB device\" is not used: %1").arg(error);
+    return route;
+}
+
+void storeUsbDevice(QSettings &settings, const UsbDeviceChoice &device)
+{
+    settings.setValue(QStringLiteral("Main/USB device"), device.toText());
+}
