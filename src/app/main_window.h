@@ -107,6 +107,9 @@ public Q_SLOTS:
     void printPreview();
     void printSetup();
     void pageSetup();
+    void exportTexts(bool xliff);
+    void importTexts();
+    void compareWithFile();
 
 protected:
     QMenu *createPopupMenu() override;
@@ -161,6 +164,11 @@ private:
     void setStatusPanel(int panel, const QString &text);
     void updateRearrangeCommand();
     void openManualPage(const QString &page);
+
+    // Translators' files and the comparison (main_window_exchange.cpp).
+    void addExportImportEntries(QMenu *file);
+    void addCompareEntry(QMenu *tools);
+    void updateExchangeActions();
 
     // Editing.
     void onNewTextChanged();
@@ -230,6 +238,10 @@ private:
     QAction *expandAllAction_ = nullptr;
     QAction *collapseAction_ = nullptr;
     QAction *collapseAllAction_ = nullptr;
+    QAction *exportXliffAction_ = nullptr;
+    QAction *exportPoAction_ = nullptr;
+    QAction *importAction_ = nullptr;
+    QAction *compareAction_ = nullptr;
 
     CutterLink *link_ = nullptr;
     FindDialog *findDialog_ = nullptr;
