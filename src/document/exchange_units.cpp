@@ -19,7 +19,20 @@ std::vector<ExchangeItem> exchangeItems(const Document &document)
 
 std::string unitId(int group, int item)
 {
-    return "g" + std::to_string(group) + ".i" + std::to_string(item);
+    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) about "literal" + string.
+    std::string id(1, 'g');
+    id += std::to_string(group);
+    id += ".i";
+    id += std::to_string(item);
+    return id;
+}
+
+std::string quotedText(std::string_view text)
+{
+    std::string quoted(1, '"');
+    quoted += text;
+    quoted += '"';
+    return quoted;
 }
 
 namespace {
@@ -74,7 +87,7 @@ QString findUnexportableText(const Document &document)
     for (int group = 0; group < document.groupCount(); ++group) {
         const std::string_view name = document.groupAt(document.groupNode(group))->name();
         if (const auto byte = controlByte(name))
-            return describe("g" + std::to_string(group + 1), "the group's name", *byte);
+            return describe(std::string(1, 'g') += std::to_string(group + 1), "the group's name", *byte);
     }
     for (const ExchangeItem &each : exchangeItems(document)) {
         if (const auto byte = controlByte(each.item->englishText()))

@@ -28,6 +28,8 @@ std::vector<ExchangeItem> exchangeItems(const Document &document);
 
 // "g3.i7" for the 7th item of the 3rd group.
 std::string unitId(int group, int item);
+// "text" in double quotes, for messages.
+std::string quotedText(std::string_view text);
 // The node a unit id names, or std::nullopt when the document has no such item.
 std::optional<int> nodeOfUnitId(const Document &document, std::string_view id);
 

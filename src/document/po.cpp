@@ -137,7 +137,7 @@ private:
         const std::size_t space = line_.find_first_of(" \t");
         const std::string_view keyword = line_.substr(0, space);
         if (!isKeyword(keyword))
-            return fail("\"" + std::string(keyword) + "\" is not a PO keyword");
+            return fail(quotedText(keyword) + " is not a PO keyword");
         if (keyword == "msgctxt" || keyword == "msgid")
             finishEntryBeforeKeyword();
         if (entry_.fields.empty())
@@ -258,7 +258,7 @@ private:
             decoder_ = QStringDecoder(name.c_str(), QStringDecoder::Flag::Stateless);
             if (!decoder_.isValid()) {
                 lineNumber_ = line;
-                fail("the charset \"" + name + "\" is not known");
+                fail("the charset " + quotedText(name) + " is not known");
             }
         }
     }

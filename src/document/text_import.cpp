@@ -50,7 +50,7 @@ std::optional<RefusedUnit> checkText(const ExchangeUnit &unit, const MenuItem &i
     }
     bytes = unit.target.toLatin1().toStdString();
     if (bytes.find('>') != std::string::npos)
-        return refuse(Refusal::Separator, "\"" + utf8(unit.target) + "\"");
+        return refuse(Refusal::Separator, quotedText(utf8(unit.target)));
     if (bytes.size() > static_cast<std::size_t>(std::max(item.maxLength(), 0)))
         return refuse(Refusal::TooLong, std::to_string(bytes.size()) + " bytes, at most " +
                                             std::to_string(std::max(item.maxLength(), 0)));
@@ -103,7 +103,7 @@ ImportPlan planImport(const Document &document, const QByteArray &data)
         const MenuItem &item = *document.itemAt(*node);
         const std::string_view english = item.englishText();
         if (unit.source != latin1(english)) {
-            refuse(Refusal::OtherRevision, "the file has \"" + utf8(unit.source) + "\"");
+            refuse(Refusal::OtherRevision, "the file has " + quotedText(utf8(unit.source)));
             continue;
         }
         if (unit.target.isEmpty())

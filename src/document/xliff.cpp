@@ -1,36 +1,55 @@
 #include "xliff.h"
 
 #include <QXmlStreamReader>
-#include <QXmlStreamWriter>
 
 namespace {
 
 const QString kXliffNamespace = QStringLiteral("urn:oasis:names:tc:xliff:document:1.2");
 
-QString displayText(std::string_view text)
+// Text and attribute values with the five characters XML reserves escaped; a menu text holds
+// no byte below 0x20 (findUnexportableText keeps them out).
+void appendEscapedUtf8(std::string &out, std::string_view utf8)
 {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    for (const char c : utf8) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        case '\'': out += "&apos;"; break;
+        default: out += c;
+        }
+    }
 }
 
-void writeUnit(QXmlStreamWriter &writer, const ExchangeItem &each)
+void appendEscaped(std::string &out, std::string_view menuText)
+{
+    std::string utf8;
+    appendLatin1AsUtf8(utf8, menuText);
+    appendEscapedUtf8(out, utf8);
+}
+
+// Written by hand rather than with QXmlStreamWriter, which takes ten times as long for a large
+// menu; the escaping above is all that plain texts need.
+void appendUnit(std::string &out, const ExchangeItem &each)
 {
     const MenuItem &item = *each.item;
-    writer.writeStartElement(QStringLiteral("trans-unit"));
-    writer.writeAttribute(QStringLiteral("id"), QString::fromStdString(each.id));
-    writer.writeAttribute(QStringLiteral("resname"), displayText(item.englishText()));
-    writer.writeAttribute(QStringLiteral("maxwidth"), QString::number(item.maxLength()));
-    writer.writeAttribute(QStringLiteral("size-unit"), QStringLiteral("byte"));
+    out += "        <trans-unit id=\"";
+    out += each.id;
+    out += "\" resname=\"";
+    appendEscaped(out, item.englishText());
+    out += "\" maxwidth=\"";
+    out += std::to_string(item.maxLength());
     // Menu texts are padded with blanks on purpose.
-    writer.writeAttribute(QStringLiteral("xml:space"), QStringLiteral("preserve"));
+    out += "\" size-unit=\"byte\" xml:space=\"preserve\"";
     if (!item.needsTranslation())
-        writer.writeAttribute(QStringLiteral("translate"), QStringLiteral("no"));
-    writer.writeTextElement(QStringLiteral("source"), displayText(item.englishText()));
-    writer.writeStartElement(QStringLiteral("target"));
-    writer.writeAttribute(QStringLiteral("state"), item.isTranslated() ? QStringLiteral("translated")
-                                                                       : QStringLiteral("needs-translation"));
-    writer.writeCharacters(displayText(item.textToSend()));
-    writer.writeEndElement();
-    writer.writeEndElement();
+        out += " translate=\"no\"";
+    out += ">\n          <source>";
+    appendEscaped(out, item.englishText());
+    out += item.isTranslated() ? "</source>\n          <target state=\"translated\">"
+                               : "</source>\n          <target state=\"needs-translation\">";
+    appendEscaped(out, item.textToSend());
+    out += "</target>\n        </trans-unit>\n";
 }
 
 // States of XLIFF 1.2 that say the target still asks for work.
@@ -119,35 +138,30 @@ ExportResult composeXliff(const Document &document, const QString &originalName)
 {
     if (QString error = findUnexportableText(document); !error.isEmpty())
         return {{}, error};
-    ExportResult result;
-    QXmlStreamWriter writer(&result.data);
-    writer.setAutoFormatting(true);
-    writer.setAutoFormattingIndent(2);
-    writer.writeStartDocument();
-    writer.writeDefaultNamespace(kXliffNamespace);
-    writer.writeStartElement(QStringLiteral("xliff"));
-    writer.writeAttribute(QStringLiteral("version"), QStringLiteral("1.2"));
-    writer.writeStartElement(QStringLiteral("file"));
-    writer.writeAttribute(QStringLiteral("original"), originalName);
-    writer.writeAttribute(QStringLiteral("source-language"), QStringLiteral("en"));
-    writer.writeAttribute(QStringLiteral("datatype"), QStringLiteral("plaintext"));
-    writer.writeStartElement(QStringLiteral("header"));
-    writer.writeTextElement(QStringLiteral("note"), QStringLiteral("Revision: ") + displayText(document.rootText()));
-    writer.writeEndElement();
-    writer.writeStartElement(QStringLiteral("body"));
+    std::string out;
+    out.reserve(static_cast<std::size_t>(document.itemCount()) * 240 + 512);
+    out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<xliff xmlns=\"urn:oasis:names:tc:xliff:document:1.2\" version=\"1.2\">\n"
+           "  <file original=\"";
+    appendEscapedUtf8(out, originalName.toStdString());
+    out += "\" source-language=\"en\" datatype=\"plaintext\">\n"
+           "    <header>\n      <note>Revision: ";
+    appendEscaped(out, document.rootText());
+    out += "</note>\n    </header>\n    <body>\n";
     const std::vector<ExchangeItem> items = exchangeItems(document);
     std::size_t next = 0;
     for (int group = 0; group < document.groupCount(); ++group) {
-        writer.writeStartElement(QStringLiteral("group"));
-        writer.writeAttribute(QStringLiteral("id"), QStringLiteral("g%1").arg(group + 1));
-        writer.writeAttribute(QStringLiteral("resname"),
-                              displayText(document.groupAt(document.groupNode(group))->name()));
+        out += "      <group id=\"g";
+        out += std::to_string(group + 1);
+        out += "\" resname=\"";
+        appendEscaped(out, document.groupAt(document.groupNode(group))->name());
+        out += "\">\n";
         for (int item = 0; item < document.itemsInGroup(group); ++item)
-            writeUnit(writer, items[next++]);
-        writer.writeEndElement();
+            appendUnit(out, items[next++]);
+        out += "      </group>\n";
     }
-    writer.writeEndDocument();
-    return result;
+    out += "    </body>\n  </file>\n</xliff>\n";
+    return {QByteArray::fromStdString(out), {}};
 }
 
 ParsedExchangeFile parseXliff(const QByteArray &data)
