@@ -19,6 +19,7 @@ public:
         std::deque<Answer> answers;  // for message dialogs; Ok/Cancel by default
         std::deque<QString> paths;   // for file dialogs; empty = cancelled
         QStringList details;   // what the error boxes add
+        QStringList messageDetails;  // what message boxes show behind "Show Details..."
         std::optional<ProgramOptions> options;  // what the Options dialog returns
         int optionsShown = 0;
         std::optional<PortChoice> port;  // what the Communication Setup dialog returns
@@ -46,6 +47,12 @@ public:
             return answer;
         }
         return buttons == Buttons::Ok ? Answer::Ok : Answer::Cancel;
+    }
+
+    void messageWithDetails(QWidget *parent, Kind kind, const QString &text, const QString &details) override
+    {
+        message(parent, kind, text, Buttons::Ok);
+        log_.messageDetails << details;
     }
 
     QString openFileName(QWidget *, const FileDialog &dialog) override { return nextPath(dialog); }

@@ -43,6 +43,10 @@ private Q_SLOTS:
     void saveWritesTheFileAsSaveDoes();
     void cutfileWritesTheCutFile();
     void translateTakesTextsOver();
+    void exportThenImportChangesNothing();
+    void importSavesTheAcceptedTextsAndListsTheRefused();
+    void unreadableImportWritesNothing();
+    void diffPrintsOneLinePerDifference();
     void usage_data();
     void usage();
     void badInputNeverWritesOut_data();
@@ -117,6 +121,78 @@ void TestCli::translateTakesTextsOver()
     QCOMPARE(RunCli({"translate", editing, editing}).status, 64);
 }
 
+void TestCli::exportThenImportChangesNothing()
+{
+    QCOMPARE(RunCli({"save", kWorkedExamplePath, path("saved.cmf")}).status, 0);
+    for (const char *name : {"menu.xlf", "menu.po"}) {
+        const QString exported = path(QString::fromLatin1(name));
+        Run run = RunCli({"export", kWorkedExamplePath, exported});
+        QCOMPARE(run.status, 0);
+        QVERIFY(run.out.isEmpty() && run.err.isEmpty());
+        run = RunCli({"import", kWorkedExamplePath, exported, path("out.cmf")});
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.out, QByteArray("0 texts imported.\n"));
+        QVERIFY(run.err.isEmpty());
+        QCOMPARE(ReadFile(path("out.cmf")), ReadFile(path("saved.cmf")));
+        run = RunCli({"diff", kWorkedExamplePath, path("out.cmf")});
+        QCOMPARE(run.status, 0);
+        QVERIFY(run.out.isEmpty() && run.err.isEmpty());
+    }
+}
+
+void TestCli::importSavesTheAcceptedTextsAndListsTheRefused()
+{
+    QCOMPARE(RunCli({"export", kWorkedExamplePath, path("menu.po")}).status, 0);
+    const QByteArray po = ReadFile(path("menu.po"));
+    QVERIFY(po.contains("msgstr \"Druck\"") && po.contains("msgstr \"Versatz\""));
+    WriteFile(path("edited.po"), QByteArray(po)
+                                     .replace("msgstr \"Druck\"", "msgstr \"Anpressdruck in g\"")
+                                     .replace("msgstr \"Versatz\"", "msgstr \"Abstand\""));
+    const Run run = RunCli({"import", kWorkedExamplePath, path("edited.po"), path("out.cmf")});
+    QCOMPARE(run.status, 1);
+    QCOMPARE(run.out, QByteArray("1 text imported, 1 refused: 1 too long\n"));
+    QCOMPARE(run.err, path("edited.po").toLocal8Bit() + ":14: g1.i1: too long (17 bytes, at most 16)\n");
+    const QByteArray out = ReadFile(path("out.cmf"));
+    QVERIFY2(out.contains("  8 \"Abstand\"\r\n") && out.contains(" 16 \"Druck\"\r\n"), out);
+    QCOMPARE(RunCli({"diff", kWorkedExamplePath, path("out.cmf")}).out,
+             QByteArray("text changed: \"Tool\" item 2 \"Offset\" \"Versatz\" -> \"Abstand\"\n"));
+}
+
+void TestCli::unreadableImportWritesNothing()
+{
+    QCOMPARE(RunCli({"export", kWorkedExamplePath, path("menu.xlf")}).status, 0);
+    const QByteArray xliff = ReadFile(path("menu.xlf"));
+    WriteFile(path("broken.xlf"), QByteArray(xliff).replace("Versatz</target>", "Abstand</targett>"));
+    WriteFile(path("out.cmf"), "precious");
+    Run run = RunCli({"import", kWorkedExamplePath, path("broken.xlf"), path("out.cmf")});
+    QCOMPARE(run.status, 1);
+    QVERIFY(run.out.isEmpty());
+    QVERIFY2(run.err.startsWith(path("broken.xlf").toLocal8Bit() + ":15: Opening and ending tag mismatch.\n"),
+             run.err.constData());
+    QCOMPARE(ReadFile(path("out.cmf")), QByteArray("precious"));
+
+    run = RunCli({"import", kWorkedExamplePath, path("missing.po"), path("never.cmf")});
+    QCOMPARE(run.status, 2);
+    QVERIFY(run.err.contains("missing.po"));
+    QVERIFY(!QFile::exists(path("never.cmf")));
+}
+
+void TestCli::diffPrintsOneLinePerDifference()
+{
+    WriteFile(path("new.cmf"), WorkedExampleFile().replace(" 12 \"", " 10 \"").replace("MD100", "MD110"));
+    Run run = RunCli({"diff", kWorkedExamplePath, path("new.cmf")});
+    QCOMPARE(run.status, 1);
+    QCOMPARE(run.out, QByteArray("revision changed: \"MD100\" -> \"MD110\"\n"
+                                 "length changed: \"Media\" item 1 \"Width\" 12 -> 10\n"));
+    run = RunCli({"diff", kWorkedExamplePath, path("missing.cmf")});
+    QCOMPARE(run.status, 2);
+    QVERIFY(run.out.isEmpty() && run.err.contains("missing.cmf"));
+    WriteFile(path("bad.cmf"), "no language here");
+    run = RunCli({"diff", path("bad.cmf"), kWorkedExamplePath});
+    QCOMPARE(run.status, 2);
+    QVERIFY(run.err.startsWith("Invalid data.\n"));
+}
+
 void TestCli::usage_data()
 {
     QTest::addColumn<QStringList>("args");
@@ -136,6 +212,11 @@ void TestCli::usage_data()
                                           << QByteArray("Usage:");
     QTest::newRow("save without OUT") << QStringList{"save", "a"} << 64 << QByteArray()
                                       << QByteArray("Usage:");
+    QTest::newRow("export to an unknown format") << QStringList{"export", "a.cmf", "b.txt"} << 64 << QByteArray()
+                                                 << QByteArray("b.txt: the name must end in .xlf, .xliff or .po");
+    QTest::newRow("import without OUT") << QStringList{"import", "a", "b"} << 64 << QByteArray()
+                                        << QByteArray("Usage: tessaro-cli import FILE IN OUT.cmf");
+    QTest::newRow("diff of one file") << QStringList{"diff", "a"} << 64 << QByteArray() << QByteArray("Usage:");
     QTest::newRow("cutfile with three paths") << QStringList{"cutfile", "a", "b", "c"} << 64
                                               << QByteArray() << QByteArray("Usage:");
 }

@@ -117,6 +117,9 @@ public Q_SLOTS:
     void previousUntranslated();
     void focusFilter();
     void clearRecentFiles();
+    void exportTexts(bool xliff);
+    void importTexts();
+    void compareWithFile();
 
 protected:
     QMenu *createPopupMenu() override;
@@ -171,6 +174,11 @@ private:
     void setStatusPanel(int panel, const QString &text);
     void updateRearrangeCommand();
     void openManualPage(const QString &page);
+
+    // Translators' files and the comparison (main_window_exchange.cpp).
+    void addExportImportEntries(QMenu *file);
+    void addCompareEntry(QMenu *tools);
+    void updateExchangeActions();
 
     // Editing.
     void onNewTextChanged();
@@ -253,6 +261,10 @@ private:
     QAction *expandAllAction_ = nullptr;
     QAction *collapseAction_ = nullptr;
     QAction *collapseAllAction_ = nullptr;
+    QAction *exportXliffAction_ = nullptr;
+    QAction *exportPoAction_ = nullptr;
+    QAction *importAction_ = nullptr;
+    QAction *compareAction_ = nullptr;
 
     CutterLink *link_ = nullptr;
     UsbRoute usbRoute_;  // how USB reaches the cutter: the settings "USB driver" and "USB device"

@@ -169,6 +169,7 @@ void MainWindow::createMenus()
 {
     QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
     file->addActions({newAction_, openAction_, saveAction_, saveAsAction_});
+    addExportImportEntries(file);
     file->addSeparator();
     file->addActions({printAction_, previewAction_, printSetupAction_, pageSetupAction_});
     file->addSeparator();
@@ -202,6 +203,7 @@ void MainWindow::createMenus()
     tools->addActions({readCutterAction_, writeCutterAction_, writeDiskAction_, stopAction_});
     tools->addSeparator();
     tools->addAction(translateAction_);
+    addCompareEntry(tools);
 
     QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
     QAction *contents = help->addAction(QStringLiteral("&Contents"), this, &MainWindow::helpContents);

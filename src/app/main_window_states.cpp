@@ -33,6 +33,7 @@ void MainWindow::enterBusyState()
                             readCutterAction_, writeCutterAction_, writeDiskAction_, translateAction_})
         action->setEnabled(false);
     stopAction_->setEnabled(true);
+    updateExchangeActions();
     // The tool windows type into the document and search it: not while the cutter has it.
     for (QWidget *tool : std::initializer_list<QWidget *>{findDialog_, kanjiKeyboard_}) {
         if (tool)
@@ -64,6 +65,7 @@ void MainWindow::enterReadyState()
         action->setEnabled(hasDocument);
     autoBaudAction_->setEnabled(!options_.useUsb);
     stopAction_->setEnabled(false);
+    updateExchangeActions();
     for (QWidget *tool : std::initializer_list<QWidget *>{findDialog_, kanjiKeyboard_}) {
         if (tool)
             tool->setEnabled(true);

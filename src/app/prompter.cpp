@@ -61,6 +61,18 @@ void WidgetPrompter::applicationError(QWidget *parent, const QString &text, cons
     box.exec();
 }
 
+void Prompter::messageWithDetails(QWidget *parent, Kind kind, const QString &text, const QString &details)
+{
+    message(parent, kind, details.isEmpty() ? text : text + QStringLiteral("\n\n") + details, Buttons::Ok);
+}
+
+void WidgetPrompter::messageWithDetails(QWidget *parent, Kind kind, const QString &text, const QString &details)
+{
+    QMessageBox box(kindIcon(kind), kindCaption(kind), text, QMessageBox::Ok, parent);
+    box.setDetailedText(details);
+    box.exec();
+}
+
 Prompter::Answer WidgetPrompter::message(QWidget *parent, Kind kind, const QString &text,
                                          Buttons buttons)
 {

@@ -34,6 +34,9 @@ public:
     virtual void applicationError(QWidget *parent, const QString &text, const QString &detail = {}) = 0;
     // A message dialog captioned by its kind ("Error", "Warning", ...).
     virtual Answer message(QWidget *parent, Kind kind, const QString &text, Buttons buttons) = 0;
+    // The same with OK alone and a list behind "Show Details..." (the refusals of an import);
+    // a prompter without such a box shows the list below the text.
+    virtual void messageWithDetails(QWidget *parent, Kind kind, const QString &text, const QString &details);
     // The chosen path, or an empty string when cancelled.
     virtual QString openFileName(QWidget *parent, const FileDialog &dialog) = 0;
     virtual QString saveFileName(QWidget *parent, const FileDialog &dialog) = 0;
@@ -55,6 +58,7 @@ class WidgetPrompter final : public Prompter {
 public:
     void applicationError(QWidget *parent, const QString &text, const QString &detail = {}) override;
     Answer message(QWidget *parent, Kind kind, const QString &text, Buttons buttons) override;
+    void messageWithDetails(QWidget *parent, Kind kind, const QString &text, const QString &details) override;
     QString openFileName(QWidget *parent, const FileDialog &dialog) override;
     QString saveFileName(QWidget *parent, const FileDialog &dialog) override;
     std::optional<ProgramOptions> editOptions(QWidget *parent, const ProgramOptions &options,

@@ -13,6 +13,7 @@
 #include "editing/translate.h"
 #include "cli_common.h"
 #include "document/text_problem.h"
+#include "exchange_commands.h"
 #include "link_commands.h"
 #include "print_command.h"
 #include "usb_commands.h"
@@ -29,6 +30,11 @@ constexpr std::string_view kUsage =
     "  cutfile FILE OUT               write the cut file of FILE to OUT\n"
     "  print FILE --pdf OUT           write the printout of FILE to OUT as a PDF\n"
     "  translate FILE SOURCE OUT      take the translations of SOURCE over into FILE, save to OUT\n"
+    "  export FILE OUT.xlf|OUT.po     the items of FILE for a translation tool (XLIFF 1.2 or PO)\n"
+    "  import FILE IN OUT             take the translations of IN (XLIFF or PO) into FILE, save to\n"
+    "                                 OUT; refused texts are listed, and the status is then 1\n"
+    "  diff OLD NEW                   one line per difference from OLD to NEW; status 0 the same,\n"
+    "                                 1 they differ, 2 trouble\n"
     "  read LINK OUT                  read both languages from the cutter and save them to OUT\n"
     "  write LINK FILE                write the custom language of FILE to the cutter, then read it\n"
     "                                 back and compare (--no-verify: do not; --verify-delay MS: wait\n"
@@ -166,6 +172,9 @@ int main(int argc, char *argv[])
         {"cutfile", cutFileCommand},
         {"print", printCommand},
         {"translate", translateCommand},
+        {"export", exportCommand},
+        {"import", importCommand},
+        {"diff", diffCommand},
         {"read", readCommand},
         {"write", writeCommand},
         {"usb-list", usbListCommand}, {"usb-rule", usbRuleCommand},

@@ -1,0 +1,113 @@
+#include "exchange_commands.h"
+
+#include <cstdio>
+
+#include <QDateTime>
+#include <QFileInfo>
+
+#include "cli_common.h"
+#include "document/compare.h"
+#include "document/custom_menu_file.h"
+#include "document/file_io.h"
+#include "document/po.h"
+#include "document/text_import.h"
+#include "document/xliff.h"
+
+namespace {
+
+void printOut(const QString &text)
+{
+    std::printf("%s\n", text.toLocal8Bit().constData());
+}
+
+int usage(const char *synopsis)
+{
+    std::fprintf(stderr, "Usage: tessaro-cli %s\n", synopsis);
+    return Usage;
+}
+
+// "IN:12: reason", or "IN: reason" when no line is known.
+QString located(const QString &path, std::size_t line, const QString &reason)
+{
+    return line > 0 ? QStringLiteral("%1:%2: %3").arg(path, QString::number(line), reason)
+                    : QStringLiteral("%1: %2").arg(path, reason);
+}
+
+} // namespace
+
+int exportCommand(const QStringList &args)
+{
+    constexpr const char *synopsis = "export FILE OUT.xlf|OUT.po";
+    if (args.size() != 2)
+        return usage(synopsis);
+    const QString suffix = QFileInfo(args[1]).suffix().toLower();
+    const bool xliff = suffix == u"xlf" || suffix == u"xliff";
+    if (!xliff && suffix != u"po" && suffix != u"pot") {
+        printError(QStringLiteral("%1: the name must end in .xlf, .xliff or .po to say the format").arg(args[1]));
+        return usage(synopsis);
+    }
+    const Opened opened = openDocument(args[0], true);
+    if (!opened.document)
+        return opened.status;
+    const ExportResult exported =
+        xliff ? composeXliff(*opened.document, QFileInfo(args[0]).fileName()) : composePo(*opened.document, QDateTime::currentDateTimeUtc());
+    if (!exported.ok()) {
+        printError(QStringLiteral("%1: %2").arg(args[0], exported.error));
+        return InvalidData;
+    }
+    const FileResult written = writeFileAtomically(
+        args[1], std::string_view(exported.data.constData(), static_cast<std::size_t>(exported.data.size())));
+    if (!written.ok()) {
+        printError(written.error);
+        return FileError;
+    }
+    return Success;
+}
+
+int importCommand(const QStringList &args)
+{
+    if (args.size() != 3)
+        return usage("import FILE IN OUT.cmf");
+    Opened opened = openDocument(args[0], true);
+    if (!opened.document)
+        return opened.status;
+    const FileContents input = readWholeFile(args[1]);
+    if (!input.ok()) {
+        printError(input.error);
+        return FileError;
+    }
+    Document &document = *opened.document;
+    const ImportPlan plan = planImport(document, input.data);
+    if (plan.problem) {
+        printError(located(args[1], plan.problem->line, QString::fromStdString(plan.problem->reason)));
+        printError(QStringLiteral("Nothing imported; %1 is not written.").arg(args[2]));
+        return InvalidData;
+    }
+    for (const ImportedText &each : plan.accepted)
+        document.itemAt(each.node)->setNewText(each.text);
+    const FileResult saved = saveCustomFile(document, args[2], SaveOptions{false, true});
+    if (!saved.ok()) {
+        printError(saved.error);
+        return FileError;
+    }
+    printOut(importSummary(plan));
+    for (const RefusedUnit &each : plan.refused)
+        printError(located(args[1], each.line, describeRefusal(each)));
+    return plan.refused.empty() ? Success : InvalidData;
+}
+
+int diffCommand(const QStringList &args)
+{
+    if (args.size() != 2)
+        return usage("diff OLD NEW");
+    const Opened older = openDocument(args[0], true);
+    if (!older.document)
+        return FileError;
+    const Opened newer = openDocument(args[1], true);
+    if (!newer.document)
+        return FileError;
+    const auto differences = compareDocuments(*older.document, *newer.document);
+    for (const Difference &each : differences)
+        printOut(describeDifference(each));
+    return differences.empty() ? Success : InvalidData;
+}

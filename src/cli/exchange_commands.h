@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QStringList>
+
+// tessaro-cli export FILE OUT.xlf|OUT.po: the items of FILE for a translation tool, as XLIFF
+// 1.2 or gettext PO by OUT's extension. 0 success, 1 invalid data (or a text the file cannot
+// carry), 2 a file that cannot be read or written, 64 wrong usage.
+int exportCommand(const QStringList &args);
+
+// tessaro-cli import FILE IN OUT.cmf: takes the translations of IN (XLIFF or PO, told apart by
+// content) into FILE's items and saves the result to OUT. Prints the summary and one line per
+// refused unit. 0 all taken, 1 something refused or IN unreadable as XLIFF or PO (then OUT is
+// not written), 2 a file that cannot be read or written, 64 wrong usage.
+int importCommand(const QStringList &args);
+
+// tessaro-cli diff OLD NEW: one line per difference from OLD to NEW. 0 the same, 1 they
+// differ, 2 a file that cannot be read or is not a language text, 64 wrong usage.
+int diffCommand(const QStringList &args);

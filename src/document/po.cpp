@@ -1,0 +1,313 @@
+#include "po.h"
+
+#include <cctype>
+
+#include <QDateTime>
+#include <QStringDecoder>
+
+#include "text_lines.h"
+
+namespace {
+
+// A PO string literal of a menu text, which holds no byte below 0x20.
+void appendQuoted(std::string &out, std::string_view text)
+{
+    out.push_back('"');
+    std::string utf8;
+    appendLatin1AsUtf8(utf8, text);
+    for (const char c : utf8) {
+        if (c == '"' || c == '\\')
+            out.push_back('\\');
+        out.push_back(c);
+    }
+    out.append("\"\n");
+}
+
+void appendEntry(std::string &out, const ExchangeItem &each)
+{
+    const MenuItem &item = *each.item;
+    out.append("#. Group: ");
+    appendLatin1AsUtf8(out, each.group);
+    out.append(". At most " + std::to_string(item.maxLength()) +
+               (item.maxLength() == 1 ? " byte" : " bytes") + " on the cutter's display.\n");
+    out.append("msgctxt \"" + each.id + "\"\n");
+    out.append("msgid ");
+    appendQuoted(out, item.englishText());
+    out.append("msgstr ");
+    appendQuoted(out, item.isTranslated() ? item.textToSend() : std::string_view{});
+    out.push_back('\n');
+}
+
+// One keyword's string, joined from its literal and the continuation lines.
+struct Field {
+    std::string keyword;  // "msgctxt", "msgid", "msgid_plural", "msgstr", "msgstr[0]"
+    std::string value;    // raw bytes after unescaping
+};
+
+struct Entry {
+    std::size_t line = 0;
+    std::vector<Field> fields;
+    bool fuzzy = false;
+    bool obsolete = false;
+
+    const Field *field(std::string_view keyword) const
+    {
+        for (const Field &each : fields) {
+            if (each.keyword == keyword)
+                return &each;
+        }
+        return nullptr;
+    }
+};
+
+bool isKeyword(std::string_view word)
+{
+    if (word == "msgctxt" || word == "msgid" || word == "msgid_plural" || word == "msgstr")
+        return true;
+    // msgstr[N] of plural forms
+    if (!word.starts_with("msgstr[") || !word.ends_with(']') || word.size() < 9)
+        return false;
+    const std::string_view digits = word.substr(7, word.size() - 8);
+    return digits.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+class PoReader final {
+public:
+    explicit PoReader(const QByteArray &data)
+        : lines_(std::string_view(data.data(), static_cast<std::size_t>(data.size())))
+    {
+    }
+
+    ParsedExchangeFile read()
+    {
+        while (!result_.problem && readLine())
+            takeLine();
+        finishEntry();
+        if (result_.problem)
+            result_.units.clear();
+        return std::move(result_);
+    }
+
+private:
+    bool readLine()
+    {
+        const auto line = lines_.next();
+        if (!line)
+            return false;
+        ++lineNumber_;
+        line_ = trimBlanks(*line);
+        if (lineNumber_ == 1 && line_.starts_with("\xEF\xBB\xBF"))
+            line_.remove_prefix(3);
+        return true;
+    }
+
+    void fail(std::string reason)
+    {
+        if (!result_.problem)
+            result_.problem = TextProblem{lineNumber_, std::move(reason)};
+    }
+
+    void takeLine()
+    {
+        if (line_.empty())
+            return finishEntry();
+        if (line_.starts_with("#~")) {
+            // An obsolete entry: gettext keeps it for reference only.
+            finishEntryBeforeKeyword();
+            entry_.obsolete = true;
+            return;
+        }
+        if (entry_.obsolete)
+            entry_ = {};  // what follows an obsolete entry starts a live one
+        if (line_.starts_with("#,")) {
+            finishEntryBeforeKeyword();
+            if (line_.find("fuzzy") != std::string_view::npos)
+                entry_.fuzzy = true;
+            return;
+        }
+        if (line_.starts_with('#'))
+            return finishEntryBeforeKeyword();
+        if (line_.starts_with('"')) {
+            if (entry_.fields.empty())
+                return fail("a string continues nothing");
+            if (auto text = unquote(line_))
+                entry_.fields.back().value += *text;
+            return;
+        }
+        const std::size_t space = line_.find_first_of(" \t");
+        const std::string_view keyword = line_.substr(0, space);
+        if (!isKeyword(keyword))
+            return fail(quotedText(keyword) + " is not a PO keyword");
+        if (keyword == "msgctxt" || keyword == "msgid")
+            finishEntryBeforeKeyword();
+        if (entry_.fields.empty())
+            entry_.line = lineNumber_;
+        if (entry_.field(keyword))
+            return fail(std::string(keyword) + " is given twice in one entry");
+        const std::string_view rest = space == std::string_view::npos ? std::string_view{}
+                                                                       : trimBlanks(line_.substr(space));
+        if (auto text = unquote(rest))
+            entry_.fields.push_back({std::string(keyword), std::move(*text)});
+    }
+
+    // Comments and a new msgctxt start the next entry when the current one has its strings.
+    void finishEntryBeforeKeyword()
+    {
+        if (entry_.field("msgstr") || entry_.field("msgstr[0]"))
+            finishEntry();
+    }
+
+    // The text between the quotes of a literal, unescaped as C does.
+    std::optional<std::string> unquote(std::string_view literal)
+    {
+        if (literal.size() < 2 || literal.front() != '"' || literal.back() != '"') {
+            fail("a string must be in double quotes");
+            return std::nullopt;
+        }
+        literal = literal.substr(1, literal.size() - 2);
+        std::string text;
+        for (std::size_t i = 0; i < literal.size(); ++i) {
+            const char c = literal[i];
+            if (c == '"') {
+                fail("a double quote inside a string must be written \\\"");
+                return std::nullopt;
+            }
+            if (c != '\\') {
+                text.push_back(c);
+                continue;
+            }
+            if (++i == literal.size()) {
+                fail("a string ends in a lone backslash");
+                return std::nullopt;
+            }
+            if (!unescape(literal, i, text))
+                return std::nullopt;
+        }
+        return text;
+    }
+
+    // The escape whose letter is at `i`, which is left at its last character.
+    bool unescape(std::string_view literal, std::size_t &i, std::string &text)
+    {
+        static constexpr std::string_view kLetters = "ntrabfv\\\"'?";
+        static constexpr std::string_view kBytes = "\n\t\r\a\b\f\v\\\"'?";
+        const char c = literal[i];
+        if (const std::size_t k = kLetters.find(c); k != std::string_view::npos) {
+            text.push_back(kBytes[k]);
+            return true;
+        }
+        if (c >= '0' && c <= '7') {
+            int value = 0;
+            std::size_t end = i;
+            while (end < literal.size() && end < i + 3 && literal[end] >= '0' && literal[end] <= '7')
+                value = value * 8 + (literal[end++] - '0');
+            i = end - 1;
+            text.push_back(static_cast<char>(value & 0xFF));
+            return true;
+        }
+        if (c == 'x' && i + 1 < literal.size() && std::isxdigit(static_cast<unsigned char>(literal[i + 1]))) {
+            int value = 0;
+            while (i + 1 < literal.size() && std::isxdigit(static_cast<unsigned char>(literal[i + 1]))) {
+                const char h = static_cast<char>(std::tolower(static_cast<unsigned char>(literal[++i])));
+                value = (value * 16 + (h <= '9' ? h - '0' : h - 'a' + 10)) & 0xFF;
+            }
+            text.push_back(static_cast<char>(value));
+            return true;
+        }
+        fail(std::string("\\") + c + " is not an escape of PO strings");
+        return false;
+    }
+
+    void finishEntry()
+    {
+        Entry entry = std::move(entry_);
+        entry_ = {};
+        if (entry.fields.empty() || entry.obsolete || result_.problem)
+            return;
+        const Field *msgid = entry.field("msgid");
+        const Field *msgstr = entry.field("msgstr");
+        if (entry.field("msgid_plural") || entry.field("msgstr[0]")) {
+            lineNumber_ = entry.line;
+            return fail("plural forms have no place in menu texts");
+        }
+        if (!msgid || !msgstr) {
+            lineNumber_ = entry.line;
+            return fail(msgid ? "the entry has no msgstr" : "the entry has no msgid");
+        }
+        const Field *msgctxt = entry.field("msgctxt");
+        if (!msgctxt && msgid->value.empty())
+            return readHeader(msgstr->value, entry.line);
+        ExchangeUnit unit;
+        unit.id = msgctxt ? msgctxt->value : std::string{};
+        unit.line = entry.line;
+        unit.source = decode(msgid->value);
+        unit.target = decode(msgstr->value);
+        unit.markedUntranslated = entry.fuzzy;
+        result_.units.push_back(std::move(unit));
+    }
+
+    void readHeader(std::string_view header, std::size_t line)
+    {
+        LineReader fields(header);
+        while (const auto field = fields.next()) {
+            static constexpr std::string_view kContentType = "Content-Type:";
+            const std::size_t charset = field->find("charset=");
+            if (!field->starts_with(kContentType) || charset == std::string_view::npos)
+                continue;
+            const std::string name(trimBlanks(field->substr(charset + 8)));
+            decoder_ = QStringDecoder(name.c_str(), QStringDecoder::Flag::Stateless);
+            if (!decoder_.isValid()) {
+                lineNumber_ = line;
+                fail("the charset " + quotedText(name) + " is not known");
+            }
+        }
+    }
+
+    QString decode(const std::string &bytes)
+    {
+        return decoder_.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    }
+
+    LineReader lines_;
+    std::string_view line_;
+    std::size_t lineNumber_ = 0;
+    Entry entry_;
+    QStringDecoder decoder_{QStringDecoder::Utf8, QStringDecoder::Flag::Stateless};
+    ParsedExchangeFile result_;
+};
+
+} // namespace
+
+ExportResult composePo(const Document &document, const QDateTime &revisionDate)
+{
+    if (QString error = findUnexportableText(document); !error.isEmpty())
+        return {{}, error};
+    std::string out;
+    out.reserve(static_cast<std::size_t>(document.itemCount()) * 160);
+    std::string revision;
+    appendLatin1AsUtf8(revision, document.rootText());
+    out.append("# Menu texts of a Kalda cutter, revision " + revision + ".\n");
+    out.append("msgid \"\"\nmsgstr \"\"\n");
+    std::string quotedRevision;
+    appendQuoted(quotedRevision, document.rootText());
+    out.append("\"Project-Id-Version: " + quotedRevision.substr(1, quotedRevision.size() - 3) + "\\n\"\n");
+    out.append("\"PO-Revision-Date: " +
+               revisionDate.toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm+0000")).toStdString() + "\\n\"\n");
+    // The document does not know its custom language: "und" is ISO 639's word for that.
+    out.append("\"Last-Translator: \\n\"\n"
+               "\"Language-Team: \\n\"\n"
+               "\"Language: und\\n\"\n"
+               "\"MIME-Version: 1.0\\n\"\n"
+               "\"Content-Type: text/plain; charset=UTF-8\\n\"\n"
+               "\"Content-Transfer-Encoding: 8bit\\n\"\n\n");
+    for (const ExchangeItem &each : exchangeItems(document)) {
+        if (each.item->needsTranslation() && !each.item->englishText().empty())
+            appendEntry(out, each);
+    }
+    return {QByteArray::fromStdString(out), {}};
+}
+
+ParsedExchangeFile parsePo(const QByteArray &data)
+{
+    return PoReader(data).read();
+}
