@@ -47,6 +47,7 @@
 #include "editing/kanji_keyboard.h"
 #include "link/cutter_link.h"
 #include "ui/about_dialog.h"
+#include "ui/compare_dialog.h"
 #include "ui/port_setup_dialog.h"
 #include "ui/options_dialog.h"
 #include "ui/print_dialog.h"
@@ -1369,7 +1370,7 @@ void TestMainWindow::dialogsFitTheirFont_data()
 {
     QTest::addColumn<QString>("dialog");
     QTest::addColumn<double>("fontScale");
-    for (const char *name : {"about", "options", "print"}) {
+    for (const char *name : {"about", "options", "print", "port", "compare"}) {
         QTest::addRow("%s, desktop font", name) << QString::fromLatin1(name) << 1.0;
         QTest::addRow("%s, font 1.8 times", name) << QString::fromLatin1(name) << 1.8;
     }
@@ -1390,6 +1391,11 @@ void TestMainWindow::dialogsFitTheirFont()
         shown = std::make_unique<AboutDialog>(form_.get());
     else if (dialog == QLatin1String("options"))
         shown = std::make_unique<OptionsDialog>(ProgramOptions{}, true, form_.get());
+    else if (dialog == QLatin1String("port"))
+        shown = std::make_unique<PortSetupDialog>(SerialSettings{}, false, [] { return true; }, true, form_.get());
+    else if (dialog == QLatin1String("compare"))
+        shown = std::make_unique<CompareDialog>(QStringLiteral("Compared with old.cmf"),
+                                                QStringList{QStringLiteral("Tool, item 2: renamed")}, form_.get());
     else
         shown = std::make_unique<PrintProgressDialog>(form_->document(), printer, form_.get());
     if (dialog == QLatin1String("print")) {
