@@ -45,12 +45,14 @@ bench: setup
 fuzz: setup
 	@CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 		-DTESSARO_FUZZ=ON -DTESSARO_SANITIZE=ON >/dev/null
-	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_language_text fuzz_cutter_replies
-	@mkdir -p $(FUZZ_BUILD)/corpus $(FUZZ_BUILD)/corpus-replies
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_language_text fuzz_cutter_replies fuzz_exchange_files
+	@mkdir -p $(FUZZ_BUILD)/corpus $(FUZZ_BUILD)/corpus-replies $(FUZZ_BUILD)/corpus-exchange
 	@$(FUZZ_BUILD)/bin/fuzz_language_text -max_total_time=$(FUZZ_SECONDS) -max_len=65536 \
 		-artifact_prefix=$(FUZZ_BUILD)/ $(FUZZ_BUILD)/corpus fuzz/corpus
 	@$(FUZZ_BUILD)/bin/fuzz_cutter_replies -max_total_time=$(FUZZ_SECONDS) -max_len=65536 \
 		-artifact_prefix=$(FUZZ_BUILD)/ $(FUZZ_BUILD)/corpus-replies fuzz/corpus-replies
+	@$(FUZZ_BUILD)/bin/fuzz_exchange_files -max_total_time=$(FUZZ_SECONDS) -max_len=65536 \
+		-artifact_prefix=$(FUZZ_BUILD)/ $(FUZZ_BUILD)/corpus-exchange fuzz/corpus-exchange
 
 # Built as Debian builds its packages: with the flags of dpkg-buildflags (hardening included)
 # and no build type of CMake's own, installed under /usr; CPack then packs the install rules.
