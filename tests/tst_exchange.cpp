@@ -298,6 +298,12 @@ void TestExchange::refusals_data()
     QTest::newRow("PO, an id no item has") << false << QByteArray("msgctxt \"g1.i1\"") << QByteArray("msgctxt \"g9.i1\"")
                                            << QStringLiteral("g9.i1: with an id no item has")
                                            << QStringLiteral("1 with an id no item has");
+    QTest::newRow("PO, an id with a sign") << false << QByteArray("msgctxt \"g1.i2\"") << QByteArray("msgctxt \"g1.i-1\"")
+                                           << QStringLiteral("g1.i-1: with an id no item has")
+                                           << QStringLiteral("1 with an id no item has");
+    QTest::newRow("XLIFF, a group with a sign") << true << QByteArray("id=\"g1.i1\"") << QByteArray("id=\"g+1.i1\"")
+                                                << QStringLiteral("g+1.i1: with an id no item has")
+                                                << QStringLiteral("1 with an id no item has");
     QTest::newRow("XLIFF, an id given twice") << true << QByteArray("id=\"g1.i2\"") << QByteArray("id=\"g1.i1\"")
                                               << QStringLiteral("g1.i1: given twice")
                                               << QStringLiteral("1 given twice");

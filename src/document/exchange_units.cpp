@@ -40,7 +40,8 @@ namespace {
 // The decimal number at the front of `text` (no sign, no leading zero), which it consumes.
 std::optional<int> takeNumber(std::string_view &text)
 {
-    if (text.empty() || text.front() == '0')
+    // Digits only: from_chars would also take a sign.
+    if (text.empty() || text.front() < '1' || text.front() > '9')
         return std::nullopt;
     int number = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
