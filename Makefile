@@ -33,11 +33,12 @@ run: build
 
 bench: setup
 	@cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTESSARO_BENCH=ON >/dev/null
-	@cmake --build $(BENCH_BUILD) -j $(JOBS) --target bench_document bench_window bench_print bench_link
+	@cmake --build $(BENCH_BUILD) -j $(JOBS) --target bench_document bench_window bench_print bench_link generate_document tessaro-cli
 	@$(BENCH_BUILD)/bin/bench_document
 	@$(BENCH_BUILD)/bin/bench_print
 	@$(BENCH_BUILD)/bin/bench_link
 	@BUILD=$(BENCH_BUILD) scripts/bench-window
+	@BUILD=$(BENCH_BUILD) scripts/bench-cli
 
 fuzz: setup
 	@CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
