@@ -173,7 +173,7 @@ void MeasureHeapOfLoad(benchmark::State &state, const Sample &sample, bool initN
     if (usage.peakBytes < static_cast<std::int64_t>(sample.bytes.size()))
         state.SkipWithError("the heap is not counted: malloc is not this program's");
     const auto fileBytes = static_cast<double>(sample.bytes.size());
-    CountFileSize(state);
+    state.counters["file_bytes"] = fileBytes;
     state.counters["peak_heap_bytes"] = static_cast<double>(usage.peakBytes);
     state.counters["peak_heap_ratio"] = static_cast<double>(usage.peakBytes) / fileBytes;
     state.counters["retained_bytes"] = static_cast<double>(usage.heldBytes);

@@ -122,6 +122,8 @@ void TestReaderReference::everyFixtureAndEachOfItsBytesChanged()
                 changed[at] = byte;
                 CompareWithReference(View(changed));
             }
+            if (QTest::currentTestFailed())
+                return;
         }
     }
 }

@@ -53,6 +53,14 @@ MenuItem::MenuItem(std::int32_t maxLength, std::string_view text)
     setTexts(cut, cut, {});
 }
 
+MenuItem::MenuItem(std::int32_t maxLength, std::string_view english, std::string_view custom,
+                   bool typedIsCustom)
+    : maxLength_(maxLength)
+{
+    const std::string_view cut = cutToLength(custom, maxLength);
+    setTexts(cutToLength(english, maxLength), cut, typedIsCustom ? cut : std::string_view{});
+}
+
 MenuItem::MenuItem(const MenuItem &other)
     : maxLength_(other.maxLength_)
 {

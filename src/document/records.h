@@ -36,6 +36,9 @@ public:
     // A freshly parsed item: the text cut to the maximum length is both its English and its
     // custom text, and nothing has been typed for it yet.
     MenuItem(std::int32_t maxLength, std::string_view text);
+    // An item as the English and the custom block give it, each text cut to the maximum
+    // length; with `typedIsCustom` the typed text starts as the custom text, else empty.
+    MenuItem(std::int32_t maxLength, std::string_view english, std::string_view custom, bool typedIsCustom);
     MenuItem(const MenuItem &other);
     MenuItem &operator=(const MenuItem &other);
     MenuItem(MenuItem &&) noexcept = default;
