@@ -1,5 +1,6 @@
 #include "reference_build.h"
 
+#include <charconv>
 #include <functional>
 #include <optional>
 
@@ -41,6 +42,27 @@ private:
     std::string_view text_;
     std::size_t pos_ = 0;
 };
+
+std::optional<ParsedLine> splitLine(std::string_view line)
+{
+    const std::size_t space = line.find(' ');
+    if (space == std::string_view::npos)
+        return std::nullopt;
+    std::string_view digits = line.substr(0, space);
+    if (!digits.empty() && digits.front() == '+') {
+        digits.remove_prefix(1);
+        if (digits.empty() || digits.front() == '-')
+            return std::nullopt;
+    }
+    ParsedLine parsed;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), parsed.number);
+    if (error != std::errc{} || end != digits.data() + digits.size())
+        return std::nullopt;
+    const std::string_view quoted = trimBlanks(line.substr(space + 1));
+    if (quoted.size() >= 2)
+        parsed.text = quoted.substr(1, quoted.size() - 2);
+    return parsed;
+}
 
 bool parseBlock(const std::function<std::optional<std::string_view>()> &lines,
                 const std::function<bool(Record &&)> &sink)

@@ -78,6 +78,15 @@ void TestReaderReference::trickyTexts_data()
     QTest::newRow("leading zeros") << QByteArray(valid).replace(" 16 \"", "0016 \"");
     QTest::newRow("count beyond 32 bits") << QByteArray(valid).replace("  2 \"Tool\"", "99999999999 \"Tool\"");
     QTest::newRow("lowest 32-bit number") << QByteArray(valid).replace(" 16 \"Pressure", "-2147483648 \"Pressure");
+    QTest::newRow("highest 32-bit number") << QByteArray(valid).replace(" 16 \"Pressure", "2147483647 \"Pressure");
+    QTest::newRow("one beyond it") << QByteArray(valid).replace(" 16 \"Pressure", "2147483648 \"Pressure");
+    QTest::newRow("one below the lowest") << QByteArray(valid).replace(" 16 \"Pressure", "-2147483649 \"Pressure");
+    QTest::newRow("minus zero") << QByteArray(valid).replace(" 16 \"Pressure", "-0 \"Pressure");
+    QTest::newRow("a lone minus") << QByteArray(valid).replace(" 16 \"Pressure", "- \"Pressure");
+    QTest::newRow("a lone plus") << QByteArray(valid).replace(" 16 \"Pressure", "+ \"Pressure");
+    QTest::newRow("minus plus") << QByteArray(valid).replace(" 16 \"Pressure", "-+16 \"Pressure");
+    QTest::newRow("two minus") << QByteArray(valid).replace(" 16 \"Pressure", "--16 \"Pressure");
+    QTest::newRow("digits and a letter") << QByteArray(valid).replace(" 16 \"Pressure", " 16a \"Pressure");
     QTest::newRow("negative count") << QByteArray(valid).replace("  1 \"Media\"", " -5 \"Media\"");
     QTest::newRow("no space") << QByteArray(valid).replace(" 16 \"Pressure\"", "16\"Pressure\"");
     QTest::newRow("two spaces") << QByteArray(valid).replace(" 16 \"Pressure\"", "16  \"Pressure\"");

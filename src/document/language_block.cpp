@@ -2,26 +2,58 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 
 #include "text_lines.h"
 
-std::optional<ParsedLine> splitLine(std::string_view line)
+namespace {
+
+// A decimal integer of 32 bits with an optional sign, all of `digits`, as std::from_chars reads
+// one after a '+' is taken off; written out because the call costs more than the few digits.
+std::optional<std::int32_t> parseNumber(std::string_view digits)
 {
-    const std::size_t space = line.find(' ');
-    if (space == std::string_view::npos)
-        return std::nullopt;
-    std::string_view digits = line.substr(0, space);
     // from_chars takes a leading '-' but not a '+'; a '+' must be followed by a digit.
     if (!digits.empty() && digits.front() == '+') {
         digits.remove_prefix(1);
         if (digits.empty() || digits.front() == '-')
             return std::nullopt;
     }
-    ParsedLine parsed;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(),
-                                              parsed.number);
-    if (error != std::errc{} || end != digits.data() + digits.size())
+    const bool negative = !digits.empty() && digits.front() == '-';
+    if (negative)
+        digits.remove_prefix(1);
+    if (digits.empty())
         return std::nullopt;
+    constexpr std::int64_t kLimit = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
+    std::int64_t value = 0;
+    for (const char c : digits) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        value = value * 10 + (c - '0');
+        if (value > kLimit)
+            return std::nullopt;
+    }
+    if (negative)
+        return static_cast<std::int32_t>(-value);
+    if (value == kLimit)
+        return std::nullopt;
+    return static_cast<std::int32_t>(value);
+}
+
+} // namespace
+
+std::optional<ParsedLine> splitLine(std::string_view line)
+{
+    // The number is short: a loop finds the space sooner than a call of memchr.
+    std::size_t space = 0;
+    while (space < line.size() && line[space] != ' ')
+        ++space;
+    if (space == line.size())
+        return std::nullopt;
+    const auto number = parseNumber(line.substr(0, space));
+    if (!number)
+        return std::nullopt;
+    ParsedLine parsed;
+    parsed.number = *number;
     const std::string_view quoted = trimBlanks(line.substr(space + 1));
     if (quoted.size() >= 2)
         parsed.text = quoted.substr(1, quoted.size() - 2);
