@@ -7,13 +7,18 @@
 
 #include "block_writer.h"
 #include "language_block.h"
+#include "large_buffer.h"
 
 std::string composeCustomFile(const Document &document)
 {
     const std::string_view root = document.rootText();
     const std::size_t englishSize = blockSize(document, BlockTexts::English);
     const std::size_t customSize = blockSize(document, BlockTexts::ToSend);
-    std::string out(englishSize + customSize + 2 * kBlockEnd.size() + root.size() + kLineEnd.size(), '\0');
+    const std::size_t size = englishSize + customSize + 2 * kBlockEnd.size() + root.size() + kLineEnd.size();
+    std::string out;
+    out.reserve(size);
+    prepareLargeBuffer(out.data(), size);
+    out.resize(size);
     char *end = writeBlock(out.data(), document, BlockTexts::English);
     end = std::copy(kBlockEnd.begin(), kBlockEnd.end(), end);
     end = writeBlock(end, document, BlockTexts::ToSend);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "language_block.h"
+#include "large_buffer.h"
 #include "text_lines.h"
 
 Document::Document() = default;
@@ -133,6 +134,7 @@ std::optional<RecordList> readBlocks(std::string_view englishBlock, std::string_
     BlockReader custom(linesOf(customBlock));
     RecordList records;
     records.reserve(recordsAtMost(englishBlock));
+    prepareLargeBuffer(records.data(), records.capacity() * sizeof(Record));
     for (;;) {
         const auto englishRecord = english.next();
         const auto customRecord = custom.next();
