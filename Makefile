@@ -33,7 +33,7 @@ run: build
 
 bench: setup
 	@cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTESSARO_BENCH=ON >/dev/null
-	@cmake --build $(BENCH_BUILD) -j $(JOBS) --target bench_document bench_window bench_print bench_link bench_usb_native
+	@cmake --build $(BENCH_BUILD) -j $(JOBS) --target bench_document bench_window bench_print bench_link bench_usb_native generate_document tessaro-cli
 	@cmake --build $(BENCH_BUILD) -j $(JOBS) --target bench_exchange
 	@$(BENCH_BUILD)/bin/bench_document
 	@$(BENCH_BUILD)/bin/bench_exchange
@@ -41,6 +41,7 @@ bench: setup
 	@$(BENCH_BUILD)/bin/bench_link
 	@LD_PRELOAD=libumockdev-preload.so.0 $(BENCH_BUILD)/bin/bench_usb_native
 	@BUILD=$(BENCH_BUILD) scripts/bench-window
+	@BUILD=$(BENCH_BUILD) scripts/bench-cli
 
 fuzz: setup
 	@CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -1,6 +1,7 @@
 // Times the document core on a generated custom menu file of 20,000 items: loading it, saving
 // it and writing its cut file, each also without the file system, and measures the heap a load
-// needs at its peak and what the loaded document keeps.
+// needs at its peak and what the loaded document keeps. The same for a file of 200,000 items
+// and 10 MB, with the throughput in MB/s.
 
 #include <cstdio>
 #include <cstdlib>
@@ -24,6 +25,9 @@
 namespace {
 
 constexpr int kItemCount = 20'000;
+constexpr int kLargeItemCount = 200'000;
+// Display lines this wide make the 200,000 items a file of 10 MB.
+constexpr int kLargeDisplayWidth = 50;
 
 [[noreturn]] void Fail(const char *what)
 {
@@ -39,24 +43,31 @@ std::string_view View(const QByteArray &bytes)
 // The generated file, on disk in a temporary folder and in memory, and its document.
 struct Sample {
     QTemporaryDir dir;
-    std::string bytes = GenerateCustomMenuFile(kItemCount);
+    std::string bytes;
     QString path = dir.filePath(QStringLiteral("generated.cmf"));
     Document document;
 
-    Sample()
+    Sample(int itemCount, std::string generated)
+        : bytes(std::move(generated))
     {
         if (!dir.isValid() || !writeFileAtomically(path, bytes).ok())
             Fail("cannot write the generated file");
         BuildResult built = buildDocument(bytes, false);
-        if (!built.document || built.document->itemCount() != kItemCount)
-            Fail("the generated file does not load as a document of 20,000 items");
+        if (!built.document || built.document->itemCount() != itemCount)
+            Fail("the generated file does not load as a document of its item count");
         document = std::move(*built.document);
     }
 };
 
 const Sample &TheSample()
 {
-    static const Sample sample;
+    static const Sample sample(kItemCount, GenerateCustomMenuFile(kItemCount));
+    return sample;
+}
+
+const Sample &TheLargeSample()
+{
+    static const Sample sample(kLargeItemCount, GenerateCustomMenuFile(kLargeItemCount, kLargeDisplayWidth));
     return sample;
 }
 
@@ -147,10 +158,8 @@ void ComposeCut(benchmark::State &state)
 
 // The heap of a load from the file on disk: the peak while the file is read and the document
 // built, and what stays allocated once the file's buffer is gone, i.e. the document.
-void HeapOfLoad(benchmark::State &state)
+void MeasureHeapOfLoad(benchmark::State &state, const Sample &sample, bool initNewField)
 {
-    const Sample &sample = TheSample();
-    const bool initNewField = state.range(0) != 0;
     HeapUsage usage;
     for ([[maybe_unused]] auto _ : state) {
         std::optional<Document> document;
@@ -164,12 +173,62 @@ void HeapOfLoad(benchmark::State &state)
     if (usage.peakBytes < static_cast<std::int64_t>(sample.bytes.size()))
         state.SkipWithError("the heap is not counted: malloc is not this program's");
     const auto fileBytes = static_cast<double>(sample.bytes.size());
-    CountFileSize(state);
+    state.counters["file_bytes"] = fileBytes;
     state.counters["peak_heap_bytes"] = static_cast<double>(usage.peakBytes);
     state.counters["peak_heap_ratio"] = static_cast<double>(usage.peakBytes) / fileBytes;
     state.counters["retained_bytes"] = static_cast<double>(usage.heldBytes);
     state.counters["retained_ratio"] = static_cast<double>(usage.heldBytes) / fileBytes;
     state.counters["retained_blocks"] = static_cast<double>(usage.heldBlocks);
+}
+
+void HeapOfLoad(benchmark::State &state)
+{
+    MeasureHeapOfLoad(state, TheSample(), state.range(0) != 0);
+}
+
+// Bytes of the file handled per second, in MB (10^6 bytes) as the figures are given.
+void CountThroughput(benchmark::State &state, const Sample &sample)
+{
+    const auto megabytes = static_cast<double>(sample.bytes.size()) / 1e6;
+    state.counters["file_MB"] = megabytes;
+    state.counters["MB_per_s"] = benchmark::Counter(megabytes, benchmark::Counter::kIsIterationInvariantRate);
+}
+
+// As tessaro-cli opens a file: the typed texts start as the custom texts.
+void Parse10MB(benchmark::State &state)
+{
+    const Sample &sample = TheLargeSample();
+    for ([[maybe_unused]] auto _ : state) {
+        const BuildResult built = buildDocument(sample.bytes, true);
+        benchmark::DoNotOptimize(built);
+    }
+    CountThroughput(state, sample);
+}
+
+void Compose10MB(benchmark::State &state)
+{
+    const Sample &sample = TheLargeSample();
+    for ([[maybe_unused]] auto _ : state) {
+        const std::string bytes = composeCustomFile(sample.document);
+        benchmark::DoNotOptimize(bytes);
+    }
+    CountThroughput(state, sample);
+}
+
+void Save10MB(benchmark::State &state)
+{
+    const Sample &sample = TheLargeSample();
+    Document document = sample.document;
+    const QString path = sample.dir.filePath(QStringLiteral("saved.cmf"));
+    for ([[maybe_unused]] auto _ : state)
+        CheckWritten(state, saveCustomFile(document, path, SaveOptions{false, true}));
+    CountThroughput(state, sample);
+}
+
+// What the loaded 10 MB document keeps, against the file: it must stay under 2 times.
+void HeapOf10MBLoad(benchmark::State &state)
+{
+    MeasureHeapOfLoad(state, TheLargeSample(), true);
 }
 
 void Timed(benchmark::internal::Benchmark *run)
@@ -185,6 +244,10 @@ BENCHMARK(ComposeCustomMenuFile)->Apply(Timed);
 BENCHMARK(WriteCut)->Apply(Timed);
 BENCHMARK(ComposeCut)->Apply(Timed);
 BENCHMARK(HeapOfLoad)->Apply(Timed)->ArgName("initNewField")->Arg(0)->Arg(1);
+BENCHMARK(Parse10MB)->Apply(Timed);
+BENCHMARK(Compose10MB)->Apply(Timed);
+BENCHMARK(Save10MB)->Apply(Timed);
+BENCHMARK(HeapOf10MBLoad)->Apply(Timed)->Iterations(1);
 
 } // namespace
 

@@ -80,24 +80,29 @@ std::string FullPhrase(Random &random, const Words &words, std::size_t length)
     return text;
 }
 
-std::string ItemText(Random &random, const Words &words, std::int32_t maxLength)
+std::string ItemText(Random &random, const Words &words, std::int32_t maxLength, int displayWidth)
 {
     if (maxLength == 0)
         return Phrase(random, words, static_cast<std::size_t>(random.between(4, 12)));
     if (random.percent(15))
         return FullPhrase(random, words, static_cast<std::size_t>(maxLength));
-    const int length = random.between(4, std::min(20, static_cast<int>(maxLength)));
+    const int length = random.between(4, std::min(displayWidth - 4, static_cast<int>(maxLength)));
     return Phrase(random, words, static_cast<std::size_t>(length));
 }
 
-std::int32_t MaxLength(Random &random)
+std::int32_t MaxLength(Random &random, int displayWidth)
 {
-    return random.percent(5) ? 0 : random.between(8, 24);
+    return random.percent(5) ? 0 : random.between(8, displayWidth);
 }
 
 } // namespace
 
 std::string GenerateCustomMenuFile(int itemCount)
+{
+    return GenerateCustomMenuFile(itemCount, 24);
+}
+
+std::string GenerateCustomMenuFile(int itemCount, int displayWidth)
 {
     Random random;
     std::string english;
@@ -112,9 +117,9 @@ std::string GenerateCustomMenuFile(int itemCount)
         appendBlockLine(english, count, Phrase(random, EnglishWords(), 16));
         appendBlockLine(custom, count, Phrase(random, TranslatedWords(), 16));
         for (int item = 0; item < count; ++item) {
-            const std::int32_t maxLength = MaxLength(random);
-            appendBlockLine(english, maxLength, ItemText(random, EnglishWords(), maxLength));
-            appendBlockLine(custom, maxLength, ItemText(random, TranslatedWords(), maxLength));
+            const std::int32_t maxLength = MaxLength(random, displayWidth);
+            appendBlockLine(english, maxLength, ItemText(random, EnglishWords(), maxLength, displayWidth));
+            appendBlockLine(custom, maxLength, ItemText(random, TranslatedWords(), maxLength, displayWidth));
         }
     }
     return english.append(kBlockEnd).append(custom).append(kBlockEnd).append("MD2.04\r\n");

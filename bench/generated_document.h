@@ -7,3 +7,6 @@
 // length, some items of maximum length 0, and bytes of 128..255 in the translations. The same
 // count always gives the same bytes.
 std::string GenerateCustomMenuFile(int itemCount);
+// The same for a cutter whose display lines are `displayWidth` bytes wide (the default is 24):
+// maximum lengths of 8 to that width, texts of up to 4 bytes less where they do not fill it.
+std::string GenerateCustomMenuFile(int itemCount, int displayWidth);

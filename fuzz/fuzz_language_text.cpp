@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes to every reader of outside input: the line splitter, the block parser,
 // the document build and, for what builds, the writers and a second build of what they wrote.
+// The build and the writers must give what the plain first ones give (tests/reference_build).
 
 #include <cstddef>
 #include <cstdint>
@@ -13,6 +14,7 @@
 #include "document/text_lines.h"
 #include "editing/find.h"
 #include "editing/translate.h"
+#include "reference_build.h"
 
 namespace {
 
@@ -35,9 +37,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     for (const bool initNewField : {false, true}) {
         BuildResult built = buildDocument(text, initNewField);
+        const BuildResult expected = reference::buildDocument(text, initNewField);
+        Require(reference::describe(built) == reference::describe(expected));
         if (!built.document)
             continue;
         Document &document = *built.document;
+        Require(composeCutFile(document) == reference::composeCutFile(document));
+        Require(composeCustomFile(document) == reference::composeCustomFile(document));
         for (const Record &record : document.records()) {
             if (const auto *item = std::get_if<MenuItem>(&record))
                 Require(item->englishText().size() <= static_cast<std::size_t>(std::max(0, item->maxLength())));

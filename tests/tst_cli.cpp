@@ -2,7 +2,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -28,6 +30,32 @@ Run RunCli(const QStringList &args)
             process.readAllStandardOutput(), process.readAllStandardError()};
 }
 
+// Every library the dynamic loader brought in during one run of tessaro-cli, those it loaded on
+// request included, as its own log (LD_DEBUG) names them; the log of a program that the run
+// put in its place comes along, since it keeps the process.
+QStringList LoadedLibraries(const QStringList &args, const QString &logFolder)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LD_DEBUG", "files");
+    environment.insert("LD_DEBUG_OUTPUT", logFolder + "/loader");
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(kCli, args);
+    if (!process.waitForFinished(120000))
+        qFatal("tessaro-cli did not finish");
+    QStringList libraries;
+    const QRegularExpression loaded(QStringLiteral(R"(file=(\S+) +\[\d+\];)"));
+    for (const QString &log : QDir(logFolder).entryList({"loader.*"}, QDir::Files)) {
+        QFile file(QDir(logFolder).filePath(log));
+        if (!file.open(QIODevice::ReadOnly))
+            qFatal("cannot read the loader's log");
+        for (auto match = loaded.globalMatch(QString::fromLocal8Bit(file.readAll())); match.hasNext();)
+            libraries << QFileInfo(match.next().captured(1)).fileName();
+    }
+    libraries.removeDuplicates();
+    return libraries;
+}
+
 } // namespace
 
 class TestCli final : public QObject {
@@ -51,6 +79,8 @@ private Q_SLOTS:
     void usage();
     void badInputNeverWritesOut_data();
     void badInputNeverWritesOut();
+    void onlyPrintLoadsTheWindowLibraries_data();
+    void onlyPrintLoadsTheWindowLibraries();
 
 private:
     QString path(const QString &name) const { return dir_->filePath(name); }
@@ -303,6 +333,42 @@ void TestCli::badInputNeverWritesOut()
     WriteFile(out, "precious");
     QCOMPARE(RunCli({"save", in, out}).status, status);
     QCOMPARE(ReadFile(out), QByteArray("precious"));
+}
+
+void TestCli::onlyPrintLoadsTheWindowLibraries_data()
+{
+    QTest::addColumn<QStringList>("args");  // IN stands for the worked example, OUT for an output
+    QTest::addColumn<bool>("drawing");      // the command draws, with Qt's GUI libraries
+
+    QTest::newRow("check") << QStringList{"check", "IN"} << false;
+    QTest::newRow("save") << QStringList{"save", "IN", "OUT"} << false;
+    QTest::newRow("cutfile") << QStringList{"cutfile", "IN", "OUT"} << false;
+    QTest::newRow("translate") << QStringList{"translate", "IN", "IN", "OUT"} << false;
+    QTest::newRow("read from no port") << QStringList{"read", "--quiet", "--port", "OUT", "OUT"} << false;
+    QTest::newRow("help") << QStringList{"--help"} << false;
+    QTest::newRow("bad usage") << QStringList{"frobnicate"} << false;
+    QTest::newRow("print") << QStringList{"print", "IN", "--pdf", "OUT"} << true;
+}
+
+void TestCli::onlyPrintLoadsTheWindowLibraries()
+{
+    QFETCH(QStringList, args);
+    QFETCH(bool, drawing);
+    args.replaceInStrings(QRegularExpression("^IN$"), kWorkedExamplePath);
+    args.replaceInStrings(QRegularExpression("^OUT$"), path("out"));
+    const QString logs = path("logs");
+    QVERIFY(QDir().mkpath(logs));
+
+    const QStringList libraries = LoadedLibraries(args, logs);
+    // The log is read right: every command loads Qt Core.
+    QVERIFY2(libraries.contains("libQt6Core.so.6"), qPrintable(libraries.join(' ')));
+    const QRegularExpression window(
+        "^lib(Qt6(Gui|Widgets|PrintSupport|Network|DBus|OpenGL|XcbQpa)|GLX?|EGL|xcb|X11|fontconfig|freetype)\\.so");
+    const QStringList windowLibraries = libraries.filter(window);
+    if (drawing)
+        QVERIFY2(windowLibraries.contains("libQt6Gui.so.6"), qPrintable(libraries.join(' ')));
+    else
+        QVERIFY2(windowLibraries.isEmpty(), qPrintable(windowLibraries.join(' ')));
 }
 
 QTEST_GUILESS_MAIN(TestCli)

@@ -55,6 +55,7 @@ private Q_SLOTS:
     void mergesNewTexts();
     void tellsTranslatedItems_data();
     void tellsTranslatedItems();
+    void typedTextStaysWhenTheCustomTextChanges();
 };
 
 void TestDocument::startsWithRootAlone()
@@ -351,6 +352,29 @@ void TestDocument::tellsTranslatedItems()
     item.setNewText(typed.toStdString());
     QCOMPARE(item.needsTranslation(), needsTranslation);
     QCOMPARE(item.isTranslated(), translated);
+}
+
+// A typed text equal to the custom text is kept once; it must still be a text of its own.
+void TestDocument::typedTextStaysWhenTheCustomTextChanges()
+{
+    MenuItem item(5, "Pressure", "Druckluft", true);
+    QCOMPARE(Str(item.englishText()), "Press");
+    QCOMPARE(Str(item.customText()), "Druck");
+    QCOMPARE(Str(item.newText()), "Druck");
+    QVERIFY(!item.isChanged());
+    item.setCustomText("Kraft");
+    QCOMPARE(Str(item.newText()), "Druck");
+    QVERIFY(item.isChanged());
+    item.setNewText("Kraft");
+    QVERIFY(!item.isChanged());
+    const MenuItem copy = item;
+    item.setCustomText({});
+    QCOMPARE(Str(item.newText()), "Kraft");
+    QCOMPARE(Str(copy.customText()), "Kraft");
+    QCOMPARE(Str(copy.newText()), "Kraft");
+    item.setNewText({});
+    QCOMPARE(Str(item.newText()), "");
+    QCOMPARE(Str(MenuItem(5, "Pressure", "Druck", false).newText()), "");
 }
 
 QTEST_APPLESS_MAIN(TestDocument)

@@ -5,6 +5,14 @@
 #include "document/custom_menu_file.h"
 #include "document/text_problem.h"
 
+QStringList commandLineArguments(int argc, char *argv[])
+{
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    return args;
+}
+
 void printError(const QString &text)
 {
     std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());

@@ -3,11 +3,15 @@
 #include <optional>
 
 #include <QString>
+#include <QStringList>
 
 #include "document/document.h"
 
 // The exit status of every command.
 enum Exit { Success = 0, InvalidData = 1, FileError = 2, LinkError = 3, Usage = 64 };
+
+// The arguments after the program's name, in the system's encoding.
+QStringList commandLineArguments(int argc, char *argv[]);
 
 // One line on standard error, in the system's encoding.
 void printError(const QString &text);

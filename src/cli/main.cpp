@@ -152,9 +152,7 @@ int translateCommand(const QStringList &args)
 
 int main(int argc, char *argv[])
 {
-    QStringList args;
-    for (int i = 1; i < argc; ++i)
-        args << QString::fromLocal8Bit(argv[i]);
+    QStringList args = commandLineArguments(argc, argv);
     if (args.isEmpty())
         return usageError();
     const QString command = args.takeFirst();

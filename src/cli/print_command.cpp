@@ -1,98 +1,59 @@
 #include "print_command.h"
 
-#include "cli_common.h"
-
+#include <cerrno>
 #include <cstdio>
-#include <optional>
-#include <string_view>
+#include <cstring>
+#include <filesystem>
+#include <vector>
 
-#include <QBuffer>
+#include <unistd.h>
+
 #include <QByteArray>
 #include <QDir>
-#include <QGuiApplication>
+#include <QFile>
 #include <QString>
-#include <QTextDocument>
 
-#include "document/custom_menu_file.h"
-#include "document/document.h"
-#include "document/file_io.h"
-#include "ui/print_list.h"
-#include "ui/print_report.h"
+#include "cli_common.h"
 
 namespace {
 
+constexpr char kPrintProgram[] = "tessaro-cli-print";
 
-struct PrintArguments {
-    QString file;
-    QString out;
-    bool valid = false;
-};
-
-// FILE and "--pdf OUT", in either order.
-PrintArguments parsePrintArguments(QStringList args)
+// tessaro-cli-print is found from this program's own folder, never from PATH: installed, in
+// the package's libexec folder; in a build, beside tessaro-cli.
+std::filesystem::path findPrintProgram(std::error_code &error)
 {
-    const qsizetype option = args.indexOf(QStringLiteral("--pdf"));
-    if (args.size() != 3 || option < 0 || option + 1 >= args.size())
-        return {};
-    const QString out = args.at(option + 1);
-    args.remove(option, 2);
-    if (out.isEmpty() || args.first().isEmpty() || args.first().startsWith(QLatin1Char('-')))
-        return {};
-    return {args.first(), out, true};
-}
-
-// Without a display, printing needs no window system at all.
-void chooseOffscreenWithoutDisplay()
-{
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-        !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-}
-
-QString quoted(const QString &path)
-{
-    return QStringLiteral("\"%1\"").arg(QDir::toNativeSeparators(path));
-}
-
-// Prints the document to a PDF in memory and writes OUT only when that succeeded.
-int writePrintout(const Document &document, const QString &out)
-{
-    QTextDocument printout;
-    assemblePrintout(document, printout);
-    QBuffer pdf;
-    pdf.open(QIODevice::WriteOnly);
-    if (!writeReportPdf(printout, pdf)) {
-        printError(QStringLiteral("Cannot write file %1. The printout could not be made.")
-                       .arg(quoted(out)));
-        return FileError;
-    }
-    const QByteArray &bytes = pdf.data();
-    const FileResult written = writeFileAtomically(
-        out, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-    if (!written.ok()) {
-        printError(written.error);
-        return FileError;
-    }
-    return Success;
+    const std::filesystem::path folder =
+        std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
+    if (error)
+        return kPrintProgram;
+    const std::filesystem::path installed = folder / TESSARO_LIBEXEC_FROM_BIN / kPrintProgram;
+    const std::filesystem::path besides = folder / kPrintProgram;
+    if (::access(installed.c_str(), X_OK) != 0 && ::access(besides.c_str(), X_OK) == 0)
+        return besides;
+    return installed.lexically_normal();
 }
 
 } // namespace
 
 int printCommand(const QStringList &args)
 {
-    const PrintArguments arguments = parsePrintArguments(args);
-    if (!arguments.valid) {
-        printError(QStringLiteral("Usage: tessaro-cli print FILE --pdf OUT.pdf"));
-        return Usage;
-    }
-    const Opened opened = openDocument(arguments.file);
-    if (!opened.document)
-        return opened.status;
-    // Laying out text needs the fonts, which come with the GUI side of Qt.
-    chooseOffscreenWithoutDisplay();
-    int argc = 1;
-    char name[] = "tessaro-cli";
-    char *argv[] = {name, nullptr};
-    const QGuiApplication application(argc, argv);
-    return writePrintout(*opened.document, arguments.out);
+    std::error_code error;
+    const std::filesystem::path program = findPrintProgram(error);
+    std::vector<QByteArray> arguments{QByteArray(program.c_str())};
+    for (const QString &arg : args)
+        arguments.push_back(QFile::encodeName(arg));
+    std::vector<char *> argv;
+    for (QByteArray &arg : arguments)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    std::fflush(stdout);
+    std::fflush(stderr);
+    if (!error)
+        ::execv(program.c_str(), argv.data());
+    const int reason = error ? error.value() : errno;
+    printError(QStringLiteral("Cannot run \"%1\". %2")
+                   .arg(QDir::toNativeSeparators(QFile::decodeName(program.c_str())),
+                        QString::fromLocal8Bit(std::strerror(reason))));
+    return FileError;
 }

@@ -1,47 +1,30 @@
 #include "custom_menu_file.h"
 
+#include <algorithm>
+
 #include <QFile>
 #include <QFileInfo>
 
+#include "block_writer.h"
 #include "language_block.h"
-
-namespace {
-
-enum class Texts { English, Saved };
-
-void appendBlock(std::string &out, const Document &document, Texts texts)
-{
-    for (int index = 1; index < document.nodeCount(); ++index) {
-        const Record &record = document.node(index);
-        if (const auto *group = std::get_if<MenuGroup>(&record)) {
-            if (index > 1)
-                out.append(kLineEnd);
-            appendBlockLine(out, group->itemCount(), group->name());
-        } else {
-            const auto &item = std::get<MenuItem>(record);
-            appendBlockLine(out, item.maxLength(),
-                            texts == Texts::English ? item.englishText() : item.textToSend());
-        }
-    }
-    out.append(kBlockEnd);
-}
-
-} // namespace
+#include "large_buffer.h"
 
 std::string composeCustomFile(const Document &document)
 {
+    const std::string_view root = document.rootText();
+    const std::size_t englishSize = blockSize(document, BlockTexts::English);
+    const std::size_t customSize = blockSize(document, BlockTexts::ToSend);
+    const std::size_t size = englishSize + customSize + 2 * kBlockEnd.size() + root.size() + kLineEnd.size();
     std::string out;
-    std::size_t estimate = document.rootText().size() + 2 * kBlockEnd.size() + 2;
-    for (const Record &record : document.records()) {
-        if (const auto *item = std::get_if<MenuItem>(&record))
-            estimate += 2 * 12 + item->englishText().size() + item->textToSend().size();
-        else
-            estimate += 2 * 14 + 2 * std::get<MenuGroup>(record).name().size();
-    }
-    out.reserve(estimate);
-    appendBlock(out, document, Texts::English);
-    appendBlock(out, document, Texts::Saved);
-    out.append(document.rootText()).append(kLineEnd);
+    out.reserve(size);
+    prepareLargeBuffer(out.data(), size);
+    out.resize(size);
+    char *end = writeBlock(out.data(), document, BlockTexts::English);
+    end = std::copy(kBlockEnd.begin(), kBlockEnd.end(), end);
+    end = writeBlock(end, document, BlockTexts::ToSend);
+    end = std::copy(kBlockEnd.begin(), kBlockEnd.end(), end);
+    end = std::copy(root.begin(), root.end(), end);
+    std::copy(kLineEnd.begin(), kLineEnd.end(), end);
     return out;
 }
 

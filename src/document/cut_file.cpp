@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "block_writer.h"
 #include "language_block.h"
 
 namespace {
@@ -40,14 +41,16 @@ std::vector<std::string> customLanguageBlockLines(const Document &document)
 
 void appendCustomLanguageBlock(std::string &out, const Document &document)
 {
-    std::string scratch;
-    forEachBlockLine(document, scratch, [&](std::string &line) { out.append(line); });
+    const std::size_t start = out.size();
+    out.resize(start + blockSize(document, BlockTexts::ToSend));
+    writeBlock(out.data() + start, document, BlockTexts::ToSend);
 }
 
 std::string composeCutFile(const Document &document)
 {
-    std::string out(kCutFileHeader);
-    out.reserve(kCutFileHeader.size() + 16 * document.records().size());
+    std::string out;
+    out.reserve(kCutFileHeader.size() + blockSize(document, BlockTexts::ToSend));
+    out.append(kCutFileHeader);
     appendCustomLanguageBlock(out, document);
     return out;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "language_block.h"
+#include "large_buffer.h"
 #include "text_lines.h"
 
 Document::Document() = default;
@@ -77,26 +78,25 @@ void Document::mergeNewTexts(bool initNewField)
 
 namespace {
 
-struct Block {
-    std::string_view text;  // the block's lines, without the separator line
-    std::size_t filledLines = 0;  // an upper bound of its records
-};
+constexpr std::size_t kNotFound = std::string_view::npos;
 
-// Takes the lines up to the next line that holds ">" and consumes that separator line.
-std::optional<Block> takeBlock(LineReader &reader, std::string_view text)
+// The text up to the next line that holds ">", without that line; `position` moves past the
+// separator line and its line end. Lines end as LineReader ends them, so the separator line
+// starts after the last CR or LF before the first ">".
+std::optional<std::string_view> takeBlock(std::string_view text, std::size_t &position)
 {
-    const std::size_t start = reader.position();
-    Block block;
-    for (std::size_t lineStart = start; const auto line = reader.next();
-         lineStart = reader.position()) {
-        if (line->find('>') != std::string_view::npos) {
-            block.text = text.substr(start, lineStart - start);
-            return block;
-        }
-        if (!isBlank(*line))
-            ++block.filledLines;
-    }
-    return std::nullopt;
+    const std::size_t mark = text.find('>', position);
+    if (mark == kNotFound)
+        return std::nullopt;
+    const std::size_t previousEnd = text.substr(position, mark - position).find_last_of("\r\n");
+    const std::size_t lineStart = previousEnd == kNotFound ? position : position + previousEnd + 1;
+    const std::string_view block = text.substr(position, lineStart - position);
+    position = std::min(text.find_first_of("\r\n", mark), text.size());
+    if (text.substr(position, 2) == "\r\n")
+        position += 2;
+    else if (position < text.size())
+        ++position;
+    return block;
 }
 
 LineSource linesOf(std::string_view text)
@@ -104,75 +104,117 @@ LineSource linesOf(std::string_view text)
     return [reader = LineReader(text)]() mutable { return reader.next(); };
 }
 
+// Records a block can hold at most, for the room the document takes at once. Line feeds are
+// counted fast; when the lines are long enough for their number to be a fair bound (a text of
+// blank lines is not), that is the answer, else the lines that are not blank are counted.
+std::size_t recordsAtMost(std::string_view block)
+{
+    const auto lineFeeds = static_cast<std::size_t>(std::count(block.begin(), block.end(), '\n'));
+    if (lineFeeds > 0 && lineFeeds <= block.size() / 16)
+        return lineFeeds + 1;
+    std::size_t lines = 0;
+    bool filled = false;
+    for (const char c : block) {
+        if (c == '\r' || c == '\n') {
+            lines += filled ? 1 : 0;
+            filled = false;
+        } else {
+            filled = filled || static_cast<unsigned char>(c) > 32;
+        }
+    }
+    return lines + (filled ? 1 : 0);
+}
+
+// Both blocks read side by side, each item made once with all its texts; std::nullopt when
+// they are not two valid blocks of the same structure.
+std::optional<RecordList> readBlocks(std::string_view englishBlock, std::string_view customBlock,
+                                     bool initNewField)
+{
+    BlockReader english(linesOf(englishBlock));
+    BlockReader custom(linesOf(customBlock));
+    RecordList records;
+    records.reserve(recordsAtMost(englishBlock));
+    prepareLargeBuffer(records.data(), records.capacity() * sizeof(Record));
+    for (;;) {
+        const auto englishRecord = english.next();
+        const auto customRecord = custom.next();
+        if (!englishRecord || !customRecord) {
+            if (englishRecord || customRecord || !english.valid() || !custom.valid())
+                return std::nullopt;
+            return records;
+        }
+        if (englishRecord->group != customRecord->group || englishRecord->number != customRecord->number)
+            return std::nullopt;
+        if (englishRecord->group)
+            records.emplace_back(MenuGroup(englishRecord->text, englishRecord->number));
+        else
+            records.emplace_back(MenuItem(englishRecord->number, englishRecord->text, customRecord->text, initNewField));
+    }
+}
+
+// Why a text did not build, found as a reader that takes one block after the other finds it:
+// a fault of the English block first, then a missing separator, then the first record of the
+// custom block that differs from the English one, then a fault of the custom block.
+BuildError whyNotBuilt(std::optional<std::string_view> englishBlock, std::optional<std::string_view> customBlock,
+                       bool hasRevision)
+{
+    if (!englishBlock)
+        return BuildError::NoFirstSeparator;
+    struct Shape {
+        bool group = false;
+        std::int32_t number = 0;
+    };
+    std::vector<Shape> englishShapes;
+    BlockReader english(linesOf(*englishBlock));
+    while (const auto record = english.next())
+        englishShapes.push_back({record->group, record->number});
+    if (!english.valid())
+        return BuildError::EnglishBlockInvalid;
+    if (!customBlock)
+        return BuildError::NoSecondSeparator;
+    BlockReader custom(linesOf(*customBlock));
+    std::size_t position = 0;
+    for (; const auto record = custom.next(); ++position) {
+        if (position < englishShapes.size() && (englishShapes[position].group != record->group ||
+                                                englishShapes[position].number != record->number))
+            return BuildError::StructuresDiffer;
+    }
+    if (!custom.valid())
+        return BuildError::CustomBlockInvalid;
+    if (position != englishShapes.size())
+        return BuildError::RecordCountsDiffer;
+    if (!hasRevision)
+        return BuildError::NoRevisionLine;
+    return BuildError::EnglishBlockInvalid;  // cannot happen: the blocks read side by side
+}
+
+// The first line after the blocks that is not blank, trimmed.
+std::optional<std::string_view> revisionLine(std::string_view rest)
+{
+    LineReader reader(rest);
+    while (const auto line = reader.next()) {
+        if (!isBlank(*line))
+            return trimBlanks(*line);
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 BuildResult buildDocument(std::string_view languageText, bool initNewField)
 {
-    const auto fail = [](BuildError error) { return BuildResult{std::nullopt, error}; };
     const std::string_view text = upToNul(languageText);
-    LineReader reader(text);
-
-    const auto english = takeBlock(reader, text);
-    if (!english)
-        return fail(BuildError::NoFirstSeparator);
-    RecordList records;
-    records.reserve(english->filledLines);
-    const bool englishValid = parseLanguageBlock(linesOf(english->text), [&](Record &&record) {
-        records.push_back(std::move(record));
-        return true;
-    });
-    if (!englishValid)
-        return fail(BuildError::EnglishBlockInvalid);
-
-    const auto custom = takeBlock(reader, text);
-    if (!custom)
-        return fail(BuildError::NoSecondSeparator);
-    // The custom block is merged into the English records while it is parsed, so its records
-    // never exist all at once.
     std::size_t position = 0;
-    bool structuresDiffer = false;
-    const bool customValid = parseLanguageBlock(linesOf(custom->text), [&](Record &&record) {
-        if (position >= records.size()) {
-            ++position;
-            return true;  // more custom records than English ones: counted below
+    const auto english = takeBlock(text, position);
+    const auto custom = english ? takeBlock(text, position) : std::nullopt;
+    const auto revision = custom ? revisionLine(text.substr(position)) : std::nullopt;
+    if (revision) {
+        if (auto records = readBlocks(*english, *custom, initNewField)) {
+            if (auto document = Document::fromRecords(std::string(*revision), std::move(*records)))
+                return BuildResult{std::move(document), BuildError::None};
         }
-        Record &english = records[position++];
-        if (english.index() != record.index()) {
-            structuresDiffer = true;
-            return false;
-        }
-        if (const auto *group = std::get_if<MenuGroup>(&record)) {
-            structuresDiffer = group->itemCount() != std::get<MenuGroup>(english).itemCount();
-            return !structuresDiffer;
-        }
-        const auto &customItem = std::get<MenuItem>(record);
-        auto &item = std::get<MenuItem>(english);
-        if (customItem.maxLength() != item.maxLength()) {
-            structuresDiffer = true;
-            return false;
-        }
-        item.setCustomText(customItem.englishText());
-        if (initNewField)
-            item.setNewText(customItem.englishText());
-        return true;
-    });
-    if (structuresDiffer)
-        return fail(BuildError::StructuresDiffer);
-    if (!customValid)
-        return fail(BuildError::CustomBlockInvalid);
-    if (position != records.size())
-        return fail(BuildError::RecordCountsDiffer);
-
-    std::optional<std::string_view> revision;
-    while ((revision = reader.next()) && isBlank(*revision)) {
     }
-    if (!revision)
-        return fail(BuildError::NoRevisionLine);
-
-    auto document = Document::fromRecords(std::string(trimBlanks(*revision)), std::move(records));
-    if (!document)
-        return fail(BuildError::EnglishBlockInvalid);  // cannot happen after a valid parse
-    return BuildResult{std::move(document), BuildError::None};
+    return BuildResult{std::nullopt, whyNotBuilt(english, custom, revision.has_value())};
 }
 
 const char *buildErrorName(BuildError error)

@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include "large_buffer.h"
+
 namespace {
 
 QString quoted(const QString &path)
@@ -90,6 +92,7 @@ FileContents readWholeFile(const QString &path)
     const qint64 size = file.size();
     if (!file.isSequential() && size > 0 && size < std::numeric_limits<qsizetype>::max()) {
         result.data = QByteArray(static_cast<qsizetype>(size), Qt::Uninitialized);
+        prepareLargeBuffer(result.data.data(), static_cast<std::size_t>(size));
         const qint64 read = file.read(result.data.data(), size);
         result.data.resize(static_cast<qsizetype>(std::max<qint64>(read, 0)));
         if (read == size)

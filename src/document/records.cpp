@@ -53,6 +53,14 @@ MenuItem::MenuItem(std::int32_t maxLength, std::string_view text)
     setTexts(cut, cut, {});
 }
 
+MenuItem::MenuItem(std::int32_t maxLength, std::string_view english, std::string_view custom,
+                   bool typedIsCustom)
+    : maxLength_(maxLength)
+{
+    const std::string_view cut = cutToLength(custom, maxLength);
+    setTexts(cutToLength(english, maxLength), cut, typedIsCustom ? cut : std::string_view{});
+}
+
 MenuItem::MenuItem(const MenuItem &other)
     : maxLength_(other.maxLength_)
 {
@@ -81,13 +89,15 @@ void MenuItem::setNewText(std::string_view text)
 void MenuItem::setTexts(std::string_view english, std::string_view custom,
                                std::string_view typed)
 {
+    const bool typedIsCustom = !typed.empty() && typed == custom;
+    const std::string_view kept = typedIsCustom ? std::string_view{} : typed;
     // The views may point into the old block, so the new one is filled before it replaces it.
-    std::unique_ptr<char[]> texts = Block(english.size() + custom.size() + typed.size());
+    std::unique_ptr<char[]> texts = Block(english.size() + custom.size() + kept.size());
     put(texts.get(), english);
     put(texts.get() + english.size(), custom);
-    put(texts.get() + english.size() + custom.size(), typed);
+    put(texts.get() + english.size() + custom.size(), kept);
     texts_ = std::move(texts);
     englishSize_ = static_cast<std::uint32_t>(english.size());
     customSize_ = static_cast<std::uint32_t>(custom.size());
-    newSize_ = static_cast<std::uint32_t>(typed.size());
+    newSize_ = typedIsCustom ? kTypedIsCustom : static_cast<std::uint32_t>(kept.size());
 }

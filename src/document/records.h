@@ -36,6 +36,9 @@ public:
     // A freshly parsed item: the text cut to the maximum length is both its English and its
     // custom text, and nothing has been typed for it yet.
     MenuItem(std::int32_t maxLength, std::string_view text);
+    // An item as the English and the custom block give it, each text cut to the maximum
+    // length; with `typedIsCustom` the typed text starts as the custom text, else empty.
+    MenuItem(std::int32_t maxLength, std::string_view english, std::string_view custom, bool typedIsCustom);
     MenuItem(const MenuItem &other);
     MenuItem &operator=(const MenuItem &other);
     MenuItem(MenuItem &&) noexcept = default;
@@ -46,6 +49,8 @@ public:
     std::string_view customText() const { return {texts_.get() + englishSize_, customSize_}; }
     std::string_view newText() const
     {
+        if (newSize_ == kTypedIsCustom)
+            return customText();
         return {texts_.get() + englishSize_ + customSize_, newSize_};
     }
 
@@ -67,6 +72,10 @@ public:
 
 private:
     void setTexts(std::string_view english, std::string_view custom, std::string_view typed);
+
+    // A typed text equal to the custom text, as every item has after a load that initialises
+    // the typed texts, is not kept twice: newSize_ says so instead of giving a size.
+    static constexpr std::uint32_t kTypedIsCustom = 0xFFFF'FFFF;
 
     std::unique_ptr<char[]> texts_;
     std::uint32_t englishSize_ = 0;

@@ -16,8 +16,14 @@ public:
     std::size_t position() const { return pos_; }
 
 private:
+    std::size_t nextLineEnd();
+
     std::string_view text_;
     std::size_t pos_ = 0;
+    // Where the next CR and the next LF at or after pos_ are (the text's size for none), so
+    // that each is searched for once over the whole text, not once per line.
+    std::size_t nextCr_ = 0;
+    std::size_t nextLf_ = 0;
 };
 
 std::vector<std::string_view> splitLines(std::string_view text);

@@ -1,0 +1,99 @@
+// tessaro-cli-print: the print command of tessaro-cli. Laying out and painting the printout
+// needs Qt's GUI libraries, which no other command needs, so printing is a program of its own
+// that tessaro-cli runs in its place; the other commands start without loading them.
+
+#include <cstdio>
+#include <string_view>
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QDir>
+#include <QGuiApplication>
+#include <QString>
+#include <QStringList>
+#include <QTextDocument>
+
+#include "cli_common.h"
+#include "document/document.h"
+#include "document/file_io.h"
+#include "ui/print_list.h"
+#include "ui/print_report.h"
+
+namespace {
+
+struct PrintArguments {
+    QString file;
+    QString out;
+    bool valid = false;
+};
+
+// FILE and "--pdf OUT", in either order.
+PrintArguments parsePrintArguments(QStringList args)
+{
+    const qsizetype option = args.indexOf(QStringLiteral("--pdf"));
+    if (args.size() != 3 || option < 0 || option + 1 >= args.size())
+        return {};
+    const QString out = args.at(option + 1);
+    args.remove(option, 2);
+    if (out.isEmpty() || args.first().isEmpty() || args.first().startsWith(QLatin1Char('-')))
+        return {};
+    return {args.first(), out, true};
+}
+
+// Without a display, printing needs no window system at all.
+void chooseOffscreenWithoutDisplay()
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+QString quoted(const QString &path)
+{
+    return QStringLiteral("\"%1\"").arg(QDir::toNativeSeparators(path));
+}
+
+// Prints the document to a PDF in memory and writes OUT only when that succeeded.
+int writePrintout(const Document &document, const QString &out)
+{
+    QTextDocument printout;
+    assemblePrintout(document, printout);
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    if (!writeReportPdf(printout, pdf)) {
+        printError(QStringLiteral("Cannot write file %1. The printout could not be made.")
+                       .arg(quoted(out)));
+        return FileError;
+    }
+    const QByteArray &bytes = pdf.data();
+    const FileResult written = writeFileAtomically(
+        out, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    if (!written.ok()) {
+        printError(written.error);
+        return FileError;
+    }
+    return Success;
+}
+
+} // namespace
+
+// Takes the arguments that followed "print" on tessaro-cli's command line.
+int main(int argc, char *argv[])
+{
+    const QStringList args = commandLineArguments(argc, argv);
+    const PrintArguments arguments = parsePrintArguments(args);
+    if (!arguments.valid) {
+        printError(QStringLiteral("Usage: tessaro-cli print FILE --pdf OUT.pdf"));
+        return Usage;
+    }
+    const Opened opened = openDocument(arguments.file);
+    if (!opened.document)
+        return opened.status;
+    // Laying out text needs the fonts, which come with the GUI side of Qt.
+    chooseOffscreenWithoutDisplay();
+    int applicationArgc = 1;
+    char name[] = "tessaro-cli";
+    char *applicationArgv[] = {name, nullptr};
+    const QGuiApplication application(applicationArgc, applicationArgv);
+    return writePrintout(*opened.document, arguments.out);
+}
