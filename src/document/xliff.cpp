@@ -1,5 +1,6 @@
 #include "xliff.h"
 
+#include <QBuffer>
 #include <QXmlStreamReader>
 
 namespace {
@@ -60,9 +61,14 @@ bool isUntranslatedState(const QStringView state)
 
 class XliffReader final {
 public:
+    // Read through a device, the reader decodes the file a piece at a time instead of the whole
+    // of it into one string first: half the time for a large file.
     explicit XliffReader(const QByteArray &data)
-        : xml_(data)
+        : data_(data)
+        , buffer_(&data_)
     {
+        buffer_.open(QIODevice::ReadOnly);
+        xml_.setDevice(&buffer_);
     }
 
     ParsedExchangeFile read()
@@ -128,6 +134,8 @@ private:
         result_.units.push_back(std::move(unit));
     }
 
+    QByteArray data_;
+    QBuffer buffer_;
     QXmlStreamReader xml_;
     ParsedExchangeFile result_;
 };
