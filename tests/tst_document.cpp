@@ -56,6 +56,8 @@ private Q_SLOTS:
     void tellsTranslatedItems_data();
     void tellsTranslatedItems();
     void typedTextStaysWhenTheCustomTextChanges();
+    void itemsShareTheirTexts();
+    void arenaHandsOutRoomNoOneElseGets();
 };
 
 void TestDocument::startsWithRootAlone()
@@ -375,6 +377,55 @@ void TestDocument::typedTextStaysWhenTheCustomTextChanges()
     item.setNewText({});
     QCOMPARE(Str(item.newText()), "");
     QCOMPARE(Str(MenuItem(5, "Pressure", "Druck", false).newText()), "");
+}
+
+// Items keep their texts in blocks shared with other items and with their copies. The texts
+// stay whole when the text they were read from and the document are gone, and a change to one
+// item leaves its copies alone.
+void TestDocument::itemsShareTheirTexts()
+{
+    std::optional<MenuItem> kept;
+    std::optional<MenuItem> neighbour;
+    {
+        std::string text("2 \"Tool\"\n4 \"Pressure\"\n8 \"Width\"\n\n\n>\n"
+                         "2 \"Werkzeug\"\n4 \"Druckluft\"\n8 \"Breite\"\n\n\n>\nMD7\n");
+        const BuildResult built = buildDocument(std::string_view(text), true);
+        std::fill(text.begin(), text.end(), 'x');
+        QVERIFY(built.document);
+        const MenuItem &item = *built.document->itemAt(2);
+        QCOMPARE(item.newText().data(), item.customText().data());
+        kept = item;
+        neighbour = *built.document->itemAt(3);
+        QCOMPARE(kept->englishText().data(), item.englishText().data());
+    }
+    QCOMPARE(Str(kept->englishText()), "Pres");
+    QCOMPARE(Str(kept->customText()), "Druc");
+    QCOMPARE(Str(kept->newText()), "Druc");
+    QCOMPARE(Str(neighbour->englishText()), "Width");
+    QCOMPARE(Str(neighbour->customText()), "Breite");
+
+    MenuItem changed = *kept;
+    changed.setNewText("Kraf");
+    QCOMPARE(Str(changed.newText()), "Kraf");
+    QCOMPARE(Str(changed.englishText()), "Pres");
+    QCOMPARE(Str(kept->newText()), "Druc");
+    QCOMPARE(Str(neighbour->customText()), "Breite");
+}
+
+// A text too large for a shared block gets one of its own; full blocks are followed by new ones.
+void TestDocument::arenaHandsOutRoomNoOneElseGets()
+{
+    TextArena arena(64);
+    std::vector<std::shared_ptr<char[]>> rooms;
+    const std::vector<std::size_t> sizes{10, 16, 17, 1, 16, 16, 5, 60, 16};
+    for (std::size_t k = 0; k < sizes.size(); ++k) {
+        rooms.push_back(arena.take(sizes[k]));
+        std::fill_n(rooms.back().get(), sizes[k], static_cast<char>('a' + k));
+    }
+    for (std::size_t k = 0; k < sizes.size(); ++k) {
+        const std::string room(rooms[k].get(), sizes[k]);
+        QCOMPARE(room, std::string(sizes[k], static_cast<char>('a' + k)));
+    }
 }
 
 QTEST_APPLESS_MAIN(TestDocument)

@@ -79,6 +79,9 @@ void Document::mergeNewTexts(bool initNewField)
 namespace {
 
 constexpr std::size_t kNotFound = std::string_view::npos;
+// The items' texts are kept in shared blocks of this size: few enough for a large file, and
+// little left unused at the end.
+constexpr std::size_t kTextBlockSize = 256 * 1024;
 
 // The text up to the next line that holds ">", without that line; `position` moves past the
 // separator line and its line end. Lines end as LineReader ends them, so the separator line
@@ -135,6 +138,8 @@ std::optional<RecordList> readBlocks(std::string_view englishBlock, std::string_
     RecordList records;
     records.reserve(recordsAtMost(englishBlock));
     prepareLargeBuffer(records.data(), records.capacity() * sizeof(Record));
+    // The texts take at most the bytes of both blocks; a small text gets no bigger block.
+    TextArena texts(std::min<std::size_t>(kTextBlockSize, englishBlock.size() + customBlock.size()));
     for (;;) {
         const auto englishRecord = english.next();
         const auto customRecord = custom.next();
@@ -148,7 +153,8 @@ std::optional<RecordList> readBlocks(std::string_view englishBlock, std::string_
         if (englishRecord->group)
             records.emplace_back(MenuGroup(englishRecord->text, englishRecord->number));
         else
-            records.emplace_back(MenuItem(englishRecord->number, englishRecord->text, customRecord->text, initNewField));
+            records.emplace_back(
+                    MenuItem(englishRecord->number, englishRecord->text, customRecord->text, initNewField, texts));
     }
 }
 

@@ -10,7 +10,7 @@
 void prepareLargeBuffer(void *data, std::size_t size)
 {
 #if defined(MADV_HUGEPAGE)
-    constexpr std::size_t kWorthIt = 1024 * 1024;
+    constexpr std::size_t kWorthIt = 256 * 1024;
     if (size < kWorthIt)
         return;
     const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));

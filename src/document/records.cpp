@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "large_buffer.h"
+
 namespace {
 
 // A heap block holding exactly `size` bytes, or nothing for an empty text.
@@ -18,6 +20,25 @@ void put(char *destination, std::string_view text)
 }
 
 } // namespace
+
+TextArena::TextArena(std::size_t blockSize)
+    : blockSize_(blockSize)
+{
+}
+
+std::shared_ptr<char[]> TextArena::take(std::size_t size)
+{
+    if (size > blockSize_ / 4)
+        return std::make_shared_for_overwrite<char[]>(size);
+    if (!block_ || blockSize_ - used_ < size) {
+        block_ = std::make_shared_for_overwrite<char[]>(blockSize_);
+        prepareLargeBuffer(block_.get(), blockSize_);
+        used_ = 0;
+    }
+    std::shared_ptr<char[]> room(block_, block_.get() + used_);
+    used_ += size;
+    return room;
+}
 
 std::string_view cutToLength(std::string_view text, std::int32_t n)
 {
@@ -61,17 +82,12 @@ MenuItem::MenuItem(std::int32_t maxLength, std::string_view english, std::string
     setTexts(cutToLength(english, maxLength), cut, typedIsCustom ? cut : std::string_view{});
 }
 
-MenuItem::MenuItem(const MenuItem &other)
-    : maxLength_(other.maxLength_)
+MenuItem::MenuItem(std::int32_t maxLength, std::string_view english, std::string_view custom,
+                   bool typedIsCustom, TextArena &arena)
+    : maxLength_(maxLength)
 {
-    setTexts(other.englishText(), other.customText(), other.newText());
-}
-
-MenuItem &MenuItem::operator=(const MenuItem &other)
-{
-    if (this != &other)
-        *this = MenuItem(other);
-    return *this;
+    const std::string_view cut = cutToLength(custom, maxLength);
+    setTexts(cutToLength(english, maxLength), cut, typedIsCustom ? cut : std::string_view{}, &arena);
 }
 
 void MenuItem::setCustomText(std::string_view text)
@@ -86,13 +102,16 @@ void MenuItem::setNewText(std::string_view text)
         setTexts(englishText(), customText(), text);
 }
 
-void MenuItem::setTexts(std::string_view english, std::string_view custom,
-                               std::string_view typed)
+void MenuItem::setTexts(std::string_view english, std::string_view custom, std::string_view typed,
+                        TextArena *arena)
 {
     const bool typedIsCustom = !typed.empty() && typed == custom;
     const std::string_view kept = typedIsCustom ? std::string_view{} : typed;
     // The views may point into the old block, so the new one is filled before it replaces it.
-    std::unique_ptr<char[]> texts = Block(english.size() + custom.size() + kept.size());
+    const std::size_t size = english.size() + custom.size() + kept.size();
+    std::shared_ptr<char[]> texts;
+    if (size > 0)
+        texts = arena ? arena->take(size) : std::make_shared_for_overwrite<char[]>(size);
     put(texts.get(), english);
     put(texts.get() + english.size(), custom);
     put(texts.get() + english.size() + custom.size(), kept);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -8,7 +9,26 @@
 #include <vector>
 
 // Records are kept small: a document holds tens of thousands of them, and the texts are short.
-// Each record keeps its bytes in one heap block of exactly their size.
+// A group keeps its name in one heap block of exactly its size; an item's texts lie in a block
+// shared with other items (TextArena) or in one of their own.
+
+// Hands out room for the texts of many items from a few shared blocks, so that a document read
+// from a file does not make one heap block per item. A block lives as long as any item whose
+// texts lie in it.
+class TextArena final {
+public:
+    // Blocks of `blockSize` bytes; a text that takes more than a quarter of that gets a block of
+    // its own.
+    explicit TextArena(std::size_t blockSize);
+
+    // Room for `size` (more than 0) bytes, which no one else gets.
+    std::shared_ptr<char[]> take(std::size_t size);
+
+private:
+    std::size_t blockSize_;
+    std::shared_ptr<char[]> block_;
+    std::size_t used_ = 0;
+};
 
 // One menu group: its name and the number of items that follow it.
 class MenuGroup final {
@@ -29,7 +49,8 @@ private:
     std::int32_t itemCount_ = 0;
 };
 
-// One menu item: its English, custom and typed ("new") texts back to back in one block.
+// One menu item: its English, custom and typed ("new") texts back to back. They never change
+// in place, so copies of an item share them; changing a text puts all three in a new block.
 class MenuItem final {
 public:
     MenuItem() = default;
@@ -39,10 +60,9 @@ public:
     // An item as the English and the custom block give it, each text cut to the maximum
     // length; with `typedIsCustom` the typed text starts as the custom text, else empty.
     MenuItem(std::int32_t maxLength, std::string_view english, std::string_view custom, bool typedIsCustom);
-    MenuItem(const MenuItem &other);
-    MenuItem &operator=(const MenuItem &other);
-    MenuItem(MenuItem &&) noexcept = default;
-    MenuItem &operator=(MenuItem &&) noexcept = default;
+    // The same with its texts placed in `arena`.
+    MenuItem(std::int32_t maxLength, std::string_view english, std::string_view custom, bool typedIsCustom,
+             TextArena &arena);
 
     std::int32_t maxLength() const { return maxLength_; }
     std::string_view englishText() const { return {texts_.get(), englishSize_}; }
@@ -71,13 +91,14 @@ public:
     }
 
 private:
-    void setTexts(std::string_view english, std::string_view custom, std::string_view typed);
+    void setTexts(std::string_view english, std::string_view custom, std::string_view typed,
+                  TextArena *arena = nullptr);
 
     // A typed text equal to the custom text, as every item has after a load that initialises
     // the typed texts, is not kept twice: newSize_ says so instead of giving a size.
     static constexpr std::uint32_t kTypedIsCustom = 0xFFFF'FFFF;
 
-    std::unique_ptr<char[]> texts_;
+    std::shared_ptr<const char[]> texts_;
     std::uint32_t englishSize_ = 0;
     std::uint32_t customSize_ = 0;
     std::uint32_t newSize_ = 0;
