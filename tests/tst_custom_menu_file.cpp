@@ -1,6 +1,8 @@
 #include <cerrno>
 #include <csignal>
 #include <memory>
+#include <optional>
+#include <string>
 #include <sys/fsuid.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -12,6 +14,7 @@
 #include <QTest>
 
 #include "document/custom_menu_file.h"
+#include "document/cut_file.h"
 #include "test_support.h"
 
 namespace {
@@ -65,6 +68,31 @@ private:
     bool changed_ = false;
 };
 
+// A custom menu file larger than the parts a file is written in (256 KiB), with one text longer
+// than a whole part, as the program writes it; and the blocks' lines on their own.
+struct LargeFile {
+    std::string englishLines;
+    std::string customLines;
+    std::string bytes;
+};
+
+LargeFile MakeLargeFile()
+{
+    constexpr int kItems = 12000;
+    LargeFile file;
+    // A group is named in English in both blocks.
+    file.englishLines = std::to_string(kItems + 1) + " \"Group\"\r\n";
+    file.customLines = file.englishLines;
+    for (int k = 0; k < kItems; ++k) {
+        file.englishLines += " 30 \"Item number " + std::to_string(k) + "\"\r\n";
+        file.customLines += " 30 \"Eintrag " + std::to_string(k) + "\"\r\n";
+    }
+    file.englishLines += "300000 \"" + std::string(300000, 'e') + "\"\r\n";
+    file.customLines += "300000 \"" + std::string(300000, 'c') + "\"\r\n";
+    file.bytes = file.englishLines + "\r\n\r\n>\r\n" + file.customLines + "\r\n\r\n>\r\nMD7\r\n";
+    return file;
+}
+
 constexpr auto kEveryoneReads = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther
         | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
 constexpr auto kEveryoneWrites = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
@@ -102,6 +130,9 @@ private Q_SLOTS:
     void textWithSeparatorSavesButCannotReopen();
     void loadReportsUnreadableAndInvalidFiles();
     void emptyDocumentRoundTrips();
+    void largeFileIsWrittenWhole();
+    void largeFileFailingHalfwayChangesNothing_data();
+    void largeFileFailingHalfwayChangesNothing();
 
 private:
     QString path(const QString &name) const { return dir_->filePath(name); }
@@ -383,6 +414,61 @@ void TestCustomMenuFile::emptyDocumentRoundTrips()
     QVERIFY(again.document);
     QCOMPARE(again.document->nodeCount(), 1);
     QCOMPARE(again.document->rootText(), std::string("MD7"));
+}
+
+// A file of many parts arrives whole and in order, as a custom menu file and as a cut file.
+void TestCustomMenuFile::largeFileIsWrittenWhole()
+{
+    const LargeFile large = MakeLargeFile();
+    QVERIFY(large.bytes.size() > 4 * 256 * 1024);
+    Document document = *buildDocument(large.bytes, false).document;
+    const QString file = path(QStringLiteral("large.cmf"));
+    QVERIFY(saveCustomFile(document, file, {}).ok());
+    QCOMPARE(ReadFile(file), QByteArray::fromStdString(large.bytes));
+    QCOMPARE(composeCustomFile(document), large.bytes);
+
+    const QString cut = path(QStringLiteral("large.dmp"));
+    QVERIFY(writeCutFile(document, cut).ok());
+    QCOMPARE(ReadFile(cut), QByteArray::fromStdString(std::string(kCutFileHeader) + large.customLines));
+}
+
+void TestCustomMenuFile::largeFileFailingHalfwayChangesNothing_data()
+{
+    QTest::addColumn<bool>("inPlace");
+    QTest::newRow("through a new file beside it") << false;
+    QTest::newRow("in place, as a shared folder makes it") << true;
+}
+
+// The disk fills up in the second part: the old file stays as it was, and so does the document.
+void TestCustomMenuFile::largeFileFailingHalfwayChangesNothing()
+{
+    QFETCH(bool, inPlace);
+    const QByteArray old(1000, 'o');
+    QString file = path(QStringLiteral("menu.cmf"));
+    if (inPlace) {
+        makeSharedFolder(old);
+        if (QTest::currentTestFailed())
+            return;
+        file = path(QStringLiteral("shared/menu.cmf"));
+    } else {
+        WriteFile(file, old);
+    }
+    Document document = *buildDocument(MakeLargeFile().bytes, false).document;
+    document.itemAt(3)->setNewText("typed");
+    FileResult result;
+    {
+        std::optional<FileAccessAsNobody> nobody;
+        if (inPlace && !nobody.emplace().permissionsHold())
+            QSKIP("file access cannot be checked as another user here");
+        const FileSizeLimit limit(300 * 1024);
+        result = saveCustomFile(document, file, {false, false});
+    }
+    QVERIFY(!result.ok());
+    QVERIFY2(result.error.endsWith(QStringLiteral(". ") + qt_error_string(EFBIG)), qPrintable(result.error));
+    QCOMPARE(ReadFile(file), old);
+    QCOMPARE(QFileInfo(file).dir().entryList(QDir::Files), QStringList{"menu.cmf"});
+    QCOMPARE(std::string(document.itemAt(3)->newText()), std::string("typed"));
+    QCOMPARE(std::string(document.itemAt(3)->customText()), std::string("Eintrag 1"));
 }
 
 QTEST_APPLESS_MAIN(TestCustomMenuFile)

@@ -43,3 +43,13 @@ char *writeBlock(char *out, const Document &document, BlockTexts texts)
         [&] { out = std::copy(kLineEnd.begin(), kLineEnd.end(), out); });
     return out;
 }
+
+void writeBlock(PartWriter &out, const Document &document, BlockTexts texts)
+{
+    forEachLine(
+        document, texts,
+        [&](std::int32_t number, std::string_view text) {
+            out.advance(writeBlockLine(out.room(blockLineSize(number, text)), number, text));
+        },
+        [&] { out.append(kLineEnd); });
+}

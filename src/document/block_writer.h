@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "document.h"
+#include "file_io.h"
 
 // Which text of each item a written block carries.
 enum class BlockTexts { English, ToSend };
@@ -14,3 +15,5 @@ std::size_t blockSize(const Document &document, BlockTexts texts);
 
 // Writes that block at `out`, which has room for blockSize() bytes; returns the end.
 char *writeBlock(char *out, const Document &document, BlockTexts texts);
+// Writes that block to `out` a line at a time.
+void writeBlock(PartWriter &out, const Document &document, BlockTexts texts);

@@ -1,7 +1,5 @@
 #include "custom_menu_file.h"
 
-#include <algorithm>
-
 #include <QFile>
 #include <QFileInfo>
 
@@ -9,22 +7,33 @@
 #include "language_block.h"
 #include "large_buffer.h"
 
+namespace {
+
+bool writeCustomFileParts(const Document &document, const PartSink &sink)
+{
+    PartWriter out(sink);
+    writeBlock(out, document, BlockTexts::English);
+    out.append(kBlockEnd);
+    writeBlock(out, document, BlockTexts::ToSend);
+    out.append(kBlockEnd);
+    out.append(document.rootText());
+    out.append(kLineEnd);
+    return out.finish();
+}
+
+} // namespace
+
 std::string composeCustomFile(const Document &document)
 {
-    const std::string_view root = document.rootText();
-    const std::size_t englishSize = blockSize(document, BlockTexts::English);
-    const std::size_t customSize = blockSize(document, BlockTexts::ToSend);
-    const std::size_t size = englishSize + customSize + 2 * kBlockEnd.size() + root.size() + kLineEnd.size();
+    const std::size_t size = blockSize(document, BlockTexts::English) + blockSize(document, BlockTexts::ToSend)
+            + 2 * kBlockEnd.size() + document.rootText().size() + kLineEnd.size();
     std::string out;
     out.reserve(size);
     prepareLargeBuffer(out.data(), size);
-    out.resize(size);
-    char *end = writeBlock(out.data(), document, BlockTexts::English);
-    end = std::copy(kBlockEnd.begin(), kBlockEnd.end(), end);
-    end = writeBlock(end, document, BlockTexts::ToSend);
-    end = std::copy(kBlockEnd.begin(), kBlockEnd.end(), end);
-    end = std::copy(root.begin(), root.end(), end);
-    std::copy(kLineEnd.begin(), kLineEnd.end(), end);
+    writeCustomFileParts(document, [&out](std::string_view part) {
+        out.append(part);
+        return true;
+    });
     return out;
 }
 
@@ -47,7 +56,9 @@ FileResult writeCustomFile(const Document &document, const QString &path, bool c
         if (createBackup && QFileInfo(path).isFile())
             QFile::copy(path, backupPath(path));
     };
-    return writeFileAtomically(path, composeCustomFile(document), keepBackup);
+    // Written in parts: a large file needs no buffer of its whole size.
+    const auto content = [&document](const PartSink &sink) { return writeCustomFileParts(document, sink); };
+    return writeFileAtomically(path, content, keepBackup);
 }
 
 FileResult saveCustomFile(Document &document, const QString &path, const SaveOptions &options)

@@ -46,16 +46,32 @@ void appendCustomLanguageBlock(std::string &out, const Document &document)
     writeBlock(out.data() + start, document, BlockTexts::ToSend);
 }
 
+namespace {
+
+bool writeCutFileParts(const Document &document, const PartSink &sink)
+{
+    PartWriter out(sink);
+    out.append(kCutFileHeader);
+    writeBlock(out, document, BlockTexts::ToSend);
+    return out.finish();
+}
+
+} // namespace
+
 std::string composeCutFile(const Document &document)
 {
     std::string out;
     out.reserve(kCutFileHeader.size() + blockSize(document, BlockTexts::ToSend));
-    out.append(kCutFileHeader);
-    appendCustomLanguageBlock(out, document);
+    writeCutFileParts(document, [&out](std::string_view part) {
+        out.append(part);
+        return true;
+    });
     return out;
 }
 
 FileResult writeCutFile(const Document &document, const QString &path)
 {
-    return writeFileAtomically(path, composeCutFile(document));
+    // Written in parts: a large file needs no buffer of its whole size.
+    const auto content = [&document](const PartSink &sink) { return writeCutFileParts(document, sink); };
+    return writeFileAtomically(path, content);
 }

@@ -1,5 +1,6 @@
 #include "file_io.h"
 
+#include <algorithm>
 #include <limits>
 
 #include <QDir>
@@ -23,29 +24,38 @@ FileResult writeFailure(const QString &path, const QString &reason)
 
 // An unbuffered write that runs out of room stops short without an error; only the next one
 // gets the system's reason.
-bool writeAll(QFile &file, const char *bytes, qint64 size)
+bool writeAll(QFileDevice &file, std::string_view bytes)
 {
-    while (size > 0) {
-        const qint64 written = file.write(bytes, size);
+    while (!bytes.empty()) {
+        const qint64 written = file.write(bytes.data(), static_cast<qint64>(bytes.size()));
         if (written <= 0)
             return false;
-        bytes += written;
-        size -= written;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
     }
     return true;
 }
 
-// Makes the open `file` hold exactly `bytes`, writing over what is there.
-bool replaceContents(QFile &file, const char *bytes, qint64 size)
+PartSink sinkInto(QFileDevice &file)
 {
-    return file.seek(0) && writeAll(file, bytes, size) && file.resize(size);
+    return [&file](std::string_view part) { return writeAll(file, part); };
 }
 
-// Writes `data` over the file at `path` itself. A write that fails halfway would leave a mix of
-// new and old, so the old content is read first and written back when the new one cannot be
+ContentWriter onePart(std::string_view data)
+{
+    return [data](const PartSink &sink) { return sink(data); };
+}
+
+// Makes the open `file` hold exactly what `content` writes, writing over what is there.
+bool replaceContents(QFile &file, const ContentWriter &content)
+{
+    return file.seek(0) && content(sinkInto(file)) && file.resize(file.pos());
+}
+
+// Writes `content` over the file at `path` itself. A write that fails halfway would leave a mix
+// of new and old, so the old content is read first and written back when the new one cannot be
 // written whole; it needs no more room than the file already had. The file is opened without
 // truncating it, so a backup made by `beforeReplace` still copies the old content.
-FileResult writeInPlace(const QString &path, std::string_view data,
+FileResult writeInPlace(const QString &path, const ContentWriter &content,
                         const std::function<void()> &beforeReplace)
 {
     const auto failed = [&](const QString &reason) { return writeFailure(path, reason); };
@@ -57,12 +67,12 @@ FileResult writeInPlace(const QString &path, std::string_view data,
         return failed(file.errorString());
     if (beforeReplace)
         beforeReplace();
-    if (!replaceContents(file, data.data(), static_cast<qint64>(data.size()))) {
+    if (!replaceContents(file, content)) {
         const QString reason = file.error() != QFileDevice::NoError
                 ? file.errorString()
                 : QStringLiteral("Only part of it could be written.");
         file.unsetError();
-        if (replaceContents(file, old.constData(), old.size()))
+        if (replaceContents(file, onePart(std::string_view(old.constData(), static_cast<std::size_t>(old.size())))))
             return failed(reason);
         return failed(reason + QStringLiteral(" The old content could not be put back either; "
                                               "the file is damaged."));
@@ -72,6 +82,9 @@ FileResult writeInPlace(const QString &path, std::string_view data,
         return failed(file.errorString());
     return {};
 }
+
+// Parts of this size go to the file; a line longer than that gets a buffer of its own size.
+constexpr std::size_t kPartSize = 256 * 1024;
 
 } // namespace
 
@@ -107,7 +120,48 @@ FileContents readWholeFile(const QString &path)
     return result;
 }
 
+PartWriter::PartWriter(const PartSink &sink)
+    : sink_(sink)
+{
+}
+
+char *PartWriter::room(std::size_t size)
+{
+    if (capacity_ - used_ < size) {
+        handOn();
+        if (capacity_ < size) {
+            capacity_ = std::max(size, kPartSize);
+            buffer_ = std::make_unique_for_overwrite<char[]>(capacity_);
+        }
+    }
+    return buffer_.get() + used_;
+}
+
+void PartWriter::append(std::string_view bytes)
+{
+    advance(std::copy(bytes.begin(), bytes.end(), room(bytes.size())));
+}
+
+bool PartWriter::finish()
+{
+    handOn();
+    return !refused_;
+}
+
+void PartWriter::handOn()
+{
+    if (used_ > 0 && !refused_)
+        refused_ = !sink_(std::string_view(buffer_.get(), used_));
+    used_ = 0;
+}
+
 FileResult writeFileAtomically(const QString &path, std::string_view data,
+                               const std::function<void()> &beforeReplace)
+{
+    return writeFileAtomically(path, onePart(data), beforeReplace);
+}
+
+FileResult writeFileAtomically(const QString &path, const ContentWriter &content,
                                const std::function<void()> &beforeReplace)
 {
     const auto failed = [&](const QString &reason) { return writeFailure(path, reason); };
@@ -125,11 +179,10 @@ FileResult writeFileAtomically(const QString &path, std::string_view data,
         // choice. QSaveFile's own fallback is not used: it truncates the file on opening,
         // before the backup is copied, and only when the reason is a permission.
         if (target.isFile())
-            return writeInPlace(path, data, beforeReplace);
+            return writeInPlace(path, content, beforeReplace);
         return failed(file.errorString());
     }
-    const auto size = static_cast<qint64>(data.size());
-    if (file.write(data.data(), size) != size || !file.flush()) {
+    if (!content(sinkInto(file)) || !file.flush()) {
         const QString reason = file.errorString();
         file.cancelWriting();
         return failed(reason);
