@@ -80,8 +80,8 @@ namespace {
 
 constexpr std::size_t kNotFound = std::string_view::npos;
 // The items' texts are kept in shared blocks of this size: few enough for a large file, and
-// little left unused at the end.
-constexpr std::size_t kTextBlockSize = 256 * 1024;
+// little left unused at the end of a small one.
+constexpr std::size_t kTextBlockSize = 64 * 1024;
 
 // The text up to the next line that holds ">", without that line; `position` moves past the
 // separator line and its line end. Lines end as LineReader ends them, so the separator line

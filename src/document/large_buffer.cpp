@@ -10,8 +10,9 @@
 void prepareLargeBuffer(void *data, std::size_t size)
 {
 #if defined(MADV_HUGEPAGE)
-    constexpr std::size_t kWorthIt = 256 * 1024;
-    if (size < kWorthIt)
+    constexpr std::size_t kWorthMapping = 64 * 1024;
+    constexpr std::size_t kHugePage = 2 * 1024 * 1024;
+    if (size < kWorthMapping)
         return;
     const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
     const auto start = reinterpret_cast<std::uintptr_t>(data);
@@ -20,7 +21,9 @@ void prepareLargeBuffer(void *data, std::size_t size)
     if (last <= first)
         return;
     void *const aligned = reinterpret_cast<void *>(first);
-    ::madvise(aligned, last - first, MADV_HUGEPAGE);
+    // Only a buffer that can hold a large page asks for them: the advice splits the mapping.
+    if (size >= kHugePage)
+        ::madvise(aligned, last - first, MADV_HUGEPAGE);
 #if defined(MADV_POPULATE_WRITE)
     ::madvise(aligned, last - first, MADV_POPULATE_WRITE);
 #endif
