@@ -88,6 +88,7 @@ private Q_SLOTS:
     void saveQuestion_data();
     void saveQuestion();
     void saveFailureKeepsTheDocumentModified();
+    void typingMakesSaveAvailable();
     void newAsksAndEmptiesTheTree();
     void dropOfOneAndOfTwoFiles();
     void dropOnTheNewBox();
@@ -293,6 +294,27 @@ void TestMainWindow::saveQuestion()
     QCOMPARE(form_->isModified(), !opened);
     // The save made a backup of the file it replaced.
     QCOMPARE(QFile::exists(path("menu.bak")), saved);
+}
+
+// Save takes what is typed along, so it is offered as soon as something is typed, before the
+// selection leaves the item; typing the text back as it was takes the offer back.
+void TestMainWindow::typingMakesSaveAvailable()
+{
+    WriteFile(path("menu.cmf"), ReadFile(kEditing));
+    open(path("menu.cmf"));
+    select(Pressure);
+    QVERIFY(!action("FileSave")->isEnabled());
+    const QString before = newTextEdit()->toPlainText();
+    typeInto(Pressure, QStringLiteral("Pression"));
+    QVERIFY(action("FileSave")->isEnabled());
+    typeInto(Pressure, before);
+    QVERIFY(!action("FileSave")->isEnabled());
+
+    typeInto(Pressure, QStringLiteral("Pression"));
+    QTest::keyClick(newTextEdit(), Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(ReadFile(path("menu.cmf")).contains("Pression"));
+    QVERIFY(!form_->isModified());
+    QVERIFY(!action("FileSave")->isEnabled());
 }
 
 void TestMainWindow::saveFailureKeepsTheDocumentModified()

@@ -182,6 +182,7 @@ private:
 
     // Editing.
     void onNewTextChanged();
+    bool hasPendingItemEdit() const;
     void onNewTextEntered();
     void onNewTextLeft();
     void showTreeContextMenu(QContextMenuEvent *event);

@@ -100,8 +100,19 @@ void MainWindow::commitItemEdit()
     saveAction_->setEnabled(!fileName_.isEmpty());
 }
 
+// The New box holds a text for the shown item that is not committed yet and would change it.
+bool MainWindow::hasPendingItemEdit() const
+{
+    if (model_->levelOf(shownNode_) != 2)
+        return false;
+    return textFromDisplay(newTextEdit_->text()) != model_->document().itemAt(shownNode_)->newText();
+}
+
 void MainWindow::onNewTextChanged()
 {
+    // A save takes what is typed along, so Save is there as soon as something is typed.
+    if (!busy_)
+        saveAction_->setEnabled(!fileName_.isEmpty() && (modified_ || hasPendingItemEdit()));
     undoAction_->setEnabled(newTextEdit_->document()->isUndoAvailable());
     const bool selection = newTextEdit_->textCursor().hasSelection();
     cutAction_->setEnabled(selection);
