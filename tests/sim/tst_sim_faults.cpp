@@ -14,6 +14,15 @@
 
 namespace {
 
+// "N" and the number: a text every item of four bytes or more can take. Appended rather than
+// added to a literal, which GCC 12 at -O3 takes for an overlapping copy.
+std::string NumberedText(int number)
+{
+    std::string text("N");
+    text.append(std::to_string(number));
+    return text;
+}
+
 QStringList Fast(const QStringList &more)
 {
     return QStringList{QStringLiteral("--baud"), kFastBaud} + more;
@@ -284,9 +293,9 @@ void TestSimFaults::keepOldItem()
         if (++number == item)
             kept = std::string(menuItem->customText());
         if (menuItem->maxLength() >= 4)
-            menuItem->setNewText("N" + std::to_string(number));
+            menuItem->setNewText(NumberedText(number));
     }
-    QVERIFY(kept != "N" + std::to_string(item));  // the fault shows as a difference
+    QVERIFY(kept != NumberedText(item));  // the fault shows as a difference
     QVERIFY(!talk->exchange("\x1b;@:").isEmpty());
     QVERIFY(!talk->exchange("SET LANGUAGE CUSTOM.").isEmpty());
     QVERIFY(talk->send("WRITE_LANGUAGE."));
