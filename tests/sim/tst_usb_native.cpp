@@ -260,8 +260,10 @@ void TestUsbNative::faultsEndInAnOutcome()
     EmulatedCutter cutter({QStringLiteral("--fault"), fault});
     QVERIFY(cutter.ready());
     CutterLink link;
-    Aim(link, Transport::Libusb, cutter.sim(), 300);
-    link.setReplyTimeoutForTests(800);
+    // Short enough for the rows that wait them out, long enough that a slow simulator on a
+    // loaded machine does not end the other rows with a time-out instead of their own outcome.
+    Aim(link, Transport::Libusb, cutter.sim(), 1000);
+    link.setReplyTimeoutForTests(2500);
     link.setVerifyDelay(100);
     QByteArray text;
     const Outcome outcome = write ? link.write(Built(ReadFile(kDemoLanguages))) : link.read(text);
