@@ -68,6 +68,8 @@ private Q_SLOTS:
         QVERIFY(dir_->isValid());
     }
     void checkPrintsSummary();
+    void checksSeveralFiles_data();
+    void checksSeveralFiles();
     void saveWritesTheFileAsSaveDoes();
     void cutfileWritesTheCutFile();
     void translateTakesTextsOver();
@@ -93,6 +95,55 @@ void TestCli::checkPrintsSummary()
     QCOMPARE(run.status, 0);
     QCOMPARE(run.out, QByteArray("2 groups, 3 items, revision MD100\n"));
     QVERIFY(run.err.isEmpty());
+}
+
+void TestCli::checksSeveralFiles_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QStringList>("errors");
+    QTest::newRow("all valid") << QStringList{"good.cmf", "other.cmf"} << 0
+                               << QStringList{"good.cmf: 2 groups, 3 items, revision MD100",
+                                              "other.cmf: 2 groups, 3 items, revision MD7"}
+                               << QStringList();
+    QTest::newRow("one invalid") << QStringList{"good.cmf", "bad.cmf", "other.cmf"} << 1
+                                 << QStringList{"good.cmf: 2 groups, 3 items, revision MD100",
+                                                "other.cmf: 2 groups, 3 items, revision MD7"}
+                                 << QStringList{"Invalid data.", "bad.cmf: no line with \">\" ends the English block"};
+    QTest::newRow("a missing file counts more than an invalid one")
+            << QStringList{"missing.cmf", "bad.cmf", "good.cmf"} << 2
+            << QStringList{"good.cmf: 2 groups, 3 items, revision MD100"}
+            << QStringList{"missing.cmf", "Invalid data.", "bad.cmf: no line"};
+}
+
+// A folder is checked in one start of the tool: a line per valid file, led by its name, and
+// every file checked whatever the others are.
+void TestCli::checksSeveralFiles()
+{
+    QFETCH(QStringList, files);
+    QFETCH(int, status);
+    QFETCH(QStringList, lines);
+    QFETCH(QStringList, errors);
+    WriteFile(path("good.cmf"), WorkedExampleFile());
+    WriteFile(path("other.cmf"), WorkedExampleFile().replace("MD100", "MD7"));
+    WriteFile(path("bad.cmf"), "not a menu");
+    QStringList args{"check"};
+    for (const QString &file : files)
+        args << path(file);
+    const Run run = RunCli(args);
+    QCOMPARE(run.status, status);
+    QStringList expected;
+    for (const QString &line : lines)
+        expected << path(line.section(QLatin1Char(':'), 0, 0)) + QLatin1Char(':') + line.section(QLatin1Char(':'), 1);
+    QCOMPARE(QString::fromUtf8(run.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts), expected);
+    const QString err = QString::fromUtf8(run.err);
+    qsizetype from = 0;
+    for (const QString &error : errors) {
+        from = err.indexOf(error, from);
+        QVERIFY2(from >= 0, qPrintable(QStringLiteral("no \"%1\" in order in: %2").arg(error, err)));
+    }
+    QCOMPARE(err.isEmpty(), errors.isEmpty());
 }
 
 void TestCli::saveWritesTheFileAsSaveDoes()
@@ -238,8 +289,6 @@ void TestCli::usage_data()
                                      << QByteArray("Usage:");
     QTest::newRow("check without file") << QStringList{"check"} << 64 << QByteArray()
                                         << QByteArray("Usage:");
-    QTest::newRow("check with two files") << QStringList{"check", "a", "b"} << 64 << QByteArray()
-                                          << QByteArray("Usage:");
     QTest::newRow("save without OUT") << QStringList{"save", "a"} << 64 << QByteArray()
                                       << QByteArray("Usage:");
     QTest::newRow("export to an unknown format") << QStringList{"export", "a.cmf", "b.txt"} << 64 << QByteArray()

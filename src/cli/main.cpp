@@ -1,9 +1,11 @@
 // tessaro-cli: the document operations of Tessaro for scripts, without a window.
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <string_view>
 
+#include <QFile>
 #include <QString>
 #include <QStringList>
 
@@ -25,7 +27,8 @@ constexpr std::string_view kUsage =
     "Usage: tessaro-cli COMMAND ARGUMENTS\n"
     "\n"
     "Commands:\n"
-    "  check FILE                     print \"<G> groups, <I> items, revision <R>\"\n"
+    "  check FILE...                  print \"<G> groups, <I> items, revision <R>\"; with several\n"
+    "                                 files a line each, led by \"FILE: \", the status the worst\n"
     "  save FILE OUT [--no-init-new]  open FILE and save it to OUT (no backup)\n"
     "  cutfile FILE OUT               write the cut file of FILE to OUT\n"
     "  print FILE --pdf OUT           write the printout of FILE to OUT as a PDF\n"
@@ -78,19 +81,28 @@ int reportFileResult(const FileResult &result)
     return FileError;
 }
 
+// One file prints its summary alone; several (a folder's worth, in one start of the tool) print
+// one line each, led by the file's name. A file that cannot be read or is not valid says so on
+// standard error and the others are still checked; the status is the worst of them.
 int checkCommand(const QStringList &args)
 {
-    if (args.size() != 1)
+    if (args.isEmpty())
         return usageError();
-    const Opened opened = openDocument(args[0], true);
-    if (!opened.document)
-        return opened.status;
-    const Document &document = *opened.document;
-    const std::string line = std::to_string(document.groupCount()) + " groups, " +
-                             std::to_string(document.itemCount()) + " items, revision " +
-                             document.rootText() + "\n";
-    printText(stdout, line);
-    return Success;
+    int status = Success;
+    for (const QString &path : args) {
+        const Opened opened = openDocument(path, true);
+        if (!opened.document) {
+            status = std::max(status, opened.status);
+            continue;
+        }
+        const Document &document = *opened.document;
+        const std::string name = args.size() > 1 ? QFile::encodeName(path).toStdString() + ": " : std::string();
+        const std::string line = name + std::to_string(document.groupCount()) + " groups, " +
+                                 std::to_string(document.itemCount()) + " items, revision " +
+                                 document.rootText() + "\n";
+        printText(stdout, line);
+    }
+    return status;
 }
 
 int saveCommand(const QStringList &args)
