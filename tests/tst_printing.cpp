@@ -80,7 +80,7 @@ Document LoadedWorkedExample()
 // The worked example's printed lines that hold text, in order, as pdftotext gives them.
 const QStringList kWorkedExampleLines{
     "Tool (2 items)", "16 \"Pressure\"", "\"Druck\"", "8 \"Offset\"", "\"Versatz\"",
-    "Media (1 items)", "12 \"Width\"", "\"Breite\""};
+    "Media (1 items)", "12 \"Width\"", "\"Breite\"", "Page 1 of 1"};
 
 // ---- the printout as text --------------------------------------------------------------------
 
@@ -293,7 +293,9 @@ private Q_SLOTS:
     void printsItemLinesIndentedAsFormatted();
     void longDocumentRunsOverPagesWithBothRules();
     void documentWithoutNodesPrintsOnePage();
+    void reportKeepsItsOwnPageAndCopies_data();
     void reportKeepsItsOwnPageAndCopies();
+    void landscapePagesOfALongDocument();
     void dialogCancel_data();
     void dialogCancel();
     void dialogReportsAPrinterThatCannotStart();
@@ -400,7 +402,7 @@ void TestPrinting::printsTheWorkedExampleOnOneA4Page()
     const QString pdf = path("worked.pdf");
     QCOMPARE(PrintToPdf(LoadedWorkedExample(), pdf), 1);
     QCOMPARE(PdfLines(pdf), kWorkedExampleLines);
-    QCOMPARE(PdfInfo(pdf, "Title"), QString("TSRE"));
+    QCOMPARE(PdfInfo(pdf, "Title"), QString("Tessaro"));
     QVERIFY2(PdfInfo(pdf, "Page size").endsWith("(A4)"), qPrintable(PdfInfo(pdf, "Page size")));
     QCOMPARE(PdfInfo(pdf, "Pages"), QString("1"));
 }
@@ -440,17 +442,29 @@ void TestPrinting::longDocumentRunsOverPagesWithBothRules()
     QVERIFY2(pages >= 3, qPrintable(QString::number(pages)));
     QCOMPARE(PdfInfo(pdf, "Pages"), QString::number(pages));
 
-    // The text runs on from page to page in order, nothing lost or repeated.
+    // The text runs on from page to page in order, nothing lost or repeated; each page ends
+    // with its number, and a group that goes on repeats its heading.
     QStringList printed;
+    int continued = 0;
     for (int page = 1; page <= pages; ++page) {
-        const QStringList lines = PdfLines(pdf, page);
-        QVERIFY2(!lines.isEmpty(), qPrintable(QString("page %1 is empty").arg(page)));
+        QStringList lines = PdfLines(pdf, page);
+        QVERIFY2(lines.size() > 1, qPrintable(QString("page %1 is empty").arg(page)));
+        QCOMPARE(lines.takeLast(), QString("Page %1 of %2").arg(page).arg(pages));
+        // An item's English line is never the last line of a page without its text.
+        QVERIFY2(!QRegularExpression("^\\d+ \"English").match(lines.constLast()).hasMatch(),
+                 qPrintable(QString("page %1 ends with %2").arg(page).arg(lines.constLast())));
+        if (lines.constFirst().endsWith(" (continued)")) {
+            ++continued;
+            QVERIFY(QRegularExpression("^\\d+ \"English").match(lines.at(1)).hasMatch());
+            lines.removeFirst();
+        }
         printed << lines;
     }
+    QVERIFY(continued > 0);
     QCOMPARE(printed.first(), QString("Group 0 (20 items)"));
     QCOMPARE(printed.last(), QString("\"Custom 5.19\""));
     QCOMPARE(printed.filter(QRegularExpression("^\"Custom ")).size(), 120);
-    QCOMPARE(printed.filter("Group 3 (20 items)").size(), 1);
+    QCOMPARE(printed.filter(QRegularExpression("^Group 3 \\(20 items\\)$")).size(), 1);
     // The wide text's end is on another line than its start.
     const QStringList ends = printed.filter("WWWend\"");
     QCOMPARE(ends.size(), 1);
@@ -465,10 +479,13 @@ void TestPrinting::longDocumentRunsOverPagesWithBothRules()
         // The header band's rule at its bottom edge, the footer band's at its top edge.
         QVERIFY2(!HeaderRule(image).isEmpty(), qPrintable(where));
         QVERIFY2(!FooterRule(image).isEmpty(), qPrintable(where));
-        // Nothing else is ruled, and nothing is drawn in the margins or inside the bands.
+        // Nothing else is ruled, and nothing is drawn in the margins or inside the bands but
+        // the page number at the footer's right end.
         QCOMPARE(RuleRows(image, 0, 297).size(), HeaderRule(image).size() + FooterRule(image).size());
         QVERIFY2(!AnythingDark(image, 0, 0, 210, kHeaderFootMm - 1.5), qPrintable(where));
-        QVERIFY2(!AnythingDark(image, 0, kFooterHeadMm + 1.5, 210, 297), qPrintable(where));
+        QVERIFY2(!AnythingDark(image, 0, kFooterHeadMm + 1.5, 150, 297), qPrintable(where));
+        QVERIFY2(AnythingDark(image, 170, kFooterHeadMm + 1.5, 200, 297 - 10), qPrintable(where));
+        QVERIFY2(!AnythingDark(image, 0, 297 - 10 + 0.5, 210, 297), qPrintable(where));
         // (Half a millimetre of slack for the rules' ends, which fall between pixels.)
         QVERIFY2(!AnythingDark(image, 0, 0, 10 - 0.5, 297), qPrintable(where));
         QVERIFY2(!AnythingDark(image, 200 + 0.5, 0, 210, 297), qPrintable(where));
@@ -486,13 +503,24 @@ void TestPrinting::documentWithoutNodesPrintsOnePage()
     QVERIFY(!AnythingDark(images[0], 0, kHeaderFootMm + 0.5, 210, kFooterHeadMm - 0.5));
 }
 
+void TestPrinting::reportKeepsItsOwnPageAndCopies_data()
+{
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<QString>("size");
+    QTest::newRow("portrait") << int(QPageLayout::Portrait) << "595 x 842";
+    QTest::newRow("landscape") << int(QPageLayout::Landscape) << "842 x 595";
+}
+
 void TestPrinting::reportKeepsItsOwnPageAndCopies()
 {
-    // What Print Setup or Page Setup may have chosen does not change the report.
+    // What Print Setup or Page Setup may have chosen does not change the report, but for the
+    // orientation, which Page Setup is there for.
+    QFETCH(int, orientation);
+    QFETCH(QString, size);
     const QString pdf = path("settings.pdf");
     const std::unique_ptr<QPrinter> printer = PdfPrinter(pdf);
     printer->setPageSize(QPageSize(QPageSize::Letter));
-    printer->setPageOrientation(QPageLayout::Landscape);
+    printer->setPageOrientation(static_cast<QPageLayout::Orientation>(orientation));
     printer->setPageMargins(QMarginsF(30, 30, 30, 30), QPageLayout::Millimeter);
     printer->setCopyCount(3);
     printer->setDocName("other");
@@ -501,13 +529,36 @@ void TestPrinting::reportKeepsItsOwnPageAndCopies()
     QVERIFY(printReport(printout, *printer));
 
     QCOMPARE(printer->copyCount(), 1);
-    QCOMPARE(printer->docName(), QString("TSRE"));
+    QCOMPARE(printer->docName(), QString("Tessaro"));
     const QPageLayout layout = printer->pageLayout();
     QCOMPARE(layout.pageSize().id(), QPageSize::A4);
-    QCOMPARE(layout.orientation(), QPageLayout::Portrait);
+    QCOMPARE(int(layout.orientation()), orientation);
     QCOMPARE(layout.margins(QPageLayout::Millimeter), QMarginsF(10, 10, 10, 10));
-    QVERIFY(PdfInfo(pdf, "Page size").startsWith("595 x 842"));
+    QVERIFY2(PdfInfo(pdf, "Page size").startsWith(size), qPrintable(PdfInfo(pdf, "Page size")));
     QCOMPARE(PdfLines(pdf), kWorkedExampleLines);
+}
+
+// In landscape the pages are wider than high, the text uses their width, and a long document
+// keeps its items whole from page to page as in portrait.
+void TestPrinting::landscapePagesOfALongDocument()
+{
+    const QString pdf = path("landscape.pdf");
+    const std::unique_ptr<QPrinter> printer = PdfPrinter(pdf);
+    printer->setPageOrientation(QPageLayout::Landscape);
+    QTextDocument printout;
+    QVERIFY(assemblePrintout(LongDocument(4, 20), printout));
+    int pages = 0;
+    QVERIFY(printReport(printout, *printer, [&pages](int, int count) { pages = count; }));
+    QVERIFY(pages > 1);
+    QCOMPARE(PdfInfo(pdf, "Pages"), QString::number(pages));
+    const QList<QImage> images = PageImages(pdf, dir_->path());
+    QCOMPARE(images.size(), pages);
+    QVERIFY(images[0].width() > images[0].height());
+    for (int page = 1; page <= pages; ++page) {
+        const QStringList lines = PdfLines(pdf, page);
+        QCOMPARE(lines.constLast(), QString("Page %1 of %2").arg(page).arg(pages));
+        QVERIFY(!QRegularExpression("^\\d+ \"English").match(lines.at(lines.size() - 2)).hasMatch());
+    }
 }
 
 void TestPrinting::dialogCancel_data()
@@ -559,7 +610,8 @@ void TestPrinting::dialogCancel()
     QCOMPARE(QFile::exists(pdf), printed);
     if (printed) {
         QCOMPARE(PdfLines(pdf).first(), QString("Group 0 (3 items)"));
-        QCOMPARE(PdfLines(pdf).last(), QString("\"Custom 1.2\""));
+        QCOMPARE(PdfLines(pdf).constLast(), QString("Page 1 of 1"));
+        QCOMPARE(PdfLines(pdf).at(PdfLines(pdf).size() - 2), QString("\"Custom 1.2\""));
     } else {
         QVERIFY(dialog.printout().isEmpty());
     }
@@ -603,7 +655,7 @@ void TestPrinting::previewShowsTheReportPages()
     });
     showPrintPreview(document, printer, nullptr);
     QCOMPARE(shown, pages);
-    QCOMPARE(printer.docName(), QString("TSRE"));
+    QCOMPARE(printer.docName(), QString("Tessaro"));
     QCOMPARE(printer.pageLayout().pageSize().id(), QPageSize::A4);
 }
 
@@ -635,7 +687,7 @@ void TestPrinting::cliPrintWritesThePdf()
         QCOMPARE(run.status, 0);
         QVERIFY(run.out.isEmpty());
         QCOMPARE(PdfLines(pdf), kWorkedExampleLines);
-        QCOMPARE(PdfInfo(pdf, "Title"), QString("TSRE"));
+        QCOMPARE(PdfInfo(pdf, "Title"), QString("Tessaro"));
         QVERIFY(QFile::remove(pdf));
     }
 }

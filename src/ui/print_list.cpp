@@ -45,12 +45,16 @@ public:
 
     void setFormat(const QTextCharFormat &format) { format_ = format; }
 
-    void append(const QString &text = {})
+    void append(const QString &text = {}, PrintoutLine kind = PrintoutLine::Spacing)
     {
-        if (empty_)
+        QTextBlockFormat block;
+        block.setProperty(kPrintoutLineProperty, static_cast<int>(kind));
+        if (empty_) {
+            cursor_.setBlockFormat(block);
             cursor_.setBlockCharFormat(format_);
-        else
-            cursor_.insertBlock(QTextBlockFormat(), format_);
+        } else {
+            cursor_.insertBlock(block, format_);
+        }
         empty_ = false;
         if (!text.isEmpty())
             cursor_.insertText(text, format_);
@@ -93,12 +97,12 @@ bool writeNodes(const Document &document, LineWriter &lines, const AssemblyCance
             return false;
         if (const MenuGroup *group = document.groupAt(node)) {
             lines.setFormat(heading);
-            lines.append(groupHeading(*group));
+            lines.append(groupHeading(*group), PrintoutLine::GroupHeading);
             lines.append();
         } else if (const MenuItem *menuItem = document.itemAt(node)) {
             lines.setFormat(item);
-            lines.append(itemFirstLine(*menuItem));
-            lines.append(itemSecondLine(*menuItem));
+            lines.append(itemFirstLine(*menuItem), PrintoutLine::ItemEnglish);
+            lines.append(itemSecondLine(*menuItem), PrintoutLine::ItemText);
         }
         // The empty lines before the next group keep the format of the line above them.
         if (node + 1 < nodeCount && document.groupAt(node + 1)) {

@@ -2,8 +2,15 @@
 
 #include <functional>
 
+#include <QTextFormat>
+
 class Document;
 class QTextDocument;
+
+// What a line of the printout is, kept in its block format under kPrintoutLineProperty: the
+// pages keep an item's two lines together and repeat a group's heading where it goes on.
+enum class PrintoutLine { Spacing = 0, GroupHeading = 1, ItemEnglish = 2, ItemText = 3 };
+inline constexpr int kPrintoutLineProperty = QTextFormat::UserProperty;
 
 // Asked at the start of each node's step of the assembly, with the node's index; answering
 // true stops the assembly there.

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include <QAbstractTextDocumentLayout>
+#include <QFont>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -16,6 +17,8 @@
 #include <QTextDocument>
 #include <QTextLayout>
 
+#include "print_list.h"
+
 namespace {
 
 // The report's measures, in millimetres.
@@ -27,24 +30,25 @@ constexpr double kRuleWidthMm = 3 * 25.4 / 96;  // three pixels of the 96 dpi sc
 
 QString jobName()
 {
-    return QStringLiteral("TSRE");
+    return QStringLiteral("Tessaro");
 }
 
-QPageLayout reportPageLayout()
+QPageLayout reportPageLayout(QPageLayout::Orientation orientation)
 {
-    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+    return QPageLayout(QPageSize(QPageSize::A4), orientation,
                        QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
                        QPageLayout::Millimeter);
 }
 
-// A4 portrait with the report's margins; a printer that cannot print that close to the edge
-// keeps its own least margins instead.
+// A4 with the report's margins, in the orientation the device has (Page Setup's choice); a
+// printer that cannot print that close to the edge keeps its own least margins instead.
 void applyReportPageLayout(QPagedPaintDevice &device)
 {
-    if (device.setPageLayout(reportPageLayout()))
+    const QPageLayout::Orientation orientation = device.pageLayout().orientation();
+    if (device.setPageLayout(reportPageLayout(orientation)))
         return;
     device.setPageSize(QPageSize(QPageSize::A4));
-    device.setPageOrientation(QPageLayout::Portrait);
+    device.setPageOrientation(orientation);
     QPageLayout layout = device.pageLayout();
     layout.setUnits(QPageLayout::Millimeter);
     const QMarginsF least = layout.minimumMargins();
@@ -57,6 +61,7 @@ void applyReportPageLayout(QPagedPaintDevice &device)
 struct PageGeometry {
     QRectF headerRule;
     QRectF footerRule;
+    QRectF footerText;
     QRectF text;
 };
 
@@ -74,20 +79,22 @@ PageGeometry geometryOf(const QPaintDevice &device)
     PageGeometry page;
     page.headerRule = QRectF(0, band - rule, width, rule);
     page.footerRule = QRectF(0, height - band, width, rule);
-    const double textWidth = std::min(kTextWidthMm * xPerMm, width - insetX);
+    page.footerText = QRectF(insetX, height - band + rule, width - 2 * insetX, band - rule);
+    // The text is as wide as on a portrait page, or as the page allows when it is wider.
+    const double textWidth = std::max(std::min(kTextWidthMm * xPerMm, width - insetX), width - 2 * insetX);
     const double textHeight = height - 2 * band - 2 * insetY;
     page.text = QRectF(insetX, band + insetY, textWidth, std::max(textHeight, 1.0));
     return page;
 }
 
-// A copy of the printout laid out for `device` in pages of the text area's size.
-std::unique_ptr<QTextDocument> laidOut(const QTextDocument &printout, QPaintDevice &device,
-                                       const QSizeF &pageSize)
+// A copy of the printout laid out for `device` in one long column of the text area's width.
+std::unique_ptr<QTextDocument> laidOut(const QTextDocument &printout, QPaintDevice &device, double width)
 {
     std::unique_ptr<QTextDocument> text(printout.clone());
     text->documentLayout()->setPaintDevice(&device);
     text->setDocumentMargin(0);
-    text->setPageSize(pageSize);
+    text->setTextWidth(width);
+    text->pageCount();  // the layout is lazy: this lays out every block now
     return text;
 }
 
@@ -97,47 +104,180 @@ void drawBands(QPainter &painter, const PageGeometry &page)
     painter.fillRect(page.footerRule, Qt::black);
 }
 
-// Draws the laid-out text page by page, line by line: the layout has moved every line that
-// would cross the foot of a page to the top of the next, so each line belongs to one page and
-// is drawn there whole and once.
-class TextPages final {
-public:
-    TextPages(const QTextDocument &text, const QRectF &area)
-        : area_(area)
-        , block_(text.begin())
-    {
-    }
+PrintoutLine kindOf(const QTextBlock &block)
+{
+    return static_cast<PrintoutLine>(block.blockFormat().intProperty(kPrintoutLineProperty));
+}
 
-    // Draws the lines of page `index` (0-based); pages are drawn in order.
-    void draw(QPainter &painter, int index)
-    {
-        const double pageTop = index * area_.height();
-        const double pageBottom = pageTop + area_.height();
-        painter.save();
-        painter.translate(area_.left(), area_.top() - pageTop);
-        painter.setPen(Qt::black);
-        for (; block_.isValid(); block_ = block_.next(), line_ = 0) {
-            const QTextLayout *layout = block_.layout();
-            for (; line_ < layout->lineCount(); ++line_) {
-                const QTextLine line = layout->lineAt(line_);
-                // A line taller than a page stays on the page where it starts.
-                if (layout->position().y() + line.y() >= pageBottom - kEpsilon) {
-                    painter.restore();
-                    return;
-                }
-                line.draw(&painter, layout->position());
+// One line of the laid-out printout and its top in the long column.
+struct LineRef {
+    QTextBlock block;
+    int index = 0;
+    double top = 0;
+};
+
+// Lines that go on one page together: a group's heading with its first item, an item's two
+// lines, or the empty lines between groups (left out at the top of a page).
+struct Piece {
+    std::vector<LineRef> lines;
+    bool spacing = false;
+    QTextBlock heading;        // the heading of the group the piece belongs to, if any
+    double headingSpan = 0;    // a heading piece: from its heading to its first item
+    double top = 0;
+    double height = 0;         // up to the next piece
+};
+
+std::vector<Piece> piecesOf(const QTextDocument &text)
+{
+    std::vector<Piece> pieces;
+    QTextBlock heading;
+    bool openHeading = false;  // a heading piece takes lines up to its group's first item
+    const auto startPiece = [&](bool spacing) {
+        Piece piece;
+        piece.spacing = spacing;
+        piece.heading = heading;
+        pieces.push_back(piece);
+    };
+    for (QTextBlock block = text.begin(); block.isValid(); block = block.next()) {
+        const PrintoutLine kind = kindOf(block);
+        const QTextLayout *layout = block.layout();
+        switch (kind) {
+        case PrintoutLine::GroupHeading:
+            heading = block;
+            startPiece(false);
+            openHeading = true;
+            break;
+        case PrintoutLine::ItemEnglish:
+            if (openHeading && layout->lineCount() > 0)
+                pieces.back().headingSpan = layout->position().y() + layout->lineAt(0).y() - pieces.back().lines.front().top;
+            else
+                startPiece(false);
+            break;
+        case PrintoutLine::ItemText:
+            openHeading = false;
+            if (pieces.empty())
+                startPiece(false);
+            break;
+        case PrintoutLine::Spacing:
+            if (!openHeading && (pieces.empty() || !pieces.back().spacing))
+                startPiece(true);
+            break;
+        }
+        for (int index = 0; index < layout->lineCount(); ++index)
+            pieces.back().lines.push_back({block, index, layout->position().y() + layout->lineAt(index).y()});
+    }
+    std::erase_if(pieces, [](const Piece &piece) { return piece.lines.empty(); });
+    for (Piece &piece : pieces)
+        piece.top = piece.lines.front().top;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        Piece &piece = pieces[i];
+        if (i + 1 < pieces.size()) {
+            piece.height = pieces[i + 1].top - piece.top;
+        } else {
+            const LineRef &last = piece.lines.back();
+            piece.height = last.top + last.block.layout()->lineAt(last.index).height() - piece.top;
+        }
+    }
+    return pieces;
+}
+
+// One page: its lines with their tops in the text area, and the heading it repeats first.
+struct PageContent {
+    std::vector<LineRef> lines;
+    QTextBlock continuedHeading;
+};
+
+// Fills pages of `pageHeight` with the pieces: a piece that does not fit on what is left of a
+// page starts the next one, whose top repeats the group's heading with "(continued)"; a piece
+// taller than a page is broken between its lines.
+std::vector<PageContent> paginate(const std::vector<Piece> &pieces, double pageHeight)
+{
+    std::vector<PageContent> pages(1);
+    double y = 0;
+    const auto lineHeight = [](const Piece &piece, std::size_t i) {
+        const LineRef &line = piece.lines[i];
+        if (i + 1 < piece.lines.size())
+            return piece.lines[i + 1].top - line.top;
+        return piece.top + piece.height - line.top;
+    };
+    double headingSpan = 0;
+    for (const Piece &piece : pieces) {
+        if (piece.headingSpan > 0)
+            headingSpan = piece.headingSpan;
+        if (piece.spacing && y == 0)
+            continue;
+        if (y > 0 && y + piece.height > pageHeight) {
+            pages.emplace_back();
+            y = 0;
+            if (piece.spacing)
+                continue;
+            const bool startsGroup = kindOf(piece.lines.front().block) == PrintoutLine::GroupHeading;
+            if (!startsGroup && piece.heading.isValid() && headingSpan + piece.height <= pageHeight) {
+                pages.back().continuedHeading = piece.heading;
+                y = headingSpan;
             }
         }
-        painter.restore();
+        if (y + piece.height <= pageHeight) {
+            for (const LineRef &line : piece.lines)
+                pages.back().lines.push_back({line.block, line.index, y + line.top - piece.top});
+            y += piece.height;
+            continue;
+        }
+        for (std::size_t i = 0; i < piece.lines.size(); ++i) {
+            const double height = lineHeight(piece, i);
+            if (y > 0 && y + height > pageHeight) {
+                pages.emplace_back();
+                y = 0;
+            }
+            pages.back().lines.push_back({piece.lines[i].block, piece.lines[i].index, y});
+            y += height;
+        }
     }
+    return pages;
+}
 
-private:
-    static constexpr double kEpsilon = 0.01;
+QFont fontOfLine(const QTextBlock &block)
+{
+    const QTextBlock::iterator first = block.begin();
+    return first.atEnd() ? block.charFormat().font() : first.fragment().charFormat().font();
+}
 
-    QRectF area_;
-    QTextBlock block_;
-    int line_ = 0;
-};
+void drawPage(QPainter &painter, QPaintDevice &device, const PageGeometry &geometry, const PageContent &page,
+              int number, int count)
+{
+    painter.save();
+    painter.translate(geometry.text.topLeft());
+    painter.setPen(Qt::black);
+    if (page.continuedHeading.isValid()) {
+        QTextLayout heading(page.continuedHeading.text() + QStringLiteral(" (continued)"),
+                            fontOfLine(page.continuedHeading), &device);
+        heading.beginLayout();
+        double y = 0;
+        for (QTextLine line = heading.createLine(); line.isValid(); line = heading.createLine()) {
+            line.setLineWidth(geometry.text.width());
+            line.setPosition(QPointF(0, y));
+            y += line.height();
+        }
+        heading.endLayout();
+        heading.draw(&painter, QPointF(0, 0));
+    }
+    for (const LineRef &each : page.lines) {
+        const QTextLayout *layout = each.block.layout();
+        const QTextLine line = layout->lineAt(each.index);
+        line.draw(&painter, QPointF(layout->position().x(), each.top - line.y()));
+    }
+    painter.restore();
+
+    QFont footer(QStringLiteral("Arial"));
+    footer.setStyleHint(QFont::SansSerif);
+    footer.setPointSizeF(8);
+    painter.save();
+    painter.setFont(QFont(footer, &device));
+    painter.setPen(Qt::black);
+    painter.drawText(geometry.footerText, Qt::AlignRight | Qt::AlignVCenter,
+                     QStringLiteral("Page %1 of %2").arg(number).arg(count));
+    painter.restore();
+}
 
 } // namespace
 
@@ -159,9 +299,11 @@ bool printReport(const QTextDocument &printout, QPrinter &printer, const PagePro
     return paintReport(printout, printer, progress);
 }
 
-bool writeReportPdf(const QTextDocument &printout, QIODevice &output, const PageProgress &progress)
+bool writeReportPdf(const QTextDocument &printout, QIODevice &output, QPageLayout::Orientation orientation,
+                    const PageProgress &progress)
 {
     QPdfWriter writer(&output);
+    writer.setPageOrientation(orientation);
     writer.setTitle(jobName());
     writer.setCreator(QStringLiteral("Tessaro"));
     return paintReport(printout, writer, progress);
@@ -174,17 +316,17 @@ bool paintReport(const QTextDocument &printout, QPagedPaintDevice &device,
     QPainter painter;
     if (!painter.begin(&device))
         return false;
-    const PageGeometry page = geometryOf(device);
-    const std::unique_ptr<QTextDocument> text = laidOut(printout, device, page.text.size());
-    const int pageCount = text->pageCount();
-    TextPages pages(*text, page.text);
+    const PageGeometry geometry = geometryOf(device);
+    const std::unique_ptr<QTextDocument> text = laidOut(printout, device, geometry.text.width());
+    const std::vector<PageContent> pages = paginate(piecesOf(*text), geometry.text.height());
+    const int pageCount = static_cast<int>(pages.size());
     for (int index = 0; index < pageCount; ++index) {
         if (progress)
             progress(index + 1, pageCount);
         if (index > 0 && !device.newPage())
             return false;
-        drawBands(painter, page);
-        pages.draw(painter, index);
+        drawBands(painter, geometry);
+        drawPage(painter, device, geometry, pages[static_cast<std::size_t>(index)], index + 1, pageCount);
     }
     return painter.end();
 }
