@@ -17,6 +17,8 @@ public:
         QStringList fileDialogs;  // titles
         QList<FileDialog> dialogRequests;
         std::deque<Answer> answers;  // for message dialogs; Ok/Cancel by default
+        std::deque<int> choices;     // for questions with answers of their own; Cancel by default
+        QStringList comparisons;     // headings and lines of the Compare dialogs shown
         std::deque<QString> paths;   // for file dialogs; empty = cancelled
         QStringList details;   // what the error boxes add
         QStringList messageDetails;  // what message boxes show behind "Show Details..."
@@ -49,12 +51,28 @@ public:
         return buttons == Buttons::Ok ? Answer::Ok : Answer::Cancel;
     }
 
+    int choose(QWidget *, Kind kind, const QString &text, const QStringList &answers) override
+    {
+        static const char *const kinds[] = {"Error", "Warning", "Information", "Confirm"};
+        log_.messages << QStringLiteral("%1: %2 [%3]")
+                             .arg(QLatin1String(kinds[static_cast<int>(kind)]), text, answers.join(QLatin1Char('|')));
+        if (log_.choices.empty())
+            return -1;
+        const int choice = log_.choices.front();
+        log_.choices.pop_front();
+        return choice;
+    }
+
     void messageWithDetails(QWidget *parent, Kind kind, const QString &text, const QString &details) override
     {
         message(parent, kind, text, Buttons::Ok);
         log_.messageDetails << details;
     }
 
+    void showComparison(QWidget *, const QString &heading, const QStringList &lines) override
+    {
+        log_.comparisons << heading << lines;
+    }
     QString openFileName(QWidget *, const FileDialog &dialog) override { return nextPath(dialog); }
     QString saveFileName(QWidget *, const FileDialog &dialog) override { return nextPath(dialog); }
     std::optional<PortChoice> configurePort(QWidget *, const PortChoice &, const std::function<bool()> &usbPresent,

@@ -53,6 +53,7 @@
 #include "ui/print_dialog.h"
 #include "status_panel.h"
 #include "test_support.h"
+#include "window_dialogs.h"
 #include "window_fixture.h"
 
 namespace {
@@ -88,6 +89,9 @@ private Q_SLOTS:
     void saveQuestion_data();
     void saveQuestion();
     void saveFailureKeepsTheDocumentModified();
+    void unsavedWorkOutlivesAFailedReplacement_data();
+    void unsavedWorkOutlivesAFailedReplacement();
+    void captionMarksUnsavedChanges();
     void typingMakesSaveAvailable();
     void newAsksAndEmptiesTheTree();
     void dropOfOneAndOfTwoFiles();
@@ -123,6 +127,7 @@ private Q_SLOTS:
     void findWrapsWithTheQuestion();
     void translateThroughTheWindow();
     void kanjiKeyboardTypesIntoNew();
+    void kanjiKeysAreUndoneOneAtATime();
     void everyByteSurvivesBrowsing();
     void kanjiKeyboardKeepsItsState();
     void kanjiKeyboardIsAPanelOfTheWindow();
@@ -153,7 +158,7 @@ void TestMainWindow::cleanup()
 void TestMainWindow::commandStatesAtStart()
 {
     QCOMPARE(panel(0), QStringLiteral(" Ready"));
-    QCOMPARE(form_->windowTitle(), QStringLiteral("Tessaro"));
+    QCOMPARE(caption(), QStringLiteral("Tessaro"));
     QCOMPARE(model()->rowCount(), 1);
     QCOMPARE(model()->index(0, 0).data().toString(), QStringLiteral("Kalda Cutter"));
     for (const char *name : {"FileSave", "FileSaveAs", "FilePrint", "FilePreview", "EditFind",
@@ -218,7 +223,7 @@ void TestMainWindow::openAndSaveTheWorkedExample()
     const Prompter::FileDialog &openRequest = log_.dialogRequests.constFirst();
     QCOMPARE(openRequest.filters, (QStringList{"Custom Menu Files (*.cmf)", "All Files (*)"}));
     QCOMPARE(openRequest.defaultSuffix, QStringLiteral("cmf"));
-    QCOMPARE(form_->windowTitle(), QStringLiteral("before.cmf - Tessaro"));
+    QCOMPARE(caption(), QStringLiteral("before.cmf - Tessaro"));
     QCOMPARE(model()->indexOfNode(0).data().toString(), QStringLiteral("MD100"));
     QVERIFY(tree()->isExpanded(model()->indexOfNode(0)));
     QVERIFY(!tree()->isExpanded(model()->indexOfNode(1)));
@@ -237,7 +242,7 @@ void TestMainWindow::openAndSaveTheWorkedExample()
     QCOMPARE(log_.dialogRequests.constLast().filters, (QStringList{"Custom Menu File (*.cmf)", "All Files (*)"}));
     QCOMPARE(ReadFile(path("saved.cmf")), WorkedExampleFile());
     QCOMPARE(ReadFile(path("saved.cmf")).size(), 160);
-    QCOMPARE(form_->windowTitle(), QStringLiteral("saved.cmf - Tessaro"));
+    QCOMPARE(caption(), QStringLiteral("saved.cmf - Tessaro"));
     QVERIFY(!form_->isModified());
     QVERIFY(!action("FileSave")->isEnabled());
     QVERIFY(!action("EditUndoAll")->isEnabled());
@@ -252,7 +257,7 @@ void TestMainWindow::openFailures()
     QVERIFY(!form_->openCustomFile(path("bad.cmf")));
     QCOMPARE(log_.errors, QStringList{"Invalid data."});
     QCOMPARE(log_.details, QStringList{"bad.cmf: no line with \">\" ends the English block"});
-    QCOMPARE(form_->windowTitle(), QStringLiteral("Tessaro"));
+    QCOMPARE(caption(), QStringLiteral("Tessaro"));
     QVERIFY(form_->fileName().isEmpty());
     QCOMPARE(form_->document().nodeCount(), 1);
     QVERIFY(!action("FileSaveAs")->isEnabled());
@@ -263,7 +268,7 @@ void TestMainWindow::openFailures()
     QCOMPARE(log_.errors.size(), 2);
     QVERIFY(log_.errors.constLast().contains(QStringLiteral("missing.cmf")));
     QCOMPARE(form_->document().nodeCount(), 8);
-    QCOMPARE(form_->windowTitle(), QStringLiteral("editing.cmf - Tessaro"));
+    QCOMPARE(caption(), QStringLiteral("editing.cmf - Tessaro"));
 }
 
 void TestMainWindow::saveQuestion_data()
@@ -325,7 +330,10 @@ void TestMainWindow::saveFailureKeepsTheDocumentModified()
     select(Offset);
     QVERIFY(QFile::remove(path("menu.cmf")));
     QVERIFY(QDir().mkdir(path("menu.cmf")));  // the file's place is taken by a folder
+    // That is another program's doing: asked about, and Keep Mine tries to save all the same.
+    log_.choices = {1};
     action("FileSave")->trigger();
+    QVERIFY(log_.messages.constFirst().startsWith(QStringLiteral("Warning: menu.cmf was changed by another program.")));
     QCOMPARE(log_.errors.size(), 1);
     QVERIFY(log_.errors.constFirst().contains(QStringLiteral("menu.cmf")));
     QVERIFY(form_->isModified());
@@ -334,9 +342,92 @@ void TestMainWindow::saveFailureKeepsTheDocumentModified()
 
     // Answering Yes to the save question when the save fails keeps the document open.
     log_.answers = {Prompter::Answer::Yes};
+    log_.choices = {1};
     QVERIFY(!form_->close());
     QCOMPARE(log_.errors.size(), 2);
     QVERIFY(form_->isModified());
+}
+
+// Answering No to the save question lets the changes go only when another document really
+// takes their place: after a read, an open or a drop that fails they are still unsaved, Save is
+// offered and the next question comes.
+void TestMainWindow::unsavedWorkOutlivesAFailedReplacement_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("read from a cutter that is not there") << "read";
+    QTest::newRow("open of a missing file") << "open";
+    QTest::newRow("drop of a missing file") << "drop";
+}
+
+void TestMainWindow::unsavedWorkOutlivesAFailedReplacement()
+{
+    QFETCH(QString, how);
+    form_.reset();
+    {
+        const auto settings = openSettings();
+        settings->setValue(QStringLiteral("ComPort1/Port"), path("no-such-port"));
+        settings->setValue(QStringLiteral("Main/Auto USB"), QStringLiteral("0"));
+    }
+    form_ = makeForm();
+    WriteFile(path("menu.cmf"), ReadFile(kEditing));
+    open(path("menu.cmf"));
+    typeInto(Pressure, QStringLiteral("Pression"));
+    select(Offset);
+
+    log_.answers = {Prompter::Answer::No};
+    if (how == QLatin1String("read")) {
+        action("ToolsReadCutter")->trigger();
+    } else if (how == QLatin1String("open")) {
+        QVERIFY(!form_->openCustomFile(path("missing.cmf")));
+    } else {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(path("missing.cmf"))});
+        QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(form_.get(), &enter);
+        QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(form_.get(), &drop);
+    }
+    QCOMPARE(log_.messages, QStringList{"Warning: Save changes to menu.cmf?"});
+    QCOMPARE(log_.errors.size(), 1);  // the failure is told
+    QCOMPARE(std::string(item(Pressure).newText()), std::string("Pression"));
+    QVERIFY(form_->isModified());
+    QVERIFY(form_->isWindowModified());
+    QVERIFY(action("FileSave")->isEnabled());
+    QVERIFY(action("EditUndoAll")->isEnabled());
+
+    // The edit is still asked about before New lets it go; Save still saves it.
+    log_.answers = {Prompter::Answer::Cancel};
+    action("FileNew")->trigger();
+    QCOMPARE(log_.messages.size(), 2);
+    QCOMPARE(form_->document().nodeCount(), 8);
+    QTest::keyClick(tree(), Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(ReadFile(path("menu.cmf")).contains("Pression"));
+    QVERIFY(!form_->isModified());
+}
+
+// The caption carries the desktop's modified marker exactly while there are unsaved changes, and
+// an untitled document is saved under a name the user gives (Ctrl+S as well as Save As).
+void TestMainWindow::captionMarksUnsavedChanges()
+{
+    WriteFile(path("menu.cmf"), ReadFile(kEditing));
+    open(path("menu.cmf"));
+    QCOMPARE(caption(), QStringLiteral("menu.cmf - Tessaro"));
+    typeInto(Pressure, QStringLiteral("Pression"));
+    select(Offset);
+    QCOMPARE(caption(), QStringLiteral("menu.cmf* - Tessaro"));
+    action("EditUndoAll")->trigger();
+    QCOMPARE(caption(), QStringLiteral("menu.cmf - Tessaro"));
+    typeInto(Pressure, QStringLiteral("Pression"));
+    select(Offset);
+    QTest::keyClick(tree(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(caption(), QStringLiteral("menu.cmf - Tessaro"));
+
+    QCOMPARE(action("FileSaveAs")->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    log_.paths = {path("copy.cmf")};
+    QTest::keyClick(tree(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(log_.fileDialogs.constLast(), QStringLiteral("Save Custom Menu File As"));
+    QCOMPARE(ReadFile(path("copy.cmf")), ReadFile(path("menu.cmf")));
+    QCOMPARE(caption(), QStringLiteral("copy.cmf - Tessaro"));
 }
 
 void TestMainWindow::newAsksAndEmptiesTheTree()
@@ -352,7 +443,7 @@ void TestMainWindow::newAsksAndEmptiesTheTree()
     action("FileNew")->trigger();
     QCOMPARE(form_->document().nodeCount(), 0);
     QCOMPARE(model()->rowCount(), 0);
-    QCOMPARE(form_->windowTitle(), QStringLiteral("Tessaro"));
+    QCOMPARE(caption(), QStringLiteral("Tessaro"));
     QVERIFY(!action("FileSaveAs")->isEnabled());
     QVERIFY(!action("ToolsWriteDisk")->isEnabled());
     QVERIFY(action("FileOpen")->isEnabled());
@@ -380,7 +471,7 @@ void TestMainWindow::dropOfOneAndOfTwoFiles()
 
     drop({kEditing});
     QCOMPARE(form_->document().nodeCount(), 8);
-    QCOMPARE(form_->windowTitle(), QStringLiteral("editing.cmf - Tessaro"));
+    QCOMPARE(caption(), QStringLiteral("editing.cmf - Tessaro"));
 
     // A drop onto a modified document asks first.
     typeInto(Pressure, QStringLiteral("Pression"));
@@ -420,7 +511,7 @@ void TestMainWindow::dropOnTheNewBox()
     select(Pressure);
     log_.answers = {Prompter::Answer::No};  // do not save the change to Offset
     QVERIFY(drop(file));
-    QCOMPARE(form_->windowTitle(), QStringLiteral("worked_example.cmf - Tessaro"));
+    QCOMPARE(caption(), QStringLiteral("worked_example.cmf - Tessaro"));
     QVERIFY(!newTextEdit()->text().contains(QStringLiteral("file:")));
     QVERIFY(!form_->isModified());
 }
@@ -872,7 +963,8 @@ void TestMainWindow::settingsFileIsTheOneOfEarlierVersions()
     // Keys that later versions added; the earlier one ignores them. The keyboard became a
     // panel of the window: where it sits is part of the window's state, no longer a placement.
     const QStringList added{QStringLiteral("Main/Verify write"), QStringLiteral("Main/USB device"),
-                            QStringLiteral("Kanji/Dock"), QStringLiteral("Recent/File1")};
+                            QStringLiteral("Kanji/Dock"), QStringLiteral("Recent/File1"),
+                            QStringLiteral("Main/Manual in web browser")};
     const QStringList dropped{QStringLiteral("Kanji/Placement")};
     QStringList keys = actual.allKeys();
     for (const QString &key : added)
@@ -956,7 +1048,7 @@ void TestMainWindow::commandLineOpensOneFileOnly()
     WriteFile(path("bad.cmf"), "rubbish");
     form_ = makeForm({path("bad.cmf")});
     QTRY_COMPARE(log_.errors, QStringList{"Invalid data."});
-    QCOMPARE(form_->windowTitle(), QStringLiteral("Tessaro"));
+    QCOMPARE(caption(), QStringLiteral("Tessaro"));
 }
 
 void TestMainWindow::waitWithMessagesSleepsAndRunsEvents()
@@ -1109,7 +1201,8 @@ void TestMainWindow::findWalk()
     find.dialog->close();
     action("EditFind")->trigger();
     find.search(QStringLiteral("druck"), true, true);
-    QCOMPARE(log_.messages.size(), 1);  // nowhere: the question
+    // Nowhere in the document: said at once, instead of asking to go round again.
+    QCOMPARE(log_.messages, QStringList{"Information: No item contains \"druck\"."});
     QCOMPARE(selected(), int(Root));
     find.search(QStringLiteral("druck"), true, false);
     QCOMPARE(selected(), int(Pressure));
@@ -1148,13 +1241,14 @@ void TestMainWindow::findWrapsWithTheQuestion()
     log_.answers = {Prompter::Answer::Yes};
     find.search(QString::fromLatin1(from == Width ? "Width" : "Tool"), down);
     QCOMPARE(log_.messages,
-             QStringList{QStringLiteral("Confirm: TSRE has reached the end of the document. Do you want to continue "
+             QStringList{QStringLiteral("Confirm: Tessaro has reached the end of the document. Do you want to continue "
                                         "searching at the ") + ending});
     QCOMPARE(selected(), from);
     // No stops there.
     log_.answers = {Prompter::Answer::No};
-    find.search(QStringLiteral("nowhere"), down);
+    find.search(QString::fromLatin1(from == Width ? "Width" : "Tool"), down);
     QCOMPARE(log_.messages.size(), 2);
+    QCOMPARE(log_.messages.constLast(), log_.messages.constFirst());
     QCOMPARE(selected(), from);
 }
 
@@ -1279,6 +1373,32 @@ void TestMainWindow::kanjiKeyboardTypesIntoNew()
     QVERIFY(!action("ViewKanji")->isChecked());
 }
 
+// Each key of the keyboard, Backspace included, is one step of the New box's Undo.
+void TestMainWindow::kanjiKeysAreUndoneOneAtATime()
+{
+    open(kEditing);
+    select(Offset);
+    const QString before = newTextEdit()->text();
+    action("ViewKanji")->trigger();
+    auto *keyboard = form_->findChild<KanjiKeyboard *>(QStringLiteral("KanjiDlg"));
+    QVERIFY(keyboard);
+    const auto click = [keyboard](const char *name) {
+        keyboard->findChild<QPushButton *>(QLatin1String(name))->click();
+    };
+    newTextEdit()->setFocus();
+    click("btnA");
+    click("btnB");
+    click("btnBACKSPACE");
+    QCOMPARE(newTextEdit()->text(), before + QStringLiteral("a"));
+    QVERIFY(action("EditUndo")->isEnabled());
+    const QStringList steps = {before + QStringLiteral("ab"), before + QStringLiteral("a"), before};
+    for (const QString &expected : steps) {
+        QTest::keyClick(newTextEdit(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(newTextEdit()->text(), expected);
+    }
+    QVERIFY(!newTextEdit()->document()->isUndoAvailable());
+}
+
 void TestMainWindow::kanjiKeyboardKeepsItsState()
 {
     action("ViewKanji")->trigger();
@@ -1392,7 +1512,7 @@ void TestMainWindow::dialogsFitTheirFont_data()
 {
     QTest::addColumn<QString>("dialog");
     QTest::addColumn<double>("fontScale");
-    for (const char *name : {"about", "options", "print", "port", "compare"}) {
+    for (const char *name : {"about", "options", "print", "port", "compare", "find", "help"}) {
         QTest::addRow("%s, desktop font", name) << QString::fromLatin1(name) << 1.0;
         QTest::addRow("%s, font 1.8 times", name) << QString::fromLatin1(name) << 1.8;
     }
@@ -1408,24 +1528,7 @@ void TestMainWindow::dialogsFitTheirFont()
     QApplication::setFont(font);
     const auto restoreFont = qScopeGuard([&] { QApplication::setFont(desktopFont); });
     QPrinter printer;
-    std::unique_ptr<QDialog> shown;
-    if (dialog == QLatin1String("about"))
-        shown = std::make_unique<AboutDialog>(form_.get());
-    else if (dialog == QLatin1String("options"))
-        shown = std::make_unique<OptionsDialog>(ProgramOptions{}, true, form_.get());
-    else if (dialog == QLatin1String("port"))
-        shown = std::make_unique<PortSetupDialog>(SerialSettings{}, false, [] { return true; }, true, form_.get());
-    else if (dialog == QLatin1String("compare"))
-        shown = std::make_unique<CompareDialog>(QStringLiteral("Compared with old.cmf"),
-                                                QStringList{QStringLiteral("Tool, item 2: renamed")}, form_.get());
-    else
-        shown = std::make_unique<PrintProgressDialog>(form_->document(), printer, form_.get());
-    if (dialog == QLatin1String("print")) {
-        shown->layout()->activate();  // shown, it would start printing
-    } else {
-        shown->show();
-        QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
-    }
+    const std::unique_ptr<QWidget> shown = OpenDialog(dialog, *form_, printer);
     for (auto *tabs : shown->findChildren<QTabWidget *>()) {
         for (int page = 0; page < tabs->count(); ++page) {
             tabs->setCurrentIndex(page);

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
+#include <QWindow>
 
 #include "editing/document_model.h"
 #include "editing/new_text_edit.h"
@@ -81,6 +82,8 @@ protected:
         TypeText(newTextEdit(), text);
     }
     QString path(const QString &name) const { return dir_->filePath(name); }
+    // The caption as the desktop shows it, with the modified marker in place of "[*]".
+    QString caption() const { return form_->windowHandle()->title(); }
 
     std::unique_ptr<QTemporaryDir> dir_;
     FakePrompter::Log log_;

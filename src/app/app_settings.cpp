@@ -34,6 +34,8 @@ ProgramOptions readProgramOptions(const QSettings &settings)
     options.createBackup = readOption(settings, QStringLiteral("Create Backup"), defaults.createBackup);
     options.initNewField = readOption(settings, QStringLiteral("Init New-field"), defaults.initNewField);
     options.verifyWrite = readOption(settings, QStringLiteral("Verify write"), defaults.verifyWrite);
+    options.manualInBrowser =
+        readOption(settings, QStringLiteral("Manual in web browser"), defaults.manualInBrowser);
     bool isNumber = false;
     const int delay = settings.value(kMain + QStringLiteral("Verify delay")).toString().trimmed().toInt(&isNumber);
     options.verifyDelay = isNumber && delay >= 0 ? delay : defaults.verifyDelay;
@@ -52,6 +54,7 @@ void writeProgramOptions(QSettings &settings, const ProgramOptions &options)
     write("Create Backup", options.createBackup);
     write("Init New-field", options.initNewField);
     write("Verify write", options.verifyWrite);
+    write("Manual in web browser", options.manualInBrowser);
 }
 
 int timeZoneBias()

@@ -19,6 +19,9 @@ struct ProgramOptions {
     bool initNewField = true;
     bool verifyWrite = true;   // read the custom language back after writing it
     int verifyDelay = 2000;    // ms between closing the link after a write and reading back
+    // Help opens the manual in the desktop's browser, and in the program's own help window
+    // when the desktop cannot; off, it always uses the help window.
+    bool manualInBrowser = true;
 };
 
 // An option is stored as "0" or "1". On reading, a missing value or one that is not a decimal

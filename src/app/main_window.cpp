@@ -3,17 +3,22 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMimeData>
+#include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -29,6 +34,7 @@
 #include "editing/kanji_keyboard.h"
 #include "editing/new_text_edit.h"
 #include "main_window.h"
+#include "open_file_watcher.h"
 
 namespace {
 
@@ -95,16 +101,19 @@ MainWindow::MainWindow(std::unique_ptr<Prompter> prompter, QStringList arguments
 {
     initTessaroResources();
     setObjectName(QStringLiteral("MainForm"));
-    setWindowTitle(QStringLiteral("Tessaro"));
+    setCaption();
     setWindowIcon(QIcon(QStringLiteral(":/tessaro.svg")));
     setAcceptDrops(true);
     model_ = new DocumentModel(this);
+    fileWatcher_ = new OpenFileWatcher(this);
+    connect(fileWatcher_, &OpenFileWatcher::changedOutside, this, &MainWindow::onFileChangedOutside);
     createActions();
     createClientPanel();
     createMenus();
     createToolBars();
     createStatusBar();
     createWorkbench();
+    updateLeftPanelMinimum();
     resize(kDesignedWidth, kDesignedHeight);
     qApp->installEventFilter(this);
     initialize();
@@ -184,6 +193,7 @@ void MainWindow::createClientPanel()
     webLink_->setLinkColor(readableOn(webLink_->linkColor(), background));
     webLink_->setFollowedColor(readableOn(webLink_->followedColor(), background));
     webLink_->setCursor(Qt::PointingHandCursor);
+    connect(webLink_, &HyperLink::openFailed, this, &MainWindow::reportAddressNotOpened);
     top->addWidget(groupLabel_, 1);
     top->addWidget(webLink_, 0, Qt::AlignRight | Qt::AlignTop);
     right->addLayout(top);
@@ -248,7 +258,10 @@ void MainWindow::restoreStoredProperties()
 {
     QSettings &s = *settings_;
     s.beginGroup(QStringLiteral("Main"));
-    restoreGeometry(s.value(QStringLiteral("Placement")).toByteArray());
+    if (restoreGeometry(s.value(QStringLiteral("Placement")).toByteArray()))
+        keepOnScreen();
+    else
+        placeForFirstStart();
     restoreState(s.value(QStringLiteral("Toolbars")).toByteArray());
     const int leftWidth = s.value(QStringLiteral("pnlLeft.Width"), 185).toInt();
     splitter_->setSizes({leftWidth, std::max(width() - leftWidth, 100)});
@@ -271,6 +284,66 @@ void MainWindow::restoreStoredProperties()
     communicationToolBar_->setVisible(communicationBarAction_->isChecked());
     statusBar()->setVisible(statusBarAction_->isChecked());
     updateRearrangeCommand();
+}
+
+QRect firstStartGeometry(const QRect &available, int minimumWidth)
+{
+    const QSize wanted(std::max({available.width() * 2 / 3, 900, minimumWidth}), std::max(available.height() * 2 / 3, 620));
+    // A screen with no room to spare around that, frame and all, gets the window maximized.
+    if (wanted.width() > available.width() * 9 / 10 || wanted.height() > available.height() * 9 / 10)
+        return {};
+    return QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, wanted, available);
+}
+
+void MainWindow::placeForFirstStart()
+{
+    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    // Two thirds of the screen, at least 900 x 620 where the screen has them, and never less
+    // than the toolbars need side by side.
+    int toolBars = 0;
+    for (const QToolBar *bar : {standardToolBar_, communicationToolBar_})
+        toolBars += bar->sizeHint().width();
+    const QRect place = firstStartGeometry(available, toolBars + 4 * fontMetrics().averageCharWidth());
+    if (place.isEmpty()) {
+        resize(available.size());
+        setWindowState(windowState() | Qt::WindowMaximized);
+        return;
+    }
+    setGeometry(place);
+}
+
+void MainWindow::keepOnScreen()
+{
+    const QRect frame = frameGeometry();
+    for (const QScreen *screen : QGuiApplication::screens()) {
+        // The title bar on a screen is enough to take hold of the window.
+        if (screen->availableGeometry().intersects(QRect(frame.topLeft(), QSize(frame.width(), 40))))
+            return;
+    }
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    const QSize size = this->size().boundedTo(available.size());
+    setGeometry(QStyle::alignedRect(layoutDirection(), Qt::AlignCenter, size, available));
+}
+
+void MainWindow::updateLeftPanelMinimum()
+{
+    // An item's name of 20 characters beside the tree's indentation and scroll bar, and the
+    // filter row whole.
+    const QFontMetrics metrics = tree_->fontMetrics();
+    const int tree = 20 * metrics.averageCharWidth() + 2 * tree_->indentation() +
+                     tree_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, tree_);
+    const int filter = filterEdit_ && filterMode_
+                           ? filterMode_->minimumSizeHint().width() +
+                                 filterEdit_->fontMetrics().horizontalAdvance(filterEdit_->placeholderText()) +
+                                 3 * metrics.averageCharWidth()
+                           : 0;
+    leftPanel_->setMinimumWidth(std::max(tree, filter));
 }
 
 void MainWindow::saveStoredProperties()
@@ -328,8 +401,10 @@ void MainWindow::changeEvent(QEvent *event)
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && !activating_)
         QTimer::singleShot(0, this, &MainWindow::onActivated);
     // The panels are as wide as their words in the font now in use.
-    if (event->type() == QEvent::FontChange && statusPanels_[0])
+    if (event->type() == QEvent::FontChange && statusPanels_[0]) {
         layOutStatusPanels();
+        updateLeftPanelMinimum();
+    }
 }
 
 void MainWindow::onActivated()

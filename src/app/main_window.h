@@ -34,6 +34,8 @@ class KanjiKeyboard;
 class QComboBox;
 class QLineEdit;
 class TreeFilter;
+class HelpWindow;
+class OpenFileWatcher;
 
 // The main window: owns the document, the options and the link state for the whole run.
 class MainWindow final : public QMainWindow {
@@ -151,12 +153,26 @@ private:
     void detectUsb();
     bool reportOutcome(const Outcome &outcome, const QString &failureText);
     void restoreStoredProperties();
+    // A first start opens at a size that shows every command and whole status texts.
+    void placeForFirstStart();
+    // A stored place on a screen that is no longer there is moved onto one that is.
+    void keepOnScreen();
+    // The tree and the filter keep room for an item's name whatever docks beside them.
+    void updateLeftPanelMinimum();
     void saveStoredProperties();
 
     // The document and its display.
     bool buildItemTree(const QByteArray &languageText);
     void replaceDocument(Document document);
-    bool saveTo(const QString &path);
+    // `forceBackup` keeps the version on the disk as the backup whatever the option says.
+    bool saveTo(const QString &path, bool forceBackup = false);
+    // The open file and another program's changes to it.
+    void setFileName(const QString &path);
+    void onFileChangedOutside();
+    enum class OutsideChange { Reload, KeepMine, Later };
+    OutsideChange askAboutOutsideChange();
+    bool reloadFromDisk();
+    void compareWithDisk();
     // The Open Custom Menu File dialog, shared by Open and Translate From.
     QString askForCustomFile();
     void showNode(int node);
@@ -164,6 +180,10 @@ private:
     int selectedNode() const;
     void selectNode(int node);
     void setCaption();
+    // The one place the modified flag changes: the caption's marker, Undo All and Save follow it.
+    void setModified(bool modified);
+    // Save is offered for unsaved changes, typed or committed, and for a document without a file.
+    void updateSaveCommand();
     // "Invalid data.", with where and why in the text from `source` (a file's name).
     void showInvalidData(const QString &source, const QByteArray &languageText);
     bool linkIsOpen() const;
@@ -174,6 +194,9 @@ private:
     void setStatusPanel(int panel, const QString &text);
     void updateRearrangeCommand();
     void openManualPage(const QString &page);
+    // Hands an address to the desktop; where nothing opens it, the user is told which.
+    void openAddressElsewhere(const QUrl &url);
+    void reportAddressNotOpened(const QString &address);
 
     // Translators' files and the comparison (main_window_exchange.cpp).
     void addExportImportEntries(QMenu *file);
@@ -271,6 +294,10 @@ private:
     UsbRoute usbRoute_;  // how USB reaches the cutter: the settings "USB driver" and "USB device"
     FindDialog *findDialog_ = nullptr;
     KanjiKeyboard *kanjiKeyboard_ = nullptr;
+    QPointer<HelpWindow> helpWindow_;
+    OpenFileWatcher *fileWatcher_ = nullptr;
+    bool outsideChangePending_ = false;  // seen while Busy: asked about once Ready
+    bool askingAboutOutsideChange_ = false;
     int findIndex_ = 0;  // where the last search stopped
     QPrinter printer_{QPrinter::HighResolution};
 
@@ -305,6 +332,11 @@ private:
     StatusPanel *progressPanel_ = nullptr;
     RecentFiles recentFiles_;
 };
+
+// Where a first start puts the window on a screen whose free area is `available`: centred, two
+// thirds of it, at least 900 x 620 and `minimumWidth` wide. Empty when the screen has no room to
+// spare for that: the window is maximized instead.
+QRect firstStartGeometry(const QRect &available, int minimumWidth);
 
 // The folder of the user manual (index.html and its pages), or empty if it is not installed.
 QString manualFolder();

@@ -16,6 +16,7 @@
 #include <QUrl>
 
 #include "ui/about_dialog.h"
+#include "ui/help_window.h"
 #include "components/hyper_link.h"
 #include "main_window.h"
 #include "status_panel.h"
@@ -54,7 +55,10 @@ void MainWindow::createActions()
                           QStringLiteral("Save|Save the custom menu file"), QKeySequence(Qt::CTRL | Qt::Key_S),
                           QStringLiteral("save"));
     saveAsAction_ = makeAction("FileSaveAs", QStringLiteral("Save &As..."),
-                            QStringLiteral("Save As|Save the custom menu file under another name"));
+                            QStringLiteral("Save As|Save the custom menu file under another name"),
+                            // The desktop's own Save As keys; some desktops define none.
+                            QKeySequence::keyBindings(QKeySequence::SaveAs)
+                                .value(0, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)));
     printAction_ = makeAction("FilePrint", QStringLiteral("&Print"), QStringLiteral("Print"),
                            QKeySequence(Qt::CTRL | Qt::Key_P), QStringLiteral("print"));
     previewAction_ = makeAction("FilePreview", QStringLiteral("Print Pre&view"),
@@ -214,7 +218,7 @@ void MainWindow::createMenus()
                                      &MainWindow::howToUseHelp);
     howTo->setObjectName(QStringLiteral("mnuHowtoUseHelp"));
     help->addSeparator();
-    QAction *homePage = help->addAction(QStringLiteral("Kalda &Home Page"), this,
+    QAction *homePage = help->addAction(QStringLiteral("Kalda Home &Page"), this,
                                         &MainWindow::openHomePage);
     homePage->setObjectName(QStringLiteral("mnuKaldaHomePage"));
     homePage->setToolTip(QStringLiteral("Surf to Kalda's home page"));
@@ -381,7 +385,30 @@ void MainWindow::openManualPage(const QString &page)
         prompter_->applicationError(this, QStringLiteral("The manual of Tessaro cannot be found."));
         return;
     }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QDir(manual).filePath(page)));
+    // A desktop without a browser (or a launcher) still gets its manual, in our own window.
+    if (options_.manualInBrowser && QDesktopServices::openUrl(QUrl::fromLocalFile(QDir(manual).filePath(page))))
+        return;
+    if (!helpWindow_)
+        helpWindow_ = new HelpWindow(manual, [this](const QUrl &url) { openAddressElsewhere(url); }, this);
+    helpWindow_->showPage(page);
+    helpWindow_->show();
+    helpWindow_->raise();
+    helpWindow_->activateWindow();
+}
+
+void MainWindow::openAddressElsewhere(const QUrl &url)
+{
+    if (!QDesktopServices::openUrl(url))
+        reportAddressNotOpened(url.toString());
+}
+
+void MainWindow::reportAddressNotOpened(const QString &address)
+{
+    prompter_->message(this, Prompter::Kind::Error,
+                       QStringLiteral("%1 could not be opened: this desktop has no program set up to open it. "
+                                      "Copy the address into a web browser.")
+                           .arg(address),
+                       Prompter::Buttons::Cancel);
 }
 
 void MainWindow::openHomePage()

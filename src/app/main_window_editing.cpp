@@ -95,9 +95,7 @@ void MainWindow::commitItemEdit()
     });
     if (!changed)
         return;  // a commit never clears the modified flag
-    modified_ = true;
-    undoAllAction_->setEnabled(true);
-    saveAction_->setEnabled(!fileName_.isEmpty());
+    setModified(true);
 }
 
 // The New box holds a text for the shown item that is not committed yet and would change it.
@@ -111,8 +109,7 @@ bool MainWindow::hasPendingItemEdit() const
 void MainWindow::onNewTextChanged()
 {
     // A save takes what is typed along, so Save is there as soon as something is typed.
-    if (!busy_)
-        saveAction_->setEnabled(!fileName_.isEmpty() && (modified_ || hasPendingItemEdit()));
+    updateSaveCommand();
     undoAction_->setEnabled(newTextEdit_->document()->isUndoAvailable());
     const bool selection = newTextEdit_->textCursor().hasSelection();
     cutAction_->setEnabled(selection);
@@ -188,9 +185,8 @@ void MainWindow::undoAll()
     model_->updateAllItems([toCustom](MenuItem &item) {
         item.setNewText(toCustom ? item.customText() : std::string_view{});
     });
-    modified_ = false;
+    setModified(false);
     undoAction_->setEnabled(false);
-    undoAllAction_->setEnabled(false);
     // The memo shows the selected item's text as it is now, so it cannot write the old one back.
     showNode(shownNode_);
     repaintTree();

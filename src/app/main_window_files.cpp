@@ -4,12 +4,14 @@
 #include <QFileInfo>
 #include <QTreeView>
 
+#include "document/compare.h"
 #include "document/custom_menu_file.h"
 #include "document/cut_file.h"
+#include "document/text_problem.h"
 #include "editing/document_model.h"
 #include "editing/new_text_edit.h"
-#include "document/text_problem.h"
 #include "main_window.h"
+#include "open_file_watcher.h"
 
 namespace {
 
@@ -22,9 +24,26 @@ QString folderOf(const QString &path)
 
 void MainWindow::setCaption()
 {
+    // "[*]" is where the window shows its modified marker while there are unsaved changes.
     setWindowTitle(fileName_.isEmpty()
-                       ? QStringLiteral("Tessaro")
-                       : QFileInfo(fileName_).fileName() + QStringLiteral(" - Tessaro"));
+                       ? QStringLiteral("Tessaro[*]")
+                       : QFileInfo(fileName_).fileName() + QStringLiteral("[*] - Tessaro"));
+}
+
+void MainWindow::setModified(bool modified)
+{
+    modified_ = modified;
+    setWindowModified(modified);
+    undoAllAction_->setEnabled(modified);
+    updateSaveCommand();
+}
+
+void MainWindow::updateSaveCommand()
+{
+    if (busy_)
+        return;
+    const bool untitled = fileName_.isEmpty() && model_->document().hasContent();
+    saveAction_->setEnabled(modified_ || hasPendingItemEdit() || untitled);
 }
 
 void MainWindow::replaceDocument(Document document)
@@ -49,14 +68,14 @@ bool MainWindow::buildItemTree(const QByteArray &languageText)
     if (!built.document)
         return false;
     replaceDocument(std::move(*built.document));
-    modified_ = false;
-    undoAllAction_->setEnabled(false);
+    setModified(false);
     return true;
 }
 
 void MainWindow::showInvalidData(const QString &source, const QByteArray &languageText)
 {
     replaceDocument(Document());
+    setModified(false);  // the document that had the changes is gone
     const auto problem =
         findTextProblem(std::string_view(languageText.constData(), static_cast<std::size_t>(languageText.size())));
     prompter_->applicationError(this, QStringLiteral("Invalid data."),
@@ -69,9 +88,8 @@ void MainWindow::newFile()
     if (!querySaveChanges())
         return;
     replaceDocument(Document::withoutNodes());
-    modified_ = false;
-    undoAllAction_->setEnabled(false);
-    fileName_.clear();
+    setFileName({});
+    setModified(false);
     setCaption();
     enterReadyState();
 }
@@ -102,10 +120,10 @@ bool MainWindow::openCustomFile(const QString &path)
         prompter_->applicationError(this, contents.error);
         return false;
     }
-    fileName_ = path;
+    setFileName(path);
     if (!buildItemTree(contents.data)) {
         showInvalidData(QFileInfo(path).fileName(), contents.data);
-        fileName_.clear();
+        setFileName({});
         setCaption();
         enterReadyState();
         return false;
@@ -139,22 +157,33 @@ void MainWindow::saveAs()
     saveTo(path);
 }
 
-bool MainWindow::saveTo(const QString &path)
+bool MainWindow::saveTo(const QString &path, bool forceBackup)
 {
     // What is typed in the memo is saved too, not only what was committed before.
     commitItemEdit();
-    const FileResult result = writeCustomFile(model_->document(), path, options_.createBackup);
+    // Another program's version is never overwritten unasked.
+    if (!forceBackup && path == fileName_ && fileWatcher_->hasChangedOutside()) {
+        switch (askAboutOutsideChange()) {
+        case OutsideChange::Reload:
+            reloadFromDisk();
+            return false;
+        case OutsideChange::KeepMine:
+            forceBackup = true;
+            break;
+        case OutsideChange::Later:
+            return false;
+        }
+    }
+    const FileResult result = writeCustomFile(model_->document(), path, options_.createBackup || forceBackup);
     if (!result.ok()) {
         // The old file is intact and the document stays modified.
         prompter_->applicationError(this, result.error);
         return false;
     }
     model_->mergeNewTexts(options_.initNewField);
-    fileName_ = path;
+    setFileName(path);
     setCaption();
-    modified_ = false;
-    undoAllAction_->setEnabled(false);
-    saveAction_->setEnabled(false);
+    setModified(false);
     showNode(shownNode_);
     repaintTree();
     noteRecentFile(path);
@@ -172,14 +201,14 @@ bool MainWindow::querySaveChanges()
     switch (prompter_->message(this, Prompter::Kind::Warning, question, Prompter::Buttons::YesNoCancel)) {
     case Prompter::Answer::Yes:
         save();
-        break;
+        return !modified_;  // a cancelled or failed save keeps the document
     case Prompter::Answer::No:
-        modified_ = false;
-        break;
+        // The changes may go, but they are still there until another document really takes
+        // their place: a read or an open that fails leaves them unsaved and Save offered.
+        return true;
     default:
         return false;
     }
-    return !modified_;
 }
 
 void MainWindow::onDropStarted(int count)
@@ -216,4 +245,127 @@ void MainWindow::writeToDisk()
                            QStringLiteral("There was an error writing data to the disk.\n\n") + result.error,
                            Prompter::Buttons::Cancel);
     }
+}
+
+void MainWindow::setFileName(const QString &path)
+{
+    fileName_ = path;
+    fileWatcher_->watch(path);
+}
+
+void MainWindow::onFileChangedOutside()
+{
+    // While the cutter has the window, the question waits for Ready; one question at a time.
+    if (busy_) {
+        outsideChangePending_ = true;
+        return;
+    }
+    if (askingAboutOutsideChange_ || fileName_.isEmpty())
+        return;
+    switch (askAboutOutsideChange()) {
+    case OutsideChange::Reload:
+        reloadFromDisk();
+        break;
+    case OutsideChange::KeepMine:
+        saveTo(fileName_, true);
+        break;
+    case OutsideChange::Later:
+        break;  // the next save asks again
+    }
+}
+
+MainWindow::OutsideChange MainWindow::askAboutOutsideChange()
+{
+    askingAboutOutsideChange_ = true;
+    const QString name = QFileInfo(fileName_).fileName();
+    const bool gone = !QFileInfo::exists(fileName_);
+    const QString text =
+        gone ? QStringLiteral("%1 was removed by another program.\n\nKeep Mine saves this document there again.")
+                   .arg(name)
+             : QStringLiteral("%1 was changed by another program.\n\n"
+                              "Reload it (the changes made here are lost), keep this document (Keep Mine saves "
+                              "it there, and the other program's version is kept as the backup copy), or "
+                              "compare the two first.")
+                   .arg(name);
+    const QStringList answers = gone ? QStringList{QStringLiteral("&Keep Mine")}
+                                     : QStringList{QStringLiteral("&Reload"), QStringLiteral("&Keep Mine"),
+                                                   QStringLiteral("&Compare")};
+    OutsideChange choice = OutsideChange::Later;
+    for (;;) {
+        const int answer = prompter_->choose(this, Prompter::Kind::Warning, text, answers);
+        if (gone) {
+            choice = answer == 0 ? OutsideChange::KeepMine : OutsideChange::Later;
+            break;
+        }
+        if (answer == 2) {
+            compareWithDisk();  // then the same question again
+            continue;
+        }
+        choice = answer == 0 ? OutsideChange::Reload : answer == 1 ? OutsideChange::KeepMine : OutsideChange::Later;
+        break;
+    }
+    askingAboutOutsideChange_ = false;
+    fileWatcher_->markAsked();
+    return choice;
+}
+
+bool MainWindow::reloadFromDisk()
+{
+    const FileContents contents = readWholeFile(fileName_);
+    if (!contents.ok()) {
+        prompter_->applicationError(this, contents.error);
+        return false;
+    }
+    // Unlike Open, a version that does not read leaves this document as it is.
+    if (!buildItemTree(contents.data)) {
+        const auto problem = findTextProblem(
+            std::string_view(contents.data.constData(), static_cast<std::size_t>(contents.data.size())));
+        prompter_->applicationError(this, QStringLiteral("Invalid data."),
+                                    problem ? describeTextProblem(QFileInfo(fileName_).fileName(), *problem) : QString());
+        return false;
+    }
+    loadedInitNew_ = options_.initNewField;
+    fileWatcher_->acknowledge();
+    enterReadyState();
+    setCaption();
+    return true;
+}
+
+void MainWindow::compareWithDisk()
+{
+    const FileContents contents = readWholeFile(fileName_);
+    const QString name = QFileInfo(fileName_).fileName();
+    const std::string_view text(contents.data.constData(), static_cast<std::size_t>(contents.data.size()));
+    const BuildResult built = contents.ok() ? buildDocument(text, true) : BuildResult{};
+    if (!built.document) {
+        const auto problem = contents.ok() ? findTextProblem(text) : std::nullopt;
+        prompter_->applicationError(this, contents.ok() ? QStringLiteral("Invalid data.") : contents.error,
+                                    problem ? describeTextProblem(name, *problem) : QString());
+        return;
+    }
+    commitItemEdit();
+    const Document &mine = model_->document();
+    QStringList lines;
+    for (const Difference &each : compareDocuments(*built.document, mine))
+        lines << describeDifference(each);
+    // What the other program changed is most often a text: each that saving would replace.
+    const Document &onDisk = *built.document;
+    if (onDisk.nodeCount() == mine.nodeCount()) {
+        for (int node = 1; node < mine.nodeCount(); ++node) {
+            const MenuItem *theirs = onDisk.itemAt(node);
+            const MenuItem *ours = mine.itemAt(node);
+            if (!theirs || !ours || theirs->customText() == ours->textToSend())
+                continue;
+            const int group = mine.groupOf(node);
+            lines << QStringLiteral("%1, item %2 (%3): \"%4\" on the disk, \"%5\" here")
+                         .arg(textToDisplay(mine.groupAt(mine.groupNode(group))->name()))
+                         .arg(node - mine.groupNode(group))
+                         .arg(textToDisplay(ours->englishText()), textToDisplay(theirs->customText()),
+                              textToDisplay(ours->textToSend()));
+        }
+    }
+    const QString heading = lines.isEmpty()
+                                ? QStringLiteral("%1 on the disk and this document are the same.").arg(name)
+                                : QStringLiteral("What changed from %1 on the disk to this document:").arg(name);
+    prompter_->showComparison(this, heading, lines);
 }

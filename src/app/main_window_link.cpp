@@ -101,7 +101,7 @@ void MainWindow::readFromCutter()
     }
     loadedInitNew_ = options_.initNewField;
     // The document read from the cutter has no file yet, and the caption says so.
-    fileName_.clear();
+    setFileName({});
     setCaption();
     enterReadyState();
 }

@@ -59,7 +59,7 @@ void MainWindow::enterReadyState()
     for (QAction *action : {openAction_, exitAction_, printSetupAction_, newAction_, pageSetupAction_, portAction_,
                             optionsAction_, readCutterAction_})
         action->setEnabled(true);
-    saveAction_->setEnabled(modified_ && !fileName_.isEmpty());
+    updateSaveCommand();
     for (QAction *action : {saveAsAction_, printAction_, previewAction_, findAction_, writeCutterAction_,
                             writeDiskAction_, translateAction_})
         action->setEnabled(hasDocument);
@@ -69,6 +69,10 @@ void MainWindow::enterReadyState()
     for (QWidget *tool : std::initializer_list<QWidget *>{findDialog_, kanjiKeyboard_}) {
         if (tool)
             tool->setEnabled(true);
+    }
+    if (outsideChangePending_) {
+        outsideChangePending_ = false;
+        QTimer::singleShot(0, this, &MainWindow::onFileChangedOutside);
     }
     if (wasBusy) {
         QWidget *focus = focusBeforeBusy_ && focusBeforeBusy_->isVisible() ? focusBeforeBusy_.data() : tree_;

@@ -53,8 +53,15 @@ void MainWindow::findNext()
             return;
         }
         findIndex_ = request.down ? count : 0;
+        // Going round again is only worth asking about when there is something to find.
+        if (!findFrom(doc, 1, FindRequest{request.pattern, request.matchCase, true})) {
+            prompter_->message(this, Prompter::Kind::Information,
+                               QStringLiteral("No item contains \"%1\".").arg(findDialog_->findText()),
+                               Prompter::Buttons::Ok);
+            return;
+        }
         const QString question =
-            QStringLiteral("TSRE has reached the end of the document. Do you want to continue searching at the ") +
+            QStringLiteral("Tessaro has reached the end of the document. Do you want to continue searching at the ") +
             (request.down ? QStringLiteral("beginning ?") : QStringLiteral("end ?"));
         if (prompter_->message(this, Prompter::Kind::Confirmation, question, Prompter::Buttons::YesNo) !=
             Prompter::Answer::Yes)
@@ -96,9 +103,7 @@ bool MainWindow::translateFrom(const QString &path)
         model_->updateItem(each.node, [&](MenuItem &item) { item.setNewText(each.text); });
     if (!taken->empty()) {
         // Taken-over texts are unsaved work like typed ones, and the memos show them at once.
-        modified_ = true;
-        undoAllAction_->setEnabled(true);
-        saveAction_->setEnabled(!fileName_.isEmpty());
+        setModified(true);
         showNode(shownNode_);
         repaintTree();
     }

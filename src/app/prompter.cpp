@@ -3,7 +3,9 @@
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QPushButton>
 
+#include "ui/compare_dialog.h"
 #include "ui/port_setup_dialog.h"
 #include "ui/options_dialog.h"
 
@@ -64,6 +66,25 @@ void WidgetPrompter::applicationError(QWidget *parent, const QString &text, cons
 void Prompter::messageWithDetails(QWidget *parent, Kind kind, const QString &text, const QString &details)
 {
     message(parent, kind, details.isEmpty() ? text : text + QStringLiteral("\n\n") + details, Buttons::Ok);
+}
+
+int WidgetPrompter::choose(QWidget *parent, Kind kind, const QString &text, const QStringList &answers)
+{
+    QMessageBox box(kindIcon(kind), kindCaption(kind), text, QMessageBox::NoButton, parent);
+    QList<QAbstractButton *> buttons;
+    for (const QString &answer : answers)
+        buttons << box.addButton(answer, QMessageBox::ActionRole);
+    box.setEscapeButton(box.addButton(QMessageBox::Cancel));
+    if (!buttons.isEmpty())
+        box.setDefaultButton(qobject_cast<QPushButton *>(buttons.constFirst()));
+    box.exec();
+    return static_cast<int>(buttons.indexOf(box.clickedButton()));
+}
+
+void WidgetPrompter::showComparison(QWidget *parent, const QString &heading, const QStringList &lines)
+{
+    CompareDialog dialog(heading, lines, parent);
+    dialog.exec();
 }
 
 void WidgetPrompter::messageWithDetails(QWidget *parent, Kind kind, const QString &text, const QString &details)

@@ -34,9 +34,14 @@ public:
     virtual void applicationError(QWidget *parent, const QString &text, const QString &detail = {}) = 0;
     // A message dialog captioned by its kind ("Error", "Warning", ...).
     virtual Answer message(QWidget *parent, Kind kind, const QString &text, Buttons buttons) = 0;
+    // The same with answers of its own ("&Reload", "&Keep Mine", ...) and Cancel: the index of
+    // the answer chosen, or -1 for Cancel or a box closed without an answer.
+    virtual int choose(QWidget *parent, Kind kind, const QString &text, const QStringList &answers) = 0;
     // The same with OK alone and a list behind "Show Details..." (the refusals of an import);
     // a prompter without such a box shows the list below the text.
     virtual void messageWithDetails(QWidget *parent, Kind kind, const QString &text, const QString &details);
+    // The Compare dialog, modal: what differs between two versions of the document.
+    virtual void showComparison(QWidget *parent, const QString &heading, const QStringList &lines) = 0;
     // The chosen path, or an empty string when cancelled.
     virtual QString openFileName(QWidget *parent, const FileDialog &dialog) = 0;
     virtual QString saveFileName(QWidget *parent, const FileDialog &dialog) = 0;
@@ -58,7 +63,9 @@ class WidgetPrompter final : public Prompter {
 public:
     void applicationError(QWidget *parent, const QString &text, const QString &detail = {}) override;
     Answer message(QWidget *parent, Kind kind, const QString &text, Buttons buttons) override;
+    int choose(QWidget *parent, Kind kind, const QString &text, const QStringList &answers) override;
     void messageWithDetails(QWidget *parent, Kind kind, const QString &text, const QString &details) override;
+    void showComparison(QWidget *parent, const QString &heading, const QStringList &lines) override;
     QString openFileName(QWidget *parent, const FileDialog &dialog) override;
     QString saveFileName(QWidget *parent, const FileDialog &dialog) override;
     std::optional<ProgramOptions> editOptions(QWidget *parent, const ProgramOptions &options,

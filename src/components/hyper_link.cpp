@@ -89,10 +89,14 @@ bool HyperLink::openAddress() const
 
 void HyperLink::click()
 {
-    if (onClick)
+    if (onClick) {
         onClick(this);
-    else
-        openAddress();
+    } else if (!openAddress()) {
+        // Not followed: the link keeps its colour, and whoever shows it tells the user.
+        if (!urlAddress_.isEmpty())
+            Q_EMIT openFailed(composeUrl(urlType_, urlAddress_, subject_));
+        return;
+    }
     clicked_ = true;
     setFontColor(followedColor_);
 }

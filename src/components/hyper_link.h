@@ -59,8 +59,8 @@ public:
     // Opens the composed address without changing colour or state. False for an empty address
     // or when it could not be opened; nothing is shown to the user.
     bool openAddress() const;
-    // What a click does: runs onClick when set, else follows the link; either way the link is
-    // followed from now on.
+    // What a click does: runs onClick when set, else follows the link; the link is followed
+    // from now on, unless its address could not be opened (openFailed says so then).
     void click();
 
     // The address opener; the desktop's by default, replaceable so that tests can watch it.
@@ -68,6 +68,10 @@ public:
 
     // Runs on a click instead of following the link.
     NotifyHandler onClick;
+
+Q_SIGNALS:
+    // A click did not open `address`: nothing on the desktop handles it.
+    void openFailed(const QString &address);
 
 protected:
     void enterEvent(QEnterEvent *event) override;

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QTextCursor>
 #include <QSettings>
 #include <QWindow>
 
@@ -195,8 +196,14 @@ void KanjiKeyboard::pressKey(int row)
     // Like the memo itself, the keyboard refuses ">", which would end a block of the file.
     if (text.size() >= memo_->maxLength() || code == '>')
         return;
-    memo_->setPlainText(text + QChar(code));
-    memo_->moveCursor(QTextCursor::End);
+    // The key always adds at the end, whatever the memo's caret, and through a cursor as a
+    // key press does, so that Undo takes back one key at a time.
+    QTextCursor end(memo_->document());
+    end.movePosition(QTextCursor::End);
+    end.beginEditBlock();
+    end.insertText(QString(QChar(code)));
+    end.endEditBlock();
+    memo_->setTextCursor(end);
     returnFocusToTarget();
 }
 
@@ -221,12 +228,15 @@ void KanjiKeyboard::pressBackspace()
 {
     if (!memo_)
         return;
-    QString text = memo_->text();
-    if (text.isEmpty())
+    if (memo_->text().isEmpty())
         return;
-    text.chop(1);
-    memo_->setPlainText(text);
-    memo_->moveCursor(QTextCursor::End);
+    // The last character goes, whatever the memo's caret, as one step of Undo.
+    QTextCursor end(memo_->document());
+    end.movePosition(QTextCursor::End);
+    end.beginEditBlock();
+    end.deletePreviousChar();
+    end.endEditBlock();
+    memo_->setTextCursor(end);
     returnFocusToTarget();
 }
 

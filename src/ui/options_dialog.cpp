@@ -60,7 +60,7 @@ OptionsDialog::OptionsDialog(const ProgramOptions &options, bool showHints, QWid
     pages->addTab(common, QStringLiteral("&Common"));
     pages->addTab(save, QStringLiteral("&Save"));
 
-    autoUsbBox_ = makeBox(common, "cbAutoUSB", QStringLiteral("&Automatically connect to &USB when available"),
+    autoUsbBox_ = makeBox(common, "cbAutoUSB", QStringLiteral("&Automatically connect to USB when available"),
                         QStringLiteral("Detect USB connection and use it when available."), showHints);
     highlightBox_ = makeBox(common, "cbHighLite", QStringLiteral("&Highlite modified items"),
                          QStringLiteral("Highlite customized items on the Items-list in the left panel."),
@@ -72,6 +72,11 @@ OptionsDialog::OptionsDialog(const ProgramOptions &options, bool showHints, QWid
                               QStringLiteral("After writing to the cutter, read the custom language back\r\n"
                                              "and compare it with what was written."),
                               showHints);
+    manualInBrowserBox_ = makeBox(common, "manualInBrowserBox", QStringLiteral("Open the &manual in a web browser"),
+                                  QStringLiteral("Help shows the manual in the desktop's web browser.\r\n"
+                                                 "Off, or where no browser can be started, Tessaro\r\n"
+                                                 "shows it in a help window of its own."),
+                                  showHints);
     QVBoxLayout *commonLayout = pageLayout(common);
     commonLayout->addWidget(autoUsbBox_);
     commonLayout->addWidget(highlightBox_);
@@ -82,12 +87,12 @@ OptionsDialog::OptionsDialog(const ProgramOptions &options, bool showHints, QWid
     recentRow->addWidget(recentOnlyBox_);
     commonLayout->addLayout(recentRow);
     commonLayout->addWidget(verifyWriteBox_);
+    commonLayout->addWidget(manualInBrowserBox_);
 
-    // The backup never replaces an older one, so the hint says what the program does.
     createBackupBox_ = makeBox(save, "cbCreateBackup", QStringLiteral("Always create &backup copy (.bak)"),
                              QStringLiteral("Copies the previous version as a backup copy\r\n"
-                                            "when you save over a file. An existing backup\r\n"
-                                            "copy is kept."),
+                                            "every time you save the data. Each new backup\r\n"
+                                            "copy replaces the previous backup copy."),
                              showHints);
     initNewBox_ = makeBox(save, "cbInitNew", QStringLiteral("Initialize &New-field"),
                         QStringLiteral("When loading/reading custom menu language info,\r\n"
@@ -126,6 +131,7 @@ OptionsDialog::OptionsDialog(const ProgramOptions &options, bool showHints, QWid
     createBackupBox_->setChecked(options.createBackup);
     initNewBox_->setChecked(options.initNewField);
     verifyWriteBox_->setChecked(options.verifyWrite);
+    manualInBrowserBox_->setChecked(options.manualInBrowser);
     onHighlightToggled();
 }
 
@@ -143,5 +149,6 @@ ProgramOptions OptionsDialog::options(ProgramOptions base) const
     base.createBackup = createBackupBox_->isChecked();
     base.initNewField = initNewBox_->isChecked();
     base.verifyWrite = verifyWriteBox_->isChecked();
+    base.manualInBrowser = manualInBrowserBox_->isChecked();
     return base;
 }

@@ -6,7 +6,7 @@
 
 class QCheckBox;
 
-// The five program options on two pages, Common and Save.
+// The program options on two pages, Common and Save.
 class OptionsDialog final : public QDialog {
     Q_OBJECT
 
@@ -26,4 +26,5 @@ private:
     QCheckBox *createBackupBox_ = nullptr;
     QCheckBox *initNewBox_ = nullptr;
     QCheckBox *verifyWriteBox_ = nullptr;
+    QCheckBox *manualInBrowserBox_ = nullptr;
 };

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
+#include <QWindow>
 
 #include "../fake_prompter.h"
 #include "document/custom_menu_file.h"
@@ -87,7 +88,7 @@ void TestWindowLink::readBuildsAnUntitledDocument()
     QCOMPARE(form_->document().rootText(), std::string("MD2.04"));
     QVERIFY(form_->document().groupCount() >= 20);
     QVERIFY(form_->fileName().isEmpty());
-    QCOMPARE(form_->windowTitle(), QStringLiteral("Tessaro"));
+    QCOMPARE(form_->windowHandle()->title(), QStringLiteral("Tessaro"));
     QVERIFY(!form_->isModified());
     QVERIFY(!form_->isBusy());
     QCOMPARE(panel(0), QStringLiteral(" Ready"));
@@ -96,6 +97,15 @@ void TestWindowLink::readBuildsAnUntitledDocument()
     QCOMPARE(QApplication::focusWidget(), tree);
     QVERIFY(panel(1).isEmpty() || panel(1).startsWith(QLatin1Char(' ')));
     QVERIFY(action("ToolsWriteCutter")->isEnabled());
+
+    // The untitled document is saved under a name the user gives: Ctrl+S asks for one.
+    QVERIFY(action("FileSave")->isEnabled());
+    log_.paths = {dir_->filePath(QStringLiteral("cutter.cmf"))};
+    QTest::keyClick(tree, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(log_.fileDialogs, QStringList{"Save Custom Menu File As"});
+    QVERIFY(QFileInfo(dir_->filePath(QStringLiteral("cutter.cmf"))).size() > 0);
+    QCOMPARE(form_->windowHandle()->title(), QStringLiteral("cutter.cmf - Tessaro"));
+    QVERIFY(!action("FileSave")->isEnabled());
 }
 
 void TestWindowLink::writeBackAndRevisionMismatch()
@@ -214,7 +224,7 @@ void TestWindowLink::stopDuringAReadChangesNothing()
     QVERIFY(log_.messages.isEmpty());
     QVERIFY(log_.errors.isEmpty());
     QCOMPARE(form_->document().rootText(), std::string("MD100"));  // the tree is unchanged
-    QCOMPARE(form_->windowTitle(), QStringLiteral("worked_example.cmf - Tessaro"));
+    QCOMPARE(form_->windowHandle()->title(), QStringLiteral("worked_example.cmf - Tessaro"));
     QCOMPARE(panel(0), QStringLiteral(" Ready"));
     QVERIFY(!form_->isBusy());
 }

@@ -26,6 +26,7 @@
 #include "editing/kanji_keyboard.h"
 #include "link/usb_devices.h"
 #include "ui/port_setup_dialog.h"
+#include "ui/help_window.h"
 #include "ui/options_dialog.h"
 #include "app_settings.h"
 #include "components/readable_colour.h"
@@ -68,8 +69,13 @@ int main(int argc, char *argv[])
     const QCommandLineOption filterMode(QStringLiteral("filter-mode"),
                                         QStringLiteral("The filter's choice: 0 all, 1 untranslated, 2 changed"),
                                         QStringLiteral("n"));
+    const QCommandLineOption firstStart(QStringLiteral("first-start"),
+                                        QStringLiteral("Leave the window at the size of a first start"));
+    const QCommandLineOption helpWindow(QStringLiteral("help-window"),
+                                        QStringLiteral("Draw the help window at this page of the manual"),
+                                        QStringLiteral("page"));
     parser.addOptions({open, select, type, commit, keyboard, kanji, options, trigger, splash, portSetup, port, then,
-                       screen, dark, filter, filterMode});
+                       screen, dark, filter, filterMode, firstStart, helpWindow});
     parser.addHelpOption();
     parser.process(app);
     if (parser.positionalArguments().size() != 1)
@@ -106,8 +112,11 @@ int main(int argc, char *argv[])
         settings->setValue(QStringLiteral("Main/Auto USB"), QStringLiteral("0"));
         settings->setValue(QStringLiteral("Main/Verify delay"), QStringLiteral("200"));
     }
+    if (parser.isSet(helpWindow))
+        openSettings()->setValue(QStringLiteral("Main/Manual in web browser"), QStringLiteral("0"));
     MainWindow window(std::make_unique<WidgetPrompter>());
-    window.resize(760, 560);
+    if (!parser.isSet(firstStart))
+        window.resize(760, 560);
     window.show();
     if (parser.isSet(screen)) {
         // Set before anything runs: a message box that a command shows is taken with the rest.
@@ -171,6 +180,14 @@ int main(int argc, char *argv[])
         if (parser.isSet(kanji))
             keys->findChild<QCheckBox *>(QStringLiteral("cbKanji"))->click();
     }
+    QWidget *help = nullptr;
+    if (parser.isSet(helpWindow)) {
+        window.findChild<QAction *>(QStringLiteral("mnuContents"))->trigger();
+        help = window.findChild<HelpWindow *>(QStringLiteral("HelpWindow"));
+        if (!help)
+            return 1;
+        static_cast<HelpWindow *>(help)->showPage(parser.value(helpWindow));
+    }
     std::unique_ptr<QDialog> optionsDialog;
     if (parser.isSet(options)) {
         optionsDialog = std::make_unique<OptionsDialog>(ProgramOptions{}, true, &window);
@@ -192,6 +209,8 @@ int main(int argc, char *argv[])
         QImage picture = window.grab().toImage();
         if (optionsDialog)
             picture = optionsDialog->grab().toImage();
+        if (help)
+            picture = help->grab().toImage();
         const bool saved = picture.save(parser.positionalArguments().constFirst());
         std::printf("%s\n", saved ? "saved" : "failed");
         QApplication::exit(saved ? 0 : 1);

@@ -1,0 +1,149 @@
+// The open file changed by another program while the window holds it: the window says so at
+// once and never overwrites that version unasked.
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "open_file_watcher.h"
+#include "test_support.h"
+#include "window_fixture.h"
+
+namespace {
+
+// Nodes of editing.cmf: 2 is Pressure (custom text "Druck"), 3 Offset.
+constexpr int kPressure = 2;
+constexpr int kOffset = 3;
+
+// As `sed -i` does it: a new file renamed over the old one.
+void ReplaceFile(const QString &path, const QByteArray &contents)
+{
+    WriteFile(path + QStringLiteral(".sed"), contents);
+    QVERIFY(QFile::remove(path));
+    QVERIFY(QFile::rename(path + QStringLiteral(".sed"), path));
+}
+
+} // namespace
+
+class TestOutsideChanges final : public QObject, WindowFixture {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { startWindow(); }
+    void cleanup() { closeWindow(); }
+
+    void identityTellsVersionsApart();
+    void changeIsAskedAboutAtOnce_data();
+    void changeIsAskedAboutAtOnce();
+    void ownSavesAreNoChange();
+
+private:
+    // Opens a copy of editing.cmf and types a text that is not saved yet.
+    void openAndEdit()
+    {
+        WriteFile(path("menu.cmf"), ReadFile(QStringLiteral(TESSARO_TEST_DATA "/editing.cmf")));
+        open(path("menu.cmf"));
+        typeInto(kPressure, QStringLiteral("Pression"));
+        select(kOffset);
+        QVERIFY(form_->isModified());
+    }
+    QByteArray outsideVersion() const
+    {
+        return ReadFile(QStringLiteral(TESSARO_TEST_DATA "/editing.cmf")).replace("\"Druck\"", "\"Andruck\"");
+    }
+};
+
+void TestOutsideChanges::identityTellsVersionsApart()
+{
+    const QString file = path("a.cmf");
+    QVERIFY(!identityOf(file).exists);
+    WriteFile(file, "one");
+    const FileIdentity first = identityOf(file);
+    QVERIFY(first.exists);
+    QCOMPARE(identityOf(file), first);
+    // The same size and, to the second, the same time: the rename gives it away.
+    ReplaceFile(file, "two");
+    QVERIFY(identityOf(file) != first);
+    const FileIdentity second = identityOf(file);
+    QFile appended(file);
+    QVERIFY(appended.open(QIODevice::Append));
+    appended.write("!");
+    appended.close();
+    QVERIFY(identityOf(file) != second);
+}
+
+// Each answer to "… was changed by another program.": Reload takes the other version, Keep Mine
+// saves this one and keeps the other as the backup, Compare shows the texts first and asks
+// again, Cancel writes nothing and the next save asks again.
+void TestOutsideChanges::changeIsAskedAboutAtOnce_data()
+{
+    QTest::addColumn<QList<int>>("choices");
+    QTest::addColumn<QString>("onDisk");      // the custom text of Pressure in the file after
+    QTest::addColumn<QString>("document");    // what the document would send for Pressure
+    QTest::addColumn<bool>("modified");
+    QTest::newRow("Reload") << QList<int>{0} << "Andruck" << "Andruck" << false;
+    QTest::newRow("Keep Mine") << QList<int>{1} << "Pression" << "Pression" << false;
+    QTest::newRow("Compare, then Keep Mine") << QList<int>{2, 1} << "Pression" << "Pression" << false;
+    QTest::newRow("Cancel") << QList<int>{-1} << "Andruck" << "Pression" << true;
+}
+
+void TestOutsideChanges::changeIsAskedAboutAtOnce()
+{
+    QFETCH(QList<int>, choices);
+    QFETCH(QString, onDisk);
+    QFETCH(QString, document);
+    QFETCH(bool, modified);
+    openAndEdit();
+    log_.choices = {choices.begin(), choices.end()};
+    ReplaceFile(path("menu.cmf"), outsideVersion());
+    QTRY_VERIFY_WITH_TIMEOUT(!log_.messages.isEmpty(), 5000);
+    QVERIFY2(log_.messages.constFirst().startsWith(
+                 QStringLiteral("Warning: menu.cmf was changed by another program.")),
+             qPrintable(log_.messages.constFirst()));
+    QVERIFY(log_.messages.constFirst().endsWith(QStringLiteral("[&Reload|&Keep Mine|&Compare]")));
+    QCOMPARE(log_.messages.size(), choices.size());
+    QVERIFY(log_.errors.isEmpty());
+
+    QVERIFY(ReadFile(path("menu.cmf")).contains(QStringLiteral("\"%1\"").arg(onDisk).toLatin1()));
+    QCOMPARE(QString::fromLatin1(item(kPressure).textToSend()), document);
+    QCOMPARE(form_->isModified(), modified);
+    if (choices.constFirst() == 2)
+        QVERIFY2(log_.comparisons.contains(QStringLiteral("Tool, item 1 (Pressure): \"Andruck\" on the disk, "
+                                                          "\"Pression\" here")),
+                 qPrintable(log_.comparisons.join(QLatin1Char('\n'))));
+    if (choices.constLast() == 1) {
+        // The other program's version is the backup, whatever the backup had before.
+        QVERIFY(ReadFile(path("menu.bak")).contains("\"Andruck\""));
+    }
+    if (modified) {
+        // Not forgotten: Save asks again before it writes over the other version.
+        QTest::keyClick(tree(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(log_.messages.size(), 2);
+        QCOMPARE(log_.messages.constLast(), log_.messages.constFirst());
+        QVERIFY(ReadFile(path("menu.cmf")).contains("\"Andruck\""));
+        QVERIFY(form_->isModified());
+    }
+}
+
+// The window's own saves, under the same name or another, are not taken for a change by
+// another program: the one question comes for the one change from outside.
+void TestOutsideChanges::ownSavesAreNoChange()
+{
+    openAndEdit();
+    QTest::keyClick(tree(), Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(!form_->isModified());
+    log_.paths = {path("other.cmf")};
+    QTest::keyClick(tree(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(form_->fileName(), path("other.cmf"));
+    QTest::qWait(400);  // longer than the watcher waits for the disk to settle
+    // The file left behind is not watched any more; the one now open is.
+    ReplaceFile(path("menu.cmf"), outsideVersion());
+    ReplaceFile(path("other.cmf"), outsideVersion());
+    QTRY_VERIFY_WITH_TIMEOUT(!log_.messages.isEmpty(), 5000);
+    QTest::qWait(400);
+    QCOMPARE(log_.messages.size(), 1);
+    QVERIFY(log_.messages.constFirst().startsWith(QStringLiteral("Warning: other.cmf was changed")));
+}
+
+QTEST_MAIN(TestOutsideChanges)
+#include "tst_outside_changes.moc"
