@@ -35,7 +35,9 @@ private Q_SLOTS:
     void cleanup() { form_.reset(); }
     void commandsNeedADocument();
     void importIsUndoneByUndoAll();
+    void unreadableImportChangesNothing_data();
     void unreadableImportChangesNothing();
+    void importDetailsShowTheTextsAsTheyAre();
     void exportWritesWhatTheCoreComposes();
     void compareShowsTheDifferencesToCopy();
 
@@ -100,7 +102,7 @@ void TestExchangeWindow::importIsUndoneByUndoAll()
     log_.paths = {path("edited.po")};
     action("FileImport")->trigger();
     QCOMPARE(log_.messages, QStringList{"Warning: 1 text imported, 1 refused: 1 too long"});
-    QCOMPARE(log_.messageDetails, QStringList{"edited.po, line 14: g1.i1: too long (17 bytes, at most 16)"});
+    QCOMPARE(log_.messageDetails, QStringList{"edited.po, line 15: g1.i1 (Tool: \"Pressure\"): too long (17 bytes, at most 16)"});
     QCOMPARE(std::string(item(Width).newText()), std::string("Largeur"));
     QVERIFY(item(Width).isChanged());  // drawn bold in the tree
     QCOMPARE(std::string(item(Pressure).textToSend()), std::string("Druck"));
@@ -115,23 +117,67 @@ void TestExchangeWindow::importIsUndoneByUndoAll()
     QVERIFY(!form_->isModified());
 }
 
+void TestExchangeWindow::unreadableImportChangesNothing_data()
+{
+    // Edits of the exported XLIFF (from, to, ...) and the end of the reason shown.
+    QTest::addColumn<QByteArrayList>("edits");
+    QTest::addColumn<QString>("reason");
+
+    // The first unit would be taken, but the file breaks further down: nothing is.
+    QTest::newRow("a broken tag") << QByteArrayList{">Druck</target>", ">Kraft</target>", ">Breite</target>",
+                                                    ">Largeur</targ>"}
+                                  << QStringLiteral(": Opening and ending tag mismatch.");
+    // Deep enough to overflow the stack of a reader that recurses: the window stays.
+    QTest::newRow("nested 100,000 deep")
+        << QByteArrayList{">Druck</target>", ">Kraft</target>", ">Breite</target>",
+                          ">" + QByteArray("<g>").repeated(100'000) + "Largeur" + QByteArray("</g>").repeated(100'000) +
+                              "</target>"}
+        << QStringLiteral(": nested too deeply");
+}
+
 void TestExchangeWindow::unreadableImportChangesNothing()
 {
+    QFETCH(QByteArrayList, edits);
+    QFETCH(QString, reason);
     QVERIFY(form_->openCustomFile(kEditing));
     exportTo("FileExportXliff", path("menu.xlf"));
-    // The first unit would be taken, but the file breaks further down: nothing is.
-    WriteFile(path("broken.xlf"), ReadFile(path("menu.xlf"))
-                                      .replace(">Druck</target>", ">Kraft</target>")
-                                      .replace(">Breite</target>", ">Largeur</targ>"));
+    QByteArray file = ReadFile(path("menu.xlf"));
+    for (qsizetype k = 0; k + 1 < edits.size(); k += 2) {
+        QVERIFY2(file.contains(edits[k]), file);
+        file.replace(edits[k], edits[k + 1]);
+    }
+    WriteFile(path("broken.xlf"), file);
     log_.paths = {path("broken.xlf")};
     action("FileImport")->trigger();
     QCOMPARE(log_.errors, QStringList{"Nothing was imported."});
     QVERIFY2(log_.details.constFirst().startsWith(QStringLiteral("broken.xlf, line ")), qPrintable(log_.details.constFirst()));
-    QVERIFY(log_.details.constFirst().endsWith(QStringLiteral(": Opening and ending tag mismatch.")));
+    QVERIFY2(log_.details.constFirst().endsWith(reason), qPrintable(log_.details.constFirst()));
     QCOMPARE(std::string(item(Pressure).textToSend()), std::string("Druck"));
     QCOMPARE(std::string(item(Width).textToSend()), std::string("Breite"));
     QVERIFY(!form_->isModified());
     QVERIFY(log_.messages.isEmpty());
+}
+
+// A translator's texts are UTF-8 from the file to the box: "Über>schnitt" stays itself in the
+// details of its refusal, and so does a character the cutter has no byte for.
+void TestExchangeWindow::importDetailsShowTheTextsAsTheyAre()
+{
+    QVERIFY(form_->openCustomFile(kEditing));
+    exportTo("FileExportPo", path("menu.po"));
+    WriteFile(path("edited.po"), ReadFile(path("menu.po"))
+                                     .replace("msgstr \"Druck\"", "msgstr \"\xC3\x9C" "ber>schnitt\"")
+                                     .replace("msgstr \"Breite\"", "msgstr \"Breite \xE2\x82\xAC\""));
+    log_.paths = {path("edited.po")};
+    action("FileImport")->trigger();
+    QCOMPARE(log_.messages, QStringList{"Warning: 0 texts imported, 2 refused: 1 with a character outside Latin-1, "
+                                        "1 with '>'"});
+    const QStringList details = log_.messageDetails.constFirst().split(QLatin1Char('\n'));
+    QCOMPARE(details.size(), 2);
+    QVERIFY2(details[0].endsWith(QStringLiteral("g1.i1 (Tool: \"Pressure\"): with '>' (\"\u00DCber>schnitt\")")),
+             qPrintable(details[0]));
+    QVERIFY2(details[1].endsWith(QStringLiteral("(Media: \"Width\"): with a character outside Latin-1 (U+20AC)")),
+             qPrintable(details[1]));
+    QVERIFY(!form_->isModified());
 }
 
 void TestExchangeWindow::exportWritesWhatTheCoreComposes()
@@ -164,7 +210,7 @@ void TestExchangeWindow::compareShowsTheDifferencesToCopy()
     auto *dialog = form_->findChild<CompareDialog *>(QStringLiteral("CompareDialog"));
     QVERIFY(dialog);
     QVERIFY(dialog->isVisible());
-    const QString line = QStringLiteral("text changed: \"Media\" item 1 \"Width\" \"Weite\" -> \"Breite\"");
+    const QString line = QStringLiteral("text changed: group \"Media\", item 1 (\"Width\") \"Weite\" -> \"Breite\"");
     QCOMPARE(dialog->findChild<QPlainTextEdit *>(QStringLiteral("compareList"))->toPlainText(), line);
     QApplication::clipboard()->clear();
     dialog->findChild<QPushButton *>(QStringLiteral("compareCopy"))->click();

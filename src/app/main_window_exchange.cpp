@@ -114,9 +114,14 @@ void MainWindow::importTexts()
     commitItemEdit();
     const ImportPlan plan = planImport(model_->document(), *contents);
     const QString name = QFileInfo(path).fileName();
+    // The reasons and texts of a translator's file are UTF-8 all the way to the box.
+    const auto located = [&](std::size_t line, const QString &reason) { return describeProblemAt(name, line, reason); };
+    QStringList warnings;
+    for (const TextProblem &each : plan.warnings)
+        warnings << located(each.line, QStringLiteral("warning: ") + QString::fromStdString(each.reason));
     if (plan.problem) {
-        prompter_->applicationError(this, QStringLiteral("Nothing was imported."),
-                                    describeTextProblem(name, *plan.problem));
+        warnings.prepend(located(plan.problem->line, QString::fromStdString(plan.problem->reason)));
+        prompter_->applicationError(this, QStringLiteral("Nothing was imported."), warnings.join(QLatin1Char('\n')));
         return;
     }
     for (const ImportedText &each : plan.accepted)
@@ -129,11 +134,11 @@ void MainWindow::importTexts()
         showNode(shownNode_);
         repaintTree();
     }
-    QStringList refusals;
+    QStringList details = warnings;
     for (const RefusedUnit &each : plan.refused)
-        refusals << describeTextProblem(name, {each.line, describeRefusal(each).toStdString()});
+        details << located(each.line, describeRefusal(each));
     prompter_->messageWithDetails(this, plan.refused.empty() ? Prompter::Kind::Information : Prompter::Kind::Warning,
-                                  importSummary(plan), refusals.join(QLatin1Char('\n')));
+                                  importSummary(plan), details.join(QLatin1Char('\n')));
 }
 
 void MainWindow::compareWithFile()
