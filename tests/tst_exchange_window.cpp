@@ -39,6 +39,7 @@ private Q_SLOTS:
     void unreadableImportChangesNothing();
     void importDetailsShowTheTextsAsTheyAre();
     void exportWritesWhatTheCoreComposes();
+    void exportNamesTheLanguageOfTheCustomTexts();
     void compareShowsTheDifferencesToCopy();
 
 private:
@@ -199,6 +200,34 @@ void TestExchangeWindow::exportWritesWhatTheCoreComposes()
     action("FileExportPo")->trigger();
     QCOMPARE(log_.errors.size(), 1);
     QVERIFY(log_.errors.constFirst().contains(QStringLiteral("menu.po")));
+}
+
+void TestExchangeWindow::exportNamesTheLanguageOfTheCustomTexts()
+{
+    QVERIFY(form_->openCustomFile(kEditing));
+    // A name that is no tag is refused in the dialog, and nothing is written.
+    log_.fieldAnswers = {QStringLiteral("Deutsch")};
+    log_.paths = {path("menu.xlf")};
+    action("FileExportXliff")->trigger();
+    QCOMPARE(log_.messages, QStringList{"Warning: \"Deutsch\" is not a language tag such as de, fr-CA or pt-BR."});
+    QVERIFY(!QFile::exists(path("menu.xlf")));
+
+    log_.fieldAnswers = {QStringLiteral("de-CH")};
+    exportTo("FileExportXliff", path("menu.xlf"));
+    QVERIFY(ReadFile(path("menu.xlf")).contains("source-language=\"en\" target-language=\"de-CH\""));
+    // The next export offers the same language, and the next start of the program too.
+    exportTo("FileExportPo", path("menu.po"));
+    QVERIFY(ReadFile(path("menu.po")).contains("\"Language: de_CH\\n\""));
+    form_.reset();
+    form_ = std::make_unique<MainWindow>(std::make_unique<FakePrompter>(log_));
+    QVERIFY(form_->openCustomFile(kEditing));
+    exportTo("FileExportPo", path("again.po"));
+    QCOMPARE(log_.fieldsShown, QStringList({"Language of the custom texts:", "Language of the custom texts:",
+                                            "Language of the custom texts:de-CH", "Language of the custom texts:de-CH"}));
+    // None at all is a language not known.
+    log_.fieldAnswers = {QString()};
+    exportTo("FileExportPo", path("none.po"));
+    QVERIFY(ReadFile(path("none.po")).contains("\"Language: und\\n\""));
 }
 
 void TestExchangeWindow::compareShowsTheDifferencesToCopy()

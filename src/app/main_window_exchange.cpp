@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QMenu>
+#include <QSettings>
 
 #include "document/compare.h"
 #include "document/file_io.h"
@@ -74,18 +75,34 @@ void MainWindow::exportTexts(bool xliff)
 {
     if (refusedWhileBusy())
         return;
-    const QString path = prompter_->saveFileName(
-        this, {xliff ? QStringLiteral("Export XLIFF") : QStringLiteral("Export PO"), saveDialogDir_,
-               {xliff ? QStringLiteral("XLIFF Files (*.xlf *.xliff)") : QStringLiteral("PO Files (*.po)"),
-                QStringLiteral("All Files (*)")},
-               xliff ? QStringLiteral("xlf") : QStringLiteral("po")});
+    // The language goes into the file for the translator's tool; it is remembered for the next
+    // export, and none at all is "und", as a tool reads it.
+    const QString languageKey = QStringLiteral("Export/Language");
+    Prompter::TextField language{QStringLiteral("Language of the custom texts:"),
+                                 settings_->value(languageKey).toString(), [](const QString &answer) {
+                                     return answer.isEmpty() || isLanguageTag(answer)
+                                                ? QString()
+                                                : QStringLiteral("\"%1\" is not a language tag such as de, fr-CA or "
+                                                                 "pt-BR.")
+                                                      .arg(answer);
+                                 }};
+    const QString path = prompter_->saveFileNameWithField(
+        this,
+        {xliff ? QStringLiteral("Export XLIFF") : QStringLiteral("Export PO"), saveDialogDir_,
+         {xliff ? QStringLiteral("XLIFF Files (*.xlf *.xliff)") : QStringLiteral("PO Files (*.po)"),
+          QStringLiteral("All Files (*)")},
+         xliff ? QStringLiteral("xlf") : QStringLiteral("po")},
+        language);
     if (path.isEmpty())
         return;
+    settings_->setValue(languageKey, language.value);
+    const QString tag = language.value.isEmpty() ? kUnknownLanguage : language.value;
     // What is typed in the memo is part of what the translator gets.
     commitItemEdit();
     const Document &document = model_->document();
     const QString original = fileName_.isEmpty() ? QStringLiteral("untitled.cmf") : QFileInfo(fileName_).fileName();
-    const ExportResult exported = xliff ? composeXliff(document, original) : composePo(document, QDateTime::currentDateTimeUtc());
+    const ExportResult exported =
+        xliff ? composeXliff(document, original, tag) : composePo(document, QDateTime::currentDateTimeUtc(), tag);
     if (!exported.ok()) {
         prompter_->applicationError(this, QStringLiteral("Nothing was exported."), exported.error);
         return;
