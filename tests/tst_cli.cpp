@@ -305,7 +305,7 @@ void TestCli::usage_data()
     QTest::newRow("save without OUT") << QStringList{"save", "a"} << 64 << QByteArray()
                                       << QByteArray("Usage:");
     QTest::newRow("export to an unknown format") << QStringList{"export", "a.cmf", "b.txt"} << 64 << QByteArray()
-                                                 << QByteArray("b.txt: the name must end in .xlf, .xliff or .po");
+                                                 << QByteArray("b.txt: the name must end in .xlf, .xliff, .po or .tmx");
     QTest::newRow("import without OUT") << QStringList{"import", "a", "b"} << 64 << QByteArray()
                                         << QByteArray("Usage: tessaro-cli import FILE IN OUT.cmf");
     QTest::newRow("export to a language that is none")

@@ -12,6 +12,7 @@
 #include "document/compare.h"
 #include "document/po.h"
 #include "document/text_import.h"
+#include "document/tmx.h"
 #include "document/xliff.h"
 #include "test_support.h"
 
@@ -154,6 +155,7 @@ private Q_SLOTS:
     void translateToolkitRoundTrips();
     void lconvertRoundTripOfXliff();
     void xliffIsValidAgainstTheStrictSchema();
+    void tmxHoldsEveryTranslation();
 
 private:
     QString path(const QString &name) const { return dir_->filePath(name); }
@@ -966,6 +968,33 @@ void TestExchange::xliffIsValidAgainstTheStrictSchema()
     const QByteArray err = process.readAllStandardError();
     QVERIFY2(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0, err);
     QCOMPARE(err, QByteArray(path("menu.xlf").toUtf8() + " validates\n"));
+}
+
+// A memory of the translations for any translation tool: translate-toolkit counts in it what we
+// do, and xmllint finds it well-formed.
+void TestExchange::tmxHoldsEveryTranslation()
+{
+    const QByteArray tmx = composeTmx(ExchangeFixture(), QStringLiteral("de")).data;
+    QVERIFY2(tmx.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<tmx version=\"1.4\">\n  <header "
+                            "creationtool=\"Tessaro\" creationtoolversion=\"" TESSARO_VERSION "\" segtype=\"phrase\" "
+                            "o-tmf=\"Tessaro\" adminlang=\"en\" srclang=\"en\" datatype=\"plaintext\">"),
+             tmx);
+    QVERIFY(tmx.contains("    <tu tuid=\"g2.i3\">\n      <prop type=\"x-group\">Media &quot;A\\B&quot;</prop>\n"
+                         "      <tuv xml:lang=\"en\"><seg>Say &quot;hi&quot;</seg></tuv>\n"
+                         "      <tuv xml:lang=\"de\"><seg>Sag \\&quot;hallo&quot;</seg></tuv>\n    </tu>\n"));
+    QVERIFY(tmx.contains("<seg>Breite  </seg>"));
+    QVERIFY(!tmx.contains("Speed"));  // not translated
+    REQUIRE_TOOL(xmllint, "xmllint");
+    WriteFile(path("menu.tmx"), tmx);
+    const ToolRun lint = RunTool(xmllint, {"--noout", "--nonet", path("menu.tmx")});
+    QVERIFY2(lint.status == 0 && lint.err.isEmpty(), lint.err);
+    REQUIRE_TOOL(pocount, "pocount");
+    const ToolRun count = RunTool(pocount, {"--csv", path("menu.tmx")});
+    QVERIFY2(count.status == 0, count.err);
+    const QList<QByteArray> fields = count.out.trimmed().split('\n').constLast().split(',');
+    QVERIFY2(fields.size() >= 9, count.out);
+    QCOMPARE(fields[1].trimmed(), QByteArray("5"));
+    QCOMPARE(fields[8].trimmed(), QByteArray("5"));
 }
 
 QTEST_GUILESS_MAIN(TestExchange)

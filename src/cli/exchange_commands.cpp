@@ -11,6 +11,7 @@
 #include "document/file_io.h"
 #include "document/po.h"
 #include "document/text_import.h"
+#include "document/tmx.h"
 #include "document/xliff.h"
 
 namespace {
@@ -37,7 +38,7 @@ QString located(const QString &path, std::size_t line, const QString &reason)
 
 int exportCommand(const QStringList &args)
 {
-    constexpr const char *synopsis = "export [--language CODE] FILE OUT.xlf|OUT.po";
+    constexpr const char *synopsis = "export [--language CODE] FILE OUT.xlf|OUT.po|OUT.tmx";
     QStringList paths = args;
     QString language;
     if (const qsizetype option = paths.indexOf(QStringLiteral("--language")); option >= 0) {
@@ -54,8 +55,9 @@ int exportCommand(const QStringList &args)
         return usage(synopsis);
     const QString suffix = QFileInfo(paths[1]).suffix().toLower();
     const bool xliff = suffix == u"xlf" || suffix == u"xliff";
-    if (!xliff && suffix != u"po" && suffix != u"pot") {
-        printError(QStringLiteral("%1: the name must end in .xlf, .xliff or .po to say the format").arg(paths[1]));
+    const bool tmx = suffix == u"tmx";
+    if (!xliff && !tmx && suffix != u"po" && suffix != u"pot") {
+        printError(QStringLiteral("%1: the name must end in .xlf, .xliff, .po or .tmx to say the format").arg(paths[1]));
         return usage(synopsis);
     }
     const Opened opened = openDocument(paths[0], true);
@@ -67,6 +69,7 @@ int exportCommand(const QStringList &args)
         language = kUnknownLanguage;
     }
     const ExportResult exported = xliff ? composeXliff(*opened.document, QFileInfo(paths[0]).fileName(), language)
+                                  : tmx ? composeTmx(*opened.document, language)
                                         : composePo(*opened.document, QDateTime::currentDateTimeUtc(), language);
     if (!exported.ok()) {
         printError(QStringLiteral("%1: %2").arg(paths[0], exported.error));

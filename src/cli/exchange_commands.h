@@ -2,8 +2,9 @@
 
 #include <QStringList>
 
-// tessaro-cli export [--language CODE] FILE OUT.xlf|OUT.po: the items of FILE for a translation
-// tool, as XLIFF 1.2 or gettext PO by OUT's extension, naming CODE (a language tag) as the
+// tessaro-cli export [--language CODE] FILE OUT.xlf|OUT.po|OUT.tmx: the items of FILE for a
+// translation tool, as XLIFF 1.2, gettext PO or a TMX 1.4b memory by OUT's extension, naming
+// CODE (a language tag) as the
 // custom texts' language; without it "und", with a warning. 0 success, 1 invalid data (or a
 // text the file cannot carry), 2 a file that cannot be read or written, 64 wrong usage.
 int exportCommand(const QStringList &args);

@@ -141,6 +141,27 @@ void appendLatin1AsUtf8(std::string &out, std::string_view text)
     }
 }
 
+void appendXmlEscapedUtf8(std::string &out, std::string_view utf8)
+{
+    for (const char c : utf8) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        case '\'': out += "&apos;"; break;
+        default: out += c;
+        }
+    }
+}
+
+void appendXmlEscaped(std::string &out, std::string_view menuText)
+{
+    std::string utf8;
+    appendLatin1AsUtf8(utf8, menuText);
+    appendXmlEscapedUtf8(out, utf8);
+}
+
 namespace {
 
 // The length of the UTF-8 sequence at the front of `text`, 0 when it is not one: overlong

@@ -62,6 +62,10 @@ QString groupOfComment(const QString &comment);
 
 // A menu text for a UTF-8 file: each byte is its Latin-1 character, as the window shows it.
 void appendLatin1AsUtf8(std::string &out, std::string_view text);
+// XML text and attribute values with the five characters XML reserves escaped, from UTF-8 or
+// from a menu text; a menu text holds no byte below 0x20 (findUnexportableText keeps them out).
+void appendXmlEscapedUtf8(std::string &out, std::string_view utf8);
+void appendXmlEscaped(std::string &out, std::string_view menuText);
 
 // How a translator's file marks a unit's translation.
 enum class UnitMark {

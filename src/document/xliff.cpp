@@ -12,29 +12,6 @@ namespace {
 
 const QString kXliffNamespace = QStringLiteral("urn:oasis:names:tc:xliff:document:1.2");
 
-// Text and attribute values with the five characters XML reserves escaped; a menu text holds
-// no byte below 0x20 (findUnexportableText keeps them out).
-void appendEscapedUtf8(std::string &out, std::string_view utf8)
-{
-    for (const char c : utf8) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        case '\'': out += "&apos;"; break;
-        default: out += c;
-        }
-    }
-}
-
-void appendEscaped(std::string &out, std::string_view menuText)
-{
-    std::string utf8;
-    appendLatin1AsUtf8(utf8, menuText);
-    appendEscapedUtf8(out, utf8);
-}
-
 // Written by hand rather than with QXmlStreamWriter, which takes ten times as long for a large
 // menu; the escaping above is all that plain texts need.
 void appendUnit(std::string &out, const ExchangeItem &each)
@@ -44,7 +21,7 @@ void appendUnit(std::string &out, const ExchangeItem &each)
     out += "        <trans-unit id=\"";
     out += each.id;
     out += "\" resname=\"";
-    appendEscaped(out, item.englishText());
+    appendXmlEscaped(out, item.englishText());
     // Every character the cutter takes is one byte on it; tools that count "byte" count the
     // bytes of UTF-8, two for an umlaut.
     out += "\" maxwidth=\"" + limit + "\" size-unit=\"char\"";
@@ -57,11 +34,11 @@ void appendUnit(std::string &out, const ExchangeItem &each)
     if (item.isTranslated())
         out += " approved=\"yes\"";
     out += ">\n          <source>";
-    appendEscaped(out, item.englishText());
+    appendXmlEscaped(out, item.englishText());
     out += "</source>\n";
     if (item.isTranslated()) {
         out += "          <target state=\"translated\">";
-        appendEscaped(out, item.textToSend());
+        appendXmlEscaped(out, item.textToSend());
         out += "</target>\n";
     }
     // The limit once more where tools that drop maxwidth (lconvert, xliff2po) still show it.
@@ -288,13 +265,13 @@ ExportResult composeXliff(const Document &document, const QString &originalName,
     out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
            "<xliff xmlns=\"urn:oasis:names:tc:xliff:document:1.2\" version=\"1.2\">\n"
            "  <file original=\"";
-    appendEscapedUtf8(out, originalName.toStdString());
+    appendXmlEscapedUtf8(out, originalName.toStdString());
     out += "\" source-language=\"en\"";
     if (language != kUnknownLanguage && isLanguageTag(language))
         out += " target-language=\"" + language.toStdString() + '"';
     out += " datatype=\"plaintext\">\n"
            "    <header>\n      <note>Revision: ";
-    appendEscaped(out, document.rootText());
+    appendXmlEscaped(out, document.rootText());
     out += "</note>\n    </header>\n    <body>\n";
     const std::vector<ExchangeItem> items = exchangeItems(document);
     std::size_t next = 0;
@@ -302,7 +279,7 @@ ExportResult composeXliff(const Document &document, const QString &originalName,
         out += "      <group id=\"g";
         out += std::to_string(group + 1);
         out += "\" resname=\"";
-        appendEscaped(out, document.groupAt(document.groupNode(group))->name());
+        appendXmlEscaped(out, document.groupAt(document.groupNode(group))->name());
         out += "\">\n";
         for (int item = 0; item < document.itemsInGroup(group); ++item)
             appendUnit(out, items[next++]);
