@@ -52,7 +52,8 @@ fuzz: setup
 		-artifact_prefix=$(FUZZ_BUILD)/ $(FUZZ_BUILD)/corpus fuzz/corpus
 	@$(FUZZ_BUILD)/bin/fuzz_cutter_replies -max_total_time=$(FUZZ_SECONDS) -max_len=65536 \
 		-artifact_prefix=$(FUZZ_BUILD)/ $(FUZZ_BUILD)/corpus-replies fuzz/corpus-replies
-	@$(FUZZ_BUILD)/bin/fuzz_exchange_files -max_total_time=$(FUZZ_SECONDS) -max_len=65536 \
+	@# Files of a few MB, so that nesting 300,000 deep can be reached.
+	@$(FUZZ_BUILD)/bin/fuzz_exchange_files -max_total_time=$(FUZZ_SECONDS) -max_len=4194304 \
 		-artifact_prefix=$(FUZZ_BUILD)/ $(FUZZ_BUILD)/corpus-exchange fuzz/corpus-exchange
 
 # Built as Debian builds its packages: with the flags of dpkg-buildflags (hardening included)

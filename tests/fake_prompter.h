@@ -20,6 +20,8 @@ public:
         std::deque<int> choices;     // for questions with answers of their own; Cancel by default
         QStringList comparisons;     // headings and lines of the Compare dialogs shown
         std::deque<QString> paths;   // for file dialogs; empty = cancelled
+        std::deque<QString> fieldAnswers;  // for the field of a save dialog
+        QStringList fieldsShown;           // each field's label and the value it showed
         QStringList details;   // what the error boxes add
         QStringList messageDetails;  // what message boxes show behind "Show Details..."
         std::optional<ProgramOptions> options;  // what the Options dialog returns
@@ -75,6 +77,23 @@ public:
     }
     QString openFileName(QWidget *, const FileDialog &dialog) override { return nextPath(dialog); }
     QString saveFileName(QWidget *, const FileDialog &dialog) override { return nextPath(dialog); }
+    // The field is answered with `fieldAnswers` in turn (its shown value when none is left) and
+    // the answer checked as the real dialog does: one that fails is logged and the dialog cancelled.
+    QString saveFileNameWithField(QWidget *, const FileDialog &dialog, TextField &field) override
+    {
+        log_.fieldsShown << field.label + field.value;
+        QString answer = field.value;
+        if (!log_.fieldAnswers.empty()) {
+            answer = log_.fieldAnswers.front();
+            log_.fieldAnswers.pop_front();
+        }
+        if (const QString why = field.check ? field.check(answer) : QString(); !why.isEmpty()) {
+            log_.messages << QStringLiteral("Warning: ") + why;
+            return {};
+        }
+        field.value = answer;
+        return nextPath(dialog);
+    }
     std::optional<PortChoice> configurePort(QWidget *, const PortChoice &, const std::function<bool()> &usbPresent,
                                             bool) override
     {

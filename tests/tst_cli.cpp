@@ -207,7 +207,7 @@ void TestCli::exportThenImportChangesNothing()
     QCOMPARE(RunCli({"save", kWorkedExamplePath, path("saved.cmf")}).status, 0);
     for (const char *name : {"menu.xlf", "menu.po"}) {
         const QString exported = path(QString::fromLatin1(name));
-        Run run = RunCli({"export", kWorkedExamplePath, exported});
+        Run run = RunCli({"export", "--language", "de", kWorkedExamplePath, exported});
         QCOMPARE(run.status, 0);
         QVERIFY(run.out.isEmpty() && run.err.isEmpty());
         run = RunCli({"import", kWorkedExamplePath, exported, path("out.cmf")});
@@ -223,8 +223,13 @@ void TestCli::exportThenImportChangesNothing()
 
 void TestCli::importSavesTheAcceptedTextsAndListsTheRefused()
 {
-    QCOMPARE(RunCli({"export", kWorkedExamplePath, path("menu.po")}).status, 0);
+    // Without a language the file says "und", and the tool says so.
+    const Run exported = RunCli({"export", kWorkedExamplePath, path("menu.po")});
+    QCOMPARE(exported.status, 0);
+    QCOMPARE(exported.err, "warning: no --language given: " + path("menu.po").toLocal8Bit() +
+                               " names the custom texts' language \"und\" (not known)\n");
     const QByteArray po = ReadFile(path("menu.po"));
+    QVERIFY(po.contains("\"Language: und\\n\""));
     QVERIFY(po.contains("msgstr \"Druck\"") && po.contains("msgstr \"Versatz\""));
     WriteFile(path("edited.po"), QByteArray(po)
                                      .replace("msgstr \"Druck\"", "msgstr \"Anpressdruck in g\"")
@@ -232,24 +237,32 @@ void TestCli::importSavesTheAcceptedTextsAndListsTheRefused()
     const Run run = RunCli({"import", kWorkedExamplePath, path("edited.po"), path("out.cmf")});
     QCOMPARE(run.status, 1);
     QCOMPARE(run.out, QByteArray("1 text imported, 1 refused: 1 too long\n"));
-    QCOMPARE(run.err, path("edited.po").toLocal8Bit() + ":14: g1.i1: too long (17 bytes, at most 16)\n");
+    QCOMPARE(run.err, path("edited.po").toLocal8Bit() + ":15: g1.i1 (Tool: \"Pressure\"): too long (17 bytes, at most 16)\n");
     const QByteArray out = ReadFile(path("out.cmf"));
     QVERIFY2(out.contains("  8 \"Abstand\"\r\n") && out.contains(" 16 \"Druck\"\r\n"), out);
     QCOMPARE(RunCli({"diff", kWorkedExamplePath, path("out.cmf")}).out,
-             QByteArray("text changed: \"Tool\" item 2 \"Offset\" \"Versatz\" -> \"Abstand\"\n"));
+             QByteArray("text changed: group \"Tool\", item 2 (\"Offset\") \"Versatz\" -> \"Abstand\"\n"));
 }
 
 void TestCli::unreadableImportWritesNothing()
 {
-    QCOMPARE(RunCli({"export", kWorkedExamplePath, path("menu.xlf")}).status, 0);
+    QCOMPARE(RunCli({"export", "--language", "de", kWorkedExamplePath, path("menu.xlf")}).status, 0);
     const QByteArray xliff = ReadFile(path("menu.xlf"));
     WriteFile(path("broken.xlf"), QByteArray(xliff).replace("Versatz</target>", "Abstand</targett>"));
     WriteFile(path("out.cmf"), "precious");
+    // Import has statuses of its own: 2 when nothing could be read, OUT then untouched.
     Run run = RunCli({"import", kWorkedExamplePath, path("broken.xlf"), path("out.cmf")});
-    QCOMPARE(run.status, 1);
+    QCOMPARE(run.status, 2);
     QVERIFY(run.out.isEmpty());
-    QVERIFY2(run.err.startsWith(path("broken.xlf").toLocal8Bit() + ":15: Opening and ending tag mismatch.\n"),
+    const QByteArray line = QByteArray::number(xliff.left(xliff.indexOf("Versatz</target>")).count('\n') + 1);
+    QVERIFY2(run.err.startsWith(path("broken.xlf").toLocal8Bit() + ":" + line + ": Opening and ending tag mismatch.\n"),
              run.err.constData());
+    QCOMPARE(ReadFile(path("out.cmf")), QByteArray("precious"));
+
+    run = RunCli({"import", kWorkedExamplePath, "/dev/null", path("out.cmf")});
+    QCOMPARE(run.status, 2);
+    QCOMPARE(run.err, QByteArray("/dev/null: the file holds no text to import\nNothing imported; ") +
+                          path("out.cmf").toLocal8Bit() + " is not written.\n");
     QCOMPARE(ReadFile(path("out.cmf")), QByteArray("precious"));
 
     run = RunCli({"import", kWorkedExamplePath, path("missing.po"), path("never.cmf")});
@@ -264,7 +277,7 @@ void TestCli::diffPrintsOneLinePerDifference()
     Run run = RunCli({"diff", kWorkedExamplePath, path("new.cmf")});
     QCOMPARE(run.status, 1);
     QCOMPARE(run.out, QByteArray("revision changed: \"MD100\" -> \"MD110\"\n"
-                                 "length changed: \"Media\" item 1 \"Width\" 12 -> 10\n"));
+                                 "length changed: group \"Media\", item 1 (\"Width\") 12 -> 10\n"));
     run = RunCli({"diff", kWorkedExamplePath, path("missing.cmf")});
     QCOMPARE(run.status, 2);
     QVERIFY(run.out.isEmpty() && run.err.contains("missing.cmf"));
@@ -292,9 +305,14 @@ void TestCli::usage_data()
     QTest::newRow("save without OUT") << QStringList{"save", "a"} << 64 << QByteArray()
                                       << QByteArray("Usage:");
     QTest::newRow("export to an unknown format") << QStringList{"export", "a.cmf", "b.txt"} << 64 << QByteArray()
-                                                 << QByteArray("b.txt: the name must end in .xlf, .xliff or .po");
+                                                 << QByteArray("b.txt: the name must end in .xlf, .xliff, .po or .tmx");
     QTest::newRow("import without OUT") << QStringList{"import", "a", "b"} << 64 << QByteArray()
                                         << QByteArray("Usage: tessaro-cli import FILE IN OUT.cmf");
+    QTest::newRow("export to a language that is none")
+        << QStringList{"export", "--language", "Deutsch", "a.cmf", "b.po"} << 64 << QByteArray()
+        << QByteArray("--language Deutsch: not a language tag such as de, fr-CA or pt-BR");
+    QTest::newRow("export with --language and no code") << QStringList{"export", "a.cmf", "b.po", "--language"} << 64
+                                                         << QByteArray() << QByteArray("Usage: tessaro-cli export");
     QTest::newRow("diff of one file") << QStringList{"diff", "a"} << 64 << QByteArray() << QByteArray("Usage:");
     QTest::newRow("cutfile with three paths") << QStringList{"cutfile", "a", "b", "c"} << 64
                                               << QByteArray() << QByteArray("Usage:");

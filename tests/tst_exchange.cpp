@@ -5,12 +5,14 @@
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "document/compare.h"
 #include "document/po.h"
 #include "document/text_import.h"
+#include "document/tmx.h"
 #include "document/xliff.h"
 #include "test_support.h"
 
@@ -60,6 +62,19 @@ void Apply(Document &document, const ImportPlan &plan)
 {
     for (const ImportedText &each : plan.accepted)
         document.itemAt(each.node)->setNewText(each.text);
+}
+
+// The texts every item would be written with once `file` is imported, or the one line that says
+// why the file was not taken whole.
+QList<QByteArray> TextsAfterImport(Document document, const QByteArray &file)
+{
+    const ImportPlan plan = planImport(document, file);
+    if (plan.problem)
+        return {"problem: " + QByteArray::fromStdString(plan.problem->reason)};
+    if (!plan.refused.empty())
+        return {"refused: " + describeRefusal(plan.refused[0]).toUtf8()};
+    Apply(document, plan);
+    return TextsToSend(document);
 }
 
 // A program of a translator's tool chain; empty when it is not installed.
@@ -117,7 +132,16 @@ private Q_SLOTS:
     void unreadableFilesChangeNothing_data();
     void unreadableFilesChangeNothing();
     void poReaderFollowsGettext();
+    void entityReferencesAreRefused_data();
+    void entityReferencesAreRefused();
+    void otherEncodingsReadAsUtf8_data();
+    void otherEncodingsReadAsUtf8();
+    void placeholderCharsetIsReadAsUtf8();
+    void textsFollowTheirItems_data();
+    void textsFollowTheirItems();
+    void unitsWithoutIdsAreFoundByEnglishText();
     void controlBytesAreNotExported();
+    void languageIsDeclared();
     void compare_data();
     void compare();
 
@@ -126,7 +150,12 @@ private Q_SLOTS:
     void lconvertReadsOurFilesWithoutWarnings();
     void poEditedByMsgfilterComesBack();
     void poRewrittenByLconvertComesBack();
-    void translateToolkitReadsOurFiles();
+    void translateToolkitCountsAsWeDo();
+    void translateToolkitRoundTrips_data();
+    void translateToolkitRoundTrips();
+    void lconvertRoundTripOfXliff();
+    void xliffIsValidAgainstTheStrictSchema();
+    void tmxHoldsEveryTranslation();
 
 private:
     QString path(const QString &name) const { return dir_->filePath(name); }
@@ -151,7 +180,7 @@ void TestExchange::exportThenImportChangesNothing()
     QVERIFY(plan.accepted.empty());
     QVERIFY(plan.refused.empty());
     // Every unit that carries a translation found its item's text in place.
-    QCOMPARE(plan.unchanged, xliff ? 6 : 5);
+    QCOMPARE(plan.unchanged, 5);
     Apply(document, plan);
     QCOMPARE(TextsToSend(document), before);
     QCOMPARE(importSummary(plan), QStringLiteral("0 texts imported."));
@@ -164,13 +193,22 @@ void TestExchange::xliffCarriesLimitsAndStates()
     QVERIFY(xliff.contains("<file original=\"menu.cmf\" source-language=\"en\" datatype=\"plaintext\">"));
     QVERIFY(xliff.contains("<note>Revision: MD100</note>"));
     QVERIFY(xliff.contains("<group id=\"g2\" resname=\"Media &quot;A\\B&quot;\">"));
-    QVERIFY(xliff.contains("<trans-unit id=\"g1.i2\" resname=\"Offset\" maxwidth=\"8\" size-unit=\"byte\" "
-                           "xml:space=\"preserve\">\n"
+    // A translated unit is approved with its target; an untranslated one has no target at all.
+    QVERIFY(xliff.contains("<trans-unit id=\"g1.i2\" resname=\"Offset\" maxwidth=\"8\" size-unit=\"char\" "
+                           "xml:space=\"preserve\" approved=\"yes\">\n"
                            "          <source>Offset</source>\n"
-                           "          <target state=\"translated\">Versatz</target>"));
-    QVERIFY(xliff.contains("<target state=\"needs-translation\">Speed</target>"));
-    QVERIFY(xliff.contains("<trans-unit id=\"g1.i4\" resname=\"\" maxwidth=\"0\" size-unit=\"byte\" "
-                           "xml:space=\"preserve\" translate=\"no\">"));
+                           "          <target state=\"translated\">Versatz</target>\n"
+                           "          <note from=\"developer\">At most 8 characters, Latin-1.</note>\n"
+                           "        </trans-unit>"));
+    QVERIFY(xliff.contains("<trans-unit id=\"g1.i3\" resname=\"Speed\" maxwidth=\"10\" size-unit=\"char\" "
+                           "xml:space=\"preserve\">\n"
+                           "          <source>Speed</source>\n"
+                           "          <note from=\"developer\">At most 10 characters, Latin-1.</note>\n"
+                           "        </trans-unit>"));
+    QVERIFY(xliff.contains("<trans-unit id=\"g1.i4\" resname=\"\" maxwidth=\"0\" size-unit=\"char\" "
+                           "xml:space=\"preserve\" translate=\"no\">\n"
+                           "          <source></source>\n"
+                           "        </trans-unit>"));
     QVERIFY(xliff.contains("<target state=\"translated\">Breite  </target>"));
     QVERIFY(xliff.contains("<target state=\"translated\">Gr\xC3\xB6\xC3\x9F" "e</target>"));
 }
@@ -189,10 +227,13 @@ void TestExchange::poIsTheAgreedText()
                         "\"Content-Type: text/plain; charset=UTF-8\\n\"\n"
                         "\"Content-Transfer-Encoding: 8bit\\n\"\n\n"
                         "#. Group: Tool. At most 16 bytes on the cutter's display.\n"
+                        "#, max-length:16\n"
                         "msgctxt \"g1.i1\"\nmsgid \"Pressure\"\nmsgstr \"Druck\"\n\n"
                         "#. Group: Tool. At most 8 bytes on the cutter's display.\n"
+                        "#, max-length:8\n"
                         "msgctxt \"g1.i2\"\nmsgid \"Offset\"\nmsgstr \"Versatz\"\n\n"
                         "#. Group: Media. At most 12 bytes on the cutter's display.\n"
+                        "#, max-length:12\n"
                         "msgctxt \"g2.i1\"\nmsgid \"Width\"\nmsgstr \"Breite\"\n\n"));
     // Quotes and backslashes are escaped, Latin-1 bytes are UTF-8, the untranslated item has an
     // empty msgstr and the item without room is left out.
@@ -214,11 +255,22 @@ void TestExchange::importTakesEditedTexts_data()
 
     // Speed is node 4: Tool 1, Pressure 2, Offset 3.
     QTest::newRow("XLIFF, a first translation")
-        << true << QByteArray("<target state=\"needs-translation\">Speed</target>")
-        << QByteArray("<target state=\"translated\">Tempo</target>") << 4 << QByteArray("Tempo");
+        << true << QByteArray("<source>Speed</source>")
+        << QByteArray("<source>Speed</source><target state=\"translated\">Tempo</target>") << 4 << QByteArray("Tempo");
     QTest::newRow("XLIFF, a target without state")
-        << true << QByteArray("<target state=\"needs-translation\">Speed</target>")
-        << QByteArray("<target>Schnell</target>") << 4 << QByteArray("Schnell");
+        << true << QByteArray("<source>Speed</source>") << QByteArray("<source>Speed</source><target>Schnell</target>")
+        << 4 << QByteArray("Schnell");
+    QTest::newRow("XLIFF, inline elements give their text")
+        << true << QByteArray(">Druck<") << QByteArray("><g id=\"1\">Dr<mrk mtype=\"x\">u</mrk></g>ck!<") << 2
+        << QByteArray("Druck!");
+    QTest::newRow("XLIFF, inline elements 64 levels deep")
+        << true << QByteArray(">Druck<") << ">" + QByteArray("<g>").repeated(58) + "Kraft" + QByteArray("</g>").repeated(58) + "<"
+        << 2 << QByteArray("Kraft");
+    QTest::newRow("PO, decomposed as macOS writes it")
+        << false << QByteArray("msgstr \"Druck\"") << QByteArray("msgstr \"Sta\xCC\x88rke\"") << 2
+        << QByteArray("St\xE4rke");
+    QTest::newRow("XLIFF, decomposed as macOS writes it")
+        << true << QByteArray(">Druck<") << QByteArray(">Sta&#x308;rke<") << 2 << QByteArray("St\xE4rke");
     QTest::newRow("XLIFF, Latin-1 and an entity") << true << QByteArray(">Druck<")
                                                   << QByteArray(">Dr&#252;ck &amp; &lt;<") << 2
                                                   << QByteArray("Dr\xFC" "ck & <");
@@ -262,51 +314,83 @@ void TestExchange::refusals_data()
     QTest::addColumn<QString>("summary");
 
     const QString tooLong = QStringLiteral("1 too long");
+    const QString control = QStringLiteral("1 with a tab, line break or control character");
     QTest::newRow("XLIFF, one byte too long") << true << QByteArray(">Versatz<") << QByteArray(">Versatz!!<")
-                                              << QStringLiteral("g1.i2: too long (9 bytes, at most 8)") << tooLong;
+                                              << QStringLiteral("g1.i2 (Tool: \"Offset\"): too long (9 bytes, at most 8)")
+                                              << tooLong;
     QTest::newRow("PO, one byte too long") << false << QByteArray("\"Versatz\"") << QByteArray("\"Versatz!!\"")
-                                           << QStringLiteral("g1.i2: too long (9 bytes, at most 8)") << tooLong;
+                                           << QStringLiteral("g1.i2 (Tool: \"Offset\"): too long (9 bytes, at most 8)")
+                                           << tooLong;
     QTest::newRow("PO, a Latin-1 letter counts one byte, not two")
         << false << QByteArray("\"Versatz\"") << QByteArray("\"Vers\xC3\xA4tzen\"")
-        << QStringLiteral("g1.i2: too long (9 bytes, at most 8)") << tooLong;
+        << QStringLiteral("g1.i2 (Tool: \"Offset\"): too long (9 bytes, at most 8)") << tooLong;
     QTest::newRow("XLIFF, '>'") << true << QByteArray(">Druck<") << QByteArray(">Dr&gt;ck<")
-                                << QStringLiteral("g1.i1: with '>' (\"Dr>ck\")") << QStringLiteral("1 with '>'");
+                                << QStringLiteral("g1.i1 (Tool: \"Pressure\"): with '>' (\"Dr>ck\")")
+                                << QStringLiteral("1 with '>'");
     QTest::newRow("PO, '>'") << false << QByteArray("\"Druck\"") << QByteArray("\"Dr>ck\"")
-                             << QStringLiteral("g1.i1: with '>' (\"Dr>ck\")") << QStringLiteral("1 with '>'");
+                             << QStringLiteral("g1.i1 (Tool: \"Pressure\"): with '>' (\"Dr>ck\")")
+                             << QStringLiteral("1 with '>'");
     QTest::newRow("PO, the euro sign") << false << QByteArray("\"Druck\"") << QByteArray("\"Druck \xE2\x82\xAC\"")
-                                       << QStringLiteral("g1.i1: with a character outside Latin-1 (U+20AC)")
+                                       << QStringLiteral("g1.i1 (Tool: \"Pressure\"): with a character outside "
+                                                         "Latin-1 (U+20AC)")
                                        << QStringLiteral("1 with a character outside Latin-1");
     QTest::newRow("XLIFF, a tab") << true << QByteArray(">Druck<") << QByteArray(">Dr&#9;ck<")
-                                  << QStringLiteral("g1.i1: with a character outside Latin-1 (U+0009)")
-                                  << QStringLiteral("1 with a character outside Latin-1");
+                                  << QStringLiteral("g1.i1 (Tool: \"Pressure\"): with a tab (the cutter's texts hold none)")
+                                  << control;
+    QTest::newRow("XLIFF, a line break") << true << QByteArray(">Druck<") << QByteArray(">Dr\nck<")
+                                         << QStringLiteral("g1.i1 (Tool: \"Pressure\"): with a line break (the "
+                                                           "cutter's texts hold none)")
+                                         << control;
+    QTest::newRow("PO, a line break") << false << QByteArray("\"Druck\"") << QByteArray("\"Dr\\nck\"")
+                                      << QStringLiteral("g1.i1 (Tool: \"Pressure\"): with a line break (the "
+                                                        "cutter's texts hold none)")
+                                      << control;
+    QTest::newRow("PO, a bell") << false << QByteArray("\"Druck\"") << QByteArray("\"Dr\\ack\"")
+                                << QStringLiteral("g1.i1 (Tool: \"Pressure\"): with the control character U+0007 "
+                                                  "(the cutter's texts hold none)")
+                                << control;
     QTest::newRow("XLIFF, another revision")
         << true << QByteArray("<source>Pressure</source>\n          <target state=\"translated\">Druck")
         << QByteArray("<source>Force</source>\n          <target state=\"translated\">Kraft")
-        << QStringLiteral("g1.i1: of another English text (the file has \"Force\")")
+        << QStringLiteral("g1.i1 (Tool: \"Pressure\"): of another English text (the file has \"Force\")")
         << QStringLiteral("1 of another English text");
     QTest::newRow("PO, another revision") << false << QByteArray("msgid \"Pressure\"\nmsgstr \"Druck\"")
                                           << QByteArray("msgid \"Force\"\nmsgstr \"Kraft\"")
-                                          << QStringLiteral("g1.i1: of another English text (the file has \"Force\")")
+                                          << QStringLiteral("g1.i1 (Tool: \"Pressure\"): of another English text "
+                                                            "(the file has \"Force\")")
                                           << QStringLiteral("1 of another English text");
     QTest::newRow("PO, fuzzy") << false << QByteArray("msgctxt \"g1.i1\"\nmsgid \"Pressure\"\nmsgstr \"Druck\"")
                                << QByteArray("#, fuzzy\nmsgctxt \"g1.i1\"\nmsgid \"Pressure\"\nmsgstr \"Kraft\"")
-                               << QStringLiteral("g1.i1: not marked as translated")
-                               << QStringLiteral("1 not marked as translated");
+                               << QStringLiteral("g1.i1 (Tool: \"Pressure\"): marked fuzzy")
+                               << QStringLiteral("1 marked fuzzy");
+    QTest::newRow("PO, fuzzy as a sticky flag of gettext 0.22")
+        << false << QByteArray("msgctxt \"g1.i1\"\nmsgid \"Pressure\"\nmsgstr \"Druck\"")
+        << QByteArray("#= fuzzy\nmsgctxt \"g1.i1\"\nmsgid \"Pressure\"\nmsgstr \"Kraft\"")
+        << QStringLiteral("g1.i1 (Tool: \"Pressure\"): marked fuzzy") << QStringLiteral("1 marked fuzzy");
     QTest::newRow("XLIFF, still to be reviewed")
         << true << QByteArray("state=\"translated\">Druck") << QByteArray("state=\"needs-review-translation\">Kraft")
-        << QStringLiteral("g1.i1: not marked as translated") << QStringLiteral("1 not marked as translated");
-    QTest::newRow("PO, an id no item has") << false << QByteArray("msgctxt \"g1.i1\"") << QByteArray("msgctxt \"g9.i1\"")
-                                           << QStringLiteral("g9.i1: with an id no item has")
-                                           << QStringLiteral("1 with an id no item has");
-    QTest::newRow("PO, an id with a sign") << false << QByteArray("msgctxt \"g1.i2\"") << QByteArray("msgctxt \"g1.i-1\"")
-                                           << QStringLiteral("g1.i-1: with an id no item has")
-                                           << QStringLiteral("1 with an id no item has");
-    QTest::newRow("XLIFF, a group with a sign") << true << QByteArray("id=\"g1.i1\"") << QByteArray("id=\"g+1.i1\"")
-                                                << QStringLiteral("g+1.i1: with an id no item has")
-                                                << QStringLiteral("1 with an id no item has");
-    QTest::newRow("XLIFF, an id given twice") << true << QByteArray("id=\"g1.i2\"") << QByteArray("id=\"g1.i1\"")
-                                              << QStringLiteral("g1.i1: given twice")
-                                              << QStringLiteral("1 given twice");
+        << QStringLiteral("g1.i1 (Tool: \"Pressure\"): not marked as translated (state \"needs-review-translation\")")
+        << QStringLiteral("1 not marked as translated");
+    QTest::newRow("PO, an id and an English text no item has")
+        << false << QByteArray("msgctxt \"g1.i1\"\nmsgid \"Pressure\"") << QByteArray("msgctxt \"g9.i1\"\nmsgid \"Force\"")
+        << QStringLiteral("g9.i1 (Tool: \"Force\"): with an id no item has") << QStringLiteral("1 with an id no item has");
+    QTest::newRow("PO, no id and an English text no item has")
+        << false << QByteArray("msgctxt \"g1.i2\"\nmsgid \"Offset\"") << QByteArray("msgid \"Shift\"")
+        << QStringLiteral("(no id) (Tool: \"Shift\"): with an English text no item has")
+        << QStringLiteral("1 with an English text no item has");
+    QTest::newRow("XLIFF, a group with a sign and an unknown text")
+        << true << QByteArray("id=\"g1.i1\" resname=\"Pressure\" maxwidth=\"16\" size-unit=\"char\" xml:space=\"preserve\" "
+                              "approved=\"yes\">\n          <source>Pressure")
+        << QByteArray("id=\"g+1.i1\" resname=\"Pressure\" maxwidth=\"16\" size-unit=\"char\" xml:space=\"preserve\" "
+                      "approved=\"yes\">\n          <source>Force")
+        << QStringLiteral("g+1.i1 (Tool: \"Force\"): with an English text no item has")
+        << QStringLiteral("1 with an English text no item has");
+    QTest::newRow("XLIFF, a unit given twice")
+        << true << QByteArray("id=\"g1.i2\" resname=\"Offset\" maxwidth=\"8\" size-unit=\"char\" xml:space=\"preserve\" "
+                              "approved=\"yes\">\n          <source>Offset</source>\n          <target state=\"translated\">Versatz")
+        << QByteArray("id=\"g1.i1\" resname=\"Pressure\" maxwidth=\"8\" size-unit=\"char\" xml:space=\"preserve\" "
+                      "approved=\"yes\">\n          <source>Pressure</source>\n          <target state=\"translated\">Kraft")
+        << QStringLiteral("g1.i1 (Tool: \"Pressure\"): given twice") << QStringLiteral("1 given twice");
 }
 
 void TestExchange::refusals()
@@ -351,16 +435,64 @@ void TestExchange::unreadableFilesChangeNothing_data()
                       "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">\n]>\n") + xliff.mid(xliff.indexOf("<xliff"))
         << QStringLiteral("5: the DOCTYPE declares entities, which an XLIFF file does not need");
     QTest::newRow("PO with an unclosed string") << QByteArray(po).replace("msgstr \"Druck\"", "msgstr \"Druck")
-                                                << QStringLiteral("16: a string must be in double quotes");
+                                                << QStringLiteral("17: a string must be in double quotes");
     QTest::newRow("PO with a bad keyword") << QByteArray(po).replace("msgstr \"Druck\"", "msgstring \"Druck\"")
-                                           << QStringLiteral("16: \"msgstring\" is not a PO keyword");
+                                           << QStringLiteral("17: \"msgstring\" is not a PO keyword");
     QTest::newRow("PO with plural forms")
         << QByteArray(po).replace("msgstr \"Druck\"", "msgid_plural \"Pressures\"\nmsgstr[0] \"Druck\"")
-        << QStringLiteral("14: plural forms have no place in menu texts");
+        << QStringLiteral("15: plural forms have no place in menu texts");
     QTest::newRow("a custom menu file") << WorkedExampleFile()
                                         << QStringLiteral("1: \"2\" is not a PO keyword");
     QTest::newRow("PO in an unknown charset") << QByteArray(po).replace("charset=UTF-8", "charset=KLINGON")
                                               << QStringLiteral("2: the charset \"KLINGON\" is not known");
+
+    // Nesting deep enough to overflow the stack of a reader that recurses.
+    const auto lineOf = [](const QByteArray &file, const QByteArray &text) {
+        return file.left(file.indexOf(text)).count('\n') + 1;
+    };
+    const auto nested = [](const char *open, const char *close, int depth, const QByteArray &inside) {
+        return QByteArray(open).repeated(depth) + inside + QByteArray(close).repeated(depth);
+    };
+    const QString tooDeep = QStringLiteral("%1: nested too deeply");
+    QTest::newRow("100,000 <g> in a target")
+        << QByteArray(xliff).replace(">Druck<", ">" + nested("<g>", "</g>", 100'000, "Druck") + "<")
+        << tooDeep.arg(lineOf(xliff, ">Druck<"));
+    QTest::newRow("300,000 groups")
+        << QByteArray(xliff).replace("<body>\n", "<body>\n" + nested("<group>", "</group>", 300'000, "\n"))
+        << tooDeep.arg(lineOf(xliff, "<body>") + 1);
+    // xliff, file, body, group, trans-unit and target are 6 levels; 58 <g> make 64.
+    QTest::newRow("one level too many")
+        << QByteArray(xliff).replace(">Druck<", ">" + nested("<g>", "</g>", 59, "Druck") + "<")
+        << tooDeep.arg(lineOf(xliff, ">Druck<"));
+    QTest::newRow("an entity no DTD defines") << QByteArray(xliff).replace(">Versatz<", ">Vers&eacute;tz<")
+                                              << QStringLiteral("%1: Entity 'eacute' not declared.")
+                                                     .arg(lineOf(xliff, ">Versatz<"));
+
+    // A wrong byte is found where it stands, not where the decoder was at the time.
+    const QByteArray badXliff = QByteArray(xliff).replace(">Breite  <", ">Breite \xFC<");
+    QTest::newRow("XLIFF, not UTF-8") << badXliff
+                                      << QStringLiteral("%1: not UTF-8 at byte %2")
+                                             .arg(lineOf(badXliff, "\xFC"))
+                                             .arg(badXliff.indexOf('\xFC') + 1);
+    const QByteArray badPo = QByteArray(po).replace("msgstr \"Breite  \"", "msgstr \"Breite \xFC\"");
+    QTest::newRow("PO, not UTF-8") << badPo
+                                   << QStringLiteral("%1: not UTF-8 at byte %2")
+                                          .arg(lineOf(badPo, "\xFC"))
+                                          .arg(badPo.indexOf('\xFC') + 1);
+    QTest::newRow("PO, not UTF-8 by an escape")
+        << QByteArray(po).replace("msgstr \"Breite  \"", "msgstr \"Breite \\xfc\"")
+        << QStringLiteral("%1: the entry's text is not UTF-8").arg(lineOf(po, "msgctxt \"g2.i1\""));
+    QTest::newRow("UTF-16 cut in the middle of a character")
+        << QByteArray("\xFF\xFE<\0x\0m\0l", 9) << QStringLiteral("0: the file begins as UTF-16LE but does not go on as it");
+    QTest::newRow("UTF-16 with half a surrogate pair")
+        << QByteArray("\xFF\xFE<\0\x00\xD8>\0", 8) << QStringLiteral("0: the file begins as UTF-16LE but does not go on as it");
+
+    // Nothing to import is not a success.
+    const QString empty = QStringLiteral("0: the file holds no text to import");
+    QTest::newRow("an empty file") << QByteArray() << empty;
+    QTest::newRow("PO with only its header") << po.left(po.indexOf("#. Group")) << empty;
+    QTest::newRow("XLIFF without units")
+        << xliff.left(xliff.indexOf("<group")) + xliff.mid(xliff.indexOf("</body>")) << empty;
 }
 
 void TestExchange::unreadableFilesChangeNothing()
@@ -416,8 +548,152 @@ void TestExchange::poReaderFollowsGettext()
     QCOMPARE(plan.accepted[1].node, 4);
     QCOMPARE(plan.accepted[1].text, std::string("Tempo\xE4"));
     QCOMPARE(plan.refused.size(), std::size_t{1});
-    QCOMPARE(describeRefusal(plan.refused[0]), QStringLiteral("g2.i1: not marked as translated"));
+    QCOMPARE(describeRefusal(plan.refused[0]), QStringLiteral("g2.i1 (Media \"A\\B\": \"Width  \"): marked fuzzy"));
     QCOMPARE(plan.refused[0].line, std::size_t{25});
+}
+
+void TestExchange::entityReferencesAreRefused_data()
+{
+    QTest::addColumn<QByteArray>("from");
+    QTest::addColumn<QByteArray>("to");
+    QTest::addColumn<QString>("refusal");
+
+    QTest::newRow("in a translation") << QByteArray(">Versatz<") << QByteArray(">Vers&eacute;tz<")
+                                      << QStringLiteral("g1.i2 (Tool: \"Offset\"): with an entity reference the file "
+                                                        "does not define (&eacute;)");
+    QTest::newRow("in an English text") << QByteArray("<source>Pressure<") << QByteArray("<source>Press&nbsp;ure<")
+                                        << QStringLiteral("g1.i1 (Tool: \"Pressure\"): with an entity reference the "
+                                                          "file does not define (&nbsp;)");
+}
+
+void TestExchange::entityReferencesAreRefused()
+{
+    QFETCH(QByteArray, from);
+    QFETCH(QByteArray, to);
+    QFETCH(QString, refusal);
+    const Document document = ExchangeFixture();
+    // With a DTD outside the file, references stay unresolved instead of being an error.
+    QByteArray file = Export(document, true).replace("?>\n<xliff", "?>\n<!DOCTYPE xliff SYSTEM \"x.dtd\">\n<xliff");
+    QVERIFY(file.contains("<!DOCTYPE"));
+    QVERIFY(file.contains(from));
+    file.replace(from, to).replace(">Breite  <", ">Weite<");
+    const ImportPlan plan = planImport(document, file);
+    QVERIFY(!plan.problem);
+    QCOMPARE(plan.refused.size(), std::size_t{1});
+    QCOMPARE(describeRefusal(plan.refused[0]), refusal);
+    // The other units are taken.
+    QCOMPARE(plan.accepted.size(), std::size_t{1});
+    QCOMPARE(plan.accepted[0].text, std::string("Weite"));
+}
+
+void TestExchange::otherEncodingsReadAsUtf8_data()
+{
+    QTest::addColumn<int>("encoding");
+    QTest::newRow("UTF-16LE") << int(QStringConverter::Utf16LE);
+    QTest::newRow("UTF-16BE") << int(QStringConverter::Utf16BE);
+    QTest::newRow("UTF-32LE") << int(QStringConverter::Utf32LE);
+    QTest::newRow("UTF-32BE") << int(QStringConverter::Utf32BE);
+}
+
+void TestExchange::otherEncodingsReadAsUtf8()
+{
+    QFETCH(int, encoding);
+    const Document document = ExchangeFixture();
+    const QString xliff = QString::fromUtf8(Export(document, true))
+                              .replace(QStringLiteral("encoding=\"UTF-8\""), QStringLiteral("encoding=\"UTF-16\""))
+                              .replace(QStringLiteral(">Druck<"), QStringLiteral(">St\u00e4rke<"));
+    QStringEncoder encoder(QStringConverter::Encoding(encoding), QStringConverter::Flag::WriteBom);
+    const QByteArray file = encoder.encode(xliff);
+    const ImportPlan plan = planImport(document, file);
+    QVERIFY2(!plan.problem, plan.problem ? plan.problem->reason.c_str() : "");
+    QVERIFY(plan.isXliff);
+    QVERIFY(plan.refused.empty());
+    QCOMPARE(plan.accepted.size(), std::size_t{1});
+    QCOMPARE(plan.accepted[0].text, std::string("St\xE4rke"));
+    QCOMPARE(plan.unchanged, 4);
+}
+
+void TestExchange::placeholderCharsetIsReadAsUtf8()
+{
+    const Document document = ExchangeFixture();
+    const QByteArray po = Export(document, false)
+                              .replace("charset=UTF-8", "charset=CHARSET")
+                              .replace("msgstr \"Druck\"", "msgstr \"St\xC3\xA4rke\"");
+    const ImportPlan plan = planImport(document, po);
+    QVERIFY(!plan.problem);
+    QCOMPARE(plan.warnings.size(), std::size_t{1});
+    QCOMPARE(plan.warnings[0].line, std::size_t{2});
+    QCOMPARE(plan.warnings[0].reason,
+             std::string("the header's charset is the placeholder \"CHARSET\": the file is read as UTF-8"));
+    QCOMPARE(plan.accepted.size(), std::size_t{1});
+    QCOMPARE(plan.accepted[0].text, std::string("St\xE4rke"));
+}
+
+void TestExchange::textsFollowTheirItems_data()
+{
+    QTest::addColumn<bool>("xliff");
+    QTest::newRow("XLIFF") << true;
+    QTest::newRow("PO") << false;
+}
+
+// The cutter's new firmware has an item more at the top of Tool and one less in Media: a file
+// made from the old menu still gives every text whose English text is the same to its item,
+// now at another place, and refuses only what really changed.
+void TestExchange::textsFollowTheirItems()
+{
+    QFETCH(bool, xliff);
+    const Document older = ExchangeFixture();
+    QByteArray file = Export(older, xliff);
+    for (const auto &[from, to] : {std::pair<QByteArray, QByteArray>{"\"Druck\"", "\"Kraft\""},
+                                   {">Druck<", ">Kraft<"},
+                                   {"\"Gr\xC3\xB6\xC3\x9F" "e\"", "\"Ma\xC3\x9F\""},
+                                   {">Gr\xC3\xB6\xC3\x9F" "e<", ">Ma\xC3\x9F<"}})
+        file.replace(from, to);
+    auto newer = Document::fromRecords(
+        "MD110",
+        {MenuGroup{"Tool", 5}, Item(10, "Blade", "Messer"), Item(16, "Pressure", "Druck"), Item(8, "Offset", "Offset"),
+         Item(10, "Speed", "Speed"), Item(0, "", ""), MenuGroup{"Media \"A\\B\"", 2}, Item(12, "Size", "Size"),
+         Item(14, "Say \"hi\"", "Sag")});
+    QVERIFY(newer);
+    const ImportPlan plan = planImport(*newer, file);
+    QVERIFY(!plan.problem);
+    QCOMPARE(plan.refused.size(), std::size_t{1});
+    QCOMPARE(describeRefusal(plan.refused[0]), QStringLiteral("g2.i1 (Media \"A\\B\": \"Size\"): of another English "
+                                                              "text (the file has \"Width  \")"));
+    Apply(*newer, plan);
+    QCOMPARE(TextsToSend(*newer), (QList<QByteArray>{"Messer", "Kraft", "Versatz", "Speed", "", "Ma\xDF",
+                                                     "Sag \\\"hallo\""}));
+}
+
+void TestExchange::unitsWithoutIdsAreFoundByEnglishText()
+{
+    auto document = Document::fromRecords("MD100", {MenuGroup{"Tool", 3}, Item(16, "Pressure", "Druck"),
+                                                     Item(8, "On", "An"), Item(8, "Off", "Aus"),
+                                                     MenuGroup{"Media", 2}, Item(8, "On", "An"), Item(8, "Off", "Aus")});
+    QVERIFY(document);
+    // As po2xliff leaves it: numbers for ids, no groups.
+    const QByteArray xliff = "<?xml version=\"1.0\"?>\n"
+                             "<xliff xmlns=\"urn:oasis:names:tc:xliff:document:1.1\" version=\"1.1\"><file><body>\n"
+                             "<trans-unit id=\"2\"><source>Pressure</source><target>Kraft</target></trans-unit>\n"
+                             "<trans-unit id=\"3\"><source>On</source><target>Ein</target></trans-unit>\n"
+                             "<trans-unit id=\"4\"><source>Off</source><target>Aus</target>\n"
+                             "<note from=\"developer\">Group: Media. At most 8 bytes on the cutter's display.</note>"
+                             "</trans-unit>\n"
+                             "</body></file></xliff>\n";
+    const ImportPlan plan = planImport(*document, xliff);
+    QVERIFY(!plan.problem);
+    QCOMPARE(plan.accepted.size(), std::size_t{1});
+    QCOMPARE(plan.accepted[0].node, 2);
+    QCOMPARE(plan.accepted[0].text, std::string("Kraft"));
+    // "Off" is found in its group by the PO comment the note carries; "On" stands twice.
+    QCOMPARE(plan.unchanged, 1);
+    QCOMPARE(plan.refused.size(), std::size_t{1});
+    QCOMPARE(describeRefusal(plan.refused[0]),
+             QStringLiteral("3 (\"On\"): ambiguous: the English text \"On\" stands in 2 items"));
+    QCOMPARE(plan.refused[0].line, std::size_t{4});
+    QCOMPARE(plan.matchedByEnglish, 1);
+    QCOMPARE(importSummary(plan), QStringLiteral("1 text imported, 1 refused: 1 ambiguous. 1 unit without a usable id "
+                                                 "was matched by its English text."));
 }
 
 void TestExchange::controlBytesAreNotExported()
@@ -433,6 +709,24 @@ void TestExchange::controlBytesAreNotExported()
     }
 }
 
+void TestExchange::languageIsDeclared()
+{
+    const Document document = ExchangeFixture();
+    const QByteArray xliff = composeXliff(document, QStringLiteral("menu.cmf"), QStringLiteral("pt-BR")).data;
+    QVERIFY2(xliff.contains("<file original=\"menu.cmf\" source-language=\"en\" target-language=\"pt-BR\" "
+                            "datatype=\"plaintext\">"),
+             xliff);
+    const QDateTime date(QDate(2026, 3, 1), QTime(9, 30), Qt::UTC);
+    QVERIFY(composePo(document, date, QStringLiteral("pt-BR")).data.contains("\"Language: pt_BR\\n\""));
+    // Nothing that is not a tag reaches the file.
+    QVERIFY(composePo(document, date, QStringLiteral("de\"\n")).data.contains("\"Language: und\\n\""));
+    QVERIFY(!composeXliff(document, QStringLiteral("menu.cmf"), QStringLiteral("\"/>")).data.contains("target-language"));
+    for (const char *tag : {"de", "fr-CA", "es-419", "sr-Latn-RS", "de-CH-1996", "und"})
+        QVERIFY2(isLanguageTag(QLatin1String(tag)), tag);
+    for (const char *tag : {"", "d", "german", "de_DE", "de-", "-de", "de DE", "de-\xC3\xA4"})
+        QVERIFY2(!isLanguageTag(QString::fromUtf8(tag)), tag);
+}
+
 void TestExchange::compare_data()
 {
     // The newer file is the worked example with these replacements (from, to, from, to, ...),
@@ -443,21 +737,27 @@ void TestExchange::compare_data()
     QTest::newRow("identical") << QByteArrayList() << QStringList();
     QTest::newRow("item added") << QByteArrayList{"  2 \"Tool\"", "  3 \"Tool\"", "\r\n\r\n  1 \"Media\"",
                                                   "\r\n  6 \"Speed\"\r\n\r\n  1 \"Media\""}
-                                << QStringList{"item added: \"Tool\" item 3 \"Speed\""};
+                                << QStringList{"item added: group \"Tool\", item 3 (\"Speed\"), at most 6 bytes, text \"Speed\""};
     QTest::newRow("item removed")
         << QByteArrayList{"  2 \"Tool\"", "  1 \"Tool\"", "  8 \"Offset\"\r\n", "", "  8 \"Versatz\"\r\n", ""}
-        << QStringList{"item removed: \"Tool\" item 2 \"Offset\""};
+        << QStringList{"item removed: group \"Tool\", item 2 (\"Offset\"), at most 8 bytes, text \"Versatz\""};
     QTest::newRow("renamed") << QByteArrayList{"\"Pressure\"", "\"Force\""}
-                             << QStringList{"renamed: \"Tool\" item 1 \"Pressure\" -> \"Force\""};
+                             << QStringList{"renamed: group \"Tool\", item 1 (\"Pressure\") -> \"Force\""};
     QTest::newRow("length changed") << QByteArrayList{" 12 \"", " 10 \""}
-                                    << QStringList{"length changed: \"Media\" item 1 \"Width\" 12 -> 10"};
+                                    << QStringList{"length changed: group \"Media\", item 1 (\"Width\") 12 -> 10"};
     QTest::newRow("text changed") << QByteArrayList{"\"Breite\"", "\"Weite\""}
-                                  << QStringList{"text changed: \"Media\" item 1 \"Width\" \"Breite\" -> \"Weite\""};
+                                  << QStringList{"text changed: group \"Media\", item 1 (\"Width\") \"Breite\" -> \"Weite\""};
     QTest::newRow("renamed, longer and translated anew")
         << QByteArrayList{" 16 \"Pressure\"", " 20 \"Force\"", " 16 \"Druck\"", " 20 \"Kraft\""}
-        << QStringList{"renamed: \"Tool\" item 1 \"Pressure\" -> \"Force\"",
-                       "length changed: \"Tool\" item 1 \"Pressure\" 16 -> 20",
-                       "text changed: \"Tool\" item 1 \"Pressure\" \"Druck\" -> \"Kraft\""};
+        << QStringList{"renamed: group \"Tool\", item 1 (\"Pressure\") -> \"Force\"",
+                       "length changed: group \"Tool\", item 1 (\"Pressure\") 16 -> 20",
+                       "text changed: group \"Tool\", item 1 (\"Pressure\") \"Druck\" -> \"Kraft\""};
+    // One item inserted at the top of a group is one line, not a change of every item below.
+    QTest::newRow("item inserted at the top")
+        << QByteArrayList{"  2 \"Tool\"\r\n 16 \"Pressure\"",
+                          "  3 \"Tool\"\r\n 10 \"Blade\"\r\n 16 \"Pressure\"", "  2 \"Tool\"\r\n 16 \"Druck\"",
+                          "  3 \"Tool\"\r\n 10 \"Messer\"\r\n 16 \"Druck\""}
+        << QStringList{"item added: group \"Tool\", item 1 (\"Blade\"), at most 10 bytes, text \"Messer\""};
     QTest::newRow("group replaced, in order") << QByteArrayList{"\"Media\"", "\"Cut\""}
                                               << QStringList{"group removed: \"Media\" (1 items)",
                                                              "group added: \"Cut\" (1 items)"};
@@ -494,6 +794,12 @@ void TestExchange::msgfmtAcceptsOurPo()
     QVERIFY2(run.status == 0, run.err);
     // Pressure, Offset, Width, Size and Say are translated; Speed is not.
     QCOMPARE(run.err, QByteArray("5 translated messages, 1 untranslated message.\n"));
+    // gettext's own tools keep the limit in the comment; msgcat 0.21 drops flags it does not
+    // know, Weblate's max-length among them.
+    REQUIRE_TOOL(msgcat, "msgcat");
+    const ToolRun cat = RunTool(msgcat, {path("menu.po")});
+    QVERIFY2(cat.status == 0, cat.err);
+    QVERIFY2(cat.out.contains("#. Group: Tool. At most 16 bytes on the cutter's display.\nmsgctxt \"g1.i1\""), cat.out);
 }
 
 void TestExchange::lconvertReadsOurFilesWithoutWarnings_data()
@@ -522,17 +828,13 @@ void TestExchange::lconvertReadsOurFilesWithoutWarnings()
 void TestExchange::poEditedByMsgfilterComesBack()
 {
     REQUIRE_TOOL(msgfilter, "msgfilter");
-    Document document = ExchangeFixture();
+    const Document document = ExchangeFixture();
     WriteFile(path("menu.po"), Export(document, false));
     // A translator's batch edit: every translation in capitals.
     const ToolRun run = RunTool(msgfilter, {"--keep-header", "-i", path("menu.po"), "-o", path("edited.po"), "tr",
                                             "a-z", "A-Z"});
     QVERIFY2(run.status == 0, run.err);
-    const ImportPlan plan = planImport(document, ReadFile(path("edited.po")));
-    QVERIFY(!plan.problem);
-    QVERIFY(plan.refused.empty());
-    Apply(document, plan);
-    QCOMPARE(TextsToSend(document), (QList<QByteArray>{"DRUCK", "VERSATZ", "Speed", "", "BREITE  ", "GR\xF6\xDF" "E",
+    QCOMPARE(TextsAfterImport(document, ReadFile(path("edited.po"))), (QList<QByteArray>{"DRUCK", "VERSATZ", "Speed", "", "BREITE  ", "GR\xF6\xDF" "E",
                                                        "SAG \\\"HALLO\""}));
 }
 
@@ -556,25 +858,143 @@ void TestExchange::poRewrittenByLconvertComesBack()
     QCOMPARE(plan.unchanged, 5);
 }
 
-void TestExchange::translateToolkitReadsOurFiles()
+void TestExchange::translateToolkitCountsAsWeDo()
 {
-    REQUIRE_TOOL(po2xliff, "po2xliff");
-    REQUIRE_TOOL(xliff2po, "xliff2po");
-    Document document = ExchangeFixture();
-    WriteFile(path("menu.po"), Export(document, false));
+    REQUIRE_TOOL(pocount, "pocount");
+    WriteFile(path("menu.po"), Export(ExchangeFixture(), false));
+    WriteFile(path("menu.xlf"), Export(ExchangeFixture(), true));
+    const ToolRun run = RunTool(pocount, {"--csv", path("menu.po"), path("menu.xlf")});
+    QVERIFY2(run.status == 0, run.err);
+    // Per file: translated messages and words, target words, fuzzy messages and words,
+    // untranslated messages and words, ...
+    const QList<QByteArray> lines = run.out.trimmed().split('\n');
+    QCOMPARE(lines.size(), 3);
+    for (const QByteArray &line : lines.mid(1)) {
+        const QList<QByteArray> fields = line.split(',');
+        QVERIFY2(fields.size() >= 9, line);
+        QCOMPARE(fields[1].trimmed(), QByteArray("5"));  // Pressure, Offset, Width, Size, Say "hi"
+        QCOMPARE(fields[4].trimmed(), QByteArray("0"));
+        QCOMPARE(fields[6].trimmed(), QByteArray("1"));  // Speed
+    }
+}
+
+void TestExchange::translateToolkitRoundTrips_data()
+{
+    // Our file, the tool that turns it into the other format, and the translator's edits in
+    // that format (from, to, ...).
+    QTest::addColumn<bool>("xliff");
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<QByteArrayList>("edits");
+
+    QTest::newRow("XLIFF, xliff2po, PO") << true << QStringLiteral("xliff2po")
+                                         << QByteArrayList{"msgid \"Speed\"\nmsgstr \"\"", "msgid \"Speed\"\nmsgstr \"Tempo\"",
+                                                           "msgstr \"Druck\"", "msgstr \"Kraft\""};
+    QTest::newRow("PO, po2xliff, XLIFF")
+        << false << QStringLiteral("po2xliff")
+        << QByteArrayList{"<source>Speed</source>\n        <target></target>",
+                          "<source>Speed</source>\n        <target state=\"translated\">Tempo</target>", ">Druck<",
+                          ">Kraft<"};
+}
+
+// What translate-toolkit makes of our files comes back text by text: its ids are references or
+// numbers, and the units are found all the same.
+void TestExchange::translateToolkitRoundTrips()
+{
+    QFETCH(bool, xliff);
+    QFETCH(QString, tool);
+    QFETCH(QByteArrayList, edits);
+    const QString program = Tool(tool);
+    if (program.isEmpty())
+        QSKIP("translate-toolkit is not installed (scripts/setup installs it)");
+    const Document document = ExchangeFixture();
+    const QString ours = path(xliff ? "ours.xlf" : "ours.po");
+    WriteFile(ours, Export(document, xliff));
+    const QString converted = path(xliff ? "theirs.po" : "theirs.xlf");
+    const ToolRun run = RunTool(program, {"--progress=none", "-i", ours, "-o", converted});
+    QVERIFY2(run.status == 0, run.err + run.out);
+    QVERIFY2(run.err.isEmpty(), run.err);
+    QByteArray theirs = ReadFile(converted);
+    for (qsizetype k = 0; k + 1 < edits.size(); k += 2) {
+        QVERIFY2(theirs.contains(edits[k]), theirs);
+        theirs.replace(edits[k], edits[k + 1]);
+    }
+    QCOMPARE(TextsAfterImport(document, theirs), (QList<QByteArray>{"Kraft", "Versatz", "Tempo", "", "Breite  ", "Gr\xF6\xDF" "e",
+                                                       "Sag \\\"hallo\""}));
+}
+
+// Through Qt Linguist's format and back, as a Qt developer hands a translation in.
+void TestExchange::lconvertRoundTripOfXliff()
+{
+    REQUIRE_TOOL(lconvert, "lconvert");
+    const Document document = ExchangeFixture();
     WriteFile(path("menu.xlf"), Export(document, true));
-    ToolRun run = RunTool(po2xliff, {"--progress=none", path("menu.po"), path("from-po.xlf")});
-    QVERIFY2(run.status == 0, run.err + run.out);
-    QVERIFY2(run.err.isEmpty(), run.err);
-    run = RunTool(xliff2po, {"--progress=none", path("menu.xlf"), path("from-xlf.po")});
-    QVERIFY2(run.status == 0, run.err + run.out);
-    QVERIFY2(run.err.isEmpty(), run.err);
-    // Both carry our ids and texts; what they made reads back as the same translations.
-    const QByteArray fromPo = ReadFile(path("from-po.xlf"));
-    QVERIFY2(fromPo.contains("Versatz"), fromPo);
-    const ImportPlan plan = planImport(document, ReadFile(path("from-xlf.po")));
-    QVERIFY2(!plan.problem, plan.problem ? plan.problem->reason.c_str() : "");
-    QVERIFY(plan.accepted.empty());
+    ToolRun run = RunTool(lconvert, {"-i", path("menu.xlf"), "-o", path("menu.ts")});
+    QVERIFY2(run.status == 0, run.err);
+    QByteArray ts = ReadFile(path("menu.ts"));
+    // Linguist counts the translated units as finished and shows the limit.
+    QCOMPARE(ts.count("<translation type=\"unfinished\">"), 1);
+    QVERIFY2(ts.contains("At most 16 characters, Latin-1."), ts);
+    ts.replace("<source>Speed</source>", "<source>Speed</source><translation>Tempo</translation><x/>");
+    ts.replace("<translation type=\"unfinished\"></translation>", "").replace("<x/>", "");
+    ts.replace(">Druck<", ">Kraft<");
+    WriteFile(path("edited.ts"), ts);
+    run = RunTool(lconvert, {"-i", path("edited.ts"), "-o", path("back.xlf")});
+    QVERIFY2(run.status == 0, run.err);
+    QCOMPARE(TextsAfterImport(document, ReadFile(path("back.xlf"))), (QList<QByteArray>{"Kraft", "Versatz", "Tempo", "", "Breite  ", "Gr\xF6\xDF" "e",
+                                                       "Sag \\\"hallo\""}));
+}
+
+void TestExchange::xliffIsValidAgainstTheStrictSchema()
+{
+    REQUIRE_TOOL(xmllint, "xmllint");
+    // The schema as Symfony's translation component ships it in Debian (scripts/setup).
+    const QString schemas = QStringLiteral("/usr/share/php/Symfony/Component/Translation/Resources/schemas");
+    if (!QFile::exists(schemas + QStringLiteral("/xliff-core-1.2-strict.xsd")))
+        QSKIP("the XLIFF 1.2 schema is not installed (php-symfony-translation; scripts/setup installs it)");
+    // The schema imports xml.xsd from the web; a catalog points xmllint at the copy beside it.
+    WriteFile(path("catalog.xml"),
+              "<?xml version=\"1.0\"?>\n<catalog xmlns=\"urn:oasis:names:tc:entity:xmlns:xml:catalog\">\n"
+              "<uri name=\"http://www.w3.org/2001/xml.xsd\" uri=\"file://" + schemas.toUtf8() + "/xml.xsd\"/>\n"
+              "</catalog>\n");
+    const Document document = ExchangeFixture();
+    WriteFile(path("menu.xlf"), composeXliff(document, QStringLiteral("menu.cmf"), QStringLiteral("de")).data);
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XML_CATALOG_FILES"), path("catalog.xml"));
+    process.setProcessEnvironment(environment);
+    process.start(xmllint, {"--noout", "--nonet", "--schema", schemas + QStringLiteral("/xliff-core-1.2-strict.xsd"),
+                            path("menu.xlf")});
+    QVERIFY(process.waitForFinished(60000));
+    const QByteArray err = process.readAllStandardError();
+    QVERIFY2(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0, err);
+    QCOMPARE(err, QByteArray(path("menu.xlf").toUtf8() + " validates\n"));
+}
+
+// A memory of the translations for any translation tool: translate-toolkit counts in it what we
+// do, and xmllint finds it well-formed.
+void TestExchange::tmxHoldsEveryTranslation()
+{
+    const QByteArray tmx = composeTmx(ExchangeFixture(), QStringLiteral("de")).data;
+    QVERIFY2(tmx.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<tmx version=\"1.4\">\n  <header "
+                            "creationtool=\"Tessaro\" creationtoolversion=\"" TESSARO_VERSION "\" segtype=\"phrase\" "
+                            "o-tmf=\"Tessaro\" adminlang=\"en\" srclang=\"en\" datatype=\"plaintext\">"),
+             tmx);
+    QVERIFY(tmx.contains("    <tu tuid=\"g2.i3\">\n      <prop type=\"x-group\">Media &quot;A\\B&quot;</prop>\n"
+                         "      <tuv xml:lang=\"en\"><seg>Say &quot;hi&quot;</seg></tuv>\n"
+                         "      <tuv xml:lang=\"de\"><seg>Sag \\&quot;hallo&quot;</seg></tuv>\n    </tu>\n"));
+    QVERIFY(tmx.contains("<seg>Breite  </seg>"));
+    QVERIFY(!tmx.contains("Speed"));  // not translated
+    REQUIRE_TOOL(xmllint, "xmllint");
+    WriteFile(path("menu.tmx"), tmx);
+    const ToolRun lint = RunTool(xmllint, {"--noout", "--nonet", path("menu.tmx")});
+    QVERIFY2(lint.status == 0 && lint.err.isEmpty(), lint.err);
+    REQUIRE_TOOL(pocount, "pocount");
+    const ToolRun count = RunTool(pocount, {"--csv", path("menu.tmx")});
+    QVERIFY2(count.status == 0, count.err);
+    const QList<QByteArray> fields = count.out.trimmed().split('\n').constLast().split(',');
+    QVERIFY2(fields.size() >= 9, count.out);
+    QCOMPARE(fields[1].trimmed(), QByteArray("5"));
+    QCOMPARE(fields[8].trimmed(), QByteArray("5"));
 }
 
 QTEST_GUILESS_MAIN(TestExchange)

@@ -35,8 +35,11 @@ private Q_SLOTS:
     void cleanup() { form_.reset(); }
     void commandsNeedADocument();
     void importIsUndoneByUndoAll();
+    void unreadableImportChangesNothing_data();
     void unreadableImportChangesNothing();
+    void importDetailsShowTheTextsAsTheyAre();
     void exportWritesWhatTheCoreComposes();
+    void exportNamesTheLanguageOfTheCustomTexts();
     void compareShowsTheDifferencesToCopy();
 
 private:
@@ -100,7 +103,7 @@ void TestExchangeWindow::importIsUndoneByUndoAll()
     log_.paths = {path("edited.po")};
     action("FileImport")->trigger();
     QCOMPARE(log_.messages, QStringList{"Warning: 1 text imported, 1 refused: 1 too long"});
-    QCOMPARE(log_.messageDetails, QStringList{"edited.po, line 14: g1.i1: too long (17 bytes, at most 16)"});
+    QCOMPARE(log_.messageDetails, QStringList{"edited.po, line 15: g1.i1 (Tool: \"Pressure\"): too long (17 bytes, at most 16)"});
     QCOMPARE(std::string(item(Width).newText()), std::string("Largeur"));
     QVERIFY(item(Width).isChanged());  // drawn bold in the tree
     QCOMPARE(std::string(item(Pressure).textToSend()), std::string("Druck"));
@@ -115,23 +118,67 @@ void TestExchangeWindow::importIsUndoneByUndoAll()
     QVERIFY(!form_->isModified());
 }
 
+void TestExchangeWindow::unreadableImportChangesNothing_data()
+{
+    // Edits of the exported XLIFF (from, to, ...) and the end of the reason shown.
+    QTest::addColumn<QByteArrayList>("edits");
+    QTest::addColumn<QString>("reason");
+
+    // The first unit would be taken, but the file breaks further down: nothing is.
+    QTest::newRow("a broken tag") << QByteArrayList{">Druck</target>", ">Kraft</target>", ">Breite</target>",
+                                                    ">Largeur</targ>"}
+                                  << QStringLiteral(": Opening and ending tag mismatch.");
+    // Deep enough to overflow the stack of a reader that recurses: the window stays.
+    QTest::newRow("nested 100,000 deep")
+        << QByteArrayList{">Druck</target>", ">Kraft</target>", ">Breite</target>",
+                          ">" + QByteArray("<g>").repeated(100'000) + "Largeur" + QByteArray("</g>").repeated(100'000) +
+                              "</target>"}
+        << QStringLiteral(": nested too deeply");
+}
+
 void TestExchangeWindow::unreadableImportChangesNothing()
 {
+    QFETCH(QByteArrayList, edits);
+    QFETCH(QString, reason);
     QVERIFY(form_->openCustomFile(kEditing));
     exportTo("FileExportXliff", path("menu.xlf"));
-    // The first unit would be taken, but the file breaks further down: nothing is.
-    WriteFile(path("broken.xlf"), ReadFile(path("menu.xlf"))
-                                      .replace(">Druck</target>", ">Kraft</target>")
-                                      .replace(">Breite</target>", ">Largeur</targ>"));
+    QByteArray file = ReadFile(path("menu.xlf"));
+    for (qsizetype k = 0; k + 1 < edits.size(); k += 2) {
+        QVERIFY2(file.contains(edits[k]), file);
+        file.replace(edits[k], edits[k + 1]);
+    }
+    WriteFile(path("broken.xlf"), file);
     log_.paths = {path("broken.xlf")};
     action("FileImport")->trigger();
     QCOMPARE(log_.errors, QStringList{"Nothing was imported."});
     QVERIFY2(log_.details.constFirst().startsWith(QStringLiteral("broken.xlf, line ")), qPrintable(log_.details.constFirst()));
-    QVERIFY(log_.details.constFirst().endsWith(QStringLiteral(": Opening and ending tag mismatch.")));
+    QVERIFY2(log_.details.constFirst().endsWith(reason), qPrintable(log_.details.constFirst()));
     QCOMPARE(std::string(item(Pressure).textToSend()), std::string("Druck"));
     QCOMPARE(std::string(item(Width).textToSend()), std::string("Breite"));
     QVERIFY(!form_->isModified());
     QVERIFY(log_.messages.isEmpty());
+}
+
+// A translator's texts are UTF-8 from the file to the box: "Über>schnitt" stays itself in the
+// details of its refusal, and so does a character the cutter has no byte for.
+void TestExchangeWindow::importDetailsShowTheTextsAsTheyAre()
+{
+    QVERIFY(form_->openCustomFile(kEditing));
+    exportTo("FileExportPo", path("menu.po"));
+    WriteFile(path("edited.po"), ReadFile(path("menu.po"))
+                                     .replace("msgstr \"Druck\"", "msgstr \"\xC3\x9C" "ber>schnitt\"")
+                                     .replace("msgstr \"Breite\"", "msgstr \"Breite \xE2\x82\xAC\""));
+    log_.paths = {path("edited.po")};
+    action("FileImport")->trigger();
+    QCOMPARE(log_.messages, QStringList{"Warning: 0 texts imported, 2 refused: 1 with a character outside Latin-1, "
+                                        "1 with '>'"});
+    const QStringList details = log_.messageDetails.constFirst().split(QLatin1Char('\n'));
+    QCOMPARE(details.size(), 2);
+    QVERIFY2(details[0].endsWith(QStringLiteral("g1.i1 (Tool: \"Pressure\"): with '>' (\"\u00DCber>schnitt\")")),
+             qPrintable(details[0]));
+    QVERIFY2(details[1].endsWith(QStringLiteral("(Media: \"Width\"): with a character outside Latin-1 (U+20AC)")),
+             qPrintable(details[1]));
+    QVERIFY(!form_->isModified());
 }
 
 void TestExchangeWindow::exportWritesWhatTheCoreComposes()
@@ -155,6 +202,34 @@ void TestExchangeWindow::exportWritesWhatTheCoreComposes()
     QVERIFY(log_.errors.constFirst().contains(QStringLiteral("menu.po")));
 }
 
+void TestExchangeWindow::exportNamesTheLanguageOfTheCustomTexts()
+{
+    QVERIFY(form_->openCustomFile(kEditing));
+    // A name that is no tag is refused in the dialog, and nothing is written.
+    log_.fieldAnswers = {QStringLiteral("Deutsch")};
+    log_.paths = {path("menu.xlf")};
+    action("FileExportXliff")->trigger();
+    QCOMPARE(log_.messages, QStringList{"Warning: \"Deutsch\" is not a language tag such as de, fr-CA or pt-BR."});
+    QVERIFY(!QFile::exists(path("menu.xlf")));
+
+    log_.fieldAnswers = {QStringLiteral("de-CH")};
+    exportTo("FileExportXliff", path("menu.xlf"));
+    QVERIFY(ReadFile(path("menu.xlf")).contains("source-language=\"en\" target-language=\"de-CH\""));
+    // The next export offers the same language, and the next start of the program too.
+    exportTo("FileExportPo", path("menu.po"));
+    QVERIFY(ReadFile(path("menu.po")).contains("\"Language: de_CH\\n\""));
+    form_.reset();
+    form_ = std::make_unique<MainWindow>(std::make_unique<FakePrompter>(log_));
+    QVERIFY(form_->openCustomFile(kEditing));
+    exportTo("FileExportPo", path("again.po"));
+    QCOMPARE(log_.fieldsShown, QStringList({"Language of the custom texts:", "Language of the custom texts:",
+                                            "Language of the custom texts:de-CH", "Language of the custom texts:de-CH"}));
+    // None at all is a language not known.
+    log_.fieldAnswers = {QString()};
+    exportTo("FileExportPo", path("none.po"));
+    QVERIFY(ReadFile(path("none.po")).contains("\"Language: und\\n\""));
+}
+
 void TestExchangeWindow::compareShowsTheDifferencesToCopy()
 {
     QVERIFY(form_->openCustomFile(kEditing));
@@ -164,7 +239,7 @@ void TestExchangeWindow::compareShowsTheDifferencesToCopy()
     auto *dialog = form_->findChild<CompareDialog *>(QStringLiteral("CompareDialog"));
     QVERIFY(dialog);
     QVERIFY(dialog->isVisible());
-    const QString line = QStringLiteral("text changed: \"Media\" item 1 \"Width\" \"Weite\" -> \"Breite\"");
+    const QString line = QStringLiteral("text changed: group \"Media\", item 1 (\"Width\") \"Weite\" -> \"Breite\"");
     QCOMPARE(dialog->findChild<QPlainTextEdit *>(QStringLiteral("compareList"))->toPlainText(), line);
     QApplication::clipboard()->clear();
     dialog->findChild<QPushButton *>(QStringLiteral("compareCopy"))->click();

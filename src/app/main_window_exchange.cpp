@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QMenu>
+#include <QSettings>
 
 #include "document/compare.h"
 #include "document/file_io.h"
@@ -74,18 +75,34 @@ void MainWindow::exportTexts(bool xliff)
 {
     if (refusedWhileBusy())
         return;
-    const QString path = prompter_->saveFileName(
-        this, {xliff ? QStringLiteral("Export XLIFF") : QStringLiteral("Export PO"), saveDialogDir_,
-               {xliff ? QStringLiteral("XLIFF Files (*.xlf *.xliff)") : QStringLiteral("PO Files (*.po)"),
-                QStringLiteral("All Files (*)")},
-               xliff ? QStringLiteral("xlf") : QStringLiteral("po")});
+    // The language goes into the file for the translator's tool; it is remembered for the next
+    // export, and none at all is "und", as a tool reads it.
+    const QString languageKey = QStringLiteral("Export/Language");
+    Prompter::TextField language{QStringLiteral("Language of the custom texts:"),
+                                 settings_->value(languageKey).toString(), [](const QString &answer) {
+                                     return answer.isEmpty() || isLanguageTag(answer)
+                                                ? QString()
+                                                : QStringLiteral("\"%1\" is not a language tag such as de, fr-CA or "
+                                                                 "pt-BR.")
+                                                      .arg(answer);
+                                 }};
+    const QString path = prompter_->saveFileNameWithField(
+        this,
+        {xliff ? QStringLiteral("Export XLIFF") : QStringLiteral("Export PO"), saveDialogDir_,
+         {xliff ? QStringLiteral("XLIFF Files (*.xlf *.xliff)") : QStringLiteral("PO Files (*.po)"),
+          QStringLiteral("All Files (*)")},
+         xliff ? QStringLiteral("xlf") : QStringLiteral("po")},
+        language);
     if (path.isEmpty())
         return;
+    settings_->setValue(languageKey, language.value);
+    const QString tag = language.value.isEmpty() ? kUnknownLanguage : language.value;
     // What is typed in the memo is part of what the translator gets.
     commitItemEdit();
     const Document &document = model_->document();
     const QString original = fileName_.isEmpty() ? QStringLiteral("untitled.cmf") : QFileInfo(fileName_).fileName();
-    const ExportResult exported = xliff ? composeXliff(document, original) : composePo(document, QDateTime::currentDateTimeUtc());
+    const ExportResult exported =
+        xliff ? composeXliff(document, original, tag) : composePo(document, QDateTime::currentDateTimeUtc(), tag);
     if (!exported.ok()) {
         prompter_->applicationError(this, QStringLiteral("Nothing was exported."), exported.error);
         return;
@@ -114,9 +131,14 @@ void MainWindow::importTexts()
     commitItemEdit();
     const ImportPlan plan = planImport(model_->document(), *contents);
     const QString name = QFileInfo(path).fileName();
+    // The reasons and texts of a translator's file are UTF-8 all the way to the box.
+    const auto located = [&](std::size_t line, const QString &reason) { return describeProblemAt(name, line, reason); };
+    QStringList warnings;
+    for (const TextProblem &each : plan.warnings)
+        warnings << located(each.line, QStringLiteral("warning: ") + QString::fromStdString(each.reason));
     if (plan.problem) {
-        prompter_->applicationError(this, QStringLiteral("Nothing was imported."),
-                                    describeTextProblem(name, *plan.problem));
+        warnings.prepend(located(plan.problem->line, QString::fromStdString(plan.problem->reason)));
+        prompter_->applicationError(this, QStringLiteral("Nothing was imported."), warnings.join(QLatin1Char('\n')));
         return;
     }
     for (const ImportedText &each : plan.accepted)
@@ -129,11 +151,11 @@ void MainWindow::importTexts()
         showNode(shownNode_);
         repaintTree();
     }
-    QStringList refusals;
+    QStringList details = warnings;
     for (const RefusedUnit &each : plan.refused)
-        refusals << describeTextProblem(name, {each.line, describeRefusal(each).toStdString()});
+        details << located(each.line, describeRefusal(each));
     prompter_->messageWithDetails(this, plan.refused.empty() ? Prompter::Kind::Information : Prompter::Kind::Warning,
-                                  importSummary(plan), refusals.join(QLatin1Char('\n')));
+                                  importSummary(plan), details.join(QLatin1Char('\n')));
 }
 
 void MainWindow::compareWithFile()

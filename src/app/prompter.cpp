@@ -2,6 +2,8 @@
 
 #include <QFileDialog>
 #include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -33,19 +35,62 @@ QMessageBox::Icon kindIcon(Prompter::Kind kind)
     return QMessageBox::NoIcon;
 }
 
-QString runFileDialog(QWidget *parent, const Prompter::FileDialog &request,
-                      QFileDialog::AcceptMode mode)
+void setUpFileDialog(QFileDialog &dialog, const Prompter::FileDialog &request, QFileDialog::AcceptMode mode)
 {
-    QFileDialog dialog(parent, request.title, request.directory);
     dialog.setNameFilters(request.filters);
     dialog.setDefaultSuffix(request.defaultSuffix);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                        : QFileDialog::AnyFile);
+}
+
+QString runFileDialog(QWidget *parent, const Prompter::FileDialog &request,
+                      QFileDialog::AcceptMode mode)
+{
+    QFileDialog dialog(parent, request.title, request.directory);
+    setUpFileDialog(dialog, request, mode);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
 }
+
+// Qt's own file dialog with one more row under the file name; OK takes only an answer that
+// passes the field's check.
+class FileDialogWithField final : public QFileDialog {
+public:
+    FileDialogWithField(QWidget *parent, const Prompter::FileDialog &request, Prompter::TextField &field)
+        : QFileDialog(parent, request.title, request.directory),
+          field_(field)
+    {
+        setOption(QFileDialog::DontUseNativeDialog);
+        setUpFileDialog(*this, request, QFileDialog::AcceptSave);
+        edit_ = new QLineEdit(field.value, this);
+        edit_->setObjectName(QStringLiteral("fileDialogField"));
+        auto *label = new QLabel(field.label, this);
+        label->setBuddy(edit_);
+        if (auto *grid = qobject_cast<QGridLayout *>(layout())) {
+            const int row = grid->rowCount();
+            grid->addWidget(label, row, 0);
+            grid->addWidget(edit_, row, 1);
+        }
+    }
+
+    void accept() override
+    {
+        const QString answer = edit_->text().trimmed();
+        if (const QString why = field_.check ? field_.check(answer) : QString(); !why.isEmpty()) {
+            QMessageBox::warning(this, windowTitle(), why);
+            edit_->setFocus();
+            return;
+        }
+        field_.value = answer;
+        QFileDialog::accept();
+    }
+
+private:
+    Prompter::TextField &field_;
+    QLineEdit *edit_ = nullptr;
+};
 
 } // namespace
 
@@ -122,6 +167,19 @@ QString WidgetPrompter::openFileName(QWidget *parent, const FileDialog &request)
 QString WidgetPrompter::saveFileName(QWidget *parent, const FileDialog &request)
 {
     return runFileDialog(parent, request, QFileDialog::AcceptSave);
+}
+
+QString Prompter::saveFileNameWithField(QWidget *parent, const FileDialog &dialog, TextField &)
+{
+    return saveFileName(parent, dialog);
+}
+
+QString WidgetPrompter::saveFileNameWithField(QWidget *parent, const FileDialog &request, TextField &field)
+{
+    FileDialogWithField dialog(parent, request, field);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
 }
 
 std::optional<ProgramOptions> WidgetPrompter::editOptions(QWidget *parent, const ProgramOptions &options,

@@ -45,6 +45,15 @@ public:
     // The chosen path, or an empty string when cancelled.
     virtual QString openFileName(QWidget *parent, const FileDialog &dialog) = 0;
     virtual QString saveFileName(QWidget *parent, const FileDialog &dialog) = 0;
+    // A line of text asked for together with a file name (the language of an export).
+    struct TextField {
+        QString label;                                  // "Language of the custom texts:"
+        QString value;                                  // shown first; after OK, the answer
+        std::function<QString(const QString &)> check;  // why an answer is not taken; empty when it is
+    };
+    // A save dialog with `field` below the file name: the chosen path, or an empty string when
+    // cancelled. A prompter without such a dialog asks for the path alone.
+    virtual QString saveFileNameWithField(QWidget *parent, const FileDialog &dialog, TextField &field);
     // The Options dialog: the options after OK, std::nullopt after Cancel.
     virtual std::optional<ProgramOptions> editOptions(QWidget *parent, const ProgramOptions &options,
                                                       bool showHints) = 0;
@@ -68,6 +77,7 @@ public:
     void showComparison(QWidget *parent, const QString &heading, const QStringList &lines) override;
     QString openFileName(QWidget *parent, const FileDialog &dialog) override;
     QString saveFileName(QWidget *parent, const FileDialog &dialog) override;
+    QString saveFileNameWithField(QWidget *parent, const FileDialog &dialog, TextField &field) override;
     std::optional<ProgramOptions> editOptions(QWidget *parent, const ProgramOptions &options,
                                               bool showHints) override;
     std::optional<PortChoice> configurePort(QWidget *parent, const PortChoice &current,

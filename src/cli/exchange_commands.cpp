@@ -11,6 +11,7 @@
 #include "document/file_io.h"
 #include "document/po.h"
 #include "document/text_import.h"
+#include "document/tmx.h"
 #include "document/xliff.h"
 
 namespace {
@@ -37,26 +38,45 @@ QString located(const QString &path, std::size_t line, const QString &reason)
 
 int exportCommand(const QStringList &args)
 {
-    constexpr const char *synopsis = "export FILE OUT.xlf|OUT.po";
-    if (args.size() != 2)
+    constexpr const char *synopsis = "export [--language CODE] FILE OUT.xlf|OUT.po|OUT.tmx";
+    QStringList paths = args;
+    QString language;
+    if (const qsizetype option = paths.indexOf(QStringLiteral("--language")); option >= 0) {
+        if (option + 1 >= paths.size())
+            return usage(synopsis);
+        language = paths.at(option + 1);
+        paths.remove(option, 2);
+        if (!isLanguageTag(language)) {
+            printError(QStringLiteral("--language %1: not a language tag such as de, fr-CA or pt-BR").arg(language));
+            return usage(synopsis);
+        }
+    }
+    if (paths.size() != 2)
         return usage(synopsis);
-    const QString suffix = QFileInfo(args[1]).suffix().toLower();
+    const QString suffix = QFileInfo(paths[1]).suffix().toLower();
     const bool xliff = suffix == u"xlf" || suffix == u"xliff";
-    if (!xliff && suffix != u"po" && suffix != u"pot") {
-        printError(QStringLiteral("%1: the name must end in .xlf, .xliff or .po to say the format").arg(args[1]));
+    const bool tmx = suffix == u"tmx";
+    if (!xliff && !tmx && suffix != u"po" && suffix != u"pot") {
+        printError(QStringLiteral("%1: the name must end in .xlf, .xliff, .po or .tmx to say the format").arg(paths[1]));
         return usage(synopsis);
     }
-    const Opened opened = openDocument(args[0], true);
+    const Opened opened = openDocument(paths[0], true);
     if (!opened.document)
         return opened.status;
-    const ExportResult exported =
-        xliff ? composeXliff(*opened.document, QFileInfo(args[0]).fileName()) : composePo(*opened.document, QDateTime::currentDateTimeUtc());
+    if (language.isEmpty()) {
+        printError(QStringLiteral("warning: no --language given: %1 names the custom texts' language \"%2\" (not known)")
+                       .arg(paths[1], kUnknownLanguage));
+        language = kUnknownLanguage;
+    }
+    const ExportResult exported = xliff ? composeXliff(*opened.document, QFileInfo(paths[0]).fileName(), language)
+                                  : tmx ? composeTmx(*opened.document, language)
+                                        : composePo(*opened.document, QDateTime::currentDateTimeUtc(), language);
     if (!exported.ok()) {
-        printError(QStringLiteral("%1: %2").arg(args[0], exported.error));
+        printError(QStringLiteral("%1: %2").arg(paths[0], exported.error));
         return InvalidData;
     }
     const FileResult written = writeFileAtomically(
-        args[1], std::string_view(exported.data.constData(), static_cast<std::size_t>(exported.data.size())));
+        paths[1], std::string_view(exported.data.constData(), static_cast<std::size_t>(exported.data.size())));
     if (!written.ok()) {
         printError(written.error);
         return FileError;
@@ -68,9 +88,10 @@ int importCommand(const QStringList &args)
 {
     if (args.size() != 3)
         return usage("import FILE IN OUT.cmf");
+    // Import has statuses of its own: 1 says that OUT holds all but the refused texts.
     Opened opened = openDocument(args[0], true);
     if (!opened.document)
-        return opened.status;
+        return FileError;
     const FileContents input = readWholeFile(args[1]);
     if (!input.ok()) {
         printError(input.error);
@@ -78,10 +99,12 @@ int importCommand(const QStringList &args)
     }
     Document &document = *opened.document;
     const ImportPlan plan = planImport(document, input.data);
+    for (const TextProblem &warning : plan.warnings)
+        printError(located(args[1], warning.line, QStringLiteral("warning: ") + QString::fromStdString(warning.reason)));
     if (plan.problem) {
         printError(located(args[1], plan.problem->line, QString::fromStdString(plan.problem->reason)));
         printError(QStringLiteral("Nothing imported; %1 is not written.").arg(args[2]));
-        return InvalidData;
+        return FileError;
     }
     for (const ImportedText &each : plan.accepted)
         document.itemAt(each.node)->setNewText(each.text);

@@ -33,9 +33,13 @@ constexpr std::string_view kUsage =
     "  cutfile FILE OUT               write the cut file of FILE to OUT\n"
     "  print FILE --pdf OUT           write the printout of FILE to OUT as a PDF\n"
     "  translate FILE SOURCE OUT      take the translations of SOURCE over into FILE, save to OUT\n"
-    "  export FILE OUT.xlf|OUT.po     the items of FILE for a translation tool (XLIFF 1.2 or PO)\n"
+    "  export [--language CODE] FILE OUT.xlf|OUT.po|OUT.tmx\n"
+    "                                 the items of FILE for a translation tool (XLIFF 1.2, PO, or\n"
+    "                                 TMX 1.4b of the translated items),\n"
+    "                                 CODE the custom texts' language (de, pt-BR; default und)\n"
     "  import FILE IN OUT             take the translations of IN (XLIFF or PO) into FILE, save to\n"
-    "                                 OUT; refused texts are listed, and the status is then 1\n"
+    "                                 OUT; refused texts are listed; status 0 all taken, 1 some\n"
+    "                                 refused (OUT holds the rest), 2 nothing could be read\n"
     "  diff OLD NEW                   one line per difference from OLD to NEW; status 0 the same,\n"
     "                                 1 they differ, 2 trouble\n"
     "  read LINK OUT                  read both languages from the cutter and save them to OUT\n"
@@ -54,7 +58,8 @@ constexpr std::string_view kUsage =
     "Exit status: 0 success, 1 invalid data (or a cutter of another revision, or a cutter that\n"
     "holds something else than was written), 2 a file that\n"
     "cannot be read or written, 3 the link could not be opened, timed out, was stopped (Ctrl+C)\n"
-    "or failed, 64 wrong usage. OUT is written only when the whole operation succeeds.\n";
+    "or failed, 64 wrong usage. OUT is written only when the whole operation succeeds (import:\n"
+    "see above).\n";
 
 void printText(std::FILE *stream, std::string_view text)
 {

@@ -1,6 +1,7 @@
 #include "compare.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <string_view>
 
@@ -94,32 +95,64 @@ private:
         add({kind, std::string(group.name), 0, {}, {}, std::to_string(group.items)});
     }
 
+    // Items are paired by their English texts in order, so that an item added at the top of a
+    // group is one addition and not a change of every item below it; what stands between two
+    // pairs is changed in place as far as both sides have items, and added or removed beyond.
     void compareItems(const GroupView &olderGroup, const GroupView &newerGroup)
     {
+        std::map<std::string_view, int> numbers;
+        const auto textsOf = [&](const Document &document, const GroupView &group) {
+            std::vector<int> texts;
+            for (int i = 1; i <= group.items; ++i)
+                texts.push_back(numbers.try_emplace(document.itemAt(group.node + i)->englishText(),
+                                                    static_cast<int>(numbers.size()))
+                                    .first->second);
+            return texts;
+        };
+        const std::vector<int> olderTexts = textsOf(older_, olderGroup);
+        const std::vector<int> newerTexts = textsOf(newer_, newerGroup);
+        auto pairs = alignSequences(olderTexts, newerTexts);
+        pairs.emplace_back(olderTexts.size(), newerTexts.size());
         const std::string name(newerGroup.name);
-        const int common = std::min(olderGroup.items, newerGroup.items);
-        for (int i = 1; i <= common; ++i) {
-            const MenuItem &before = *older_.itemAt(olderGroup.node + i);
-            const MenuItem &after = *newer_.itemAt(newerGroup.node + i);
-            const std::string english(before.englishText());
-            if (before.englishText() != after.englishText())
-                add({Difference::Kind::Renamed, name, i, english, english, std::string(after.englishText())});
-            if (before.maxLength() != after.maxLength())
-                add({Difference::Kind::LengthChanged, name, i, english, std::to_string(before.maxLength()),
-                     std::to_string(after.maxLength())});
-            if (before.textToSend() != after.textToSend())
-                add({Difference::Kind::TextChanged, name, i, english, std::string(before.textToSend()),
-                     std::string(after.textToSend())});
+        std::size_t nextOlder = 0;
+        std::size_t nextNewer = 0;
+        for (const auto &[olderIndex, newerIndex] : pairs) {
+            for (; nextOlder < olderIndex && nextNewer < newerIndex; ++nextOlder, ++nextNewer)
+                compareItem(name, olderGroup, nextOlder, newerGroup, nextNewer);
+            for (; nextOlder < olderIndex; ++nextOlder)
+                itemChange(Difference::Kind::ItemRemoved, name, static_cast<int>(nextOlder) + 1,
+                           *older_.itemAt(olderGroup.node + static_cast<int>(nextOlder) + 1));
+            for (; nextNewer < newerIndex; ++nextNewer)
+                itemChange(Difference::Kind::ItemAdded, name, static_cast<int>(nextNewer) + 1,
+                           *newer_.itemAt(newerGroup.node + static_cast<int>(nextNewer) + 1));
+            if (olderIndex < olderTexts.size())
+                compareItem(name, olderGroup, nextOlder++, newerGroup, nextNewer++);
         }
-        for (int i = common + 1; i <= olderGroup.items; ++i)
-            itemChange(Difference::Kind::ItemRemoved, name, i, *older_.itemAt(olderGroup.node + i));
-        for (int i = common + 1; i <= newerGroup.items; ++i)
-            itemChange(Difference::Kind::ItemAdded, name, i, *newer_.itemAt(newerGroup.node + i));
+    }
+
+    // The item at `olderIndex` of the older group against the one at `newerIndex` of the
+    // newer, named by its place in the newer one.
+    void compareItem(const std::string &name, const GroupView &olderGroup, std::size_t olderIndex,
+                     const GroupView &newerGroup, std::size_t newerIndex)
+    {
+        const MenuItem &before = *older_.itemAt(olderGroup.node + static_cast<int>(olderIndex) + 1);
+        const MenuItem &after = *newer_.itemAt(newerGroup.node + static_cast<int>(newerIndex) + 1);
+        const int i = static_cast<int>(newerIndex) + 1;
+        const std::string english(before.englishText());
+        if (before.englishText() != after.englishText())
+            add({Difference::Kind::Renamed, name, i, english, english, std::string(after.englishText())});
+        if (before.maxLength() != after.maxLength())
+            add({Difference::Kind::LengthChanged, name, i, english, std::to_string(before.maxLength()),
+                 std::to_string(after.maxLength())});
+        if (before.textToSend() != after.textToSend())
+            add({Difference::Kind::TextChanged, name, i, english, std::string(before.textToSend()),
+                 std::string(after.textToSend())});
     }
 
     void itemChange(Difference::Kind kind, const std::string &group, int position, const MenuItem &item)
     {
-        add({kind, group, position, std::string(item.englishText()), {}, std::string(item.textToSend())});
+        add({kind, group, position, std::string(item.englishText()), std::to_string(item.maxLength()),
+             std::string(item.textToSend())});
     }
 
     const Document &older_;
@@ -135,6 +168,54 @@ QString quoted(const std::string &text)
 
 } // namespace
 
+std::vector<std::pair<std::size_t, std::size_t>> alignSequences(std::span<const int> a, std::span<const int> b)
+{
+    std::vector<std::pair<std::size_t, std::size_t>> pairs;
+    // What is the same at both ends is paired at once: most menus change in a few places.
+    std::size_t front = 0;
+    while (front < a.size() && front < b.size() && a[front] == b[front]) {
+        pairs.emplace_back(front, front);
+        ++front;
+    }
+    std::size_t endA = a.size();
+    std::size_t endB = b.size();
+    while (endA > front && endB > front && a[endA - 1] == b[endB - 1]) {
+        --endA;
+        --endB;
+    }
+    const std::size_t n = endA - front;
+    const std::size_t m = endB - front;
+    if (n > 0 && m > 0 && n * m <= kMaxAlignmentCells) {
+        // length(i, j): the longest common subsequence of a[front + i..] and b[front + j..]; the
+        // limit on the cells keeps the shorter side below 2,000, so 16 bits hold it.
+        const std::size_t width = m + 1;
+        std::vector<std::uint16_t> length((n + 1) * width, 0);
+        for (std::size_t i = n; i-- > 0;) {
+            for (std::size_t j = m; j-- > 0;) {
+                length[i * width + j] = a[front + i] == b[front + j]
+                                            ? static_cast<std::uint16_t>(length[(i + 1) * width + j + 1] + 1)
+                                            : std::max(length[(i + 1) * width + j], length[i * width + j + 1]);
+            }
+        }
+        std::size_t i = 0;
+        std::size_t j = 0;
+        while (i < n && j < m) {
+            if (a[front + i] == b[front + j]) {
+                pairs.emplace_back(front + i, front + j);
+                ++i;
+                ++j;
+            } else if (length[(i + 1) * width + j] >= length[i * width + j + 1]) {
+                ++i;
+            } else {
+                ++j;
+            }
+        }
+    }
+    for (std::size_t k = 0; endA + k < a.size(); ++k)
+        pairs.emplace_back(endA + k, endB + k);
+    return pairs;
+}
+
 std::vector<Difference> compareDocuments(const Document &older, const Document &newer)
 {
     return Comparison(older, newer).run();
@@ -143,8 +224,12 @@ std::vector<Difference> compareDocuments(const Document &older, const Document &
 QString describeDifference(const Difference &d)
 {
     using Kind = Difference::Kind;
-    const QString item = QStringLiteral("%1 item %2 %3").arg(quoted(d.group), QString::number(d.item), quoted(d.english));
+    const QString item = QStringLiteral("group %1, item %2 (%3)").arg(quoted(d.group), QString::number(d.item), quoted(d.english));
     const QString change = QStringLiteral("%1 -> %2");
+    const auto addedOrRemoved = [&](const char *what) {
+        return QLatin1String(what) + item +
+               QStringLiteral(", at most %1 bytes, text %2").arg(QString::fromStdString(d.before), quoted(d.after));
+    };
     switch (d.kind) {
     case Kind::Revision:
         return QStringLiteral("revision changed: ") + change.arg(quoted(d.before), quoted(d.after));
@@ -153,12 +238,11 @@ QString describeDifference(const Difference &d)
     case Kind::GroupRemoved:
         return QStringLiteral("group removed: %1 (%2 items)").arg(quoted(d.group), QString::fromStdString(d.after));
     case Kind::ItemAdded:
-        return QStringLiteral("item added: ") + item;
+        return addedOrRemoved("item added: ");
     case Kind::ItemRemoved:
-        return QStringLiteral("item removed: ") + item;
+        return addedOrRemoved("item removed: ");
     case Kind::Renamed:
-        return QStringLiteral("renamed: %1 item %2 ").arg(quoted(d.group), QString::number(d.item)) +
-               change.arg(quoted(d.before), quoted(d.after));
+        return QStringLiteral("renamed: %1 -> %2").arg(item, quoted(d.after));
     case Kind::LengthChanged:
         return QStringLiteral("length changed: %1 ").arg(item) +
                change.arg(QString::fromStdString(d.before), QString::fromStdString(d.after));

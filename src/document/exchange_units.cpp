@@ -1,7 +1,10 @@
 #include "exchange_units.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
+
+#include <QRegularExpression>
 
 std::vector<ExchangeItem> exchangeItems(const Document &document)
 {
@@ -53,7 +56,7 @@ std::optional<int> takeNumber(std::string_view &text)
 
 } // namespace
 
-std::optional<int> nodeOfUnitId(const Document &document, std::string_view id)
+std::optional<UnitNumbers> parseUnitId(std::string_view id)
 {
     if (!id.starts_with('g'))
         return std::nullopt;
@@ -63,9 +66,17 @@ std::optional<int> nodeOfUnitId(const Document &document, std::string_view id)
         return std::nullopt;
     id.remove_prefix(2);
     const auto item = takeNumber(id);
-    if (!item || !id.empty() || *group > document.groupCount() || *item > document.itemsInGroup(*group - 1))
+    if (!item || !id.empty())
         return std::nullopt;
-    return document.groupNode(*group - 1) + *item;
+    return UnitNumbers{*group, *item};
+}
+
+std::optional<int> nodeOfUnitId(const Document &document, std::string_view id)
+{
+    const auto numbers = parseUnitId(id);
+    if (!numbers || numbers->group > document.groupCount() || numbers->item > document.itemsInGroup(numbers->group - 1))
+        return std::nullopt;
+    return document.groupNode(numbers->group - 1) + numbers->item;
 }
 
 QString findUnexportableText(const Document &document)
@@ -99,6 +110,24 @@ QString findUnexportableText(const Document &document)
     return {};
 }
 
+bool isLanguageTag(const QString &tag)
+{
+    static const QRegularExpression pattern(QStringLiteral(
+        "^[A-Za-z]{2,3}(-[A-Za-z]{4})?(-([A-Za-z]{2}|[0-9]{3}))?(-([A-Za-z0-9]{5,8}|[0-9][A-Za-z0-9]{3}))*$"));
+    return pattern.match(tag).hasMatch();
+}
+
+QString groupOfComment(const QString &comment)
+{
+    static const QLatin1String kGroup("Group: ");
+    static const QLatin1String kLimit(". At most ");
+    const QString text = comment.trimmed();
+    const qsizetype limit = text.lastIndexOf(kLimit);
+    if (!text.startsWith(kGroup) || limit < kGroup.size())
+        return {};
+    return text.mid(kGroup.size(), limit - kGroup.size());
+}
+
 void appendLatin1AsUtf8(std::string &out, std::string_view text)
 {
     for (const char c : text) {
@@ -110,4 +139,90 @@ void appendLatin1AsUtf8(std::string &out, std::string_view text)
             out.push_back(static_cast<char>(0x80 | (byte & 0x3F)));
         }
     }
+}
+
+void appendXmlEscapedUtf8(std::string &out, std::string_view utf8)
+{
+    for (const char c : utf8) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        case '\'': out += "&apos;"; break;
+        default: out += c;
+        }
+    }
+}
+
+void appendXmlEscaped(std::string &out, std::string_view menuText)
+{
+    std::string utf8;
+    appendLatin1AsUtf8(utf8, menuText);
+    appendXmlEscapedUtf8(out, utf8);
+}
+
+namespace {
+
+// The length of the UTF-8 sequence at the front of `text`, 0 when it is not one: overlong
+// forms, surrogates and code points above U+10FFFF are not UTF-8 either.
+std::size_t utf8SequenceLength(std::string_view text)
+{
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
+    if (lead < 0x80)
+        return 1;
+    std::size_t length = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        low = lead == 0xE0 ? 0xA0 : 0x80;
+        high = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return 0;
+    }
+    if (text.size() < length || byte(1) < low || byte(1) > high)
+        return 0;
+    for (std::size_t i = 2; i < length; ++i) {
+        if (byte(i) < 0x80 || byte(i) > 0xBF)
+            return 0;
+    }
+    return length;
+}
+
+} // namespace
+
+std::optional<TextProblem> findInvalidUtf8(std::string_view data)
+{
+    std::size_t i = 0;
+    while (i < data.size()) {
+        // ASCII runs are most of any file.
+        while (i < data.size() && static_cast<unsigned char>(data[i]) < 0x80)
+            ++i;
+        if (i == data.size())
+            break;
+        const std::size_t length = utf8SequenceLength(data.substr(i));
+        if (length == 0)
+            return TextProblem{lineOfOffset(data, i), "not UTF-8 at byte " + std::to_string(i + 1)};
+        i += length;
+    }
+    return std::nullopt;
+}
+
+std::size_t lineOfOffset(std::string_view data, std::size_t offset)
+{
+    std::size_t line = 1;
+    const std::size_t end = std::min(offset, data.size());
+    for (std::size_t i = 0; i < end; ++i) {
+        if (data[i] == '\n' || (data[i] == '\r' && (i + 1 == data.size() || data[i + 1] != '\n')))
+            ++line;
+    }
+    return line;
 }

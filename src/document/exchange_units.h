@@ -30,6 +30,12 @@ std::vector<ExchangeItem> exchangeItems(const Document &document);
 std::string unitId(int group, int item);
 // "text" in double quotes, for messages.
 std::string quotedText(std::string_view text);
+// The group and item numbers (from 1) of an id of the form "g3.i7", or std::nullopt.
+struct UnitNumbers {
+    int group = 0;
+    int item = 0;
+};
+std::optional<UnitNumbers> parseUnitId(std::string_view id);
 // The node a unit id names, or std::nullopt when the document has no such item.
 std::optional<int> nodeOfUnitId(const Document &document, std::string_view id);
 
@@ -44,22 +50,55 @@ struct ExportResult {
 // that holds one, as "g1.i2: the English text holds the control byte 0x09"; empty when none.
 QString findUnexportableText(const Document &document);
 
+// Whether `tag` is a language tag of BCP 47 as translation tools take them: a language of two
+// or three letters, then an optional script ("Latn"), region ("DE", "419") and variants
+// ("de", "sr-Latn-RS", "de-CH-1996"). "und" says that the language is not known.
+bool isLanguageTag(const QString &tag);
+inline const QString kUnknownLanguage = QStringLiteral("und");
+
+// The group's name in the comment our PO files give each entry ("Group: Tool. At most 16 bytes
+// on the cutter's display."), which tools carry into their notes; empty when it is no such comment.
+QString groupOfComment(const QString &comment);
+
 // A menu text for a UTF-8 file: each byte is its Latin-1 character, as the window shows it.
 void appendLatin1AsUtf8(std::string &out, std::string_view text);
+// XML text and attribute values with the five characters XML reserves escaped, from UTF-8 or
+// from a menu text; a menu text holds no byte below 0x20 (findUnexportableText keeps them out).
+void appendXmlEscapedUtf8(std::string &out, std::string_view utf8);
+void appendXmlEscaped(std::string &out, std::string_view menuText);
+
+// How a translator's file marks a unit's translation.
+enum class UnitMark {
+    None,       // translated, or no mark at all
+    Fuzzy,      // a PO entry flagged fuzzy
+    NeedsWork,  // an XLIFF state such as "new" or "needs-review-translation"
+};
 
 // One unit of a translator's file as it was read.
 struct ExchangeUnit {
-    std::string id;
+    std::string id;            // empty when the file gives none
     std::size_t line = 0;      // where the unit starts in the file
+    QString group;             // the menu group's name as the file gives it; empty when it does not
     QString source;            // the English text the file was made from
     QString target;            // the translation; empty when there is none
-    bool markedUntranslated = false;  // a fuzzy entry, or an XLIFF state that asks for work
+    UnitMark mark = UnitMark::None;
+    QString state;             // the XLIFF state that asks for work
+    QString unresolvedEntity;  // "&eacute;": a reference the file does not define, in a text
 };
 
 struct ParsedExchangeFile {
     std::vector<ExchangeUnit> units;
     std::optional<TextProblem> problem;  // the file is not a readable XLIFF or PO file
+    std::vector<TextProblem> warnings;   // read all the same, as other tools read it
 };
 
 // Files larger than this are refused before they are parsed.
 inline constexpr qsizetype kMaxExchangeFileSize = 64 * 1024 * 1024;
+// XLIFF elements nested deeper than this are refused: a menu needs five levels.
+inline constexpr int kMaxXliffDepth = 64;
+
+// The first byte of `data` that breaks UTF-8, as "not UTF-8 at byte N" (N counted from 1) on
+// its line; std::nullopt when `data` is UTF-8 throughout.
+std::optional<TextProblem> findInvalidUtf8(std::string_view data);
+// The line (from 1) that holds the byte at `offset`, with CR LF, CR and LF as line ends.
+std::size_t lineOfOffset(std::string_view data, std::size_t offset);

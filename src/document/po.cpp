@@ -30,6 +30,8 @@ void appendEntry(std::string &out, const ExchangeItem &each)
     appendLatin1AsUtf8(out, each.group);
     out.append(". At most " + std::to_string(item.maxLength()) +
                (item.maxLength() == 1 ? " byte" : " bytes") + " on the cutter's display.\n");
+    // The flag Weblate checks the length by; msgcat and msgmerge keep it.
+    out.append("#, max-length:" + std::to_string(item.maxLength()) + "\n");
     out.append("msgctxt \"" + each.id + "\"\n");
     out.append("msgid ");
     appendQuoted(out, item.englishText());
@@ -49,6 +51,8 @@ struct Entry {
     std::vector<Field> fields;
     bool fuzzy = false;
     bool obsolete = false;
+    std::string reference;  // the first of the "#:" references
+    std::string comment;    // the first "#." comment, which names the group in our own files
 
     const Field *field(std::string_view keyword) const
     {
@@ -74,7 +78,8 @@ bool isKeyword(std::string_view word)
 class PoReader final {
 public:
     explicit PoReader(const QByteArray &data)
-        : lines_(std::string_view(data.data(), static_cast<std::size_t>(data.size())))
+        : data_(data.constData(), static_cast<std::size_t>(data.size()))
+        , lines_(data_)
     {
     }
 
@@ -83,6 +88,13 @@ public:
         while (!result_.problem && readLine())
             takeLine();
         finishEntry();
+        // gettext refuses a file of its charset that breaks it anywhere, comments included;
+        // the charset is known only once the header has been read.
+        if (isUtf8_) {
+            auto invalid = findInvalidUtf8(data_);
+            if (invalid && (!result_.problem || textNotDecoded_ || invalid->line <= result_.problem->line))
+                result_.problem = std::move(invalid);
+        }
         if (result_.problem)
             result_.units.clear();
         return std::move(result_);
@@ -119,10 +131,23 @@ private:
         }
         if (entry_.obsolete)
             entry_ = {};  // what follows an obsolete entry starts a live one
-        if (line_.starts_with("#,")) {
+        // gettext 0.22 writes flags that tools must keep as "#=", the others as "#,".
+        if (line_.starts_with("#,") || line_.starts_with("#=")) {
             finishEntryBeforeKeyword();
-            if (line_.find("fuzzy") != std::string_view::npos)
+            if (hasFlag(line_.substr(2), "fuzzy"))
                 entry_.fuzzy = true;
+            return;
+        }
+        if (line_.starts_with("#:")) {
+            finishEntryBeforeKeyword();
+            if (entry_.reference.empty())
+                entry_.reference = firstWord(line_.substr(2));
+            return;
+        }
+        if (line_.starts_with("#.")) {
+            finishEntryBeforeKeyword();
+            if (entry_.comment.empty())
+                entry_.comment = trimBlanks(line_.substr(2));
             return;
         }
         if (line_.starts_with('#'))
@@ -148,6 +173,23 @@ private:
                                                                        : trimBlanks(line_.substr(space));
         if (auto text = unquote(rest))
             entry_.fields.push_back({std::string(keyword), std::move(*text)});
+    }
+
+    static bool hasFlag(std::string_view flags, std::string_view flag)
+    {
+        while (!flags.empty()) {
+            const std::size_t comma = flags.find(',');
+            if (trimBlanks(flags.substr(0, comma)) == flag)
+                return true;
+            flags = comma == std::string_view::npos ? std::string_view{} : flags.substr(comma + 1);
+        }
+        return false;
+    }
+
+    static std::string firstWord(std::string_view text)
+    {
+        text = trimBlanks(text);
+        return std::string(text.substr(0, text.find_first_of(" \t")));
     }
 
     // Comments and a new msgctxt start the next entry when the current one has its strings.
@@ -238,11 +280,13 @@ private:
         if (!msgctxt && msgid->value.empty())
             return readHeader(msgstr->value, entry.line);
         ExchangeUnit unit;
-        unit.id = msgctxt ? msgctxt->value : std::string{};
+        // translate-toolkit's xliff2po keeps the unit's id only as a reference.
+        unit.id = msgctxt ? msgctxt->value : entry.reference;
         unit.line = entry.line;
-        unit.source = decode(msgid->value);
-        unit.target = decode(msgstr->value);
-        unit.markedUntranslated = entry.fuzzy;
+        unit.group = groupOfComment(decode(entry.comment, entry.line));
+        unit.source = decode(msgid->value, entry.line);
+        unit.target = decode(msgstr->value, entry.line);
+        unit.mark = entry.fuzzy ? UnitMark::Fuzzy : UnitMark::None;
         result_.units.push_back(std::move(unit));
     }
 
@@ -255,7 +299,14 @@ private:
             if (!field->starts_with(kContentType) || charset == std::string_view::npos)
                 continue;
             const std::string name(trimBlanks(field->substr(charset + 8)));
+            if (name == "CHARSET") {
+                // The placeholder of a template nobody filled in: gettext reads it as UTF-8.
+                result_.warnings.push_back(
+                    {line, "the header's charset is the placeholder \"CHARSET\": the file is read as UTF-8"});
+                continue;
+            }
             decoder_ = QStringDecoder(name.c_str(), QStringDecoder::Flag::Stateless);
+            isUtf8_ = decoder_.isValid() && QByteArray(decoder_.name()).toLower() == "utf-8";
             if (!decoder_.isValid()) {
                 lineNumber_ = line;
                 fail("the charset " + quotedText(name) + " is not known");
@@ -263,22 +314,34 @@ private:
         }
     }
 
-    QString decode(const std::string &bytes)
+    QString decode(const std::string &bytes, std::size_t line)
     {
-        return decoder_.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+        QString text = decoder_.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+        if (decoder_.hasError()) {
+            // A byte written as an escape; one that stands in the file is found with its
+            // place before.
+            decoder_.resetState();
+            textNotDecoded_ = true;
+            lineNumber_ = line;
+            fail("the entry's text is not " + std::string(decoder_.name()));
+        }
+        return text;
     }
 
+    std::string_view data_;
     LineReader lines_;
     std::string_view line_;
     std::size_t lineNumber_ = 0;
     Entry entry_;
     QStringDecoder decoder_{QStringDecoder::Utf8, QStringDecoder::Flag::Stateless};
+    bool isUtf8_ = true;
+    bool textNotDecoded_ = false;  // the problem is a text the decoder refused
     ParsedExchangeFile result_;
 };
 
 } // namespace
 
-ExportResult composePo(const Document &document, const QDateTime &revisionDate)
+ExportResult composePo(const Document &document, const QDateTime &revisionDate, const QString &language)
 {
     if (QString error = findUnexportableText(document); !error.isEmpty())
         return {{}, error};
@@ -293,10 +356,13 @@ ExportResult composePo(const Document &document, const QDateTime &revisionDate)
     out.append("\"Project-Id-Version: " + quotedRevision.substr(1, quotedRevision.size() - 3) + "\\n\"\n");
     out.append("\"PO-Revision-Date: " +
                revisionDate.toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm+0000")).toStdString() + "\\n\"\n");
-    // The document does not know its custom language: "und" is ISO 639's word for that.
+    // gettext writes a region with an underscore (pt_BR); "und" is ISO 639's word for a
+    // language that is not known.
+    const std::string poLanguage =
+        QString(isLanguageTag(language) ? language : kUnknownLanguage).replace(QLatin1Char('-'), QLatin1Char('_')).toStdString();
     out.append("\"Last-Translator: \\n\"\n"
                "\"Language-Team: \\n\"\n"
-               "\"Language: und\\n\"\n"
+               "\"Language: " + poLanguage + "\\n\"\n"
                "\"MIME-Version: 1.0\\n\"\n"
                "\"Content-Type: text/plain; charset=UTF-8\\n\"\n"
                "\"Content-Transfer-Encoding: 8bit\\n\"\n\n");

@@ -10,10 +10,11 @@
 // msgid and the translation as msgstr (empty while the item is not translated). Items without
 // English text or without room on the display are left out: gettext keeps the empty msgid for
 // the header, and there is nothing to translate in them. `revisionDate` is the header's
-// PO-Revision-Date.
-ExportResult composePo(const Document &document, const QDateTime &revisionDate);
+// PO-Revision-Date, `language` (a language tag) its Language.
+ExportResult composePo(const Document &document, const QDateTime &revisionDate,
+                       const QString &language = kUnknownLanguage);
 
-// The entries of a PO file. Obsolete entries (#~) are passed over; a fuzzy entry is read as
-// not translated. A file that breaks the PO syntax, uses plural forms or declares a charset
+// The entries of a PO file. Obsolete entries (#~) are passed over; a fuzzy entry is marked so.
+// Without msgctxt, the first "#:" reference is the unit's id (as translate-toolkit writes it). A file that breaks the PO syntax, uses plural forms or declares a charset
 // that is not known gives a problem and no units.
 ParsedExchangeFile parsePo(const QByteArray &data);

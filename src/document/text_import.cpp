@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <unordered_map>
 #include <unordered_set>
 
+#include <QHash>
 #include <QList>
 #include <QStringList>
 
+#include "compare.h"
 #include "po.h"
 #include "xliff.h"
 
@@ -15,45 +18,51 @@ namespace {
 
 bool looksLikeXml(const QByteArray &data)
 {
+    // UTF-16 and UTF-32 are told by their byte-order mark; PO files are never written in them.
+    if (data.startsWith("\xFF\xFE") || data.startsWith("\xFE\xFF") || data.startsWith(QByteArray("\0\0\xFE\xFF", 4)))
+        return true;
     qsizetype i = data.startsWith("\xEF\xBB\xBF") ? 3 : 0;
     while (i < data.size() && (data[i] == ' ' || data[i] == '\t' || data[i] == '\r' || data[i] == '\n'))
         ++i;
     return i < data.size() && data[i] == '<';
 }
 
-QLatin1String latin1(std::string_view text)
+QString latin1(std::string_view text)
 {
-    return QLatin1String(text.data(), static_cast<qsizetype>(text.size()));
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-std::string utf8(const QString &text)
-{
-    return text.toStdString();
-}
-
-std::string codePoint(char32_t c)
+QString codePoint(char32_t c)
 {
     char buffer[16];
     std::snprintf(buffer, sizeof buffer, "U+%04X", static_cast<unsigned>(c));
-    return buffer;
+    return QLatin1String(buffer);
 }
 
-// The unit's translation as the item's bytes, or why it cannot be one.
-std::optional<RefusedUnit> checkText(const ExchangeUnit &unit, const MenuItem &item, std::string &bytes)
+QString quoted(const QString &text)
 {
-    const auto refuse = [&](Refusal reason, std::string detail) {
-        return RefusedUnit{unit.id, unit.line, reason, std::move(detail)};
-    };
-    for (const char32_t c : unit.target.toUcs4()) {
-        if (c < 0x20 || c > 0xFF)
-            return refuse(Refusal::NotLatin, codePoint(c));
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
+// Why `target` cannot be the item's bytes; std::nullopt when `bytes` now holds them.
+std::optional<std::pair<Refusal, QString>> checkText(const QString &target, const MenuItem &item, std::string &bytes)
+{
+    for (const char32_t c : target.toUcs4()) {
+        if (c == '\t')
+            return std::pair{Refusal::ControlCharacter, QStringLiteral("a tab")};
+        if (c == '\n' || c == '\r')
+            return std::pair{Refusal::ControlCharacter, QStringLiteral("a line break")};
+        if (c < 0x20)
+            return std::pair{Refusal::ControlCharacter, QStringLiteral("the control character ") + codePoint(c)};
+        if (c > 0xFF)
+            return std::pair{Refusal::NotLatin, codePoint(c)};
     }
-    bytes = unit.target.toLatin1().toStdString();
+    bytes = target.toLatin1().toStdString();
     if (bytes.find('>') != std::string::npos)
-        return refuse(Refusal::Separator, quotedText(utf8(unit.target)));
-    if (bytes.size() > static_cast<std::size_t>(std::max(item.maxLength(), 0)))
-        return refuse(Refusal::TooLong, std::to_string(bytes.size()) + " bytes, at most " +
-                                            std::to_string(std::max(item.maxLength(), 0)));
+        return std::pair{Refusal::Separator, quoted(target)};
+    const auto limit = static_cast<std::size_t>(std::max(item.maxLength(), 0));
+    if (bytes.size() > limit)
+        return std::pair{Refusal::TooLong, QStringLiteral("%1 bytes, at most %2").arg(bytes.size()).arg(limit)};
     return std::nullopt;
 }
 
@@ -61,15 +70,142 @@ const char *refusalPhrase(Refusal reason)
 {
     switch (reason) {
     case Refusal::UnknownId: return "with an id no item has";
+    case Refusal::UnknownText: return "with an English text no item has";
+    case Refusal::Ambiguous: return "ambiguous";
     case Refusal::GivenTwice: return "given twice";
     case Refusal::OtherRevision: return "of another English text";
+    case Refusal::Fuzzy: return "marked fuzzy";
     case Refusal::NotTranslated: return "not marked as translated";
+    case Refusal::UnresolvedEntity: return "with an entity reference the file does not define";
+    case Refusal::ControlCharacter: return "with a tab, line break or control character";
     case Refusal::NotLatin: return "with a character outside Latin-1";
     case Refusal::Separator: return "with '>'";
     case Refusal::TooLong: return "too long";
     }
     return "";
 }
+
+// Where each unit of a file goes in the document, found as planImport says.
+class UnitMatcher final {
+public:
+    UnitMatcher(const Document &document, const std::vector<ExchangeUnit> &units)
+        : document_(document),
+          units_(units),
+          nodes_(units.size())
+    {
+        for (int group = 0; group < document.groupCount(); ++group) {
+            const int groupNode = document.groupNode(group);
+            groupNames_.push_back(latin1(document.groupAt(groupNode)->name()));
+            std::vector<int> texts;
+            for (int item = 1; item <= document.itemsInGroup(group); ++item) {
+                const QString english = latin1(document.itemAt(groupNode + item)->englishText());
+                texts.push_back(textNumber(english));
+                nodesOfText_[english].push_back(groupNode + item);
+            }
+            groupTexts_.push_back(std::move(texts));
+        }
+    }
+
+    struct Match {
+        std::optional<int> node;
+        bool byEnglish = false;
+        std::optional<Refusal> refusal;  // UnknownId, UnknownText, Ambiguous or OtherRevision
+        int count = 0;                   // how many items hold the text, for Ambiguous
+    };
+
+    std::vector<Match> run()
+    {
+        std::vector<std::vector<std::size_t>> byGroup(groupNames_.size());
+        for (std::size_t u = 0; u < units_.size(); ++u) {
+            if (const auto group = groupOf(units_[u]))
+                byGroup[static_cast<std::size_t>(*group)].push_back(u);
+        }
+        for (std::size_t group = 0; group < byGroup.size(); ++group)
+            alignGroup(static_cast<int>(group), byGroup[group]);
+        for (std::size_t u = 0; u < units_.size(); ++u) {
+            if (!nodes_[u].node)
+                matchAlone(u);
+        }
+        return std::move(nodes_);
+    }
+
+private:
+    int textNumber(const QString &text)
+    {
+        auto found = numbers_.find(text);
+        if (found == numbers_.end())
+            found = numbers_.insert(text, static_cast<int>(numbers_.size()));
+        return *found;
+    }
+
+    // The document's group the unit belongs to: the one of its group name (the one its id names
+    // when several have that name), else the one its id names.
+    std::optional<int> groupOf(const ExchangeUnit &unit) const
+    {
+        const auto numbers = parseUnitId(unit.id);
+        const int byId = numbers && numbers->group <= document_.groupCount() ? numbers->group - 1 : -1;
+        if (unit.group.isEmpty())
+            return byId >= 0 ? std::optional<int>(byId) : std::nullopt;
+        if (byId >= 0 && groupNames_[static_cast<std::size_t>(byId)] == unit.group)
+            return byId;
+        const auto named = std::find(groupNames_.begin(), groupNames_.end(), unit.group);
+        if (named == groupNames_.end())
+            return std::nullopt;
+        return static_cast<int>(named - groupNames_.begin());
+    }
+
+    // The group's units in the file's order against its items, paired by English text.
+    void alignGroup(int group, const std::vector<std::size_t> &units)
+    {
+        if (units.empty())
+            return;
+        std::vector<int> texts;
+        texts.reserve(units.size());
+        for (const std::size_t u : units) {
+            const auto found = numbers_.constFind(units_[u].source);
+            texts.push_back(found == numbers_.constEnd() ? -1 : *found);
+        }
+        const int groupNode = document_.groupNode(group);
+        for (const auto &[k, item] : alignSequences(texts, groupTexts_[static_cast<std::size_t>(group)])) {
+            nodes_[units[k]].node = groupNode + static_cast<int>(item) + 1;
+            aligned_.insert(groupNode + static_cast<int>(item) + 1);
+        }
+    }
+
+    void matchAlone(std::size_t u)
+    {
+        const ExchangeUnit &unit = units_[u];
+        Match &match = nodes_[u];
+        if (const auto node = nodeOfUnitId(document_, unit.id)) {
+            match.node = node;
+            // The item that has this id now took the text of its own English text: this unit's
+            // item is gone or renamed.
+            if (aligned_.contains(*node) && latin1(document_.itemAt(*node)->englishText()) != unit.source)
+                match.refusal = Refusal::OtherRevision;
+            return;
+        }
+        const auto found = nodesOfText_.constFind(unit.source);
+        const auto count = found == nodesOfText_.constEnd() ? 0 : found->size();
+        if (count == 1) {
+            match.node = found->front();
+            match.byEnglish = true;
+        } else if (count > 1) {
+            match.refusal = Refusal::Ambiguous;
+            match.count = static_cast<int>(count);
+        } else {
+            match.refusal = parseUnitId(unit.id) ? Refusal::UnknownId : Refusal::UnknownText;
+        }
+    }
+
+    const Document &document_;
+    const std::vector<ExchangeUnit> &units_;
+    std::vector<Match> nodes_;
+    std::vector<QString> groupNames_;
+    std::vector<std::vector<int>> groupTexts_;  // each item's English text as its number
+    QHash<QString, int> numbers_;
+    QHash<QString, QList<int>> nodesOfText_;
+    std::unordered_set<int> aligned_;  // nodes that a unit of the same English text went to
+};
 
 } // namespace
 
@@ -82,46 +218,81 @@ ImportPlan planImport(const Document &document, const QByteArray &data)
     }
     plan.isXliff = looksLikeXml(data);
     ParsedExchangeFile file = plan.isXliff ? parseXliff(data) : parsePo(data);
+    plan.warnings = std::move(file.warnings);
     if (file.problem) {
         plan.problem = std::move(file.problem);
         return plan;
     }
+    if (file.units.empty()) {
+        plan.problem = TextProblem{0, "the file holds no text to import"};
+        return plan;
+    }
+    // macOS and some input methods write "a" and a combining diaeresis for "ä".
+    for (ExchangeUnit &unit : file.units) {
+        unit.source = unit.source.normalized(QString::NormalizationForm_C);
+        unit.target = unit.target.normalized(QString::NormalizationForm_C);
+        unit.group = unit.group.normalized(QString::NormalizationForm_C);
+    }
+    const auto matches = UnitMatcher(document, file.units).run();
     std::unordered_set<int> seen;
-    for (const ExchangeUnit &unit : file.units) {
-        const auto refuse = [&](Refusal reason, std::string detail = {}) {
-            plan.refused.push_back({unit.id, unit.line, reason, std::move(detail)});
+    for (std::size_t u = 0; u < file.units.size(); ++u) {
+        const ExchangeUnit &unit = file.units[u];
+        const auto &match = matches[u];
+        const MenuItem *item = match.node ? document.itemAt(*match.node) : nullptr;
+        const auto refuse = [&](Refusal reason, QString detail = {}) {
+            RefusedUnit refused{unit.id, unit.line, reason, std::move(detail), unit.group, unit.source};
+            if (item) {
+                refused.group = latin1(document.groupAt(document.groupNode(document.groupOf(*match.node)))->name());
+                refused.english = latin1(item->englishText());
+            }
+            plan.refused.push_back(std::move(refused));
         };
-        const auto node = nodeOfUnitId(document, unit.id);
-        if (!node) {
-            refuse(Refusal::UnknownId);
+        if (match.refusal == Refusal::OtherRevision) {
+            refuse(Refusal::OtherRevision, QStringLiteral("the file has ") + quoted(unit.source));
             continue;
         }
-        if (!seen.insert(*node).second) {
+        if (!item) {
+            refuse(*match.refusal, match.refusal == Refusal::Ambiguous
+                                       ? QStringLiteral("the English text %1 stands in %2 items")
+                                             .arg(quoted(unit.source))
+                                             .arg(match.count)
+                                       : QString());
+            continue;
+        }
+        if (!seen.insert(*match.node).second) {
             refuse(Refusal::GivenTwice);
             continue;
         }
-        const MenuItem &item = *document.itemAt(*node);
-        const std::string_view english = item.englishText();
-        if (unit.source != latin1(english)) {
-            refuse(Refusal::OtherRevision, "the file has " + quotedText(utf8(unit.source)));
+        if (match.byEnglish)
+            ++plan.matchedByEnglish;
+        if (unit.source != latin1(item->englishText())) {
+            refuse(Refusal::OtherRevision, QStringLiteral("the file has ") + quoted(unit.source));
+            continue;
+        }
+        if (!unit.unresolvedEntity.isEmpty()) {
+            refuse(Refusal::UnresolvedEntity, unit.unresolvedEntity);
             continue;
         }
         if (unit.target.isEmpty())
             continue;
-        if (unit.target == latin1(item.textToSend())) {
+        if (unit.target == latin1(item->textToSend())) {
             ++plan.unchanged;
             continue;
         }
-        if (unit.markedUntranslated) {
-            refuse(Refusal::NotTranslated);
+        if (unit.mark == UnitMark::Fuzzy) {
+            refuse(Refusal::Fuzzy);
+            continue;
+        }
+        if (unit.mark == UnitMark::NeedsWork) {
+            refuse(Refusal::NotTranslated, QStringLiteral("state ") + quoted(unit.state));
             continue;
         }
         std::string bytes;
-        if (auto refused = checkText(unit, item, bytes)) {
-            plan.refused.push_back(std::move(*refused));
+        if (auto refused = checkText(unit.target, *item, bytes)) {
+            refuse(refused->first, refused->second);
             continue;
         }
-        plan.accepted.push_back({*node, std::move(bytes)});
+        plan.accepted.push_back({*match.node, std::move(bytes)});
     }
     return plan;
 }
@@ -132,22 +303,39 @@ QString importSummary(const ImportPlan &plan)
         return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
     };
     QString summary = count(plan.accepted.size(), "text imported", "texts imported");
-    if (plan.refused.empty())
-        return summary + QLatin1Char('.');
-    std::map<Refusal, std::size_t> reasons;
-    for (const RefusedUnit &each : plan.refused)
-        ++reasons[each.reason];
-    QStringList parts;
-    for (const auto &[reason, n] : reasons)
-        parts << QStringLiteral("%1 %2").arg(n).arg(QLatin1String(refusalPhrase(reason)));
-    return summary + QStringLiteral(", %1 refused: ").arg(plan.refused.size()) + parts.join(QStringLiteral(", "));
+    if (!plan.refused.empty()) {
+        std::map<Refusal, std::size_t> reasons;
+        for (const RefusedUnit &each : plan.refused)
+            ++reasons[each.reason];
+        QStringList parts;
+        for (const auto &[reason, n] : reasons)
+            parts << QStringLiteral("%1 %2").arg(n).arg(QLatin1String(refusalPhrase(reason)));
+        summary += QStringLiteral(", %1 refused: ").arg(plan.refused.size()) + parts.join(QStringLiteral(", "));
+    }
+    if (plan.matchedByEnglish > 0) {
+        return summary + QStringLiteral(". ") +
+               count(static_cast<std::size_t>(plan.matchedByEnglish),
+                     "unit without a usable id was matched by its English text.",
+                     "units without a usable id were matched by their English text.");
+    }
+    return plan.refused.empty() ? summary + QLatin1Char('.') : summary;
 }
 
 QString describeRefusal(const RefusedUnit &refused)
 {
-    QString line = QString::fromStdString(refused.id.empty() ? std::string("(no id)") : refused.id) +
-                   QStringLiteral(": ") + QLatin1String(refusalPhrase(refused.reason));
-    if (!refused.detail.empty())
-        line += QStringLiteral(" (%1)").arg(QString::fromStdString(refused.detail));
-    return line;
+    QString line = refused.id.empty() ? QStringLiteral("(no id)") : QString::fromStdString(refused.id);
+    line += refused.group.isEmpty() ? QStringLiteral(" (%1)").arg(quoted(refused.english))
+                                    : QStringLiteral(" (%1: %2)").arg(refused.group, quoted(refused.english));
+    line += QStringLiteral(": ");
+    switch (refused.reason) {
+    case Refusal::Ambiguous:
+        return line + QStringLiteral("ambiguous: ") + refused.detail;
+    case Refusal::ControlCharacter:
+        return line + QStringLiteral("with %1 (the cutter's texts hold none)").arg(refused.detail);
+    default:
+        line += QLatin1String(refusalPhrase(refused.reason));
+        if (!refused.detail.isEmpty())
+            line += QStringLiteral(" (%1)").arg(refused.detail);
+        return line;
+    }
 }

@@ -12,20 +12,27 @@
 
 // Why a unit of a translator's file is not taken.
 enum class Refusal {
-    UnknownId,       // no item has this id
-    GivenTwice,      // an earlier unit had the same id
-    OtherRevision,   // the English text is not the item's: the file was made from another one
-    NotTranslated,   // fuzzy, or marked as still needing work, and not the item's text
-    NotLatin,   // a character the cutter has no byte for (only U+0020..U+00FF are)
-    Separator,       // ">", which ends a block of the menu file
-    TooLong,         // more bytes than the item's maximum length
+    UnknownId,         // no item has this id, nor this English text
+    UnknownText,       // no usable id, and no item has this English text
+    Ambiguous,         // no usable id, and the English text stands in several items
+    GivenTwice,        // an earlier unit went to the same item
+    OtherRevision,     // the English text is not the item's: the file was made from another one
+    Fuzzy,             // a PO entry marked fuzzy, and not the item's text
+    NotTranslated,     // an XLIFF state that asks for work, and not the item's text
+    UnresolvedEntity,  // a reference to an entity the file does not define
+    ControlCharacter,  // a tab, a line break or another control character
+    NotLatin,          // a character the cutter has no byte for (only U+0020..U+00FF are)
+    Separator,         // ">", which ends a block of the menu file
+    TooLong,           // more bytes than the item's maximum length
 };
 
 struct RefusedUnit {
     std::string id;
     std::size_t line = 0;
     Refusal reason = Refusal::UnknownId;
-    std::string detail;  // "17 bytes, at most 16"
+    QString detail;   // "17 bytes, at most 16"
+    QString group;    // the item's group, or the file's when no item was found
+    QString english;  // the item's English text, or the file's
 };
 
 struct ImportedText {
@@ -36,18 +43,23 @@ struct ImportedText {
 // What a translator's file would do to the document. Units without a translation are passed
 // over, and so are those whose translation is the text the item already has.
 struct ImportPlan {
-    std::optional<TextProblem> problem;  // the file cannot be read: nothing may change
+    std::optional<TextProblem> problem;  // the file cannot be read or holds no unit: nothing may change
+    std::vector<TextProblem> warnings;   // read all the same
     std::vector<ImportedText> accepted;
     std::vector<RefusedUnit> refused;
     int unchanged = 0;
+    int matchedByEnglish = 0;  // units without a usable id, found by their unique English text
     bool isXliff = false;
 };
 
-// Reads XLIFF or PO, told apart by the content (XML starts with "<"), and checks every unit
-// against `document`, which it does not change.
+// Reads XLIFF or PO, told apart by the content (XML starts with "<", or with the byte-order
+// mark of UTF-16 or UTF-32), and checks every unit against `document`, which it does not change.
+// A unit finds its item by the group and the English text, in order, so that texts follow their
+// items when the menu gained or lost some; then by its id; a unit without a usable id by its
+// English text when that stands in one item only. Texts are taken in Unicode's composed form.
 ImportPlan planImport(const Document &document, const QByteArray &data);
 
-// "143 texts imported, 2 refused: 1 too long, 1 with '>'".
+// "143 texts imported, 2 refused: 1 too long, 1 with '>'."
 QString importSummary(const ImportPlan &plan);
-// One line per refusal: "g1.i2: too long (17 bytes, at most 16)".
+// One line per refusal: "g1.i2 (Tool: "Offset"): too long (17 bytes, at most 16)".
 QString describeRefusal(const RefusedUnit &refused);

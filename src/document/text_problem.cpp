@@ -153,10 +153,15 @@ std::optional<TextProblem> findTextProblem(std::string_view languageText)
 
 QString describeTextProblem(const QString &source, const TextProblem &problem)
 {
-    const QString reason = QString::fromLatin1(problem.reason.data(), static_cast<qsizetype>(problem.reason.size()));
-    if (problem.line == 0)
+    return describeProblemAt(source, problem.line,
+                             QString::fromLatin1(problem.reason.data(), static_cast<qsizetype>(problem.reason.size())));
+}
+
+QString describeProblemAt(const QString &source, std::size_t line, const QString &reason)
+{
+    if (line == 0)
         return QStringLiteral("%1: %2").arg(source, reason);
-    return QStringLiteral("%1, line %2: %3").arg(source).arg(problem.line).arg(reason);
+    return QStringLiteral("%1, line %2: %3").arg(source).arg(line).arg(reason);
 }
 
 QString describeTextProblemForTools(const QString &source, const TextProblem &problem)

@@ -22,5 +22,7 @@ std::optional<TextProblem> findTextProblem(std::string_view languageText);
 // For the user: "menu.cmf, line 12: the reason", or "menu.cmf: the reason" for the text as a
 // whole. Bytes of the text are shown as the window shows them (Latin-1).
 QString describeTextProblem(const QString &source, const TextProblem &problem);
+// The same for a reason that is text already (a translator's file is UTF-8, not Latin-1).
+QString describeProblemAt(const QString &source, std::size_t line, const QString &reason);
 // The same for a command line: "menu.cmf:12: the reason", as compilers say it.
 QString describeTextProblemForTools(const QString &source, const TextProblem &problem);

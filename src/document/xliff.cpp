@@ -1,56 +1,50 @@
 #include "xliff.h"
 
+#include <algorithm>
+#include <optional>
+#include <vector>
+
 #include <QBuffer>
+#include <QStringDecoder>
 #include <QXmlStreamReader>
 
 namespace {
 
 const QString kXliffNamespace = QStringLiteral("urn:oasis:names:tc:xliff:document:1.2");
 
-// Text and attribute values with the five characters XML reserves escaped; a menu text holds
-// no byte below 0x20 (findUnexportableText keeps them out).
-void appendEscapedUtf8(std::string &out, std::string_view utf8)
-{
-    for (const char c : utf8) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        case '\'': out += "&apos;"; break;
-        default: out += c;
-        }
-    }
-}
-
-void appendEscaped(std::string &out, std::string_view menuText)
-{
-    std::string utf8;
-    appendLatin1AsUtf8(utf8, menuText);
-    appendEscapedUtf8(out, utf8);
-}
-
 // Written by hand rather than with QXmlStreamWriter, which takes ten times as long for a large
 // menu; the escaping above is all that plain texts need.
 void appendUnit(std::string &out, const ExchangeItem &each)
 {
     const MenuItem &item = *each.item;
+    const std::string limit = std::to_string(item.maxLength());
     out += "        <trans-unit id=\"";
     out += each.id;
     out += "\" resname=\"";
-    appendEscaped(out, item.englishText());
-    out += "\" maxwidth=\"";
-    out += std::to_string(item.maxLength());
+    appendXmlEscaped(out, item.englishText());
+    // Every character the cutter takes is one byte on it; tools that count "byte" count the
+    // bytes of UTF-8, two for an umlaut.
+    out += "\" maxwidth=\"" + limit + "\" size-unit=\"char\"";
     // Menu texts are padded with blanks on purpose.
-    out += "\" size-unit=\"byte\" xml:space=\"preserve\"";
+    out += " xml:space=\"preserve\"";
     if (!item.needsTranslation())
         out += " translate=\"no\"";
+    // Tools count a unit as done only when it is approved; an untranslated unit has no target,
+    // as its PO entry has an empty msgstr.
+    if (item.isTranslated())
+        out += " approved=\"yes\"";
     out += ">\n          <source>";
-    appendEscaped(out, item.englishText());
-    out += item.isTranslated() ? "</source>\n          <target state=\"translated\">"
-                               : "</source>\n          <target state=\"needs-translation\">";
-    appendEscaped(out, item.textToSend());
-    out += "</target>\n        </trans-unit>\n";
+    appendXmlEscaped(out, item.englishText());
+    out += "</source>\n";
+    if (item.isTranslated()) {
+        out += "          <target state=\"translated\">";
+        appendXmlEscaped(out, item.textToSend());
+        out += "</target>\n";
+    }
+    // The limit once more where tools that drop maxwidth (lconvert, xliff2po) still show it.
+    if (item.needsTranslation())
+        out += "          <note from=\"developer\">At most " + limit + (item.maxLength() == 1 ? " character" : " characters") + ", Latin-1.</note>\n";
+    out += "        </trans-unit>\n";
 }
 
 // States of XLIFF 1.2 that say the target still asks for work.
@@ -59,6 +53,47 @@ bool isUntranslatedState(const QStringView state)
     return state == u"new" || state.startsWith(u"needs-");
 }
 
+// Our own files are XLIFF 1.2; translate-toolkit's po2xliff still writes 1.1, which has the
+// same elements.
+bool isXliffNamespace(QStringView uri)
+{
+    return uri == kXliffNamespace || uri == u"urn:oasis:names:tc:xliff:document:1.1";
+}
+
+// The encoding the XML declaration names, lower case; empty when it names none.
+QByteArray declaredEncoding(const QByteArray &data)
+{
+    if (!data.startsWith("<?xml"))
+        return {};
+    const QByteArray declaration = data.left(std::max<qsizetype>(data.indexOf("?>"), 0));
+    qsizetype at = declaration.indexOf("encoding");
+    if (at < 0)
+        return {};
+    at += 8;
+    while (at < declaration.size() && (declaration[at] == ' ' || declaration[at] == '='))
+        ++at;
+    if (at >= declaration.size() || (declaration[at] != '"' && declaration[at] != '\''))
+        return {};
+    const qsizetype close = declaration.indexOf(declaration[at], at + 1);
+    return close < 0 ? QByteArray() : declaration.mid(at + 1, close - at - 1).toLower();
+}
+
+// A file with the byte-order mark of UTF-16 or UTF-32, as some Windows tools write XLIFF.
+std::optional<QStringConverter::Encoding> encodingOfByteOrderMark(const QByteArray &data)
+{
+    if (data.startsWith(QByteArray("\xFF\xFE\x00\x00", 4)))
+        return QStringConverter::Utf32LE;
+    if (data.startsWith(QByteArray("\x00\x00\xFE\xFF", 4)))
+        return QStringConverter::Utf32BE;
+    if (data.startsWith("\xFF\xFE"))
+        return QStringConverter::Utf16LE;
+    if (data.startsWith("\xFE\xFF"))
+        return QStringConverter::Utf16BE;
+    return std::nullopt;
+}
+
+// Reads with a loop over the reader's tokens and a count of the open elements rather than by
+// recursion, so that a file nested 100,000 deep is refused instead of overflowing the stack.
 class XliffReader final {
 public:
     // Read through a device, the reader decodes the file a piece at a time instead of the whole
@@ -71,9 +106,13 @@ public:
         xml_.setDevice(&buffer_);
     }
 
+    // A text decoded already: its XML declaration's encoding no longer applies.
+    explicit XliffReader(const QString &text) { xml_.addData(text); }
+
     ParsedExchangeFile read()
     {
-        readDocument();
+        while (!xml_.atEnd() && !result_.problem)
+            take(xml_.readNext());
         if (xml_.hasError() && !result_.problem)
             fail(xml_.errorString());
         if (result_.problem)
@@ -82,67 +121,142 @@ public:
     }
 
 private:
+    enum class Place { Outside, Container, Skipped, Unit, Text, Note };
+
     void fail(const QString &reason)
     {
         if (!result_.problem)
             result_.problem = TextProblem{static_cast<std::size_t>(xml_.lineNumber()), reason.toStdString()};
     }
 
-    void readDocument()
+    void take(QXmlStreamReader::TokenType token)
     {
-        while (!xml_.atEnd() && !result_.problem) {
-            const auto token = xml_.readNext();
-            if (token == QXmlStreamReader::DTD && !xml_.entityDeclarations().isEmpty())
-                return fail(QStringLiteral("the DOCTYPE declares entities, which an XLIFF file does not need"));
-            if (token != QXmlStreamReader::StartElement)
-                continue;
-            if (xml_.name() != u"xliff" || xml_.namespaceUri() != kXliffNamespace)
+        switch (token) {
+        case QXmlStreamReader::DTD:
+            if (!xml_.entityDeclarations().isEmpty())
+                fail(QStringLiteral("the DOCTYPE declares entities, which an XLIFF file does not need"));
+            break;
+        case QXmlStreamReader::StartElement:
+            if (++depth_ > kMaxXliffDepth)
+                return fail(QStringLiteral("nested too deeply"));
+            start();
+            break;
+        case QXmlStreamReader::EndElement:
+            end();
+            --depth_;
+            break;
+        case QXmlStreamReader::Characters:
+            if (text_)
+                text_->append(xml_.text());
+            break;
+        case QXmlStreamReader::EntityReference:
+            // A DOCTYPE that names an outside DTD leaves references unresolved; the reader
+            // reports them apart from the text, which would then lose them without a word.
+            if (place() == Place::Text && unit_.unresolvedEntity.isEmpty())
+                unit_.unresolvedEntity = QStringLiteral("&%1;").arg(xml_.name());
+            break;
+        default:
+            break;
+        }
+    }
+
+    void start()
+    {
+        const QStringView name = xml_.name();
+        if (depth_ == 1) {
+            if (name != u"xliff" || !isXliffNamespace(xml_.namespaceUri()))
                 return fail(QStringLiteral("this is not an XLIFF 1.2 file (its root is not <xliff> of %1)")
                                 .arg(kXliffNamespace));
-            readBody();
+            return enter(Place::Container);
         }
-    }
-
-    // Trans-units may sit in groups to any depth; everything else is passed over.
-    void readBody()
-    {
-        while (xml_.readNextStartElement()) {
-            if (xml_.name() == u"trans-unit")
-                readUnit();
-            else if (xml_.name() == u"file" || xml_.name() == u"body" || xml_.name() == u"group")
-                readBody();
-            else
-                xml_.skipCurrentElement();
-        }
-    }
-
-    void readUnit()
-    {
-        ExchangeUnit unit;
-        unit.line = static_cast<std::size_t>(xml_.lineNumber());
-        unit.id = xml_.attributes().value(QStringLiteral("id")).toString().toStdString();
-        while (xml_.readNextStartElement()) {
-            if (xml_.name() == u"source") {
-                unit.source = xml_.readElementText(QXmlStreamReader::IncludeChildElements);
-            } else if (xml_.name() == u"target") {
-                unit.markedUntranslated = isUntranslatedState(xml_.attributes().value(QStringLiteral("state")));
-                unit.target = xml_.readElementText(QXmlStreamReader::IncludeChildElements);
-            } else {
-                xml_.skipCurrentElement();
+        switch (place()) {
+        case Place::Container:
+            // translate-toolkit's po2xliff keeps the PO header as a unit of its own.
+            if (name == u"trans-unit" && xml_.attributes().value(QStringLiteral("restype")) != u"x-gettext-domain-header")
+                return startUnit();
+            if (name == u"group") {
+                groups_.push_back({depth_, xml_.attributes().value(QStringLiteral("resname")).toString()});
+                return enter(Place::Container);
             }
+            return enter(name == u"file" || name == u"body" ? Place::Container : Place::Skipped);
+        case Place::Unit:
+            if (name == u"source") {
+                text_ = &unit_.source;
+                return enter(Place::Text);
+            }
+            if (name == u"target") {
+                const QStringView state = xml_.attributes().value(QStringLiteral("state"));
+                if (isUntranslatedState(state)) {
+                    unit_.mark = UnitMark::NeedsWork;
+                    unit_.state = state.toString();
+                }
+                text_ = &unit_.target;
+                return enter(Place::Text);
+            }
+            if (name == u"note" && unit_.group.isEmpty()) {
+                note_.clear();
+                text_ = &note_;
+                return enter(Place::Note);
+            }
+            return enter(Place::Skipped);
+        case Place::Text:
+        case Place::Note:
+            // Inline elements (<g>, <mrk>, ...) give their text to the source or target.
+            return enter(place());
+        case Place::Outside:
+        case Place::Skipped:
+            return enter(Place::Skipped);
         }
-        result_.units.push_back(std::move(unit));
     }
+
+    void startUnit()
+    {
+        unit_ = {};
+        unit_.line = static_cast<std::size_t>(xml_.lineNumber());
+        unit_.id = xml_.attributes().value(QStringLiteral("id")).toString().toStdString();
+        if (!groups_.empty())
+            unit_.group = groups_.back().name;
+        enter(Place::Unit);
+    }
+
+    void end()
+    {
+        const Place closed = place();
+        places_.pop_back();
+        if (closed == Place::Note && place() == Place::Unit)
+            // A PO file's comment that names the group, carried into a note by po2xliff.
+            unit_.group = groupOfComment(note_);
+        if ((closed == Place::Text || closed == Place::Note) && place() == Place::Unit)
+            text_ = nullptr;
+        else if (closed == Place::Unit)
+            result_.units.push_back(std::move(unit_));
+        if (!groups_.empty() && groups_.back().depth == depth_)
+            groups_.pop_back();
+    }
+
+    void enter(Place place) { places_.push_back(place); }
+    Place place() const { return places_.empty() ? Place::Outside : places_.back(); }
+
+    struct OpenGroup {
+        int depth = 0;
+        QString name;
+    };
 
     QByteArray data_;
     QBuffer buffer_;
     QXmlStreamReader xml_;
     ParsedExchangeFile result_;
+    int depth_ = 0;
+    std::vector<Place> places_;  // one per open element, at most kMaxXliffDepth
+    std::vector<OpenGroup> groups_;
+    ExchangeUnit unit_;
+    QString *text_ = nullptr;  // the source, target or note being read
+    QString note_;
 };
 
 } // namespace
 
-ExportResult composeXliff(const Document &document, const QString &originalName)
+ExportResult composeXliff(const Document &document, const QString &originalName, const QString &language)
 {
     if (QString error = findUnexportableText(document); !error.isEmpty())
         return {{}, error};
@@ -151,10 +265,13 @@ ExportResult composeXliff(const Document &document, const QString &originalName)
     out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
            "<xliff xmlns=\"urn:oasis:names:tc:xliff:document:1.2\" version=\"1.2\">\n"
            "  <file original=\"";
-    appendEscapedUtf8(out, originalName.toStdString());
-    out += "\" source-language=\"en\" datatype=\"plaintext\">\n"
+    appendXmlEscapedUtf8(out, originalName.toStdString());
+    out += "\" source-language=\"en\"";
+    if (language != kUnknownLanguage && isLanguageTag(language))
+        out += " target-language=\"" + language.toStdString() + '"';
+    out += " datatype=\"plaintext\">\n"
            "    <header>\n      <note>Revision: ";
-    appendEscaped(out, document.rootText());
+    appendXmlEscaped(out, document.rootText());
     out += "</note>\n    </header>\n    <body>\n";
     const std::vector<ExchangeItem> items = exchangeItems(document);
     std::size_t next = 0;
@@ -162,7 +279,7 @@ ExportResult composeXliff(const Document &document, const QString &originalName)
         out += "      <group id=\"g";
         out += std::to_string(group + 1);
         out += "\" resname=\"";
-        appendEscaped(out, document.groupAt(document.groupNode(group))->name());
+        appendXmlEscaped(out, document.groupAt(document.groupNode(group))->name());
         out += "\">\n";
         for (int item = 0; item < document.itemsInGroup(group); ++item)
             appendUnit(out, items[next++]);
@@ -174,5 +291,29 @@ ExportResult composeXliff(const Document &document, const QString &originalName)
 
 ParsedExchangeFile parseXliff(const QByteArray &data)
 {
+    if (const auto encoding = encodingOfByteOrderMark(data)) {
+        QStringDecoder decoder(*encoding, QStringDecoder::Flag::Stateless);
+        const QString text = decoder.decode(data);
+        const qsizetype unit = *encoding == QStringConverter::Utf32LE || *encoding == QStringConverter::Utf32BE ? 4 : 2;
+        // The decoder passes over a piece of a character at the end and half a surrogate pair
+        // without a word.
+        if (decoder.hasError() || data.size() % unit != 0 || !text.isValidUtf16()) {
+            ParsedExchangeFile result;
+            result.problem = TextProblem{0, std::string("the file begins as ") + decoder.name() +
+                                                " but does not go on as it"};
+            return result;
+        }
+        return XliffReader(text).read();
+    }
+    const QByteArray encoding = declaredEncoding(data);
+    if (encoding.isEmpty() || encoding == "utf-8" || encoding == "utf8") {
+        // Qt finds a wrong byte pieces ahead of the line it reports, and says only that one is
+        // wrong; this says which, on its line.
+        if (auto problem = findInvalidUtf8(std::string_view(data.constData(), static_cast<std::size_t>(data.size())))) {
+            ParsedExchangeFile result;
+            result.problem = std::move(problem);
+            return result;
+        }
+    }
     return XliffReader(data).read();
 }

@@ -5,11 +5,15 @@
 
 #include "exchange_units.h"
 
-// XLIFF 1.2 for translation tools: one <file> named `originalName`, a <group> per menu group
-// and a <trans-unit> per item that carries the item's byte limit (maxwidth, size-unit="byte"),
-// its English text as <source> and the text it would be written with as <target>.
-ExportResult composeXliff(const Document &document, const QString &originalName);
+// XLIFF 1.2 for translation tools: one <file> named `originalName` from English into `language`
+// (a language tag; kUnknownLanguage names none), a <group> per menu group and a <trans-unit>
+// per item that carries the item's limit (maxwidth in characters, and a <note> for tools that
+// show no maxwidth), its English text as <source> and, once it is translated, the text it
+// would be written with as an approved <target>.
+ExportResult composeXliff(const Document &document, const QString &originalName,
+                          const QString &language = kUnknownLanguage);
 
-// The units of an XLIFF 1.2 file. A file that is not well-formed, is not XLIFF 1.2 or declares
-// entities in a DOCTYPE gives a problem and no units.
+// The units of an XLIFF 1.2 (or 1.1) file, in UTF-8 or in UTF-16 or UTF-32 with a byte-order
+// mark. A file that is not well-formed, not XLIFF, not in its encoding, nested deeper than
+// kMaxXliffDepth or declares entities in a DOCTYPE gives a problem and no units.
 ParsedExchangeFile parseXliff(const QByteArray &data);
