@@ -162,7 +162,7 @@ private Q_SLOTS:
     void mergesOnlyAfterSaving();
     void backupNames_data();
     void backupNames();
-    void backupKeepsTheFirstCopy();
+    void backupKeepsThePreviousVersion();
     void noBackupWhenOff();
     void failedWriteChangesNothing();
     void uncreatableFileReportsTheReason();
@@ -341,30 +341,44 @@ void TestCustomMenuFile::backupNames()
     QCOMPARE(backupPath(file), backup);
 }
 
-void TestCustomMenuFile::backupKeepsTheFirstCopy()
+// Each save over a file keeps the version it replaces, in place of the backup before it, as the
+// option promises.
+void TestCustomMenuFile::backupKeepsThePreviousVersion()
 {
     const QString file = path(QStringLiteral("menu.cmf"));
     const QString backup = path(QStringLiteral("menu.bak"));
     WriteFile(file, "first content");
+    QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner));
     Document document = WorkedExampleTree();
     QVERIFY(saveCustomFile(document, file, {true, false}).ok());
     QCOMPARE(ReadFile(backup), QByteArray("first content"));
     QCOMPARE(ReadFile(file), WorkedExampleFile());
+    // The backup is as private as the file it keeps.
+    QCOMPARE(QFile::permissions(backup), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
 
-    // The second save finds the backup there and leaves it alone, but still saves.
+    // The second save keeps the first save's file, in place of the older backup.
     document.itemAt(2)->setNewText("Anpress");
     QVERIFY(saveCustomFile(document, file, {true, false}).ok());
-    QCOMPARE(ReadFile(backup), QByteArray("first content"));
+    QCOMPARE(ReadFile(backup), WorkedExampleFile());
     QVERIFY(ReadFile(file).contains("Anpress"));
+    document.itemAt(2)->setNewText("Anpressdruck");
+    QVERIFY(saveCustomFile(document, file, {true, false}).ok());
+    QVERIFY(ReadFile(backup).contains("Anpress\""));
+    QVERIFY(ReadFile(file).contains("Anpressdruck"));
+    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), (QStringList{"menu.bak", "menu.cmf"}));
 
-    // A name without an extension gets ".bak" appended.
+    // A name without an extension gets ".bak" appended; it replaces the backup of "menu.cmf".
     const QString bare = path(QStringLiteral("menu"));
     WriteFile(bare, "bare content");
     QVERIFY(saveCustomFile(document, bare, {true, false}).ok());
-    QCOMPARE(ReadFile(path(QStringLiteral("menu.bak"))), QByteArray("first content"));
+    QCOMPARE(ReadFile(path(QStringLiteral("menu.bak"))), QByteArray("bare content"));
     WriteFile(path(QStringLiteral("other")), "other content");
     QVERIFY(saveCustomFile(document, path(QStringLiteral("other")), {true, false}).ok());
     QCOMPARE(ReadFile(path(QStringLiteral("other.bak"))), QByteArray("other content"));
+
+    // A .bak file is its own backup name: saved with backups on, it is saved.
+    QVERIFY(saveCustomFile(document, backup, {true, false}).ok());
+    QCOMPARE(ReadFile(backup), ReadFile(file));
 }
 
 void TestCustomMenuFile::noBackupWhenOff()

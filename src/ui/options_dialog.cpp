@@ -83,11 +83,10 @@ OptionsDialog::OptionsDialog(const ProgramOptions &options, bool showHints, QWid
     commonLayout->addLayout(recentRow);
     commonLayout->addWidget(verifyWriteBox_);
 
-    // The backup never replaces an older one, so the hint says what the program does.
     createBackupBox_ = makeBox(save, "cbCreateBackup", QStringLiteral("Always create &backup copy (.bak)"),
                              QStringLiteral("Copies the previous version as a backup copy\r\n"
-                                            "when you save over a file. An existing backup\r\n"
-                                            "copy is kept."),
+                                            "when you save over a file. Each new backup\r\n"
+                                            "copy replaces the previous backup copy."),
                              showHints);
     initNewBox_ = makeBox(save, "cbInitNew", QStringLiteral("Initialize &New-field"),
                         QStringLiteral("When loading/reading custom menu language info,\r\n"
