@@ -3,8 +3,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <fcntl.h>
 #include <sys/fsuid.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -93,6 +98,42 @@ LargeFile MakeLargeFile()
     return file;
 }
 
+// The kind of what is at `path` itself, a link not followed.
+mode_t KindAt(const QString &path)
+{
+    struct stat status {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & S_IFMT : 0;
+}
+
+// A socket listening at `path`, closed with the object.
+class ListeningSocket final {
+public:
+    explicit ListeningSocket(const QString &path)
+        : fd_(::socket(AF_UNIX, SOCK_STREAM, 0))
+    {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray name = QFile::encodeName(path);
+        if (fd_ < 0 || static_cast<std::size_t>(name.size()) >= sizeof address.sun_path)
+            return;
+        std::copy(name.begin(), name.end(), address.sun_path);
+        listening_ = ::bind(fd_, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0 &&
+                     ::listen(fd_, 1) == 0;
+    }
+    ~ListeningSocket()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    ListeningSocket(const ListeningSocket &) = delete;
+    ListeningSocket &operator=(const ListeningSocket &) = delete;
+    bool listening() const { return listening_; }
+
+private:
+    int fd_ = -1;
+    bool listening_ = false;
+};
+
 constexpr auto kEveryoneReads = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther
         | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
 constexpr auto kEveryoneWrites = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
@@ -114,12 +155,14 @@ private Q_SLOTS:
         QFile::setPermissions(path(QStringLiteral("shared")), kEveryoneReads | QFile::WriteOwner);
     }
     void writesWorkedExampleByteForByte();
+    void saveTargets_data();
+    void saveTargets();
     void savedFileReopens();
     void mergesOnlyAfterSaving_data();
     void mergesOnlyAfterSaving();
     void backupNames_data();
     void backupNames();
-    void backupKeepsTheFirstCopy();
+    void backupKeepsThePreviousVersion();
     void noBackupWhenOff();
     void failedWriteChangesNothing();
     void uncreatableFileReportsTheReason();
@@ -145,6 +188,104 @@ void TestCustomMenuFile::writesWorkedExampleByteForByte()
     const std::string bytes = composeCustomFile(WorkedExampleTree());
     QCOMPARE(bytes.size(), std::size_t{160});
     QCOMPARE(QByteArray::fromStdString(bytes), WorkedExampleFile());
+}
+
+void TestCustomMenuFile::saveTargets_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("error");  // empty: saved
+    QTest::newRow("regular file") << "file" << "";
+    QTest::newRow("new name") << "nothing" << "";
+    QTest::newRow("symbolic link: the link kept, its file saved") << "link" << "";
+    QTest::newRow("link to a missing file: the file made") << "link to nothing" << "";
+    QTest::newRow("pipe with a reader: the reader gets the bytes") << "pipe with a reader" << "";
+    QTest::newRow("pipe that nothing reads: refused at once") << "pipe" << "It is a pipe that nothing reads from.";
+    QTest::newRow("null device") << "null device" << "";
+    QTest::newRow("full device: the device's own reason") << "full device" << qt_error_string(ENOSPC);
+    QTest::newRow("socket") << "socket" << "It is a socket";
+    QTest::newRow("loop of links") << "loop" << qt_error_string(ELOOP);
+    QTest::newRow("folder") << "folder" << "It is a folder.";
+}
+
+// What is at the name afterwards is what was there before, holding the new bytes where it
+// holds bytes at all: a save renames over regular files only, and leaves nothing else behind.
+void TestCustomMenuFile::saveTargets()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, error);
+    const QString target = path(QStringLiteral("target"));
+    const QString linked = path(QStringLiteral("linked.cmf"));
+    const QByteArray name = QFile::encodeName(target);
+    int reader = -1;
+    std::optional<ListeningSocket> socket;
+    if (kind == u"file") {
+        WriteFile(target, "the old file");
+    } else if (kind == u"link" || kind == u"link to nothing") {
+        if (kind == u"link")
+            WriteFile(linked, "the old file");
+        QVERIFY(QFile::link(QStringLiteral("linked.cmf"), target));  // relative to the link's folder
+    } else if (kind.startsWith(u"pipe")) {
+        QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+        if (kind == u"pipe with a reader") {
+            reader = ::open(name.constData(), O_RDONLY | O_NONBLOCK);
+            QVERIFY(reader >= 0);
+        }
+    } else if (kind.endsWith(u"device")) {
+        if (::mknod(name.constData(), S_IFCHR | 0600, makedev(1, kind == u"null device" ? 3 : 7)) != 0)
+            QSKIP(qPrintable(QStringLiteral("no device of the test's own can be made here: ") + qt_error_string(errno)));
+        const int device = ::open(name.constData(), O_WRONLY);
+        if (device < 0)
+            QSKIP(qPrintable(QStringLiteral("the test's device cannot be opened here: ") + qt_error_string(errno)));
+        ::close(device);
+    } else if (kind == u"socket") {
+        if (!socket.emplace(target).listening())
+            QSKIP("no socket can be made here");
+    } else if (kind == u"loop") {
+        QVERIFY(QFile::link(path(QStringLiteral("back")), target));
+        QVERIFY(QFile::link(target, path(QStringLiteral("back"))));
+    } else if (kind == u"folder") {
+        QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("target")));
+    }
+    const mode_t before = KindAt(target);
+    const QStringList namesBefore = QDir(dir_->path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+
+    Document document = WorkedExampleTree();
+    const FileResult result = saveCustomFile(document, target, {true, false});
+
+    QByteArray received;
+    if (reader >= 0) {
+        char buffer[4096];
+        for (qsizetype got = 0; (got = ::read(reader, buffer, sizeof buffer)) > 0;)
+            received.append(buffer, got);
+        ::close(reader);
+    }
+    if (error.isEmpty()) {
+        QVERIFY2(result.ok(), qPrintable(result.error));
+    } else {
+        QVERIFY(!result.ok());
+        QVERIFY2(result.error.startsWith(QStringLiteral("Cannot write file \"%1\". ").arg(target)) &&
+                     result.error.contains(error),
+                 qPrintable(result.error));
+    }
+    QCOMPARE(KindAt(target), kind == u"nothing" ? mode_t{S_IFREG} : before);
+    if (kind == u"file" || kind == u"nothing")
+        QCOMPARE(ReadFile(target), WorkedExampleFile());
+    if (kind.startsWith(u"link")) {
+        QCOMPARE(QFileInfo(target).symLinkTarget(), linked);
+        QCOMPARE(ReadFile(linked), WorkedExampleFile());
+    }
+    if (kind == u"pipe with a reader")
+        QCOMPARE(received, WorkedExampleFile());
+    // Nothing else is left: no temporary file, and no backup of anything but a regular file.
+    QStringList namesAfter = namesBefore;
+    if (kind == u"nothing" || kind == u"link to nothing")
+        namesAfter << (kind == u"nothing" ? QStringLiteral("target") : QStringLiteral("linked.cmf"));
+    if (kind == u"file" || kind == u"link")
+        namesAfter << QStringLiteral("target.bak");
+    namesAfter.sort();
+    QCOMPARE(QDir(dir_->path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot), namesAfter);
+    // A save that fails leaves the document unsaved.
+    QCOMPARE(std::string(document.itemAt(3)->customText()), std::string(error.isEmpty() ? "Versatz" : "Offset"));
 }
 
 void TestCustomMenuFile::savedFileReopens()
@@ -200,30 +341,44 @@ void TestCustomMenuFile::backupNames()
     QCOMPARE(backupPath(file), backup);
 }
 
-void TestCustomMenuFile::backupKeepsTheFirstCopy()
+// Each save over a file keeps the version it replaces, in place of the backup before it, as the
+// option promises.
+void TestCustomMenuFile::backupKeepsThePreviousVersion()
 {
     const QString file = path(QStringLiteral("menu.cmf"));
     const QString backup = path(QStringLiteral("menu.bak"));
     WriteFile(file, "first content");
+    QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner));
     Document document = WorkedExampleTree();
     QVERIFY(saveCustomFile(document, file, {true, false}).ok());
     QCOMPARE(ReadFile(backup), QByteArray("first content"));
     QCOMPARE(ReadFile(file), WorkedExampleFile());
+    // The backup is as private as the file it keeps.
+    QCOMPARE(QFile::permissions(backup), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
 
-    // The second save finds the backup there and leaves it alone, but still saves.
+    // The second save keeps the first save's file, in place of the older backup.
     document.itemAt(2)->setNewText("Anpress");
     QVERIFY(saveCustomFile(document, file, {true, false}).ok());
-    QCOMPARE(ReadFile(backup), QByteArray("first content"));
+    QCOMPARE(ReadFile(backup), WorkedExampleFile());
     QVERIFY(ReadFile(file).contains("Anpress"));
+    document.itemAt(2)->setNewText("Anpressdruck");
+    QVERIFY(saveCustomFile(document, file, {true, false}).ok());
+    QVERIFY(ReadFile(backup).contains("Anpress\""));
+    QVERIFY(ReadFile(file).contains("Anpressdruck"));
+    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), (QStringList{"menu.bak", "menu.cmf"}));
 
-    // A name without an extension gets ".bak" appended.
+    // A name without an extension gets ".bak" appended; it replaces the backup of "menu.cmf".
     const QString bare = path(QStringLiteral("menu"));
     WriteFile(bare, "bare content");
     QVERIFY(saveCustomFile(document, bare, {true, false}).ok());
-    QCOMPARE(ReadFile(path(QStringLiteral("menu.bak"))), QByteArray("first content"));
+    QCOMPARE(ReadFile(path(QStringLiteral("menu.bak"))), QByteArray("bare content"));
     WriteFile(path(QStringLiteral("other")), "other content");
     QVERIFY(saveCustomFile(document, path(QStringLiteral("other")), {true, false}).ok());
     QCOMPARE(ReadFile(path(QStringLiteral("other.bak"))), QByteArray("other content"));
+
+    // A .bak file is its own backup name: saved with backups on, it is saved.
+    QVERIFY(saveCustomFile(document, backup, {true, false}).ok());
+    QCOMPARE(ReadFile(backup), ReadFile(file));
 }
 
 void TestCustomMenuFile::noBackupWhenOff()

@@ -51,10 +51,12 @@ FileResult writeCustomFile(const Document &document, const QString &path, bool c
 {
     const auto keepBackup = [&] {
         // The old file is copied rather than renamed so that it stays in place until the new
-        // one replaces it. Like a rename that may not replace, the copy never replaces an
-        // existing backup, and a backup that cannot be made does not stop the save.
-        if (createBackup && QFileInfo(path).isFile())
-            QFile::copy(path, backupPath(path));
+        // one replaces it, and the copy replaces the older backup only once it is whole. A
+        // backup that cannot be made does not stop the save; nor is a file its own backup.
+        const QString backup = backupPath(path);
+        if (createBackup && QFileInfo(path).isFile() &&
+            QFileInfo(backup).canonicalFilePath() != QFileInfo(path).canonicalFilePath())
+            copyFileAtomically(path, backup);
     };
     // Written in parts: a large file needs no buffer of its whole size.
     const auto content = [&document](const PartSink &sink) { return writeCustomFileParts(document, sink); };

@@ -14,12 +14,13 @@
 std::string composeCustomFile(const Document &document);
 
 struct SaveOptions {
-    bool createBackup = false;  // keep the previous file as .bak, never replacing an older one
+    bool createBackup = false;  // keep the file it replaces as .bak, in place of an older backup
     bool initNewField = false;  // after the save the typed texts equal the custom texts
 };
 
 // Writes the custom menu file of `document` to `path`, replacing the file only once it is
-// written whole; with `createBackup` the file it replaces is kept as its .bak first.
+// written whole; with `createBackup` the file it replaces is kept as its .bak first, replacing
+// the backup of the save before.
 FileResult writeCustomFile(const Document &document, const QString &path, bool createBackup);
 
 // Saves `document` to `path` and, only when that succeeded, gives the records the save's

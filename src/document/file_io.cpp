@@ -1,7 +1,15 @@
 #include "file_io.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
 #include <limits>
+#include <optional>
+
+#include <fcntl.h>
+#include <pthread.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -19,8 +27,11 @@ QString quoted(const QString &path)
 
 FileResult writeFailure(const QString &path, const QString &reason)
 {
-    return FileResult{QStringLiteral("Cannot write file %1. %2").arg(quoted(path), reason)};
+    return FileResult{QStringLiteral("Cannot write file %1. %2").arg(quoted(path), reason), {}};
 }
+
+// Parts of this size go to the file; a line longer than that gets a buffer of its own size.
+constexpr std::size_t kPartSize = 256 * 1024;
 
 // An unbuffered write that runs out of room stops short without an error; only the next one
 // gets the system's reason.
@@ -45,6 +56,96 @@ ContentWriter onePart(std::string_view data)
     return [data](const PartSink &sink) { return sink(data); };
 }
 
+// The file `path` names once symbolic links are followed; a link to a missing file names the
+// missing file, which a save then makes. Empty for a loop of links.
+QString followLinks(const QString &path)
+{
+    QString current = path;
+    // As many links as the system itself follows in one path.
+    for (int hops = 0; hops < 40; ++hops) {
+        const QFileInfo info(current);
+        if (!info.isSymLink())
+            return current;
+        current = info.symLinkTarget();
+    }
+    return {};
+}
+
+// Whether the effective user may do `mode` to `path`, as the file system judges it for a write.
+bool mayAccess(const QString &path, int mode)
+{
+    return ::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), mode, AT_EACCESS) == 0;
+}
+
+// A pipe whose reader has gone raises SIGPIPE at the next write, which would end the program.
+// Held back while the object lives, the write fails with EPIPE instead, and the signal it
+// raised is taken away before it is let through again.
+class PipeSignalHeld final {
+public:
+    PipeSignalHeld()
+    {
+        pthread_sigmask(SIG_BLOCK, &pipeSignal(), &saved_);
+        wasPending_ = pending();
+    }
+    ~PipeSignalHeld()
+    {
+        if (!wasPending_ && pending()) {
+            const timespec none{};
+            sigtimedwait(&pipeSignal(), nullptr, &none);
+        }
+        pthread_sigmask(SIG_SETMASK, &saved_, nullptr);
+    }
+    PipeSignalHeld(const PipeSignalHeld &) = delete;
+    PipeSignalHeld &operator=(const PipeSignalHeld &) = delete;
+
+private:
+    static const sigset_t &pipeSignal()
+    {
+        static const sigset_t set = [] {
+            sigset_t pipe;
+            sigemptyset(&pipe);
+            sigaddset(&pipe, SIGPIPE);
+            return pipe;
+        }();
+        return set;
+    }
+    static bool pending()
+    {
+        sigset_t set;
+        sigpending(&set);
+        return sigismember(&set, SIGPIPE) == 1;
+    }
+    sigset_t saved_{};
+    bool wasPending_ = false;
+};
+
+// Writes `content` into a character device or a pipe, as any program writing to it does: it
+// is no file to be replaced, and a rename over it would take the device or the pipe away.
+FileResult writeIntoDevice(const QString &path, const QString &target, bool pipe, const ContentWriter &content)
+{
+    const auto failed = [&](const QString &reason) { return writeFailure(path, reason); };
+    // The opening never waits: a pipe that nothing reads from is refused at once, not hung on.
+    const int fd = ::open(QFile::encodeName(target).constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        return failed(pipe && errno == ENXIO ? QStringLiteral("It is a pipe that nothing reads from.")
+                                             : qt_error_string(errno));
+    }
+    QFile file;
+    if (!file.open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return failed(file.errorString());
+    }
+    struct stat opened {};
+    if (::fstat(fd, &opened) != 0 || !(S_ISCHR(opened.st_mode) || S_ISFIFO(opened.st_mode)))
+        return failed(QStringLiteral("It was replaced by something else while it was being saved."));
+    // The writes themselves wait for the reader or the device, as they do for any program.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    const PipeSignalHeld pipeSignalHeld;
+    if (!content(sinkInto(file)))
+        return failed(file.errorString());
+    return {};
+}
+
 // Makes the open `file` hold exactly what `content` writes, writing over what is there.
 bool replaceContents(QFile &file, const ContentWriter &content)
 {
@@ -55,11 +156,11 @@ bool replaceContents(QFile &file, const ContentWriter &content)
 // of new and old, so the old content is read first and written back when the new one cannot be
 // written whole; it needs no more room than the file already had. The file is opened without
 // truncating it, so a backup made by `beforeReplace` still copies the old content.
-FileResult writeInPlace(const QString &path, const ContentWriter &content,
+FileResult writeInPlace(const QString &path, const QString &target, const ContentWriter &content,
                         const std::function<void()> &beforeReplace)
 {
     const auto failed = [&](const QString &reason) { return writeFailure(path, reason); };
-    QFile file(path);
+    QFile file(target);
     if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
         return failed(file.errorString());
     const QByteArray old = file.readAll();
@@ -83,8 +184,74 @@ FileResult writeInPlace(const QString &path, const ContentWriter &content,
     return {};
 }
 
-// Parts of this size go to the file; a line longer than that gets a buffer of its own size.
-constexpr std::size_t kPartSize = 256 * 1024;
+// Saves a regular file or a new name, `target`, which `path` names (through links): through a
+// temporary file beside it, or in place where its folder takes no new files and that is allowed.
+FileResult writeRegularFile(const QString &path, const QString &target, bool exists, const ContentWriter &content,
+                            const std::function<void()> &beforeReplace, InPlace inPlace,
+                            std::optional<QFileDevice::Permissions> permissions = std::nullopt)
+{
+    const auto failed = [&](const QString &reason) { return writeFailure(path, reason); };
+    // A file that may not be written is not replaced either, though its folder would allow it.
+    if (exists && !mayAccess(target, W_OK))
+        return failed(qt_error_string(errno));
+    const QString folder = QFileInfo(target).absolutePath();
+    if (exists && !mayAccess(folder, W_OK | X_OK) && (errno == EACCES || errno == EPERM)) {
+        // The folder (a shared one, say) takes no new file to rename over this one: the file
+        // can only be written over in place, which a stopped save leaves damaged.
+        if (inPlace == InPlace::Allow)
+            return writeInPlace(path, target, content, beforeReplace);
+        FileResult refused = failed(
+            QStringLiteral("Its folder %1 takes no new files, so the file could only be written over in place, "
+                           "and a save stopped halfway would damage it.")
+                .arg(quoted(folder)));
+        refused.inPlaceFolder = folder;
+        return refused;
+    }
+    QSaveFile file(target);
+    if (!file.open(QIODevice::WriteOnly))
+        return failed(file.errorString());
+    if (permissions)
+        file.setPermissions(*permissions);
+    if (!content(sinkInto(file)) || !file.flush()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return failed(reason);
+    }
+    if (beforeReplace)
+        beforeReplace();
+    if (!file.commit())
+        return failed(file.errorString());
+    return {};
+}
+
+FileResult writeFile(const QString &path, const ContentWriter &content, const std::function<void()> &beforeReplace,
+                     InPlace inPlace, std::optional<QFileDevice::Permissions> permissions = std::nullopt)
+{
+    const auto failed = [&](const QString &reason) { return writeFailure(path, reason); };
+    const QString target = followLinks(path);
+    if (target.isEmpty())
+        return failed(qt_error_string(ELOOP));
+    struct stat status {};
+    if (::stat(QFile::encodeName(target).constData(), &status) != 0) {
+        if (errno != ENOENT)
+            return failed(qt_error_string(errno));
+        return writeRegularFile(path, target, false, content, beforeReplace, inPlace, permissions);
+    }
+    switch (status.st_mode & S_IFMT) {
+    case S_IFREG:
+        return writeRegularFile(path, target, true, content, beforeReplace, inPlace, permissions);
+    case S_IFDIR:
+        return failed(QStringLiteral("It is a folder."));
+    case S_IFCHR:
+        return writeIntoDevice(path, target, false, content);
+    case S_IFIFO:
+        return writeIntoDevice(path, target, true, content);
+    case S_IFSOCK:
+        return failed(QStringLiteral("It is a socket, which takes no file."));
+    default:
+        return failed(QStringLiteral("It is a block device, which a save never writes into."));
+    }
+}
 
 } // namespace
 
@@ -156,40 +323,39 @@ void PartWriter::handOn()
 }
 
 FileResult writeFileAtomically(const QString &path, std::string_view data,
-                               const std::function<void()> &beforeReplace)
+                               const std::function<void()> &beforeReplace, InPlace inPlace)
 {
-    return writeFileAtomically(path, onePart(data), beforeReplace);
+    return writeFile(path, onePart(data), beforeReplace, inPlace);
 }
 
 FileResult writeFileAtomically(const QString &path, const ContentWriter &content,
-                               const std::function<void()> &beforeReplace)
+                               const std::function<void()> &beforeReplace, InPlace inPlace)
 {
-    const auto failed = [&](const QString &reason) { return writeFailure(path, reason); };
-    const QFileInfo target(path);
-    if (target.isDir())
-        return failed(QStringLiteral("It is a folder."));
-    // Said here because QSaveFile's own words for it repeat the path.
-    if (target.exists() && !target.isWritable())
-        return failed(QStringLiteral("Permission denied."));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        // With the target known to be a writable file, the only thing left that can fail is
-        // the temporary file beside it: its folder may not be written (a shared folder, or a
-        // link into one). Writing in place is not atomic, so it is the last resort, not a
-        // choice. QSaveFile's own fallback is not used: it truncates the file on opening,
-        // before the backup is copied, and only when the reason is a permission.
-        if (target.isFile())
-            return writeInPlace(path, content, beforeReplace);
-        return failed(file.errorString());
+    return writeFile(path, content, beforeReplace, inPlace);
+}
+
+FileResult copyFileAtomically(const QString &source, const QString &target)
+{
+    QFile in(source);
+    if (!QFileInfo(source).isFile() || !in.open(QIODevice::ReadOnly)) {
+        return FileResult{QStringLiteral("Cannot open file %1. %2")
+                              .arg(quoted(source), in.error() != QFileDevice::NoError
+                                                       ? in.errorString()
+                                                       : QStringLiteral("It is not a regular file.")),
+                          {}};
     }
-    if (!content(sinkInto(file)) || !file.flush()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return failed(reason);
-    }
-    if (beforeReplace)
-        beforeReplace();
-    if (!file.commit())
-        return failed(file.errorString());
-    return {};
+    const auto copy = [&in](const PartSink &sink) {
+        const auto buffer = std::make_unique_for_overwrite<char[]>(kPartSize);
+        for (;;) {
+            const qint64 read = in.read(buffer.get(), static_cast<qint64>(kPartSize));
+            if (read <= 0)
+                return read == 0;
+            if (!sink(std::string_view(buffer.get(), static_cast<std::size_t>(read))))
+                return false;
+        }
+    };
+    FileResult result = writeFile(target, copy, {}, InPlace::Refuse, in.permissions());
+    if (in.error() != QFileDevice::NoError)
+        result.error = QStringLiteral("Cannot read file %1. %2").arg(quoted(source), in.errorString());
+    return result;
 }

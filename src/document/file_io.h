@@ -12,8 +12,19 @@
 // and give the system's reason, ready to be shown to the user.
 struct FileResult {
     QString error;
+    // Set, with `error`, when a save was refused because the file's folder takes no new files, so
+    // that it could only be written over in place: that folder.
+    QString inPlaceFolder;
     bool ok() const { return error.isEmpty(); }
+    bool refusedInPlace() const { return !inPlaceFolder.isEmpty(); }
 };
+
+// Whether a save may write over a file in place when its folder takes no new files. Such a save
+// damages the file if the program is stopped halfway, so the user decides.
+enum class InPlace { Refuse, Allow };
+
+// No language text is larger than this; a file over it is not read.
+inline constexpr qint64 kLargestReadableFile = 256 * 1024 * 1024;
 
 struct FileContents {
     QByteArray data;
@@ -21,6 +32,8 @@ struct FileContents {
     bool ok() const { return error.isEmpty(); }
 };
 
+// Reads a regular file of at most kLargestReadableFile bytes. Anything else (a device, a pipe,
+// a folder) is refused without waiting for it, and a file over the limit without reading it.
 FileContents readWholeFile(const QString &path);
 
 // Takes the bytes of a file one part after the other; returns false to stop the writing.
@@ -54,13 +67,28 @@ private:
     bool refused_ = false;
 };
 
-// Writes `content` (or `data`) to a temporary file beside `path` and renames it over `path` only when all of
-// it was written, so a failed write leaves the old file as it was. `beforeReplace` runs after
-// the data is safely written and just before the rename. Only when the temporary file cannot be
-// made (a folder that may not be written) is an existing file written over in place; then
-// `beforeReplace` runs before its first byte changes, and a failed write puts the old content
-// back. Errors name the path once, in front of the reason.
+// Saves what `content` (or `data`) writes to `path`, so that a failed save leaves the old file
+// as it was:
+// - a regular file (or a new name) is written whole to a temporary file beside it, which is then
+//   renamed over it; `beforeReplace` runs after the data is safely written and just before the
+//   rename;
+// - a symbolic link is followed, and the file it points to is saved so; the link stays;
+// - a character device or a pipe with a reader is written into, as a program that writes to it
+//   does; nothing is renamed over it and `beforeReplace` does not run;
+// - anything else is refused.
+// Where the folder takes no new files but the file may be written, the file can only be written
+// over in place. With InPlace::Refuse nothing is written and the result says so
+// (refusedInPlace()); with InPlace::Allow `beforeReplace` runs before its first byte changes, and
+// a failed write puts the old content back. Errors name the path once, in front of the system's
+// reason for the step that failed.
 FileResult writeFileAtomically(const QString &path, const ContentWriter &content,
-                               const std::function<void()> &beforeReplace = {});
+                               const std::function<void()> &beforeReplace = {},
+                               InPlace inPlace = InPlace::Allow);
 FileResult writeFileAtomically(const QString &path, std::string_view data,
-                               const std::function<void()> &beforeReplace = {});
+                               const std::function<void()> &beforeReplace = {},
+                               InPlace inPlace = InPlace::Allow);
+
+// Copies the regular file at `source` to `target` with the source's permissions, saved as
+// writeFileAtomically saves: an older file at `target` is replaced only by the whole copy, and
+// never written over in place.
+FileResult copyFileAtomically(const QString &source, const QString &target);
