@@ -72,6 +72,23 @@ double CpuSeconds()
            static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
+// Hands every event of the objects it watches to a function.
+class EventWatch final : public QObject {
+public:
+    explicit EventWatch(std::function<void(QObject *, QEvent *)> seen)
+        : seen_(std::move(seen))
+    {
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        seen_(watched, event);
+        return false;
+    }
+
+private:
+    std::function<void(QObject *, QEvent *)> seen_;
+};
+
 } // namespace
 
 class TestMainWindow final : public QObject, WindowFixture {
@@ -1110,7 +1127,7 @@ void TestMainWindow::aboutBoxShowsTheVersionRecord()
     AboutDialog about(form_.get());
     QCOMPARE(about.windowTitle(), QStringLiteral("About"));
     QCOMPARE(about.findChild<QLabel *>(QStringLiteral("lblDescription"))->text(), QStringLiteral("Tessaro"));
-    QCOMPARE(about.findChild<QLabel *>(QStringLiteral("lblVersion"))->text(), QStringLiteral("2.0.0.4"));
+    QCOMPARE(about.findChild<QLabel *>(QStringLiteral("lblVersion"))->text(), QStringLiteral(TESSARO_VERSION));
     QVERIFY(about.findChild<QLabel *>(QStringLiteral("lblCopyright"))->text().startsWith(QStringLiteral("Copyright")));
     // The logo is drawn for the screen: as many pixels as it covers there.
     const QPixmap logo = about.findChild<QLabel *>(QStringLiteral("Image1"))->pixmap();
@@ -1133,6 +1150,8 @@ void TestMainWindow::manualIsFound()
         QVERIFY2(QFile::exists(manual + QLatin1Char('/') + QLatin1String(page)), page);
 }
 
+// The splash stays two seconds after the window is first activated, and the window takes no
+// input meanwhile; what happened is read from the events, whatever the machine's load.
 void TestMainWindow::splashStaysTwoSecondsAfterActivation()
 {
     form_.reset();
@@ -1141,21 +1160,27 @@ void TestMainWindow::splashStaysTwoSecondsAfterActivation()
     auto form = std::make_unique<MainWindow>(std::make_unique<FakePrompter>(log_));
     form->setSplash(&splash);
     QElapsedTimer clock;
-    clock.start();
-    // The wait runs a nested event loop, so the look after one second is taken by a timer.
-    bool splashAfterOneSecond = false;
-    bool windowEnabledAfterOneSecond = true;
-    QTimer::singleShot(1000, this, [&] {
-        splashAfterOneSecond = splash.isVisible();
-        windowEnabledAfterOneSecond = form->isEnabled();
+    qint64 hiddenAfter = -1;
+    bool windowEnabledWhenHidden = true;
+    bool windowWasDisabled = false;
+    EventWatch watch([&](QObject *watched, QEvent *event) {
+        if (watched == &splash && event->type() == QEvent::Hide && hiddenAfter < 0) {
+            hiddenAfter = clock.elapsed();
+            windowEnabledWhenHidden = form->isEnabled();
+        }
+        if (watched == form.get() && event->type() == QEvent::EnabledChange && !form->isEnabled())
+            windowWasDisabled = true;
     });
+    splash.installEventFilter(&watch);
+    form->installEventFilter(&watch);
+    clock.start();
     form->show();
     form->activateWindow();
-    QTRY_VERIFY_WITH_TIMEOUT(!splash.isVisible(), 4000);
-    QVERIFY(splashAfterOneSecond);
-    QVERIFY(!windowEnabledAfterOneSecond);  // the window waits for the splash to go
-    QVERIFY(clock.elapsed() >= 2000);
-    QVERIFY(form->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(hiddenAfter >= 0, 20000);
+    QVERIFY2(hiddenAfter >= 2000, qPrintable(QString::number(hiddenAfter)));
+    QVERIFY(windowWasDisabled);
+    QVERIFY(!windowEnabledWhenHidden);  // the window waits for the splash to go
+    QTRY_VERIFY(form->isEnabled());
     form_ = std::move(form);
 }
 

@@ -635,7 +635,7 @@ void TestPrinting::dialogReportsAPrinterThatCannotStart()
     timer->start(10);
     QCOMPARE(dialog.exec(), int(QDialog::Rejected));
     QCOMPARE(caption, QString("Error"));
-    QVERIFY(!text.isEmpty());
+    QCOMPARE(text, QString("The printer could not start printing."));
     QVERIFY(!dialog.cancelled());
 }
 

@@ -145,9 +145,7 @@ void MainWindow::importTexts()
         model_->updateItem(each.node, [&](MenuItem &item) { item.setNewText(each.text); });
     if (!plan.accepted.empty()) {
         // Imported texts are unsaved work like typed ones: Undo All takes them back.
-        modified_ = true;
-        undoAllAction_->setEnabled(true);
-        saveAction_->setEnabled(!fileName_.isEmpty());
+        setModified(true);
         showNode(shownNode_);
         repaintTree();
     }

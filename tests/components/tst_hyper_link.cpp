@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QString>
 #include <QStringList>
+#include <QSignalSpy>
 #include <QTest>
 #include <QUrl>
 
@@ -68,13 +69,12 @@ private Q_SLOTS:
     void composedAddress_data();
     void composedAddress();
     void longAddressIsKeptWhole();
-    void emptyAddressOpensNothing();
-    void failedOpenIsReported();
+    void openingTheAddress_data();
+    void openingTheAddress();
     void colours_data();
     void colours();
     void clickWithoutHandlerOpensTheAddress();
     void clickWithHandlerOpensNothing();
-    void executeLeavesStateAlone();
     void releaseOutsideIsNoClick();
 };
 
@@ -151,22 +151,52 @@ void TestHyperLink::longAddressIsKeptWhole()
     QCOMPARE(watched.opened.first().toString(QUrl::FullyEncoded), QStringLiteral("http://") + address);
 }
 
-void TestHyperLink::emptyAddressOpensNothing()
+// What opening the address does, directly (as the home-page command does) or by a click: only
+// a click that opened the address follows the link; one that could not open it says so instead.
+void TestHyperLink::openingTheAddress_data()
 {
-    WatchedLink watched;
-    watched.link.setUrlType(UrlType::Mailto);
-    watched.link.setSubject(QStringLiteral("Menus"));
-    QVERIFY(!watched.link.openAddress());
-    QVERIFY(watched.opened.isEmpty());
+    QTest::addColumn<bool>("click");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("opens");       // what the desktop answers
+    QTest::addColumn<int>("handed");       // how many addresses reached the desktop
+    QTest::addColumn<bool>("followed");
+    QTest::addColumn<QString>("failure");  // what openFailed said, if anything
+    QTest::newRow("open: the desktop opens it") << false << "www.kalda.example" << true << 1 << false << "";
+    QTest::newRow("open: the desktop cannot") << false << "www.kalda.example" << false << 1 << false << "";
+    QTest::newRow("open: no address") << false << "" << true << 0 << false << "";
+    QTest::newRow("click: the desktop opens it") << true << "www.kalda.example" << true << 1 << true << "";
+    QTest::newRow("click: the desktop cannot") << true << "www.kalda.example" << false << 1 << false
+                                                << "http://www.kalda.example";
+    QTest::newRow("click: no address") << true << "" << true << 0 << false << "";
 }
 
-void TestHyperLink::failedOpenIsReported()
+void TestHyperLink::openingTheAddress()
 {
+    QFETCH(bool, click);
+    QFETCH(QString, address);
+    QFETCH(bool, opens);
+    QFETCH(int, handed);
+    QFETCH(bool, followed);
+    QFETCH(QString, failure);
     WatchedLink watched;
-    watched.opens = false;
-    watched.link.setUrlAddress(QStringLiteral("www.kalda.example"));
-    QVERIFY(!watched.link.openAddress());
-    QCOMPARE(watched.opened.size(), 1);
+    watched.opens = opens;
+    watched.link.setUrlAddress(address);
+    if (address.isEmpty()) {
+        // A mail link with a subject but no address is still no address.
+        watched.link.setUrlType(UrlType::Mailto);
+        watched.link.setSubject(QStringLiteral("Menus"));
+    }
+    QSignalSpy failed(&watched.link, &HyperLink::openFailed);
+    if (click)
+        watched.link.click();
+    else
+        QCOMPARE(watched.link.openAddress(), opens && !address.isEmpty());
+    QCOMPARE(watched.opened.size(), handed);
+    QCOMPARE(watched.link.isClicked(), followed);
+    QCOMPARE(watched.link.fontColor(), followed ? kRed : kGreen);
+    QCOMPARE(failed.size(), failure.isEmpty() ? 0 : 1);
+    if (!failure.isEmpty())
+        QCOMPARE(failed.constFirst().constFirst().toString(), failure);
 }
 
 void TestHyperLink::colours_data()
@@ -253,16 +283,6 @@ void TestHyperLink::clickWithHandlerOpensNothing()
     QVERIFY(watched.opened.isEmpty());
     QVERIFY(watched.link.isClicked());
     QCOMPARE(watched.link.fontColor(), kRed);
-}
-
-void TestHyperLink::executeLeavesStateAlone()
-{
-    WatchedLink watched;
-    watched.link.setUrlAddress(QStringLiteral("www.kalda.example"));
-    QVERIFY(watched.link.openAddress());
-    QCOMPARE(watched.opened.size(), 1);
-    QVERIFY(!watched.link.isClicked());
-    QCOMPARE(watched.link.fontColor(), kGreen);
 }
 
 void TestHyperLink::releaseOutsideIsNoClick()
