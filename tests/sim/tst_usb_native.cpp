@@ -12,7 +12,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QComboBox>
+#include <QStandardItemModel>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -27,6 +29,7 @@
 #include "link/printer_device_connection.h"
 #include "link/usb_devices.h"
 #include "link/usb_route.h"
+#include "ui/port_setup_dialog.h"
 #include "../test_support.h"
 #include "sim_harness.h"
 
@@ -148,6 +151,7 @@ private Q_SLOTS:
     void devicesFoundAndChosen();
     void onlyACutterIsTakenForACutter_data();
     void onlyACutterIsTakenForACutter();
+    void configurePortListsOtherDevicesApart();
     void deviceNamesAreChecked_data();
     void deviceNamesAreChecked();
     void permissionDetailSaysWhatToDo();
@@ -438,6 +442,31 @@ void TestUsbNative::onlyACutterIsTakenForACutter()
         QVERIFY2(!log.contains(request), log.constData());
 }
 
+// Configure Port offers the cutters, then, under a heading that cannot be chosen, the devices
+// that only look like one; a device the user added is a cutter.
+void TestUsbNative::configurePortListsOtherDevicesApart()
+{
+    EmulatedCutter bed({QStringLiteral("--umockdev-adapter")});
+    QVERIFY(bed.ready());
+    const auto offered = [](const QList<UsbDeviceId> &added) {
+        PortSetupDialog dialog(SerialSettings{}, true, [] { return true; }, false);
+        dialog.offerUsbDevices(QString(), added);
+        auto *list = dialog.findChild<QComboBox *>(QStringLiteral("cbUsbDevice"));
+        QStringList rows;
+        for (int i = 0; i < list->count(); ++i) {
+            const bool enabled = qobject_cast<QStandardItemModel *>(list->model())->item(i)->isEnabled();
+            rows << (enabled ? QString() : QStringLiteral("(heading) ")) + list->itemText(i);
+        }
+        return rows;
+    };
+    const QString cutter = QStringLiteral("USB: Kalda KC-60 Cutter (1209:c0de, bus 1 device 2)");
+    const QString adapter = QStringLiteral("USB: FTDI FT232R USB UART (0403:6001, bus 1 device 7)");
+    QCOMPARE(offered({}), (QStringList{QStringLiteral("The only USB cutter connected"), cutter,
+                                       QStringLiteral("(heading) Other USB devices:"), adapter}));
+    QCOMPARE(offered({UsbDeviceId{0x0403, 0x6001, {}}}),
+             (QStringList{QStringLiteral("The only USB cutter connected"), cutter, adapter}));
+}
+
 void TestUsbNative::deviceNamesAreChecked_data()
 {
     QTest::addColumn<QString>("text");
@@ -666,7 +695,7 @@ int main(int argc, char *argv[])
         std::perror("tst_usb_native: cannot start again with umockdev");
         return 1;
     }
-    QCoreApplication app(argc, argv);
+    QApplication app(argc, argv);
     TestUsbNative test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -37,6 +37,7 @@ private Q_SLOTS:
     void stopDuringAReadChangesNothing();
     void portThatCannotBeOpened();
     void terminationStopsTheLinkThenCloses();
+    void aChosenDeviceIsACutterFromThenOn();
     void portSetupAndUsbDetection();
 
 private:
@@ -276,6 +277,23 @@ void TestWindowLink::terminationStopsTheLinkThenCloses()
     QTRY_VERIFY(!form_->isVisible());
     QVERIFY(log_.errors.isEmpty());
     QVERIFY(log_.messages.isEmpty());
+}
+
+// A USB device chosen in Configure Port that Tessaro does not know joins the setting "USB cutter
+// IDs", so that Auto USB takes it from then on; a known one adds nothing.
+void TestWindowLink::aChosenDeviceIsACutterFromThenOn()
+{
+    makeForm(QStringLiteral("COM1"));
+    SerialSettings serial;
+    serial.port = QStringLiteral("COM1");
+    log_.port = Prompter::PortChoice{serial, true, QStringLiteral("16c0:05dc:A1")};
+    action("ConfigPort")->trigger();
+    log_.port = Prompter::PortChoice{serial, true, QStringLiteral("1209:c0de")};
+    action("ConfigPort")->trigger();
+    form_.reset();
+    const auto settings = openSettings();
+    QCOMPARE(settings->value(QStringLiteral("Main/USB device")).toString(), QStringLiteral("1209:c0de"));
+    QCOMPARE(settings->value(QStringLiteral("Main/USB cutter IDs")).toStringList(), QStringList{"16c0:05dc"});
 }
 
 void TestWindowLink::portSetupAndUsbDetection()
