@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QSysInfo>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -43,6 +44,28 @@ QString holderText(const QString &device, qint64 pid)
     const QString program = programName(pid);
     return program.isEmpty() ? QStringLiteral("%1 is in use by process %2.").arg(device).arg(pid)
                              : QStringLiteral("%1 is in use by process %2 (%3).").arg(device).arg(pid).arg(program);
+}
+
+// The refusal for a lock file's lines when they name a program that still holds the device.
+// Qt's form adds the program's name and the host after the PID: a PID the system gave to
+// another program since claims nothing, and a lock of another host cannot be checked and counts.
+std::optional<QString> claimOf(const QString &device, const QList<QByteArray> &lines)
+{
+    bool ok = false;
+    const qint64 pid = lines.value(0).trimmed().toLongLong(&ok);
+    // A file that names no process claims nothing; one whose owner is gone neither.
+    if (!ok || pid <= 0)
+        return std::nullopt;
+    const QString host = QString::fromUtf8(lines.value(2).trimmed());
+    if (!host.isEmpty() && host != QSysInfo::machineHostName())
+        return QStringLiteral("%1 is in use by process %2 on the host %3.").arg(device).arg(pid).arg(host);
+    if (!isAlive(pid))
+        return std::nullopt;
+    const QString program = QFileInfo(QString::fromUtf8(lines.value(1).trimmed())).fileName();
+    const QString running = QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(pid))).fileName();
+    if (!program.isEmpty() && !running.isEmpty() && running.compare(program, Qt::CaseInsensitive) != 0)
+        return std::nullopt;
+    return holderText(device, pid);
 }
 
 // The process that holds a flock on the file `status` describes, from the system's list of
@@ -113,11 +136,8 @@ std::optional<QString> PortLock::foreignLock(const QString &device) const
                 return QStringLiteral("%1 is locked by another program: its lock file %2 cannot be read (%3).")
                     .arg(device, path, file.errorString());
             }
-            bool ok = false;
-            const qint64 pid = file.readLine(64).trimmed().toLongLong(&ok);
-            // A file that names no process claims nothing; one whose owner is gone neither.
-            if (ok && pid > 0 && isAlive(pid))
-                return holderText(device, pid);
+            if (std::optional<QString> claim = claimOf(device, file.read(512).split('\n')))
+                return claim;
         }
     }
     return std::nullopt;

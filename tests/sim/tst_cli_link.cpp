@@ -25,10 +25,16 @@ struct Run {
     QByteArray err;
 };
 
+// What to do once the tool's standard error holds a text.
+struct OnText {
+    QByteArray text;
+    std::function<void()> action;
+};
+
 // With `interruptAfterMs`, `signal` goes to the tool that long after the exchange began, and
 // `meanwhile` looks at it (by its process id) just before.
 Run RunCli(const QStringList &args, const QString &usbSocket = {}, int interruptAfterMs = -1, int signal = SIGINT,
-           const std::function<void(qint64)> &meanwhile = {})
+           const std::function<void(qint64)> &meanwhile = {}, const OnText &onText = {})
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -51,6 +57,16 @@ Run RunCli(const QStringList &args, const QString &usbSocket = {}, int interrupt
         if (meanwhile)
             meanwhile(process.processId());
         ::kill(static_cast<pid_t>(process.processId()), signal);
+    }
+    if (onText.action) {
+        process.setReadChannel(QProcess::StandardError);
+        for (QDeadlineTimer deadline(60000); !err.contains(onText.text) && !deadline.hasExpired() &&
+                                             process.state() == QProcess::Running;) {
+            process.waitForReadyRead(100);
+            err += process.readAllStandardError();
+        }
+        if (err.contains(onText.text))
+            onText.action();
     }
     process.waitForFinished(60000);
     err += process.readAllStandardError();
@@ -160,12 +176,12 @@ void TestCliLink::failedWritesSayWhy_data()
                                    << QByteArray("differs from what was written");
     QTest::newRow("refused block, not verified") << false << QStringList() << QStringList{"--no-verify"} << 0
                                                  << QByteArray("Custom language written: ");
-    // The cutter is switched off during the settle time.
+    // The cutter is switched off during the settle time (the simulator ends as it begins).
     QTest::newRow("no read-back over serial")
-        << false << QStringList{"--exit-after-write"} << QStringList{"--verify-delay", "1000"} << 3
+        << false << QStringList() << QStringList{"--verify-delay", "300"} << 3
         << QByteArray("Writing to the cutter failed. The written language could not be read back: /dev/pts/");
     QTest::newRow("no read-back over usb")
-        << true << QStringList{"--exit-after-write"} << QStringList{"--verify-delay", "1000"} << 3
+        << true << QStringList() << QStringList{"--verify-delay", "300"} << 3
         << QByteArray("Writing to the cutter failed. The written language could not be read back: the USB cutter "
                       "cannot be opened again.");
     QTest::newRow("hung up in the read-back over usb")
@@ -192,7 +208,10 @@ void TestCliLink::failedWritesSayWhy()
     const Run run = RunCli(QStringList{QStringLiteral("write"), QStringLiteral("--verify-delay"), QStringLiteral("100"),
                                        QStringLiteral("--transcript"), transcript} +
                                link + options + QStringList{kDemoLanguages},
-                           sim.socketPath());
+                           sim.socketPath(), -1, SIGINT, {},
+                           QString::fromLatin1(QTest::currentDataTag()).startsWith(QLatin1String("no read-back"))
+                               ? OnText{"Verifying custom language", [&sim] { sim.terminate(); }}
+                               : OnText{});
     QCOMPARE(run.status, status);
     QVERIFY2(run.err.contains(message), run.err.constData());
     const QByteArray log = ReadFile(transcript);

@@ -16,6 +16,7 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -460,12 +461,16 @@ void TestCutterLink::lineLostDuringTheWrite()
 void TestCutterLink::failedReopenKeepsItsReason()
 {
     QFETCH(LinkKind, link);
-    Simulator sim(Fast({QStringLiteral("--exit-after-write")}), link == LinkKind::Usb);
+    Simulator sim(Fast(), link == LinkKind::Usb);
     QVERIFY(sim.ready());
     CutterLink cutter;
     Aim(cutter, sim, link);
-    cutter.setVerifyDelay(1000);
+    cutter.setVerifyDelay(300);
     const QString device = sim.devicePath();
+    connect(&cutter, &CutterLink::stepChanged, this, [&sim](const QString &step) {
+        if (step == QLatin1String(" Verifying custom language"))
+            sim.terminate();
+    });
     const Outcome outcome = cutter.write(Built(ReadFile(kDemoLanguages)));
     QVERIFY2(outcome.failure == Failure::CannotReopen, qPrintable(outcome.reason));
     const QString expected = link == LinkKind::Serial
@@ -481,15 +486,25 @@ void TestCutterLink::failedReopenKeepsItsReason()
 
 void TestCutterLink::otherProgramsLocksAreRespected_data()
 {
-    QTest::addColumn<QString>("form");   // "lockdev", "qt", "flock"
-    QTest::addColumn<bool>("alive");     // whether the owner still runs
-    QTest::addColumn<bool>("viaLink");   // the port named through a symbolic link
-    QTest::newRow("lockdev form, owner running") << "lockdev" << true << false;
-    QTest::newRow("lockdev form, owner gone") << "lockdev" << false << false;
-    QTest::newRow("Qt's form, owner running") << "qt" << true << false;
-    QTest::newRow("Qt's form, owner gone") << "qt" << false << false;
-    QTest::newRow("lockdev form of the device a link names") << "lockdev" << true << true;
-    QTest::newRow("a flock on the device") << "flock" << true << false;
+    QTest::addColumn<QString>("form");     // "lockdev", "qt", "flock"
+    QTest::addColumn<bool>("alive");       // whether the owner still runs
+    QTest::addColumn<bool>("viaLink");     // the port named through a symbolic link
+    QTest::addColumn<QString>("program");  // Qt's form: the program the file names
+    QTest::addColumn<QString>("host");     // Qt's form: the host it names; empty for this one
+    QTest::addColumn<bool>("refused");
+    const QString owner = QStringLiteral("sleep");
+    QTest::newRow("lockdev form, owner running") << "lockdev" << true << false << QString() << QString() << true;
+    QTest::newRow("lockdev form, owner gone") << "lockdev" << false << false << QString() << QString() << false;
+    QTest::newRow("Qt's form, owner running") << "qt" << true << false << owner << QString() << true;
+    QTest::newRow("Qt's form, owner gone") << "qt" << false << false << owner << QString() << false;
+    // The file names another program than the one running under its PID now: the PID was given
+    // again, and the lock is stale.
+    QTest::newRow("Qt's form, its PID taken by another program") << "qt" << true << false << "minicom" << QString()
+                                                                 << false;
+    QTest::newRow("Qt's form, another host") << "qt" << false << false << owner << "elsewhere" << true;
+    QTest::newRow("lockdev form of the device a link names") << "lockdev" << true << true << QString() << QString()
+                                                             << true;
+    QTest::newRow("a flock on the device") << "flock" << true << false << QString() << QString() << true;
 }
 
 // Another program's claim on the port, in each form programs make one, is refused with its
@@ -499,6 +514,9 @@ void TestCutterLink::otherProgramsLocksAreRespected()
     QFETCH(QString, form);
     QFETCH(bool, alive);
     QFETCH(bool, viaLink);
+    QFETCH(QString, program);
+    QFETCH(QString, host);
+    QFETCH(bool, refused);
     QTemporaryDir dir;
     const QString link = dir.filePath(QStringLiteral("cutter-port"));
     Simulator sim(Fast(viaLink ? QStringList{QStringLiteral("--link"), link} : QStringList{}));
@@ -522,7 +540,8 @@ void TestCutterLink::otherProgramsLocksAreRespected()
         content = QByteArray::number(pid).rightJustified(10, ' ') + '\n';
     } else if (form == QLatin1String("qt")) {
         lockFile = folder + QStringLiteral("/LCK..") + device.mid(5).replace(QLatin1Char('/'), QLatin1Char('_'));
-        content = QByteArray::number(pid) + "\nminicom\nworkstation\n";
+        content = QByteArray::number(pid) + '\n' + program.toUtf8() + '\n' +
+                  (host.isEmpty() ? QSysInfo::machineHostName() : host).toUtf8() + '\n';
     } else {
         held.fd = ::open(device.toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
         QVERIFY(held.fd >= 0);
@@ -542,13 +561,14 @@ void TestCutterLink::otherProgramsLocksAreRespected()
     QSignalSpy failed(&cutter, &CutterLink::openFailed);
     QByteArray text;
     const Outcome outcome = cutter.read(text);
-    const bool refused = alive;
     QCOMPARE(outcome.failure, refused ? Failure::CannotOpen : Failure::None);
     if (refused) {
         const qint64 holder = form == QLatin1String("flock") ? QCoreApplication::applicationPid() : pid;
         const QString named = viaLink ? link : device;
-        QVERIFY2(outcome.reason.startsWith(QStringLiteral("%1 is in use by process %2 (").arg(named).arg(holder)),
-                 qPrintable(outcome.reason));
+        const QString owner = host.isEmpty() ? QStringLiteral("%1 is in use by process %2 (").arg(named).arg(holder)
+                                             : QStringLiteral("%1 is in use by process %2 on the host %3.")
+                                                   .arg(named).arg(holder).arg(host);
+        QVERIFY2(outcome.reason.startsWith(owner), qPrintable(outcome.reason));
         QCOMPARE(failed.constFirst().at(0).toString(), QStringLiteral("Access to communicationsport denied"));
         if (!lockFile.isEmpty())
             QVERIFY2(!sim.errors().contains("cutter-sim: line "), "the line was touched");

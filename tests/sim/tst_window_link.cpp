@@ -150,8 +150,9 @@ void TestWindowLink::failuresAreShown_data()
         << 9600 << 0 << "ToolsWriteCutter" << "Writing to the cutter failed."
         << "The line to the cutter was lost during the write: the cutter may now hold only part of the custom "
            "language. Write it again.";
+    // The simulator ends as the read-back begins: the link cannot be opened again.
     QTest::newRow("a cutter switched off before the read-back")
-        << QStringList{QStringLiteral("--exit-after-write")} << 0 << 1000 << "ToolsWriteCutter"
+        << QStringList{} << 0 << 300 << "ToolsWriteCutter"
         << "Writing to the cutter failed." << "The written language could not be read back: /dev/pts/";
 }
 
@@ -174,6 +175,12 @@ void TestWindowLink::failuresAreShown()
     }
     if (verifyDelay > 0)
         form_->link().setVerifyDelay(verifyDelay);
+    if (QString::fromLatin1(QTest::currentDataTag()).contains(QLatin1String("switched off"))) {
+        connect(&form_->link(), &CutterLink::stepChanged, this, [&sim](const QString &step) {
+            if (step == QLatin1String(" Verifying custom language"))
+                sim.terminate();
+        });
+    }
     QVERIFY(form_->openCustomFile(kDemoLanguages));
     action(command.toLatin1().constData())->trigger();
     QCOMPARE(log_.errors, QStringList{text});
@@ -211,7 +218,7 @@ void TestWindowLink::busyChangesNothing()
         action("ToolsStop")->trigger();
     });
     action("ToolsReadCutter")->trigger();
-    QVERIFY(disabledMeanwhile);
+    QVERIFY2(disabledMeanwhile, qPrintable(log_.errors.join(QLatin1Char(' ')) + log_.details.join(QLatin1Char(' '))));
     QCOMPARE(refusal, QStringLiteral(" Not while the cutter is busy: wait, or press Stop."));
     QCOMPARE(newText->toPlainText(), typed);
     QCOMPARE(QByteArray::fromStdString(composeCustomFile(form_->document())), before);
