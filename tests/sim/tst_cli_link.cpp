@@ -176,12 +176,13 @@ void TestCliLink::failedWritesSayWhy_data()
                                    << QByteArray("differs from what was written");
     QTest::newRow("refused block, not verified") << false << QStringList() << QStringList{"--no-verify"} << 0
                                                  << QByteArray("Custom language written: ");
-    // The cutter is switched off during the settle time (the simulator ends as it begins).
+    // The cutter is switched off during the settle time (the simulator ends as it begins; the
+    // settle time leaves this test room to end it on a busy machine).
     QTest::newRow("no read-back over serial")
-        << false << QStringList() << QStringList{"--verify-delay", "300"} << 3
+        << false << QStringList() << QStringList{"--verify-delay", "3000"} << 3
         << QByteArray("Writing to the cutter failed. The written language could not be read back: /dev/pts/");
     QTest::newRow("no read-back over usb")
-        << true << QStringList() << QStringList{"--verify-delay", "300"} << 3
+        << true << QStringList() << QStringList{"--verify-delay", "3000"} << 3
         << QByteArray("Writing to the cutter failed. The written language could not be read back: the USB cutter "
                       "cannot be opened again.");
     QTest::newRow("hung up in the read-back over usb")
