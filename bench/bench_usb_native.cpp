@@ -1,18 +1,21 @@
 // Times a read and a write with its read-back of the simulator's default languages over the
-// native USB transport (libusb) against cutter-sim's umockdev device. Run it with
-// LD_PRELOAD=libumockdev-preload.so.0 (make bench does).
+// native USB transport (libusb) against cutter-sim's umockdev device, and how soon Stop ends a
+// write the cutter does not take. Run it with LD_PRELOAD=libumockdev-preload.so.0 (make bench
+// does).
 //
 // Over USB the pace is the link's own: a reply is read 128 bytes every 20 ms poll, and each
 // reply ends with a quiet poll (the bus itself takes a few milliseconds for all of it). The
 // figure is the time taken against that pace for the replies received. Processor time is not reported: under umockdev libusb polls the emulated device
 // while it waits, which a real device does not make it do.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QTimer>
 
 #include "document/document.h"
 #include "link/cutter_link.h"
@@ -67,6 +70,57 @@ void Report(const char *what, const Figures &figures)
                 what, static_cast<long long>(figures.received), pace, figures.wall, figures.wall / pace);
 }
 
+// Starts cutter-sim with its umockdev bed and points this process at the bed; false when the
+// bed does not come.
+bool StartSimulator(QProcess &simulator, const QStringList &arguments)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("LD_PRELOAD"));
+    simulator.setProcessEnvironment(environment);
+    simulator.start(QStringLiteral(TESSARO_BIN_DIR "/cutter-sim"), QStringList{QStringLiteral("--umockdev")} + arguments);
+    QByteArray bed;
+    while (bed.isEmpty() && simulator.waitForReadyRead(20000)) {
+        while (simulator.canReadLine()) {
+            const QByteArray line = simulator.readLine().trimmed();
+            if (line.startsWith("umockdev "))
+                bed = line.mid(9);
+        }
+    }
+    qputenv("UMOCKDEV_DIR", bed);
+    return !bed.isEmpty();
+}
+
+// Stop while a write waits for a cutter that takes nothing (its time-out is 10 s): from Stop to
+// the end of the exchange, over `rounds` exchanges.
+void ReportStop(int rounds)
+{
+    QProcess simulator;
+    if (!StartSimulator(simulator, {QStringLiteral("--fault"), QStringLiteral("short-usb-write=1")}))
+        return;
+    CutterLink link;
+    link.setUseUsb(true);
+    link.setUsbConnection(std::make_unique<LibusbConnection>(std::nullopt, link.usbWaitHook()));
+    double total = 0;
+    double most = 0;
+    for (int round = 0; round < rounds; ++round) {
+        QElapsedTimer sinceStop;
+        QTimer::singleShot(300, &link, [&] {
+            sinceStop.start();
+            link.stop();
+        });
+        QByteArray text;
+        link.read(text);
+        const double ms = static_cast<double>(sinceStop.nsecsElapsed()) / 1e6;
+        total += ms;
+        most = std::max(most, ms);
+    }
+    std::printf("Stop during a write the cutter does not take: the exchange ended %.1f ms after it on average, "
+                "%.1f ms at most (%d rounds)\n",
+                total / rounds, most, rounds);
+    simulator.terminate();
+    simulator.waitForFinished();
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -77,21 +131,8 @@ int main(int argc, char *argv[])
         return 64;
     }
     QProcess simulator;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("LD_PRELOAD"));
-    simulator.setProcessEnvironment(environment);
-    simulator.start(QStringLiteral(TESSARO_BIN_DIR "/cutter-sim"), {QStringLiteral("--umockdev")});
-    QByteArray bed;
-    while (bed.isEmpty() && simulator.waitForReadyRead(20000)) {
-        while (simulator.canReadLine()) {
-            const QByteArray line = simulator.readLine().trimmed();
-            if (line.startsWith("umockdev "))
-                bed = line.mid(9);
-        }
-    }
-    if (bed.isEmpty())
+    if (!StartSimulator(simulator, {}))
         return 1;
-    qputenv("UMOCKDEV_DIR", bed);
 
     CutterLink link;
     link.setUseUsb(true);
@@ -105,5 +146,6 @@ int main(int argc, char *argv[])
     Report("write and verify", Measure(link, [&] { return link.write(*built.document); }));
     simulator.terminate();
     simulator.waitForFinished();
+    ReportStop(10);
     return 0;
 }

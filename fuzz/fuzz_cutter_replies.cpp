@@ -75,6 +75,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             exchange.done();  // the link carried out a send, a drain or a reconnect
             continue;
         }
+        if (!exchange.requestSent())
+            exchange.sent();  // the command went out; its reply may come
         if (at >= size) {
             exchange.timedOut(10);  // the cutter says nothing more
             break;

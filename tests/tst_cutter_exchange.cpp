@@ -1,6 +1,11 @@
 // The cutter's protocol without a port: framing of replies, the order of commands, the
 // revision check, verification and every way an exchange ends, driven byte by byte.
 
+#include <csignal>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QFile>
 #include <QTest>
 
@@ -31,6 +36,14 @@ Document WorkedExample()
     return std::move(*loaded.document);
 }
 
+// The cutter's answer, once the command has gone out.
+void Answer(CutterExchange &exchange, const QByteArray &reply)
+{
+    if (!exchange.requestSent())
+        exchange.sent();
+    exchange.received(reply);
+}
+
 // A cutter that answers every command the exchange sends, reply by reply, as a serial line
 // delivers them (the whole reply at once) or over USB (the reply, then a quiet read).
 // Returns the commands in the order they were sent.
@@ -49,7 +62,7 @@ QList<QByteArray> Converse(CutterExchange &exchange, LinkType link,
             exchange.done();
             continue;
         }
-        exchange.received(answer(request.bytes));
+        Answer(exchange, answer(request.bytes));
         if (link == LinkType::Usb)
             exchange.quiet();
     }
@@ -97,6 +110,9 @@ private Q_SLOTS:
     void readGivesTheLanguageText();
     void everyEndingIsAnOutcome_data();
     void everyEndingIsAnOutcome();
+    void silenceCountsFromTheLastByte();
+    void wrongEventsEndTheExchange_data();
+    void wrongEventsEndTheExchange();
     void revisionWithAnyLineEnd_data();
     void revisionWithAnyLineEnd();
     void anotherRevisionIsRefused();
@@ -188,6 +204,7 @@ void TestCutterExchange::goldenTranscripts_data()
     QTest::newRow("read over usb") << "read-usb" << LinkType::Usb;
     QTest::newRow("write over serial") << "write-serial" << LinkType::Serial;
     QTest::newRow("write over usb") << "write-usb" << LinkType::Usb;
+    QTest::newRow("a doubled prompt over serial") << "read-doubled-prompt" << LinkType::Serial;
 }
 
 // Every byte the program sends, and what it does with the link, in order: a change of one
@@ -204,6 +221,7 @@ void TestCutterExchange::goldenTranscripts()
     CutterExchange exchange = reading ? CutterExchange::reading(link) : CutterExchange::writing(link, document, {});
 
     int number = 0;
+    QString failure;  // "! reason": how the exchange ends, when it fails
     while (!file.atEnd()) {
         const QByteArray row = file.readLine().chopped(1);
         ++number;
@@ -211,7 +229,13 @@ void TestCutterExchange::goldenTranscripts()
         if (row.startsWith('#'))
             continue;
         const QByteArray content = row.mid(2);
-        if (row.startsWith("< ")) {
+        if (row.startsWith("! ")) {
+            failure = QString::fromUtf8(content);
+        } else if (row.startsWith(">? ")) {
+            // The request being handed to the line, not all of it gone yet.
+            QVERIFY2(exchange.request().kind == Request::Kind::Send, where.constData());
+            QCOMPARE(exchange.request().bytes, Unescaped(row.mid(3)));
+        } else if (row.startsWith("< ")) {
             QVERIFY2(exchange.awaitingReply(), where.constData());
             exchange.received(Unescaped(content));
         } else if (row == "~") {
@@ -231,11 +255,18 @@ void TestCutterExchange::goldenTranscripts()
             } else {
                 QFAIL(where.constData());
             }
-            if (!request.awaitsReply)
+            if (request.awaitsReply)
+                exchange.sent();
+            else
                 exchange.done();
         }
     }
     QVERIFY(exchange.finished());
+    if (!failure.isEmpty()) {
+        QVERIFY(exchange.outcome().failed());
+        QCOMPARE(exchange.outcome().reason, failure);
+        return;
+    }
     QVERIFY2(exchange.outcome().done(), qPrintable(exchange.outcome().reason));
     QCOMPARE(exchange.percent(), 100);
     if (reading) {
@@ -278,11 +309,21 @@ void TestCutterExchange::everyEndingIsAnOutcome_data()
                                          << "The cutter did not answer \"QUERY.\" within 40 seconds.";
     QTest::newRow("a block line does not leave") << 5 << "timeout" << int(K::Failed) << Failure::TimedOut
                                                  << "The line did not take what was sent within 40 seconds.";
-    QTest::newRow("hung up in the block") << 6 << "hangup" << int(K::Failed) << Failure::HungUp << "gone";
+    QTest::newRow("hung up before the block") << 2 << "hangup" << int(K::Failed) << Failure::HungUp << "gone";
+    // The cutter holds what reached it of the block: the user must know to write again.
+    QTest::newRow("hung up in the block")
+        << 6 << "hangup" << int(K::Failed) << Failure::HungUp
+        << "The line to the cutter was lost during the write: the cutter may now hold only part of the custom "
+           "language. Write it again.";
+    QTest::newRow("hung up while the block drains")
+        << 10 << "hangup" << int(K::Failed) << Failure::HungUp
+        << "The line to the cutter was lost during the write: the cutter may now hold only part of the custom "
+           "language. Write it again.";
+    QTest::newRow("hung up in the read-back") << 13 << "hangup" << int(K::Failed) << Failure::HungUp << "gone";
     QTest::newRow("short write in the block") << 4 << "short" << int(K::Failed) << Failure::ShortWrite << "short";
     QTest::newRow("stopped in the block") << 7 << "stop" << int(K::Stopped) << Failure::None << "";
     QTest::newRow("stopped while settling") << 11 << "stop" << int(K::Stopped) << Failure::None << "";
-    QTest::newRow("cannot reopen") << 11 << "cannot open" << int(K::Failed) << Failure::CannotOpen << "no port";
+    QTest::newRow("cannot reopen") << 11 << "cannot open" << int(K::Failed) << Failure::CannotReopen << "no port";
     QTest::newRow("a reply far too long") << 1 << "long" << int(K::Failed) << Failure::ReplyTooLong
                                           << "The cutter's reply to \"QUERY.\" was longer than any reply it gives.";
 }
@@ -300,7 +341,7 @@ void TestCutterExchange::everyEndingIsAnOutcome()
         QVERIFY(!exchange.finished());
         const Request &request = exchange.request();
         if (request.awaitsReply)
-            exchange.received(cutter(request.bytes));
+            Answer(exchange, cutter(request.bytes));
         else
             exchange.done();
     }
@@ -312,9 +353,9 @@ void TestCutterExchange::everyEndingIsAnOutcome()
     else if (event == QLatin1String("short"))
         exchange.failed(Failure::ShortWrite, QStringLiteral("short"));
     else if (event == QLatin1String("cannot open"))
-        exchange.failed(Failure::CannotOpen, QStringLiteral("no port"));
+        exchange.failed(Failure::CannotReopen, QStringLiteral("no port"));
     else if (event == QLatin1String("long"))
-        exchange.received(QByteArray(9000, 'x'));
+        Answer(exchange, QByteArray(9000, 'x'));
     else
         exchange.stop();
     QVERIFY(exchange.finished());
@@ -327,6 +368,101 @@ void TestCutterExchange::everyEndingIsAnOutcome()
     exchange.timedOut(1);
     QVERIFY(exchange.finished());
     QCOMPARE(exchange.outcome().failure, failure);
+}
+
+// A slow line brings a long reply a few bytes at a time: the limit is on the cutter's silence,
+// not on the whole reply, which the reply cap still bounds.
+void TestCutterExchange::silenceCountsFromTheLastByte()
+{
+    CutterExchange exchange = CutterExchange::reading(LinkType::Serial);
+    exchange.setSilenceLimit(1000);
+    exchange.sent();
+    Answer(exchange, kOk);
+    exchange.sent();
+    Answer(exchange, kOk);
+    exchange.sent();  // READ_LANGUAGE.
+    const QByteArray english(kEnglish);
+    for (qsizetype at = 0; at + 1 < english.size(); at += 8) {
+        exchange.elapsed(900);
+        exchange.received(english.mid(at, std::min<qsizetype>(8, english.size() - 1 - at)));
+    }
+    QVERIFY2(!exchange.finished(), qPrintable(exchange.outcome().reason));
+    QCOMPARE(exchange.silenceLeft(), 1000);
+    exchange.elapsed(999);
+    QVERIFY(!exchange.finished());
+    exchange.elapsed(1);
+    QVERIFY(exchange.finished());
+    QCOMPARE(exchange.outcome().failure, Failure::TimedOut);
+    QCOMPARE(exchange.outcome().reason, QStringLiteral("The cutter did not answer \"READ_LANGUAGE.\" within 1 seconds."));
+
+    // Bytes that keep coming never end past the reply cap.
+    CutterExchange endless = CutterExchange::reading(LinkType::Serial);
+    endless.setSilenceLimit(1000);
+    endless.sent();
+    for (int i = 0; i < 100 && !endless.finished(); ++i) {
+        endless.elapsed(500);
+        endless.received(QByteArray(100, 'a'));
+    }
+    QCOMPARE(endless.outcome().failure, Failure::ReplyTooLong);
+
+    // A new request starts the count again; bytes nobody asked for do not.
+    CutterExchange writing = CutterExchange::writing(LinkType::Serial, WorkedExample(), {});
+    writing.setSilenceLimit(1000);
+    writing.elapsed(900);
+    writing.sent();
+    Answer(writing, kOk);
+    QCOMPARE(writing.silenceLeft(), 1000);
+    writing.sent();
+    Answer(writing, kQuery);
+    writing.sent();
+    Answer(writing, kOk);
+    QVERIFY(!writing.awaitingReply());  // WRITE_LANGUAGE.
+    writing.elapsed(900);
+    writing.received("noise");
+    QCOMPARE(writing.silenceLeft(), 100);
+}
+
+void TestCutterExchange::wrongEventsEndTheExchange_data()
+{
+    QTest::addColumn<QString>("event");
+    QTest::newRow("done while a reply is awaited") << "done";
+    QTest::newRow("quiet before the command was sent") << "quiet";
+    QTest::newRow("sent twice") << "sent";
+}
+
+// An event the exchange cannot be at is the link's fault: a debug build stops on it at once,
+// a release build ends the exchange with a reason instead of going on out of step.
+void TestCutterExchange::wrongEventsEndTheExchange()
+{
+    QFETCH(QString, event);
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        // The child dies quietly: the test's own crash report is for the test.
+        std::signal(SIGABRT, SIG_DFL);
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+        CutterExchange exchange = CutterExchange::reading(LinkType::Usb);
+        if (event == QLatin1String("done")) {
+            exchange.sent();
+            exchange.done();
+        } else if (event == QLatin1String("quiet")) {
+            exchange.quiet();
+        } else {
+            exchange.sent();
+            exchange.sent();
+        }
+        const bool refused = exchange.finished() && exchange.outcome().failure == Failure::OutOfStep &&
+                             exchange.outcome().reason.contains(QStringLiteral("a fault in Tessaro"));
+        ::_exit(refused ? 0 : 1);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+#ifdef QT_NO_DEBUG
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 0);
+#else
+    QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGABRT, "a debug build asserts");
+#endif
 }
 
 void TestCutterExchange::revisionWithAnyLineEnd_data()
@@ -420,7 +556,7 @@ void TestCutterExchange::writeWithoutVerification()
     while (!exchange.finished()) {
         kinds << exchange.request().kind;
         if (exchange.request().awaitsReply) {
-            exchange.received(Cutter()(exchange.request().bytes));
+            Answer(exchange, Cutter()(exchange.request().bytes));
         } else {
             exchange.done();
         }
@@ -440,7 +576,7 @@ void TestCutterExchange::progressOnlyGrows()
     const auto cutter = Cutter();
     while (!exchange.finished()) {
         if (exchange.request().awaitsReply)
-            exchange.received(cutter(exchange.request().bytes));
+            Answer(exchange, cutter(exchange.request().bytes));
         else
             exchange.done();
         QVERIFY(exchange.percent() >= percent);

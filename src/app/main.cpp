@@ -1,5 +1,6 @@
 // Tessaro: one main window per user; a second start brings the running one to the front.
 
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <optional>
@@ -13,6 +14,7 @@
 #include "prompter.h"
 #include "single_instance.h"
 #include "splash.h"
+#include "link/stop_signals.h"
 
 namespace {
 
@@ -64,6 +66,9 @@ int main(int argc, char *argv[])
 {
     if (const std::optional<int> status = answerInformationOption(argc, argv))
         return *status;
+    // A pipe whose other end went away (the USB driver library's) is a failure the link reports;
+    // the signal would end the program without a word.
+    std::signal(SIGPIPE, SIG_IGN);
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tessaro"));
@@ -110,6 +115,9 @@ int runWindow(QApplication &app, SingleInstance &instance)
         window.raise();
         window.activateWindow();
     });
+    // A logout or shutdown stops the link and closes the window as Exit does.
+    StopSignals termination({SIGTERM});
+    QObject::connect(&termination, &StopSignals::caught, &window, &MainWindow::endSession);
     window.show();
     splash.raise();
     return app.exec();

@@ -82,6 +82,8 @@ public Q_SLOTS:
     void save();
     void saveAs();
     void exitProgram();
+    // A logout or shutdown (SIGTERM): the link stops as on Stop, then the window closes as on Exit.
+    void endSession();
     void undo();
     void undoAll();
     void cut();

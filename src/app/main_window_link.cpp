@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QProgressBar>
+#include <QTimer>
 #include <QTreeView>
 
 #include "editing/document_model.h"
@@ -129,13 +130,20 @@ void MainWindow::configurePort()
         return makeUsbConnection(usbRoute_, {})->isPresent() || !listUsbCutters().empty() ||
                !listPrinterDevices().empty();
     };
-    const auto choice = prompter_->configurePort(this, {link_->serialSettings(), options_.useUsb, usbRoute_.device.toText()},
-                                                 usbPresent, hintsAction_->isChecked());
+    const auto choice =
+        prompter_->configurePort(this, {link_->serialSettings(), options_.useUsb, usbRoute_.device.toText(), usbRoute_.cutterIds},
+                                 usbPresent, hintsAction_->isChecked());
     if (!choice)
         return;
     QString error;
     if (const auto device = parseUsbDeviceChoice(choice->usbDevice, error); device && *device != usbRoute_.device) {
         usbRoute_.device = *device;
+        // A device the user chose is a cutter from now on, for Auto USB too.
+        if (device->id) {
+            const UsbDeviceId pair{device->id->vendor, device->id->product, {}};
+            if (!builtInCutterIds().contains(pair) && !usbRoute_.cutterIds.contains(pair))
+                usbRoute_.cutterIds << pair;
+        }
         link_->setUsbConnection(makeUsbConnection(usbRoute_, link_->usbWaitHook()));
     }
     link_->setSerialSettings(choice->serial);
@@ -145,8 +153,23 @@ void MainWindow::configurePort()
     autoBaudAction_->setEnabled(!options_.useUsb && !busy_);
 }
 
+void MainWindow::endSession()
+{
+    if (!busy_) {
+        exitProgram();
+        return;
+    }
+    // The exchange under way ends first; the window closes once the link is closed and the
+    // command that ran it has returned.
+    connect(
+        link_, &CutterLink::closed, this, [this] { QTimer::singleShot(0, this, &MainWindow::endSession); },
+        Qt::SingleShotConnection);
+    link_->stop();
+}
+
 void MainWindow::storeLinkSettings()
 {
     writeSerialSettings(*settings_, link_->serialSettings());
     storeUsbDevice(*settings_, usbRoute_.device);
+    storeUsbCutterIds(*settings_, usbRoute_.cutterIds);
 }

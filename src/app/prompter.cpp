@@ -196,8 +196,8 @@ std::optional<Prompter::PortChoice> WidgetPrompter::configurePort(QWidget *paren
                                                                   bool showHints)
 {
     PortSetupDialog dialog(current.serial, current.useUsb, usbPresent, showHints, parent);
-    dialog.offerUsbDevices(current.usbDevice);
+    dialog.offerUsbDevices(current.usbDevice, current.cutterIds);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return PortChoice{dialog.settings(), dialog.useUsb(), dialog.usbDevice()};
+    return PortChoice{dialog.settings(), dialog.useUsb(), dialog.usbDevice(), current.cutterIds};
 }

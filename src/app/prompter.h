@@ -9,6 +9,7 @@
 
 #include "app_settings.h"
 #include "link/serial_settings.h"
+#include "link/usb_devices.h"
 
 class QWidget;
 
@@ -62,6 +63,7 @@ public:
         SerialSettings serial;
         bool useUsb = false;
         QString usbDevice;  // the setting "USB device": empty for the only cutter connected
+        QList<UsbDeviceId> cutterIds = {};  // the setting "USB cutter IDs"
     };
     virtual std::optional<PortChoice> configurePort(QWidget *parent, const PortChoice &current,
                                                     const std::function<bool()> &usbPresent, bool showHints) = 0;

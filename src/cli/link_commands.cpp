@@ -4,20 +4,17 @@
 
 #include <csignal>
 #include <cstdio>
-#include <memory>
 #include <optional>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSettings>
-#include <QSocketNotifier>
-
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include "document/custom_menu_file.h"
 #include "link/cutter_link.h"
+#include "link/line_preset.h"
+#include "link/stop_signals.h"
 #include "link/usb_route.h"
 
 namespace {
@@ -28,7 +25,8 @@ constexpr const char *kLinkUsage =
     "       tessaro-cli write LINK [--quiet] [--transcript FILE] [--no-verify] [--verify-delay MS] FILE.cmf\n"
     "LINK:  --port DEVICE [--baud N] [--flow none|hardware|xonxoff]   (COM1..COM4 are /dev/ttyS0..3)\n"
     "       --usb [--usb-driver PATH] | --usb-device VID:PID[:SERIAL] | --usb-device /dev/usb/lpN\n"
-    "       (--usb alone: the USB device chosen in the window, or the only cutter connected)\n";
+    "       (--usb alone: the USB device chosen in the window, else the driver library when it is\n"
+    "       installed, else the only known cutter connected; --usb-device never uses the library)\n";
 
 struct LinkOptions {
     std::optional<SerialSettings> serial;
@@ -66,6 +64,10 @@ std::optional<LinkOptions> parseOptions(const QStringList &args)
             serial.baudRate = baud ? baud->toInt(&ok) : 0;
             if (!ok || serial.baudRate <= 0)
                 return std::nullopt;
+            if (const QString problem = baudRateProblem(serial.baudRate); !problem.isEmpty()) {
+                printError(QStringLiteral("tessaro-cli: --baud: ") + problem);
+                return std::nullopt;
+            }
         } else if (arg == QLatin1String("--flow")) {
             const auto flow = value();
             if (!flow)
@@ -139,8 +141,16 @@ bool resolveUsbRoute(LinkOptions &options)
         if (!error.isEmpty())
             printError(error);
     }
-    if (!options.usbDriver.isEmpty())
+    if (!options.usbDriver.isEmpty()) {
+        if (!options.usbDevice.isEmpty()) {
+            printError(QStringLiteral("--usb-driver and --usb-device exclude each other: the driver library cannot be "
+                                      "told which device to use."));
+            return false;
+        }
+        // The library named here is the user's choice over a device chosen in the window.
+        options.usbRoute.device = {};
         options.usbRoute.driverFile = options.usbDriver;
+    }
     return true;
 }
 
@@ -164,47 +174,6 @@ QByteArray escaped(const QByteArray &bytes)
     return out;
 }
 
-// Ctrl+C stops the exchange: nothing more is sent and the port is closed.
-class InterruptStop final {
-public:
-    explicit InterruptStop(CutterLink &link)
-    {
-        if (::socketpair(AF_UNIX, SOCK_STREAM, 0, fds_) != 0)
-            return;
-        Pipe() = fds_[1];
-        std::signal(SIGINT, [](int) {
-            const char byte = 1;
-            [[maybe_unused]] const auto written = ::write(Pipe(), &byte, 1);
-        });
-        notifier_ = std::make_unique<QSocketNotifier>(fds_[0], QSocketNotifier::Read);
-        QObject::connect(notifier_.get(), &QSocketNotifier::activated, &link, [this, &link] {
-            char byte = 0;
-            [[maybe_unused]] const auto got = ::read(fds_[0], &byte, 1);
-            link.stop();
-        });
-    }
-    ~InterruptStop()
-    {
-        std::signal(SIGINT, SIG_DFL);
-        notifier_.reset();
-        for (const int fd : fds_) {
-            if (fd >= 0)
-                ::close(fd);
-        }
-    }
-    InterruptStop(const InterruptStop &) = delete;
-    InterruptStop &operator=(const InterruptStop &) = delete;
-
-private:
-    static int &Pipe()
-    {
-        static int fd = -1;
-        return fd;
-    }
-    int fds_[2] = {-1, -1};
-    std::unique_ptr<QSocketNotifier> notifier_;
-};
-
 // One exchange's set-up: the application, the link, progress, transcript and Ctrl+C.
 struct Session {
     int argc = 1;
@@ -212,6 +181,9 @@ struct Session {
     char *argv[2] = {name, nullptr};
     QCoreApplication app{argc, argv};
     CutterLink link;
+    // Ctrl+C stops the exchange: nothing more is sent, the port is closed and its lock removed.
+    // SIGTERM (a shutdown, a service manager) and SIGHUP (the terminal went away) do the same.
+    StopSignals stops{SIGINT, SIGTERM, SIGHUP};
     QFile transcript;
     QElapsedTimer clock;
     QString openError;
@@ -219,6 +191,7 @@ struct Session {
     bool start(const LinkOptions &options)
     {
         clock.start();
+        QObject::connect(&stops, &StopSignals::caught, &link, &CutterLink::stop);
         if (options.usb)
             link.setUsbConnection(makeUsbConnection(options.usbRoute, link.usbWaitHook()));
         link.setUseUsb(options.usb);
@@ -230,7 +203,7 @@ struct Session {
             QObject::connect(&link, &CutterLink::stepChanged, [](const QString &step) { printError(step.trimmed()); });
         }
         QObject::connect(&link, &CutterLink::openFailed, [this](const QString &message, const QString &detail) {
-            openError = message + QStringLiteral(": ") + detail;
+            openError = message + (message.endsWith(QLatin1Char('.')) ? QStringLiteral(" ") : QStringLiteral(": ")) + detail;
         });
         if (!options.transcript.isEmpty()) {
             transcript.setFileName(options.transcript);
@@ -267,7 +240,7 @@ struct Session {
             printError(outcome.reason);
             return InvalidData;
         }
-        if (outcome.failure == Failure::CannotOpen) {
+        if (outcome.failure == Failure::CannotOpen && !openError.isEmpty()) {
             printError(openError);
             return LinkError;
         }
@@ -292,7 +265,6 @@ int readCommand(const QStringList &args)
     Session session;
     if (!session.start(*options))
         return FileError;
-    InterruptStop interrupt(session.link);
     QByteArray text;
     const Outcome outcome = session.link.read(text);
     if (!outcome.done())
@@ -325,7 +297,6 @@ int writeCommand(const QStringList &args)
     Session session;
     if (!session.start(*options))
         return FileError;
-    InterruptStop interrupt(session.link);
     const Outcome outcome = session.link.write(*loaded.document);
     if (!outcome.done())
         return session.failure(outcome, QStringLiteral("Writing to the cutter failed."));

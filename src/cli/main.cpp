@@ -1,6 +1,7 @@
 // tessaro-cli: the document operations of Tessaro for scripts, without a window.
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <functional>
 #include <string_view>
@@ -169,6 +170,9 @@ int translateCommand(const QStringList &args)
 
 int main(int argc, char *argv[])
 {
+    // A pipe or socket whose other end went away (the USB driver library's, a closed output) is
+    // a failure that every call reports; the signal would end the tool without a word.
+    std::signal(SIGPIPE, SIG_IGN);
     QStringList args = commandLineArguments(argc, argv);
     if (args.isEmpty())
         return usageError();

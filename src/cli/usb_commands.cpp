@@ -1,11 +1,16 @@
 #include "usb_commands.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <functional>
+
+#include <QSettings>
 
 #include "cli_common.h"
 #include "link/usb_devices.h"
+#include "link/usb_route.h"
 
 namespace {
 
@@ -22,15 +27,26 @@ int usbListCommand(const QStringList &args)
         printError(QStringLiteral("Usage: tessaro-cli usb-list"));
         return Usage;
     }
-    const std::vector<UsbCutterInfo> cutters = listUsbCutters();
+    const QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Tessaro"),
+                             QStringLiteral("Tessaro"));
+    QString error;
+    const UsbRoute route = readUsbRoute(settings, error);
+    if (!error.isEmpty())
+        printError(error);
+    const std::vector<UsbCutterInfo> devices = listUsbCutters(route.cutterIds);
+    const auto known = [](const UsbCutterInfo &device) { return device.known; };
     const QStringList files = listPrinterDevices();
-    if (cutters.empty() && files.isEmpty())
+    if (std::none_of(devices.begin(), devices.end(), known) && files.isEmpty())
         printOut(QStringLiteral("No USB cutter was found."));
-    for (const UsbCutterInfo &cutter : cutters) {
-        const QString problem = usbOpenProblem(cutter);
+    const auto printDevice = [](const UsbCutterInfo &device) {
+        const QString problem = usbOpenProblem(device);
         printOut(QStringLiteral("%1 --usb-device %2: %3")
-                     .arg(cutter.label(), cutter.id.toText(),
+                     .arg(device.label(), device.id.toText(),
                           problem.isEmpty() ? QStringLiteral("can be opened") : QStringLiteral("cannot be opened. ") + problem));
+    };
+    for (const UsbCutterInfo &device : devices) {
+        if (device.known)
+            printDevice(device);
     }
     for (const QString &path : files) {
         FILE *device = std::fopen(path.toLocal8Bit().constData(), "r+");
@@ -39,6 +55,16 @@ int usbListCommand(const QStringList &args)
                                        : QStringLiteral("cannot be opened: %1").arg(QString::fromLocal8Bit(std::strerror(errno)))));
         if (device)
             std::fclose(device);
+    }
+    // A USB-serial adapter has the same endpoints as a cutter: it is listed apart, and used only
+    // when it is named.
+    if (std::any_of(devices.begin(), devices.end(), std::not_fn(known))) {
+        printOut(QStringLiteral("Other USB devices (used only when named with --usb-device, or added to the setting "
+                                "\"USB cutter IDs\"):"));
+        for (const UsbCutterInfo &device : devices) {
+            if (!device.known)
+                printDevice(device);
+        }
     }
     return Success;
 }

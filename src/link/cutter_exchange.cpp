@@ -160,6 +160,7 @@ CutterExchange CutterExchange::writing(LinkType link, const Document &document, 
                                           .arg(latin1(self.documentRevision_), latin1(revision)));
                         });
     exchange.addCommand("SET LANGUAGE CUSTOM.", {}, 15);
+    exchange.blockFrom_ = exchange.script_.size();
     exchange.addText("WRITE_LANGUAGE.", QStringLiteral(" Writing custom language"), 20);
     const std::vector<std::string> lines = customLanguageBlockLines(document);
     const int span = options.verify ? 60 : 80;
@@ -172,6 +173,7 @@ CutterExchange CutterExchange::writing(LinkType link, const Document &document, 
     // The cutter takes the block once the line goes quiet or the link closes.
     Request drain;
     drain.kind = Request::Kind::Drain;
+    exchange.blockTo_ = exchange.script_.size();
     exchange.add(std::move(drain));
     if (options.verify) {
         Request reconnect;
@@ -208,6 +210,8 @@ void CutterExchange::startAt(std::size_t index)
     }
     const Instruction &instruction = script_[index_];
     current_ = instruction.request;
+    handedOut_ = false;
+    silent_ = 0;
     if (!instruction.step.isNull())
         step_ = instruction.step;
     if (instruction.percent >= 0)
@@ -246,10 +250,50 @@ QString CutterExchange::commandName() const
     return printable(current_.bytes);
 }
 
+void CutterExchange::sent()
+{
+    if (finished())
+        return;
+    if (current_.kind != Request::Kind::Send || handedOut_) {
+        refuseEvent("sent");
+        return;
+    }
+    handedOut_ = true;
+}
+
+void CutterExchange::elapsed(qint64 ms)
+{
+    if (finished())
+        return;
+    silent_ += std::max<qint64>(0, ms);
+    if (silent_ >= silenceLimit_)
+        timedOut((silenceLimit_ + 999) / 1000);
+}
+
+void CutterExchange::refuseEvent(const char *event)
+{
+    Q_ASSERT_X(false, "CutterExchange", event);
+    fail(Failure::OutOfStep, QStringLiteral("The link to the cutter reported \"%1\" while the exchange was at \"%2\": "
+                                            "a fault in Tessaro.")
+                                 .arg(QLatin1String(event), commandName()));
+    finish(percent_);
+}
+
 void CutterExchange::received(QByteArrayView bytes)
 {
     if (!awaitingReply())
         return;  // bytes nobody asked for
+    // A cutter cannot answer what it has not been sent: these bytes answer an earlier command
+    // (a doubled prompt), and taking them for this one's reply would put every later reply
+    // one step behind.
+    if (!handedOut_) {
+        fail(Failure::OutOfStep, QStringLiteral("The cutter answered before \"%1\" was sent: it is out of step with "
+                                                "the program (it may have sent a prompt twice).")
+                                     .arg(commandName()));
+        finish(percent_);
+        return;
+    }
+    silent_ = 0;
     switch (framer_.received(bytes)) {
     case ReplyFramer::Status::Collecting:
         return;
@@ -281,14 +325,24 @@ void CutterExchange::replyComplete(const QByteArray &reply)
 
 void CutterExchange::quiet()
 {
-    if (awaitingReply() && framer_.quiet() == ReplyFramer::Status::Complete)
+    if (!awaitingReply())
+        return;
+    if (!handedOut_) {
+        refuseEvent("quiet");
+        return;
+    }
+    if (framer_.quiet() == ReplyFramer::Status::Complete)
         replyComplete(framer_.takeReply());
 }
 
 void CutterExchange::done()
 {
-    if (finished() || awaitingReply())
+    if (finished())
         return;
+    if (awaitingReply()) {
+        refuseEvent("done");
+        return;
+    }
     advance();
 }
 
@@ -296,7 +350,14 @@ void CutterExchange::failed(Failure failure, const QString &reason)
 {
     if (finished())
         return;
-    fail(failure, reason);
+    // Once WRITE_LANGUAGE. went out the cutter takes whatever block lines reach it.
+    const bool inBlock = blockFrom_ && index_ >= *blockFrom_ && index_ <= blockTo_;
+    if (failure == Failure::HungUp && inBlock) {
+        fail(failure, QStringLiteral("The line to the cutter was lost during the write: the cutter may now hold only "
+                                     "part of the custom language. Write it again."));
+    } else {
+        fail(failure, reason);
+    }
     finish(percent_);
 }
 

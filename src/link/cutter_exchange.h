@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include <QByteArray>
@@ -16,6 +18,9 @@ class Document;
 enum class Failure {
     None,
     CannotOpen,           // the port or the USB connection could not be opened
+    CannotReopen,         // after a write, the link could not be opened again to read it back
+    OutOfStep,            // the cutter answered a command not yet sent (a doubled prompt), or the
+                          // link reported something the exchange was not waiting for
     TimedOut,             // no (complete) reply in time, or the line would not take bytes
     PortError,            // the port reported an error
     HungUp,               // the line was hung up or the device went away
@@ -81,17 +86,31 @@ public:
     std::size_t requestNumber() const { return requestNumber_; }
     // True while the current request's reply has not come whole.
     bool awaitingReply() const;
+    // True once the current request's bytes have been handed to the line (sent()).
+    bool requestSent() const { return handedOut_; }
     // The status text (" Reading english language") and the percentage of the whole exchange.
     const QString &step() const { return step_; }
     int percent() const { return percent_; }
 
+    // The current request's bytes have all been handed to the line; a reply can only come now.
+    void sent();
     void received(QByteArrayView bytes);
     void quiet();
+    // A request without a reply is carried out.
     void done();
     void failed(Failure failure, const QString &reason);
     // No reply within `seconds`, or the bytes of the current request did not leave in time.
     void timedOut(int seconds);
     void stop();
+
+    // How long the cutter may stay silent while a request is carried out: the reply time-out.
+    // Every new request and every byte of an awaited reply start the count again, so a slow
+    // line finishes a long reply, which the reply cap still bounds as a whole.
+    void setSilenceLimit(int ms) { silenceLimit_ = ms; }
+    int silenceLimit() const { return silenceLimit_; }
+    // `ms` of the link's time went by; once the silence reaches the limit the exchange times out.
+    void elapsed(qint64 ms);
+    qint64 silenceLeft() const { return std::max<qint64>(0, silenceLimit_ - silent_); }
 
     const Outcome &outcome() const { return outcome_; }
     // A finished read: both blocks and the revision line, as a language text.
@@ -120,6 +139,8 @@ private:
     void startAt(std::size_t index);
     void fail(Failure failure, const QString &reason);
     void finish(int percent);
+    // An event that cannot happen in this state: a fault of the link's, which ends the exchange.
+    void refuseEvent(const char *event);
     QString commandName() const;
 
     bool takeRevision(const QByteArray &reply, QByteArray &revision);
@@ -139,7 +160,13 @@ private:
     std::size_t index_ = 0;
     std::size_t requestNumber_ = 0;
     std::size_t goodbye_ = 0;  // where a refused exchange says goodbye to the cutter
+    // A write's block: from WRITE_LANGUAGE. to the drain after the last line.
+    std::optional<std::size_t> blockFrom_;
+    std::size_t blockTo_ = 0;
     Request current_;
+    bool handedOut_ = false;
+    int silenceLimit_ = 10000;
+    qint64 silent_ = 0;
     QString step_;
     int percent_ = 0;
     Outcome outcome_;

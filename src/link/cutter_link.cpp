@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include <QEventLoop>
 
@@ -68,6 +69,9 @@ QString openErrorDetail(const QSerialPort &port, const QString &device)
     }
 }
 
+const QString kUsbHungUp = QStringLiteral("The USB connection to the cutter was lost: the cutter went away or was "
+                                          "switched off.");
+
 int seconds(int ms)
 {
     return (ms + 999) / 1000;
@@ -80,6 +84,7 @@ CutterLink::CutterLink(QObject *parent)
     , usb_(std::make_unique<DriverLibraryConnection>([this] { waitFor(0); }))
     , dsrProbe_([this] { return portDsr(); })
 {
+    usb_->setStopCheck([this] { return stopRequested_; });
     wakeTimer_.setSingleShot(true);
     wakeTimer_.setTimerType(Qt::PreciseTimer);
     connect(&wakeTimer_, &QTimer::timeout, this, &CutterLink::wake);
@@ -98,6 +103,8 @@ CutterLink::~CutterLink()
 void CutterLink::setUsbConnection(std::unique_ptr<UsbConnection> connection)
 {
     usb_ = std::move(connection);
+    if (usb_)
+        usb_->setStopCheck([this] { return stopRequested_; });
 }
 
 QString CutterLink::linkDescription(PortName name) const
@@ -171,6 +178,7 @@ Outcome CutterLink::run(CutterExchange &exchange)
     }
     busy_ = true;
     Q_EMIT opened();
+    exchange.setSilenceLimit(replyTimeout());
     exchange_ = &exchange;
     reportProgress(exchange);
     while (!exchange.finished()) {
@@ -200,16 +208,16 @@ void CutterLink::reportProgress(const CutterExchange &exchange)
 
 void CutterLink::carryOut(CutterExchange &exchange)
 {
-    const QDeadlineTimer deadline(replyTimeout());
+    clock_.restart();
     switch (exchange.request().kind) {
     case Request::Kind::Send:
         if (useUsb_)
-            sendUsb(exchange, deadline);
+            sendUsb(exchange);
         else
-            sendSerial(exchange, deadline);
+            sendSerial(exchange);
         return;
     case Request::Kind::Drain:
-        drain(exchange, deadline);
+        drain(exchange);
         return;
     case Request::Kind::Reconnect:
         reconnect(exchange);
@@ -219,16 +227,38 @@ void CutterLink::carryOut(CutterExchange &exchange)
     }
 }
 
-bool CutterLink::interrupted(CutterExchange &exchange, const QDeadlineTimer &deadline)
+// The time since the last look goes to the exchange, which counts the cutter's silence.
+void CutterLink::passTime(CutterExchange &exchange)
 {
+    exchange.elapsed(clock_.restart());
+}
+
+void CutterLink::deliver(CutterExchange &exchange, const QByteArray &bytes)
+{
+    passTime(exchange);
+    exchange.received(bytes);
+}
+
+int CutterLink::nextLook(const CutterExchange &exchange) const
+{
+    return static_cast<int>(std::clamp<qint64>(exchange.silenceLeft() - clock_.elapsed(), 0, 1000));
+}
+
+bool CutterLink::interrupted(CutterExchange &exchange, bool countSilence)
+{
+    if (exchange.finished())
+        return true;
     if (stopRequested_) {
         exchange.stop();
     } else if (portFailure_) {
         exchange.failed(*portFailure_, portFailureReason_);
-    } else if (deadline.hasExpired()) {
-        exchange.timedOut(seconds(replyTimeout()));
     } else {
-        return false;
+        if (countSilence)
+            passTime(exchange);
+        else
+            clock_.restart();
+        if (!exchange.finished())
+            return false;
     }
     if (exchange.outcome().failed())
         Q_EMIT sendingStopped(exchange.outcome().reason);
@@ -241,22 +271,34 @@ bool CutterLink::openTransport(QString &message, QString &detail)
         message = QLatin1String(kUsbError);
         return usb_->open(detail);
     }
-    message = QLatin1String(kPortDenied);
-    return openSerial(detail);
+    return openSerial(message, detail);
 }
 
-bool CutterLink::openSerial(QString &detail)
+bool CutterLink::openSerial(QString &message, QString &detail)
 {
-    if (port_.isOpen())
-        port_.close();
+    closeSerial(true);
     written_.clear();
     wireFree_.setRemainingTime(0);
+    message = QLatin1String(kPortDenied);
     if (serial_.port.isEmpty()) {
         detail = QStringLiteral("No serial port is chosen yet: choose one with Configuration > Configure Port.");
         return false;
     }
     const QString device = devicePath(serial_.port);
-    presetLine(device, serial_);
+    // Another program's claim is looked at before anything touches the line, and ours is held
+    // before its settings change.
+    switch (portLock_.acquire(device, detail)) {
+    case PortLock::Result::Taken:
+        break;
+    case PortLock::Result::Missing:
+        message = QStringLiteral("The port %1 does not exist.").arg(device);
+        return false;
+    case PortLock::Result::Denied:
+    case PortLock::Result::InUse:
+    case PortLock::Result::Failed:
+        return false;
+    }
+    presetLine(portLock_.descriptor(), serial_);
     port_.setPortName(device);
     // The settings are given before opening, so the port opens with them in one step.
     const bool configured = port_.setBaudRate(serial_.baudRate) &&
@@ -265,8 +307,13 @@ bool CutterLink::openSerial(QString &detail)
                             port_.setFlowControl(toQt(serial_.flow));
     if (!configured || !port_.open(QIODevice::ReadWrite)) {
         detail = openErrorDetail(port_, device);
+        portLock_.release();
         return false;
     }
+    // Nobody else opens the line while we hold it.
+    ::ioctl(port_.handle(), TIOCEXCL);
+    // What came before our first command answers nothing of ours.
+    port_.clear(QSerialPort::Input);
     // DTR says we are there; RTS is the port's to drive with hardware flow and stays low
     // otherwise. A line without modem lines (a pseudo-terminal) refuses both, which is fine.
     port_.setDataTerminalReady(true);
@@ -276,31 +323,40 @@ bool CutterLink::openSerial(QString &detail)
     return true;
 }
 
+// What came in and was not asked for goes. What was sent is dropped only when the exchange did
+// not end well; a finished exchange has drained the port already.
+void CutterLink::closeSerial(bool discardOutput)
+{
+    if (port_.isOpen()) {
+        port_.clear(discardOutput ? QSerialPort::AllDirections : QSerialPort::Input);
+        // A terminal that outlives our handle (a pseudo-terminal lives as long as its other end)
+        // would otherwise stay closed to everyone, us included.
+        ::ioctl(port_.handle(), TIOCNXCL);
+        port_.close();
+    }
+    portLock_.release();
+}
+
 void CutterLink::closeTransport(bool discardOutput)
 {
     if (usb_)
         usb_->close();
-    if (port_.isOpen()) {
-        // What came in and was not asked for goes. What was sent is dropped only when the
-        // exchange did not end well; a finished exchange has drained the port already.
-        port_.clear(discardOutput ? QSerialPort::AllDirections : QSerialPort::Input);
-        port_.close();
-    }
+    closeSerial(discardOutput);
     written_.clear();
     wake();
 }
 
-void CutterLink::sendSerial(CutterExchange &exchange, const QDeadlineTimer &deadline)
+void CutterLink::sendSerial(CutterExchange &exchange)
 {
     const QByteArray bytes = exchange.request().bytes;
     const std::size_t request = exchange.requestNumber();
     qsizetype handed = 0;
     while (handed < bytes.size()) {
-        if (interrupted(exchange, deadline))
+        if (interrupted(exchange))
             return;
-        if (serial_.flow == FlowPreset::Hardware && !waitForDsr(deadline)) {
+        if (serial_.flow == FlowPreset::Hardware && !waitForDsr(exchange)) {
             if (stopRequested_ || portFailure_) {
-                interrupted(exchange, deadline);
+                interrupted(exchange);
                 return;
             }
             exchange.failed(Failure::TimedOut, QStringLiteral("The cutter kept DSR low (not ready to receive) for %1 seconds.")
@@ -310,6 +366,10 @@ void CutterLink::sendSerial(CutterExchange &exchange, const QDeadlineTimer &dead
         }
         const QByteArray chunk = bytes.mid(handed, kSerialChunk);
         const qint64 accepted = port_.write(chunk);
+        if (accepted <= 0 && portFailure_) {
+            interrupted(exchange);
+            return;
+        }
         if (accepted <= 0) {
             exchange.failed(Failure::PortError,
                             QStringLiteral("The port did not take what was sent: %1").arg(port_.errorString()));
@@ -318,27 +378,30 @@ void CutterLink::sendSerial(CutterExchange &exchange, const QDeadlineTimer &dead
         }
         written_.append(chunk.left(accepted));
         handed += accepted;
-        // The next chunk goes once this one has left for the line.
-        while (port_.bytesToWrite() > 0 && exchange.requestNumber() == request && !interrupted(exchange, deadline))
-            waitFor(static_cast<int>(std::min<qint64>(deadline.remainingTime(), 1000)));
+        // The next chunk goes once this one has left for the line. Bytes that come meanwhile
+        // answer nothing of ours: the exchange ends on them.
+        while (port_.bytesToWrite() > 0 && exchange.requestNumber() == request && !interrupted(exchange))
+            waitFor(nextLook(exchange));
         if (exchange.requestNumber() != request)
-            return;  // the reply came already, or the exchange ended
+            return;
     }
-    if (exchange.request().awaitsReply)
-        awaitSerialReply(exchange, deadline);
-    else
+    if (!exchange.request().awaitsReply) {
         exchange.done();
+        return;
+    }
+    exchange.sent();
+    awaitSerialReply(exchange);
 }
 
-void CutterLink::awaitSerialReply(CutterExchange &exchange, const QDeadlineTimer &deadline)
+void CutterLink::awaitSerialReply(CutterExchange &exchange)
 {
     // The reply moves the exchange on to its next request, which may await a reply too.
     const std::size_t request = exchange.requestNumber();
-    while (exchange.requestNumber() == request && !interrupted(exchange, deadline))
-        waitFor(static_cast<int>(std::min<qint64>(deadline.remainingTime(), 1000)));
+    while (exchange.requestNumber() == request && !interrupted(exchange))
+        waitFor(nextLook(exchange));
 }
 
-void CutterLink::sendUsb(CutterExchange &exchange, const QDeadlineTimer &deadline)
+void CutterLink::sendUsb(CutterExchange &exchange)
 {
     const QByteArray bytes = exchange.request().bytes;
     if (exchange.request().awaitsReply) {
@@ -346,68 +409,86 @@ void CutterLink::sendUsb(CutterExchange &exchange, const QDeadlineTimer &deadlin
         for (;;) {
             const std::optional<QByteArray> stale = usb_->read(kUsbChunk);
             if (!stale) {
-                exchange.failed(Failure::HungUp, QStringLiteral("The USB connection to the cutter failed."));
+                exchange.failed(Failure::HungUp, usbFailure(kUsbHungUp));
+                Q_EMIT sendingStopped(exchange.outcome().reason);
                 return;
             }
             if (stale->isEmpty())
                 break;
             Q_EMIT traffic(false, *stale);
             waitFor(kUsbPoll);
-            if (interrupted(exchange, deadline))
+            if (interrupted(exchange))
                 return;
         }
     }
-    if (interrupted(exchange, deadline))
+    if (interrupted(exchange))
         return;
     const qint64 taken = usb_->write(bytes);
     if (taken > 0)
         Q_EMIT traffic(true, bytes.left(taken));
     if (taken != bytes.size()) {
-        exchange.failed(taken < 0 ? Failure::HungUp : Failure::ShortWrite,
-                        taken < 0 ? QStringLiteral("The USB connection to the cutter failed while sending.")
-                                  : QStringLiteral("The cutter took %1 of the %2 bytes sent.").arg(taken).arg(bytes.size()));
+        // A write cut short by Stop ends as the user asked.
+        if (stopRequested_) {
+            interrupted(exchange);
+            return;
+        }
+        const QString refused = usb_->failureReason();
+        exchange.failed(taken >= 0 ? Failure::ShortWrite : refused.isEmpty() ? Failure::HungUp : Failure::PortError,
+                        taken >= 0 ? QStringLiteral("The cutter took %1 of the %2 bytes sent.").arg(taken).arg(bytes.size())
+                                   : usbFailure(QStringLiteral("The USB connection to the cutter failed while sending.")));
         Q_EMIT sendingStopped(exchange.outcome().reason);
         return;
     }
     // Let the window breathe between the lines of a block.
     waitFor(0);
-    if (exchange.request().awaitsReply)
-        awaitUsbReply(exchange, deadline);
-    else if (!interrupted(exchange, deadline))
-        exchange.done();
+    if (!exchange.request().awaitsReply) {
+        if (!interrupted(exchange))
+            exchange.done();
+        return;
+    }
+    exchange.sent();
+    awaitUsbReply(exchange);
 }
 
-void CutterLink::awaitUsbReply(CutterExchange &exchange, const QDeadlineTimer &deadline)
+void CutterLink::awaitUsbReply(CutterExchange &exchange)
 {
     const std::size_t request = exchange.requestNumber();
     while (exchange.requestNumber() == request) {
         waitFor(kUsbPoll);
-        if (interrupted(exchange, deadline))
+        if (interrupted(exchange))
             return;
         const std::optional<QByteArray> bytes = usb_->read(kUsbChunk);
         if (!bytes) {
-            exchange.failed(Failure::HungUp, QStringLiteral("The USB connection to the cutter failed."));
+            exchange.failed(Failure::HungUp, usbFailure(kUsbHungUp));
+            Q_EMIT sendingStopped(exchange.outcome().reason);
             return;
         }
         if (bytes->isEmpty()) {
             exchange.quiet();
         } else {
             Q_EMIT traffic(false, *bytes);
-            exchange.received(*bytes);
+            deliver(exchange, *bytes);
         }
     }
 }
 
-void CutterLink::drain(CutterExchange &exchange, const QDeadlineTimer &deadline)
+// What the USB connection says went wrong, where it knows; `otherwise` where it does not.
+QString CutterLink::usbFailure(const QString &otherwise) const
+{
+    const QString reason = usb_->failureReason();
+    return reason.isEmpty() ? otherwise : reason;
+}
+
+void CutterLink::drain(CutterExchange &exchange)
 {
     if (useUsb_) {
         exchange.done();  // a USB write returns once the cutter has the bytes
         return;
     }
     while (port_.bytesToWrite() > 0) {
-        if (interrupted(exchange, deadline))
+        if (interrupted(exchange))
             return;
-        waitFor(kLinePoll);
+        waitFor(std::min(kLinePoll, nextLook(exchange)));
     }
     // Then the system's own queue: the bytes are on the wire when it is empty.
     for (;;) {
@@ -418,20 +499,21 @@ void CutterLink::drain(CutterExchange &exchange, const QDeadlineTimer &deadline)
         }
         if (queued == 0)
             break;
-        if (interrupted(exchange, deadline))
+        if (interrupted(exchange))
             return;
-        waitFor(kLinePoll);
+        waitFor(std::min(kLinePoll, nextLook(exchange)));
     }
     // And the wire itself, which some lines do not report on: the last byte, the character in
-    // the chip's shift register, and a little slack for a receiver that reads in ticks.
+    // the chip's shift register, and a little slack for a receiver that reads in ticks. This
+    // is the line's own time, known in advance: the cutter is not silent meanwhile, it listens.
     const qint64 tail = static_cast<qint64>(std::ceil(2 * characterMs())) + kLinePoll * 2;
     QDeadlineTimer settled(std::max<qint64>(0, wireFree_.remainingTime()) + tail);
     while (!settled.hasExpired()) {
-        if (interrupted(exchange, deadline))
+        if (interrupted(exchange, false))
             return;
-        waitFor(static_cast<int>(settled.remainingTime()));
+        waitFor(static_cast<int>(std::min<qint64>(settled.remainingTime(), 1000)));
     }
-    if (!interrupted(exchange, deadline))
+    if (!interrupted(exchange, false))
         exchange.done();
 }
 
@@ -449,20 +531,29 @@ void CutterLink::reconnect(CutterExchange &exchange)
     QString message;
     QString detail;
     if (!openTransport(message, detail)) {
-        exchange.failed(Failure::CannotOpen,
-                        QStringLiteral("The link could not be opened again to read the custom language back: %1").arg(detail));
+        // A cutter switched off during the settle time, or a port another program took.
+        QString why;
+        if (useUsb_)
+            why = QStringLiteral("the USB cutter cannot be opened again. %1").arg(detail);
+        else if (portLock_.systemError() != 0)
+            why = QStringLiteral("%1 cannot be opened again: %2.")
+                      .arg(devicePath(serial_.port), QString::fromLocal8Bit(std::strerror(portLock_.systemError())));
+        else
+            why = detail;
+        exchange.failed(Failure::CannotReopen, QStringLiteral("The written language could not be read back: %1").arg(why));
+        Q_EMIT sendingStopped(exchange.outcome().reason);
         return;
     }
     exchange.done();
 }
 
-bool CutterLink::waitForDsr(const QDeadlineTimer &deadline)
+bool CutterLink::waitForDsr(const CutterExchange &exchange)
 {
     for (;;) {
         const std::optional<bool> dsr = dsrProbe_ ? dsrProbe_() : std::nullopt;
         if (!dsr || *dsr)
             return true;
-        if (stopRequested_ || portFailure_ || deadline.hasExpired())
+        if (stopRequested_ || portFailure_ || clock_.elapsed() >= exchange.silenceLeft())
             return false;
         waitFor(kLinePoll);
     }
@@ -499,7 +590,7 @@ void CutterLink::serialReadyRead()
         return;
     Q_EMIT traffic(false, bytes);
     if (exchange_)
-        exchange_->received(bytes);
+        deliver(*exchange_, bytes);
     wake();
 }
 

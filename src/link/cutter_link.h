@@ -6,12 +6,14 @@
 
 #include <QByteArray>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QSerialPort>
 #include <QString>
 #include <QTimer>
 
 #include "cutter_exchange.h"
+#include "port_lock.h"
 #include "serial_settings.h"
 #include "usb_connection.h"
 
@@ -52,8 +54,9 @@ public:
     void stop();
     bool isOpen() const;
 
-    // How long a reply may take: by the baud rate on the serial line (60 s at 2400 down to
-    // 20 s at 38400, 10 s above), 10 s over USB.
+    // How long the cutter may stay silent while it answers: by the baud rate on the serial line
+    // (60 s at 2400 down to 20 s at 38400, 10 s at any other rate), 10 s over USB. Every byte
+    // of a reply starts the count again, so a long reply on a slow line finishes.
     int replyTimeout() const;
     void setReplyTimeoutForTests(std::optional<int> ms) { timeoutOverride_ = ms; }
 
@@ -63,6 +66,8 @@ public:
     void setDsrProbe(DsrProbe probe) { dsrProbe_ = std::move(probe); }
     // The USB connection used when `useUsb` is on; the maker's driver library by default.
     void setUsbConnection(std::unique_ptr<UsbConnection> connection);
+    // Where other programs' lock files are looked for; the system's lock folders by default.
+    void setLockFolders(QStringList folders) { portLock_.setLockFolders(std::move(folders)); }
     // What a USB connection made for this link runs while it waits: the window stays alive.
     std::function<void()> usbWaitHook() { return [this] { waitFor(0); }; }
 
@@ -80,18 +85,25 @@ Q_SIGNALS:
 private:
     Outcome run(CutterExchange &exchange);
     bool openTransport(QString &message, QString &detail);
-    bool openSerial(QString &detail);
+    bool openSerial(QString &message, QString &detail);
+    void closeSerial(bool discardOutput);
     void closeTransport(bool discardOutput);
     void carryOut(CutterExchange &exchange);
-    void sendSerial(CutterExchange &exchange, const QDeadlineTimer &deadline);
-    void sendUsb(CutterExchange &exchange, const QDeadlineTimer &deadline);
-    void awaitSerialReply(CutterExchange &exchange, const QDeadlineTimer &deadline);
-    void awaitUsbReply(CutterExchange &exchange, const QDeadlineTimer &deadline);
-    void drain(CutterExchange &exchange, const QDeadlineTimer &deadline);
+    void sendSerial(CutterExchange &exchange);
+    void sendUsb(CutterExchange &exchange);
+    void awaitSerialReply(CutterExchange &exchange);
+    void awaitUsbReply(CutterExchange &exchange);
+    QString usbFailure(const QString &otherwise) const;
+    void drain(CutterExchange &exchange);
     void reconnect(CutterExchange &exchange);
-    bool waitForDsr(const QDeadlineTimer &deadline);
-    // Ends the exchange when Stop, a port failure or the deadline came; true when it did.
-    bool interrupted(CutterExchange &exchange, const QDeadlineTimer &deadline);
+    bool waitForDsr(const CutterExchange &exchange);
+    void passTime(CutterExchange &exchange);
+    void deliver(CutterExchange &exchange, const QByteArray &bytes);
+    // How long a wait may sleep before it looks at the cutter's silence again.
+    int nextLook(const CutterExchange &exchange) const;
+    // Ends the exchange when Stop, a port failure or the cutter's silence (counted unless
+    // `countSilence` is off) came; true when it did, or when it has ended already.
+    bool interrupted(CutterExchange &exchange, bool countSilence = true);
     void reportProgress(const CutterExchange &exchange);
 
     void waitFor(int ms);
@@ -105,11 +117,13 @@ private:
     bool useUsb_ = false;
     SerialSettings serial_;
     QSerialPort port_;
+    PortLock portLock_;
     std::unique_ptr<UsbConnection> usb_;
     bool verify_ = true;
     int verifyDelay_ = 2000;
     std::optional<int> timeoutOverride_;
     DsrProbe dsrProbe_;
+    QElapsedTimer clock_;  // since the cutter's silence was last counted
     QTimer wakeTimer_;
     QEventLoop *waitLoop_ = nullptr;
     CutterExchange *exchange_ = nullptr;  // the exchange under way, for the port's events

@@ -167,7 +167,9 @@ std::optional<QByteArray> DriverLibraryConnection::read(int max)
 {
     QByteArray data(max, Qt::Uninitialized);
     const ssize_t got = ::read(readPipe_, data.data(), static_cast<std::size_t>(max));
-    if (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)
+    // A pipe with nothing waiting says so (EAGAIN); an end of file is a cutter that went away,
+    // never "nothing yet", or a reply cut off there would pass for a whole one.
+    if (got == 0 || (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR))
         return std::nullopt;
     data.resize(got > 0 ? static_cast<qsizetype>(got) : 0);
     return data;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <utility>
+#include <vector>
 
 #include <libusb.h>
 
@@ -12,9 +13,9 @@ namespace {
 constexpr int kReplyBuffer = 4096;
 // How long one round of event handling may take while a write waits.
 constexpr int kWriteRoundUs = 20000;
-// How many such rounds a cancelled transfer may take to come back (a device that went away
-// never gives it back; the transfer is then left to the library).
-constexpr int kCancelRounds = 100;
+// How many such rounds a cancelled transfer may take to come back. The library completes every
+// transfer it was given, a device that went away included; until it has, the device stays open.
+constexpr int kCancelRounds = 250;
 
 QString usbError(int code)
 {
@@ -33,22 +34,31 @@ struct LibusbConnection::Session {
     std::array<unsigned char, kReplyBuffer> replyBuffer{};
     QByteArray received;
     bool failed = false;
+    bool closing = false;
+    QString reason;                      // what the device said, for a stalled endpoint
+    std::vector<unsigned char> stalled;  // endpoints whose halt must be cleared
 
     ~Session()
     {
-        if (reply) {
-            if (replyPending && libusb_cancel_transfer(reply) == 0) {
-                // The transfer is the library's until its callback says it was cancelled.
-                for (int round = 0; replyPending && round < kCancelRounds; ++round) {
-                    timeval wait{0, kWriteRoundUs};
-                    libusb_handle_events_timeout_completed(context, &wait, nullptr);
-                }
+        closing = true;
+        if (reply && replyPending) {
+            // The transfer is the library's until its callback has said how it ended; closing
+            // the device before that would leave the library a transfer of a closed device.
+            libusb_cancel_transfer(reply);
+            for (int round = 0; replyPending && round < kCancelRounds; ++round) {
+                timeval wait{0, kWriteRoundUs};
+                libusb_handle_events_timeout_completed(context, &wait, nullptr);
             }
-            if (!replyPending)
-                libusb_free_transfer(reply);
+            if (replyPending)
+                return;  // never came back: the device and the library stay as they are
         }
+        if (reply)
+            libusb_free_transfer(reply);
+        // A stalled endpoint would refuse the next session too.
+        for (const unsigned char endpoint : stalled)
+            libusb_clear_halt(handle, endpoint);
         if (claimed)
-            libusb_release_interface(handle, endpoints.interfaceNumber);  // gives a detached driver back
+            libusb_release_interface(handle, endpoints.interfaceNumber);
         if (handle)
             libusb_close(handle);
         if (context)
@@ -64,6 +74,13 @@ struct LibusbConnection::Session {
         return replyPending;
     }
 
+    void stall(unsigned char endpoint, const QString &why)
+    {
+        stalled.push_back(endpoint);
+        reason = why;
+        failed = true;
+    }
+
     static void LIBUSB_CALL replied(libusb_transfer *transfer)
     {
         auto *session = static_cast<Session *>(transfer->user_data);
@@ -71,9 +88,14 @@ struct LibusbConnection::Session {
         switch (transfer->status) {
         case LIBUSB_TRANSFER_COMPLETED:
             session->received.append(reinterpret_cast<const char *>(transfer->buffer), transfer->actual_length);
-            session->submitReply();
+            if (!session->closing)
+                session->submitReply();
             return;
         case LIBUSB_TRANSFER_CANCELLED:
+            return;
+        case LIBUSB_TRANSFER_STALL:
+            session->stall(session->endpoints.in,
+                           QStringLiteral("The cutter's USB reply endpoint stalled: it refused to send."));
             return;
         default:
             session->failed = true;
@@ -92,8 +114,10 @@ struct LibusbConnection::Session {
     }
 };
 
-LibusbConnection::LibusbConnection(std::optional<UsbDeviceId> wanted, std::function<void()> whileWaiting)
+LibusbConnection::LibusbConnection(std::optional<UsbDeviceId> wanted, std::function<void()> whileWaiting,
+                                   QList<UsbDeviceId> cutterIds)
     : wanted_(std::move(wanted))
+    , cutterIds_(std::move(cutterIds))
     , whileWaiting_(std::move(whileWaiting))
 {
 }
@@ -103,13 +127,13 @@ LibusbConnection::~LibusbConnection() = default;
 bool LibusbConnection::isPresent()
 {
     QString detail;
-    return chooseUsbCutter(listUsbCutters(), wanted_, detail).has_value();
+    return chooseUsbCutter(listUsbCutters(cutterIds_), wanted_, detail).has_value();
 }
 
 bool LibusbConnection::open(QString &detail)
 {
     close();
-    const std::optional<UsbCutterInfo> cutter = chooseUsbCutter(listUsbCutters(), wanted_, detail);
+    const std::optional<UsbCutterInfo> cutter = chooseUsbCutter(listUsbCutters(cutterIds_), wanted_, detail);
     if (!cutter)
         return false;
     auto session = std::make_unique<Session>();
@@ -137,9 +161,12 @@ bool LibusbConnection::open(QString &detail)
         return false;
     }
     session->endpoints = *endpoints;
-    // A printer-class interface usually has the kernel's printer driver bound: it is lent to
-    // us while the interface is claimed.
-    libusb_set_auto_detach_kernel_driver(session->handle, 1);
+    // A driver the kernel bound (a serial adapter's, the printer driver) keeps its device: taking
+    // it away would take a port from the user, or from another program.
+    if (libusb_kernel_driver_active(session->handle, endpoints->interfaceNumber) == 1) {
+        detail = kernelDriverDetail(*cutter, boundKernelDriver(cutter->nodePath(), endpoints->interfaceNumber));
+        return false;
+    }
     if (const int claimed = libusb_claim_interface(session->handle, endpoints->interfaceNumber); claimed != 0) {
         detail = claimed == LIBUSB_ERROR_BUSY
                      ? QStringLiteral("%1 is in use by another program (its interface cannot be claimed): close "
@@ -221,11 +248,16 @@ qint64 LibusbConnection::write(QByteArrayView bytes)
         session_->failed = true;
         return -1;
     }
+    bool cancelled = false;
     while (!progress.completed) {
         timeval round{0, kWriteRoundUs};
         if (libusb_handle_events_timeout_completed(session_->context, &round, &progress.completed) ==
             LIBUSB_ERROR_NO_DEVICE)
             session_->failed = true;
+        // Stop does not wait for a cutter that takes nothing: the transfer is called back, and
+        // it is the library's until it has come back.
+        if (!progress.completed && !cancelled && stopRequested())
+            cancelled = libusb_cancel_transfer(transfer) == 0;
         if (!progress.completed && whileWaiting_)
             whileWaiting_();
     }
@@ -233,9 +265,19 @@ qint64 LibusbConnection::write(QByteArrayView bytes)
     switch (progress.status) {
     case LIBUSB_TRANSFER_COMPLETED:
     case LIBUSB_TRANSFER_TIMED_OUT:  // what the cutter took before it stopped taking more
+    case LIBUSB_TRANSFER_CANCELLED:  // what it took before Stop
         return progress.taken;
+    case LIBUSB_TRANSFER_STALL:
+        session_->stall(session_->endpoints.out,
+                        QStringLiteral("The cutter's USB command endpoint stalled: it refused what was sent."));
+        return -1;
     default:
         session_->failed = true;
         return -1;
     }
+}
+
+QString LibusbConnection::failureReason() const
+{
+    return session_ ? session_->reason : QString();
 }

@@ -1,10 +1,6 @@
 #include "line_preset.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <QDir>
-#include <QFileInfo>
+#include <QStringList>
 
 namespace {
 
@@ -29,9 +25,28 @@ std::optional<speed_t> speedConstant(qint32 baud)
     case 57600: return B57600;
     case 115200: return B115200;
     case 230400: return B230400;
+#ifdef B460800
+    case 460800: return B460800;
+    case 500000: return B500000;
+    case 576000: return B576000;
+    case 921600: return B921600;
+    case 1000000: return B1000000;
+    case 1152000: return B1152000;
+    case 1500000: return B1500000;
+    case 2000000: return B2000000;
+    case 2500000: return B2500000;
+    case 3000000: return B3000000;
+    case 3500000: return B3500000;
+    case 4000000: return B4000000;
+#endif
     default: return std::nullopt;
     }
 }
+
+constexpr qint32 kRates[] = {50,     75,     110,    134,     150,     200,     300,     600,     1200,
+                             1800,   2400,   4800,   9600,    19200,   38400,   57600,   115200,  230400,
+                             460800, 500000, 576000, 921600,  1000000, 1152000, 1500000, 2000000, 2500000,
+                             3000000, 3500000, 4000000};
 
 tcflag_t wordSize(int dataBits)
 {
@@ -44,6 +59,18 @@ tcflag_t wordSize(int dataBits)
 }
 
 } // namespace
+
+QString baudRateProblem(qint32 rate)
+{
+    if (speedConstant(rate))
+        return {};
+    QStringList rates;
+    for (const qint32 each : kRates) {
+        if (speedConstant(each))
+            rates << QString::number(each);
+    }
+    return QStringLiteral("%1 is not a speed the serial port runs at; it takes %2.").arg(rate).arg(rates.join(QStringLiteral(", ")));
+}
 
 std::optional<termios> lineSettingsFor(const SerialSettings &serial, termios current)
 {
@@ -84,22 +111,11 @@ std::optional<termios> lineSettingsFor(const SerialSettings &serial, termios cur
     return current;
 }
 
-void presetLine(const QString &device, const SerialSettings &serial)
+void presetLine(int fd, const SerialSettings &serial)
 {
-    // A port another program has locked is left alone: the port's own open refuses it.
-    const QString lockName = QStringLiteral("/LCK..") + QFileInfo(device).fileName();
-    for (const QString &folder : {QStringLiteral("/var/lock"), QStringLiteral("/run/lock"), QStringLiteral("/etc/locks"),
-                                  QStringLiteral("/var/spool/locks"), QStringLiteral("/var/spool/uucp"), QDir::tempPath()}) {
-        if (QFileInfo::exists(folder + lockName))
-            return;
-    }
-    const int fd = ::open(device.toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return;
     termios current{};
     if (::tcgetattr(fd, &current) == 0) {
         if (const std::optional<termios> wanted = lineSettingsFor(serial, current))
             ::tcsetattr(fd, TCSANOW, &*wanted);
     }
-    ::close(fd);
 }

@@ -10,10 +10,10 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <grp.h>
-#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
+
+#include "device_group.h"
 
 namespace {
 
@@ -24,19 +24,6 @@ constexpr int kRoomPollMs = 20;
 QString systemError()
 {
     return QString::fromLocal8Bit(std::strerror(errno));
-}
-
-QString deniedDetail(const QString &path)
-{
-    struct stat status {};
-    QString group = QStringLiteral("lp");
-    if (::stat(QFile::encodeName(path).constData(), &status) == 0) {
-        if (const struct group *entry = ::getgrgid(status.st_gid))
-            group = QString::fromLocal8Bit(entry->gr_name);
-    }
-    return QStringLiteral("You may not open %1: it belongs to the group %2. Join that group (sudo adduser \"$USER\" %2) "
-                          "and log in again.")
-        .arg(path, group);
 }
 
 } // namespace
@@ -62,7 +49,7 @@ bool PrinterDeviceConnection::open(QString &detail)
     close();
     fd_ = ::open(QFile::encodeName(path_).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd_ < 0) {
-        detail = errno == EACCES ? deniedDetail(path_)
+        detail = errno == EACCES ? joinGroupDetail(path_, QStringLiteral("lp"))
                  : errno == ENOENT ? QStringLiteral("There is no USB device %1: is the cutter connected and switched on?").arg(path_)
                                    : QStringLiteral("%1 cannot be opened: %2.").arg(path_, systemError());
         return false;
@@ -109,11 +96,11 @@ std::optional<QByteArray> PrinterDeviceConnection::read(int max)
 }
 
 // Waits until the device takes bytes again, letting the window breathe; false after the
-// write time-out.
+// write time-out, or at once on Stop.
 bool PrinterDeviceConnection::awaitRoom()
 {
     const QDeadlineTimer deadline(kWriteTimeoutMs);
-    while (!deadline.hasExpired()) {
+    while (!deadline.hasExpired() && !stopRequested()) {
         pollfd watched{fd_, POLLOUT, 0};
         if (::poll(&watched, 1, kRoomPollMs) > 0)
             return (watched.revents & POLLOUT) != 0;

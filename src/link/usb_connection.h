@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include <QByteArray>
@@ -24,4 +25,17 @@ public:
     virtual qint64 write(QByteArrayView bytes) = 0;
     // Whether the cutter is there to be opened now (for Auto USB).
     virtual bool isPresent() = 0;
+    // Why the last read or write failed, where the device said more than that it went away
+    // (a stalled endpoint); empty otherwise.
+    virtual QString failureReason() const { return {}; }
+
+    // Asked while a write waits for the cutter: true ends the wait at once (the user's Stop),
+    // and the write reports what the cutter took by then.
+    void setStopCheck(std::function<bool()> check) { stopCheck_ = std::move(check); }
+
+protected:
+    bool stopRequested() const { return stopCheck_ && stopCheck_(); }
+
+private:
+    std::function<bool()> stopCheck_;
 };

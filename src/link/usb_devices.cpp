@@ -1,6 +1,7 @@
 #include "usb_devices.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -11,9 +12,13 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <fcntl.h>
 #include <grp.h>
 #include <libusb.h>
+#include <linux/usbdevice_fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -89,7 +94,8 @@ std::map<std::pair<int, int>, SysfsStrings> sysfsStrings()
 
 bool isSerialText(const QString &serial)
 {
-    static const QRegularExpression printable(QStringLiteral("^[\\x21-\\x7e]{1,126}$"));
+    // Anchored with \A and \z: "$" would let a final line feed through.
+    static const QRegularExpression printable(QRegularExpression::anchoredPattern(QStringLiteral("[\\x21-\\x7e]{1,126}")));
     return printable.match(serial).hasMatch();
 }
 
@@ -101,6 +107,32 @@ QString groupName(gid_t gid)
 
 } // namespace
 
+const QList<UsbDeviceId> &builtInCutterIds()
+{
+    static const QList<UsbDeviceId> ids{{0x1209, 0xc0de, {}}};
+    return ids;
+}
+
+QList<UsbDeviceId> parseUsbCutterIds(const QStringList &texts, QString &error)
+{
+    QList<UsbDeviceId> ids;
+    QStringList refused;
+    for (const QString &text : texts) {
+        QString why;
+        const std::optional<UsbDeviceId> id = parseUsbDeviceId(text.trimmed(), why);
+        if (id && id->serial.isEmpty())
+            ids << *id;
+        else if (!text.trimmed().isEmpty())
+            refused << QStringLiteral("\"%1\"").arg(text);
+    }
+    if (!refused.isEmpty()) {
+        error = QStringLiteral("The setting \"USB cutter IDs\" holds %1, which is no VID:PID (4 + 4 hex digits, as in "
+                               "1209:c0de); it is left out.")
+                    .arg(refused.join(QStringLiteral(", ")));
+    }
+    return ids;
+}
+
 QString UsbDeviceId::toText() const
 {
     const QString pair = QStringLiteral("%1:%2").arg(vendor, 4, 16, QLatin1Char('0')).arg(product, 4, 16, QLatin1Char('0'));
@@ -109,8 +141,9 @@ QString UsbDeviceId::toText() const
 
 std::optional<UsbDeviceId> parseUsbDeviceId(const QString &text, QString &error)
 {
-    static const QRegularExpression form(QStringLiteral("^([0-9A-Fa-f]{4}):([0-9A-Fa-f]{4})(?::(.*))?$"),
-                                         QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression form(
+        QRegularExpression::anchoredPattern(QStringLiteral("([0-9A-Fa-f]{4}):([0-9A-Fa-f]{4})(?::(.*))?")),
+        QRegularExpression::DotMatchesEverythingOption);
     const QRegularExpressionMatch match = form.match(text);
     if (!match.hasMatch()) {
         error = QStringLiteral("\"%1\" is no USB device: give VID:PID as 4 + 4 hex digits, as in 1209:c0de, "
@@ -204,10 +237,15 @@ QString UsbCutterInfo::nodePath() const
 
 QString UsbCutterInfo::label() const
 {
+    return QStringLiteral("USB: ") + description();
+}
+
+QString UsbCutterInfo::description() const
+{
     QString name = QStringList{manufacturer, productName}.join(QLatin1Char(' ')).trimmed();
     if (name.isEmpty())
-        name = QStringLiteral("USB cutter");
-    return QStringLiteral("USB: %1 (%2, bus %3 device %4)")
+        name = known ? QStringLiteral("USB cutter") : QStringLiteral("USB device");
+    return QStringLiteral("%1 (%2, bus %3 device %4)")
         .arg(name, UsbDeviceId{id.vendor, id.product, {}}.toText())
         .arg(bus)
         .arg(address);
@@ -219,7 +257,7 @@ bool UsbCutterInfo::matches(const UsbDeviceId &wanted) const
            (wanted.serial.isEmpty() || wanted.serial == id.serial);
 }
 
-std::vector<UsbCutterInfo> listUsbCutters()
+std::vector<UsbCutterInfo> listUsbCutters(const QList<UsbDeviceId> &userIds)
 {
     const Context session;
     const DeviceList list(session.context);
@@ -234,6 +272,9 @@ std::vector<UsbCutterInfo> listUsbCutters()
         info.bus = libusb_get_bus_number(device);
         info.address = libusb_get_device_address(device);
         info.id = {descriptor.idVendor, descriptor.idProduct, {}};
+        const auto sameIds = [&info](const UsbDeviceId &id) { return info.matches(id); };
+        info.known = std::any_of(builtInCutterIds().begin(), builtInCutterIds().end(), sameIds) ||
+                     std::any_of(userIds.begin(), userIds.end(), sameIds);
         if (const auto found = strings.find({info.bus, info.address}); found != strings.end()) {
             info.manufacturer = found->second.manufacturer;
             info.productName = found->second.product;
@@ -251,9 +292,11 @@ std::vector<UsbCutterInfo> listUsbCutters()
 std::optional<UsbCutterInfo> chooseUsbCutter(const std::vector<UsbCutterInfo> &connected,
                                              const std::optional<UsbDeviceId> &wanted, QString &detail)
 {
+    // A device that only looks like a cutter (a USB-serial adapter has the same endpoints) is
+    // taken only when the user names it.
     std::vector<UsbCutterInfo> fitting;
     std::copy_if(connected.begin(), connected.end(), std::back_inserter(fitting),
-                 [&](const UsbCutterInfo &device) { return !wanted || device.matches(*wanted); });
+                 [&](const UsbCutterInfo &device) { return wanted ? device.matches(*wanted) : device.known; });
     if (fitting.size() == 1)
         return fitting.front();
     if (fitting.empty() && wanted) {
@@ -261,6 +304,14 @@ std::optional<UsbCutterInfo> chooseUsbCutter(const std::vector<UsbCutterInfo> &c
     } else if (fitting.empty()) {
         detail = QStringLiteral("No USB cutter was found: none is connected and switched on, and the maker's driver "
                                 "library (libKaldaUSB) is not installed.");
+        QStringList others;
+        for (const UsbCutterInfo &device : connected)
+            others << device.label();
+        if (!others.isEmpty()) {
+            detail += QStringLiteral(" Other USB devices are connected (%1); one of them is taken for the cutter only "
+                                     "when it is chosen in Configuration > Configure Port (or with --usb-device).")
+                          .arg(others.join(QStringLiteral("; ")));
+        }
     } else {
         QStringList labels;
         for (const UsbCutterInfo &device : fitting)
@@ -283,7 +334,12 @@ QString usbOpenProblem(const UsbCutterInfo &wanted)
         libusb_device_handle *handle = nullptr;
         const int opened = libusb_open(device, &handle);
         if (opened == 0) {
+            const std::optional<UsbEndpoints> endpoints = cutterEndpoints(device);
+            const bool driverBound =
+                endpoints && libusb_kernel_driver_active(handle, endpoints->interfaceNumber) == 1;
             libusb_close(handle);
+            if (driverBound)
+                return kernelDriverDetail(wanted, boundKernelDriver(wanted.nodePath(), endpoints->interfaceNumber));
             return {};
         }
         if (opened == LIBUSB_ERROR_ACCESS)
@@ -292,6 +348,47 @@ QString usbOpenProblem(const UsbCutterInfo &wanted)
             .arg(wanted.nodePath(), QString::fromLocal8Bit(libusb_strerror(static_cast<libusb_error>(opened))));
     }
     return QStringLiteral("The device at bus %1 device %2 is no longer connected.").arg(wanted.bus).arg(wanted.address);
+}
+
+QString boundKernelDriver(const QString &nodePath, int interfaceNumber)
+{
+    const int fd = ::open(QFile::encodeName(nodePath).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    usbdevfs_getdriver query{};
+    query.interface = static_cast<unsigned int>(interfaceNumber);
+    const int asked = ::ioctl(fd, USBDEVFS_GETDRIVER, &query);
+    ::close(fd);
+    if (asked != 0)
+        return {};
+    return QString::fromLocal8Bit(query.driver, static_cast<qsizetype>(::strnlen(query.driver, sizeof query.driver)));
+}
+
+QString kernelDriverDetail(const UsbCutterInfo &device, const QString &driver)
+{
+    // The kernel's USB-serial drivers and the modem driver make a /dev/ttyUSB or /dev/ttyACM port.
+    static const QStringList serialDrivers{
+        QStringLiteral("ftdi_sio"), QStringLiteral("cp210x"),  QStringLiteral("pl2303"), QStringLiteral("ch341"),
+        QStringLiteral("ark3116"),  QStringLiteral("mct_u232"), QStringLiteral("oti6858"), QStringLiteral("option"),
+        QStringLiteral("usbserial_generic"), QStringLiteral("usb_serial_simple"), QStringLiteral("ti_usb_3410_5052")};
+    const QString name = device.description();
+    if (driver.isEmpty())
+        return QStringLiteral("%1 is used by a kernel driver: Tessaro leaves it to that driver.").arg(name);
+    if (driver == QLatin1String("usbfs"))
+        return QStringLiteral("%1 is in use by another program: close that program and try again.").arg(name);
+    if (driver == QLatin1String("cdc_acm"))
+        return QStringLiteral("%1 is used by the kernel driver cdc_acm: it is a serial device; choose its /dev/ttyACM port "
+                              "instead.")
+            .arg(name);
+    if (serialDrivers.contains(driver))
+        return QStringLiteral("%1 is used by the kernel driver %2: it is a serial adapter; choose its /dev/ttyUSB port "
+                              "instead.")
+            .arg(name, driver);
+    if (driver == QLatin1String("usblp"))
+        return QStringLiteral("%1 is used by the kernel driver usblp: choose its printer-class device file /dev/usb/lp* "
+                              "instead.")
+            .arg(name);
+    return QStringLiteral("%1 is used by the kernel driver %2: Tessaro leaves it to that driver.").arg(name, driver);
 }
 
 QStringList listPrinterDevices()

@@ -47,28 +47,46 @@ struct UsbEndpoints {
 };
 std::optional<UsbEndpoints> cutterEndpoints(libusb_device *device);
 
-// A connected device that qualifies as a cutter.
+// The VID:PID pairs taken for cutters without being chosen: the simulated cutter's 1209:c0de
+// until the maker's own are known. The user adds others with the setting "USB cutter IDs".
+const QList<UsbDeviceId> &builtInCutterIds();
+// A list of VID:PID pairs as the setting "USB cutter IDs" holds them; an entry that is no such
+// pair (or carries a serial number) is left out, and `error` says which.
+QList<UsbDeviceId> parseUsbCutterIds(const QStringList &texts, QString &error);
+
+// A connected device that may be a cutter: it has an interface that cutterEndpoints() takes.
+// Only a known cutter (a built-in or user-added id) is ever chosen without the user naming it.
 struct UsbCutterInfo {
     UsbDeviceId id;  // with the serial number when the device has one
     QString manufacturer;
     QString productName;
     int bus = 0;
     int address = 0;
+    bool known = false;  // its VID:PID is on the list of cutters
 
     QString nodePath() const;  // /dev/bus/usb/BBB/DDD
     // "USB: <manufacturer> <product> (1209:c0de, bus 1 device 2)"
     QString label() const;
+    // The same without "USB: ".
+    QString description() const;
     bool matches(const UsbDeviceId &wanted) const;
 };
 
-// The qualifying devices now connected, by bus and address; empty when libusb cannot start.
-std::vector<UsbCutterInfo> listUsbCutters();
-// The cutter an open uses among `connected`: the one `wanted` names, or with no wish the only
-// one; none, with the reason in `detail`, when that is not exactly one device.
+// The qualifying devices now connected, by bus and address, each marked known when its VID:PID
+// is built in or among `userIds`; empty when libusb cannot start.
+std::vector<UsbCutterInfo> listUsbCutters(const QList<UsbDeviceId> &userIds = {});
+// The cutter an open uses among `connected`: the one `wanted` names (any device), or with no
+// wish the only known cutter; none, with the reason in `detail`, when that is not exactly one.
 std::optional<UsbCutterInfo> chooseUsbCutter(const std::vector<UsbCutterInfo> &connected,
                                              const std::optional<UsbDeviceId> &wanted, QString &detail);
-// Whether the device can be opened; an empty text when it can, else why not and what to do.
+// Whether the device can be opened for us; an empty text when it can, else why not and what to
+// do (no permission, or a kernel driver holds its interface).
 QString usbOpenProblem(const UsbCutterInfo &device);
+// The kernel driver bound to the interface of the device at `nodePath` ("ftdi_sio", "usblp");
+// empty when none is, or when the system does not say.
+QString boundKernelDriver(const QString &nodePath, int interfaceNumber);
+// Why a device whose interface `driver` holds is left alone, and what to use instead.
+QString kernelDriverDetail(const UsbCutterInfo &device, const QString &driver);
 // The printer-class device files (/dev/usb/lp*) present, sorted.
 QStringList listPrinterDevices();
 

@@ -10,9 +10,9 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QSerialPortInfo>
+#include <QStandardItemModel>
 #include <QVBoxLayout>
 
-#include "link/usb_devices.h"
 
 namespace {
 
@@ -57,6 +57,12 @@ PortSetupDialog::PortSetupDialog(const SerialSettings &settings, bool useUsb, st
                                         : QStringLiteral("%1 (%2)").arg(path, port.description());
         portCombo_->addItem(description, path);
     }
+    // The chosen port is one of the list too, under its whole name.
+    if (!settings.port.isEmpty() && portCombo_->findData(settings.port) < 0)
+        portCombo_->addItem(settings.port, settings.port);
+    portCombo_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    portCombo_->setMinimumContentsLength(30);
+    fitPortList();
     if (showHints)
         portCombo_->setToolTip(QStringLiteral("COM1 to COM4 are /dev/ttyS0 to /dev/ttyS3; a device path may be typed"));
     portCombo_->setEditable(true);
@@ -114,6 +120,17 @@ void PortSetupDialog::changeEvent(QEvent *event)
     QDialog::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         onActivated();
+    if (event->type() == QEvent::FontChange)
+        fitPortList();
+}
+
+// The port list is wide enough for its longest entry in the font in use (a /dev/serial/by-id/
+// name runs long), and never under 30 characters; as its least width, the dialog keeps it
+// even where it would otherwise open narrower than it asks to.
+void PortSetupDialog::fitPortList()
+{
+    portCombo_->setMinimumWidth(0);
+    portCombo_->setMinimumWidth(portCombo_->sizeHint().width());
 }
 
 void PortSetupDialog::onActivated()
@@ -139,14 +156,31 @@ void PortSetupDialog::onUsbToggled()
     usbDeviceCombo_->setEnabled(usbBox_->isChecked());
 }
 
-void PortSetupDialog::offerUsbDevices(const QString &current)
+void PortSetupDialog::offerUsbDevices(const QString &current, const QList<UsbDeviceId> &cutterIds)
 {
     usbDeviceCombo_->clear();
     usbDeviceCombo_->addItem(QStringLiteral("The only USB cutter connected"), QString());
-    for (const UsbCutterInfo &device : listUsbCutters())
-        usbDeviceCombo_->addItem(device.label(), device.id.toText());
+    const std::vector<UsbCutterInfo> devices = listUsbCutters(cutterIds);
+    for (const UsbCutterInfo &device : devices) {
+        if (device.known)
+            usbDeviceCombo_->addItem(device.label(), device.id.toText());
+    }
     for (const QString &path : listPrinterDevices())
         usbDeviceCombo_->addItem(QStringLiteral("USB: %1").arg(path), path);
+    // What only looks like a cutter (a USB-serial adapter) is offered apart, under a heading
+    // that cannot be chosen; choosing one adds it to the cutters.
+    bool heading = false;
+    for (const UsbCutterInfo &device : devices) {
+        if (device.known)
+            continue;
+        if (!heading) {
+            usbDeviceCombo_->addItem(QStringLiteral("Other USB devices:"));
+            if (auto *items = qobject_cast<QStandardItemModel *>(usbDeviceCombo_->model()))
+                items->item(usbDeviceCombo_->count() - 1)->setEnabled(false);
+            heading = true;
+        }
+        usbDeviceCombo_->addItem(device.label(), device.id.toText());
+    }
     int index = usbDeviceCombo_->findData(current);
     if (index < 0) {
         // A cutter chosen before and not connected now stays the choice.

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "link/serial_settings.h"
+#include "link/usb_devices.h"
 
 class QCheckBox;
 class QComboBox;
@@ -22,9 +23,10 @@ public:
 
     SerialSettings settings() const;
     bool useUsb() const;
-    // Lists the USB cutters connected and the printer-class device files, with `current` (the
-    // setting "USB device") chosen; empty stands for the only cutter connected.
-    void offerUsbDevices(const QString &current);
+    // Lists the USB cutters connected (built in, or among `cutterIds`), the printer-class device
+    // files, and under "Other USB devices" the devices that only look like cutters, with
+    // `current` (the setting "USB device") chosen; empty stands for the only cutter connected.
+    void offerUsbDevices(const QString &current, const QList<UsbDeviceId> &cutterIds = {});
     QString usbDevice() const;
 
 protected:
@@ -33,6 +35,7 @@ protected:
 private:
     void onActivated();
     void onUsbToggled();
+    void fitPortList();
 
     SerialSettings settings_;
     std::function<bool()> usbPresent_;

@@ -1,9 +1,13 @@
 // tessaro-cli read and write against cutter-sim, over the serial line and USB.
 
+#include <algorithm>
 #include <csignal>
+#include <functional>
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -21,7 +25,16 @@ struct Run {
     QByteArray err;
 };
 
-Run RunCli(const QStringList &args, const QString &usbSocket = {}, int interruptAfterMs = -1)
+// What to do once the tool's standard error holds a text.
+struct OnText {
+    QByteArray text;
+    std::function<void()> action;
+};
+
+// With `interruptAfterMs`, `signal` goes to the tool that long after the exchange began, and
+// `meanwhile` looks at it (by its process id) just before.
+Run RunCli(const QStringList &args, const QString &usbSocket = {}, int interruptAfterMs = -1, int signal = SIGINT,
+           const std::function<void(qint64)> &meanwhile = {}, const OnText &onText = {})
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -41,7 +54,19 @@ Run RunCli(const QStringList &args, const QString &usbSocket = {}, int interrupt
             err += process.readAllStandardError();
         }
         QTest::qWait(interruptAfterMs);
-        ::kill(static_cast<pid_t>(process.processId()), SIGINT);
+        if (meanwhile)
+            meanwhile(process.processId());
+        ::kill(static_cast<pid_t>(process.processId()), signal);
+    }
+    if (onText.action) {
+        process.setReadChannel(QProcess::StandardError);
+        for (QDeadlineTimer deadline(60000); !err.contains(onText.text) && !deadline.hasExpired() &&
+                                             process.state() == QProcess::Running;) {
+            process.waitForReadyRead(100);
+            err += process.readAllStandardError();
+        }
+        if (err.contains(onText.text))
+            onText.action();
     }
     process.waitForFinished(60000);
     err += process.readAllStandardError();
@@ -59,6 +84,7 @@ private Q_SLOTS:
     void revisionMismatchAndLinkErrors();
     void failedWritesSayWhy_data();
     void failedWritesSayWhy();
+    void interruptStopsARead_data();
     void interruptStopsARead();
 };
 
@@ -114,7 +140,7 @@ void TestCliLink::revisionMismatchAndLinkErrors()
     const QString out = dir.filePath(QStringLiteral("never.cmf"));
     run = RunCli({QStringLiteral("read"), QStringLiteral("--port"), QStringLiteral("/dev/no-such-cutter"), out});
     QCOMPARE(run.status, 3);
-    QVERIFY(run.err.contains("Access to communicationsport denied"));
+    QVERIFY2(run.err.contains("The port /dev/no-such-cutter does not exist. Check that the cable"), run.err.constData());
     QVERIFY(!QFile::exists(out));
     run = RunCli({QStringLiteral("read"), QStringLiteral("--usb"), QStringLiteral("--usb-driver"), kUsbLibraryPath, out},
                  QStringLiteral("/nonexistent"));
@@ -127,6 +153,13 @@ void TestCliLink::revisionMismatchAndLinkErrors()
                                      QStringList{QStringLiteral("read"), QStringLiteral("--port"), sim.devicePath(),
                                                  QStringLiteral("--flow"), QStringLiteral("sideways"), out}})
         QCOMPARE(RunCli(wrong).status, 64);
+    // A speed the port cannot run at is named as such, before the port is touched.
+    run = RunCli({QStringLiteral("read"), QStringLiteral("--port"), sim.devicePath(), QStringLiteral("--baud"),
+                  QStringLiteral("12345"), out});
+    QCOMPARE(run.status, 64);
+    QVERIFY2(run.err.contains("tessaro-cli: --baud: 12345 is not a speed the serial port runs at; it takes 50, 75, "),
+             run.err.constData());
+    QVERIFY(!sim.errors().contains("cutter-sim: line 12345"));
 }
 
 void TestCliLink::failedWritesSayWhy_data()
@@ -143,6 +176,18 @@ void TestCliLink::failedWritesSayWhy_data()
                                    << QByteArray("differs from what was written");
     QTest::newRow("refused block, not verified") << false << QStringList() << QStringList{"--no-verify"} << 0
                                                  << QByteArray("Custom language written: ");
+    // The cutter is switched off during the settle time (the simulator ends as it begins; the
+    // settle time leaves this test room to end it on a busy machine).
+    QTest::newRow("no read-back over serial")
+        << false << QStringList() << QStringList{"--verify-delay", "3000"} << 3
+        << QByteArray("Writing to the cutter failed. The written language could not be read back: /dev/pts/");
+    QTest::newRow("no read-back over usb")
+        << true << QStringList() << QStringList{"--verify-delay", "3000"} << 3
+        << QByteArray("Writing to the cutter failed. The written language could not be read back: the USB cutter "
+                      "cannot be opened again.");
+    QTest::newRow("hung up in the read-back over usb")
+        << true << QStringList{"--fault", "hangup=7"} << QStringList() << 3
+        << QByteArray("Writing to the cutter failed. The USB connection to the cutter was lost");
 }
 
 // A write that did not reach the cutter whole never looks like one that did: the exit
@@ -164,7 +209,10 @@ void TestCliLink::failedWritesSayWhy()
     const Run run = RunCli(QStringList{QStringLiteral("write"), QStringLiteral("--verify-delay"), QStringLiteral("100"),
                                        QStringLiteral("--transcript"), transcript} +
                                link + options + QStringList{kDemoLanguages},
-                           sim.socketPath());
+                           sim.socketPath(), -1, SIGINT, {},
+                           QString::fromLatin1(QTest::currentDataTag()).startsWith(QLatin1String("no read-back"))
+                               ? OnText{"Verifying custom language", [&sim] { sim.terminate(); }}
+                               : OnText{});
     QCOMPARE(run.status, status);
     QVERIFY2(run.err.contains(message), run.err.constData());
     const QByteArray log = ReadFile(transcript);
@@ -180,16 +228,49 @@ void TestCliLink::failedWritesSayWhy()
     }
 }
 
+void TestCliLink::interruptStopsARead_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("Ctrl+C") << int(SIGINT);
+    QTest::newRow("SIGTERM, as at a shutdown") << int(SIGTERM);
+    QTest::newRow("SIGHUP, the terminal gone") << int(SIGHUP);
+}
+
+// A signal that ends the tool stops the exchange as Ctrl+C does: the port is closed and its
+// lock file removed, the tool says so and ends with the link's status. A pipe whose reader went
+// away (SIGPIPE) never ends it.
 void TestCliLink::interruptStopsARead()
 {
+    QFETCH(int, signal);
     Simulator sim({QStringLiteral("--baud"), QStringLiteral("9600")});
     QVERIFY(sim.ready());
     QTemporaryDir dir;
     const QString out = dir.filePath(QStringLiteral("never.cmf"));
-    const Run run = RunCli({QStringLiteral("read"), QStringLiteral("--port"), sim.devicePath(), out}, {}, 800);
+    // The lock file Qt's serial port makes, in the first lock folder it may write to.
+    const QString lockName = QStringLiteral("LCK..") + sim.devicePath().mid(5).replace(QLatin1Char('/'), QLatin1Char('_'));
+    QStringList lockFiles;
+    for (const QString &folder : {QStringLiteral("/var/lock"), QStringLiteral("/run/lock"), QStringLiteral("/tmp"),
+                                  QStringLiteral("/var/tmp"), QDir::tempPath()})
+        lockFiles << QDir(folder).filePath(lockName);
+    bool locked = false;
+    bool pipeIgnored = false;
+    const Run run = RunCli({QStringLiteral("read"), QStringLiteral("--port"), sim.devicePath(), out}, {}, 800, signal,
+                           [&](qint64 pid) {
+                               locked = std::any_of(lockFiles.begin(), lockFiles.end(),
+                                                    [](const QString &file) { return QFile::exists(file); });
+                               const QByteArray status = ReadFile(QStringLiteral("/proc/%1/status").arg(pid));
+                               const qsizetype at = status.indexOf("SigIgn:");
+                               const quint64 ignored = status.mid(at + 7, status.indexOf('\n', at) - at - 7).trimmed().toULongLong(nullptr, 16);
+                               pipeIgnored = at >= 0 && (ignored & (quint64(1) << (SIGPIPE - 1))) != 0;
+                           });
     QCOMPARE(run.status, 3);
-    QVERIFY(run.err.contains("stopped"));
+    QVERIFY2(run.err.contains("Reading from the cutter failed. The exchange was stopped."), run.err.constData());
     QVERIFY(!QFile::exists(out));
+    QVERIFY(pipeIgnored);
+    if (QFileInfo(QStringLiteral("/var/lock")).isWritable())
+        QVERIFY(locked);  // there was one to be left behind
+    for (const QString &file : lockFiles)
+        QVERIFY2(!QFile::exists(file), qPrintable(file));
 }
 
 QTEST_GUILESS_MAIN(TestCliLink)

@@ -1,14 +1,22 @@
 // The program's link against cutter-sim: reads and writes over a real pseudo-terminal and
 // through the USB driver library, and what a misbehaving cutter or the user's Stop does.
 
+#include <utility>
+
 #include <fcntl.h>
+#include <sys/file.h>
 #include <termios.h>
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -34,11 +42,11 @@ void AddLinkColumn()
 }
 
 // A link set up for `sim` as the window would after the port dialog.
-void Aim(CutterLink &link, const Simulator &sim, LinkKind kind)
+void Aim(CutterLink &link, const Simulator &sim, LinkKind kind, qint32 baud = 115200)
 {
     SerialSettings serial;
     serial.port = sim.devicePath();
-    serial.baudRate = 115200;
+    serial.baudRate = baud;
     serial.flow = FlowPreset::None;
     link.setSerialSettings(serial);
     link.setUseUsb(kind == LinkKind::Usb);
@@ -104,6 +112,14 @@ private Q_SLOTS:
     void theLineAsTheCutterSeesIt_data();
     void theLineAsTheCutterSeesIt();
     void usbRepliesInSeveralBursts();
+    void usbReplySplitAfterACr();
+    void lineLostDuringTheWrite();
+    void failedReopenKeepsItsReason_data() { AddLinkColumn(); }
+    void failedReopenKeepsItsReason();
+    void otherProgramsLocksAreRespected_data();
+    void otherProgramsLocksAreRespected();
+    void aSecondSessionChangesNothing();
+    void aSlowLineFinishesARead();
     void portThatCannotBeOpened();
     void usbPresentAndAbsent();
     void portDescriptions_data();
@@ -196,6 +212,9 @@ void TestCutterLink::faultsEndInAnOutcome_data()
     row("usb: no CR", L::Usb, "usb-no-cr", false, Failure::TimedOut);
     row("usb: a short write", L::Usb, "short-usb-write=2", false, Failure::ShortWrite);
     row("usb: a short write in the block", L::Usb, "short-usb-write=5", true, Failure::ShortWrite);
+    // The driver library's reply pipe ends: the cutter went away, whatever came before.
+    row("usb: hung up", L::Usb, "hangup", false, Failure::HungUp);
+    row("usb: hung up in the read-back", L::Usb, "hangup=7", true, Failure::HungUp);
 }
 
 void TestCutterLink::faultsEndInAnOutcome()
@@ -312,10 +331,7 @@ void TestCutterLink::writeArrivesWholeAtTheLinesPace()
                    QStringLiteral("--save"), saved});
     QVERIFY(sim.ready());
     CutterLink cutter;
-    Aim(cutter, sim, LinkKind::Serial);
-    SerialSettings serial = cutter.serialSettings();
-    serial.baudRate = 38400;
-    cutter.setSerialSettings(serial);
+    Aim(cutter, sim, LinkKind::Serial, 38400);
     cutter.setVerifyDelay(100);
     QByteArray text;
     QVERIFY(cutter.read(text).done());
@@ -395,6 +411,217 @@ void TestCutterLink::usbRepliesInSeveralBursts()
     QCOMPARE(Built(text).rootText(), std::string("MD2.04"));
 }
 
+// A reply the cutter sends as a line and then, after a pause, the rest: the link takes the burst
+// that holds a CR as the reply at the next quiet read, as the driver's polling does, and what
+// comes after it belongs to no command. The read then never passes for a whole one.
+void TestCutterLink::usbReplySplitAfterACr()
+{
+    Simulator sim(Fast({QStringLiteral("--usb-split-at-cr"), QStringLiteral("--usb-split-pause"), QStringLiteral("200")}),
+                  true);
+    QVERIFY(sim.ready());
+    CutterLink cutter;
+    Aim(cutter, sim, LinkKind::Usb);
+    QByteArrayList replies;
+    QByteArray burst;
+    connect(&cutter, &CutterLink::traffic, this, [&](bool sent, const QByteArray &bytes) {
+        if (!sent)
+            burst += bytes;
+        else if (!burst.isEmpty())
+            replies << std::exchange(burst, {});
+    });
+    QByteArray text;
+    const Outcome outcome = cutter.read(text);
+    // The init's "\r\n>" came as "\r" and, 200 ms later, "\n>": the first burst was its reply.
+    QVERIFY(replies.size() >= 2);
+    QCOMPARE(replies.constFirst(), QByteArray("\r"));
+    const bool whole = outcome.done() && buildDocument(std::string_view(text.constData(), std::size_t(text.size())),
+                                                       true).document.has_value();
+    QVERIFY2(!whole, "a read of replies cut after their first line passed for a whole one");
+}
+
+// The serial line drops once WRITE_LANGUAGE. is taken, while the block is on its way: the
+// cutter may hold part of it, and the reason says so.
+void TestCutterLink::lineLostDuringTheWrite()
+{
+    Simulator sim({QStringLiteral("--baud"), QStringLiteral("9600"), QStringLiteral("--paced-reading"),
+                   QStringLiteral("--fault"), QStringLiteral("hangup=4")});
+    QVERIFY(sim.ready());
+    CutterLink cutter;
+    Aim(cutter, sim, LinkKind::Serial, 9600);
+    cutter.setVerifyDelay(100);
+    const Outcome outcome = cutter.write(Built(ReadFile(kDemoLanguages)));
+    QVERIFY2(outcome.failure == Failure::HungUp, qPrintable(outcome.reason));
+    QCOMPARE(outcome.reason, QStringLiteral("The line to the cutter was lost during the write: the cutter may now hold "
+                                            "only part of the custom language. Write it again."));
+    QVERIFY(!cutter.isOpen());
+}
+
+// The cutter is switched off during the settle time: the read-back cannot open the link again,
+// and the outcome says so with the system's reason.
+void TestCutterLink::failedReopenKeepsItsReason()
+{
+    QFETCH(LinkKind, link);
+    Simulator sim(Fast(), link == LinkKind::Usb);
+    QVERIFY(sim.ready());
+    CutterLink cutter;
+    Aim(cutter, sim, link);
+    cutter.setVerifyDelay(300);
+    const QString device = sim.devicePath();
+    connect(&cutter, &CutterLink::stepChanged, this, [&sim](const QString &step) {
+        if (step == QLatin1String(" Verifying custom language"))
+            sim.terminate();
+    });
+    const Outcome outcome = cutter.write(Built(ReadFile(kDemoLanguages)));
+    QVERIFY2(outcome.failure == Failure::CannotReopen, qPrintable(outcome.reason));
+    const QString expected = link == LinkKind::Serial
+                                 ? QStringLiteral("The written language could not be read back: %1 cannot be opened again: "
+                                                  "No such file or directory.")
+                                       .arg(device)
+                                 : QStringLiteral("The written language could not be read back: the USB cutter cannot be "
+                                                  "opened again. The USB cutter or its driver library (libKaldaUSB) was "
+                                                  "not found.");
+    QCOMPARE(outcome.reason, expected);
+    QVERIFY(!cutter.isOpen());
+}
+
+void TestCutterLink::otherProgramsLocksAreRespected_data()
+{
+    QTest::addColumn<QString>("form");     // "lockdev", "qt", "flock"
+    QTest::addColumn<bool>("alive");       // whether the owner still runs
+    QTest::addColumn<bool>("viaLink");     // the port named through a symbolic link
+    QTest::addColumn<QString>("program");  // Qt's form: the program the file names
+    QTest::addColumn<QString>("host");     // Qt's form: the host it names; empty for this one
+    QTest::addColumn<bool>("refused");
+    const QString owner = QStringLiteral("sleep");
+    QTest::newRow("lockdev form, owner running") << "lockdev" << true << false << QString() << QString() << true;
+    QTest::newRow("lockdev form, owner gone") << "lockdev" << false << false << QString() << QString() << false;
+    QTest::newRow("Qt's form, owner running") << "qt" << true << false << owner << QString() << true;
+    QTest::newRow("Qt's form, owner gone") << "qt" << false << false << owner << QString() << false;
+    // The file names another program than the one running under its PID now: the PID was given
+    // again, and the lock is stale.
+    QTest::newRow("Qt's form, its PID taken by another program") << "qt" << true << false << "minicom" << QString()
+                                                                 << false;
+    QTest::newRow("Qt's form, another host") << "qt" << false << false << owner << "elsewhere" << true;
+    QTest::newRow("lockdev form of the device a link names") << "lockdev" << true << true << QString() << QString()
+                                                             << true;
+    QTest::newRow("a flock on the device") << "flock" << true << false << QString() << QString() << true;
+}
+
+// Another program's claim on the port, in each form programs make one, is refused with its
+// owner named, and its lock file stays as it was; a lock whose owner is gone claims nothing.
+void TestCutterLink::otherProgramsLocksAreRespected()
+{
+    QFETCH(QString, form);
+    QFETCH(bool, alive);
+    QFETCH(bool, viaLink);
+    QFETCH(QString, program);
+    QFETCH(QString, host);
+    QFETCH(bool, refused);
+    QTemporaryDir dir;
+    const QString link = dir.filePath(QStringLiteral("cutter-port"));
+    Simulator sim(Fast(viaLink ? QStringList{QStringLiteral("--link"), link} : QStringList{}));
+    QVERIFY(sim.ready());
+    const QString device = sim.devicePath();  // /dev/pts/N
+    QProcess owner;
+    owner.start(QStringLiteral("sleep"), {QStringLiteral("30")});
+    QVERIFY(owner.waitForStarted());
+    QFile pidMax(QStringLiteral("/proc/sys/kernel/pid_max"));
+    QVERIFY(pidMax.open(QIODevice::ReadOnly));
+    const qint64 gone = pidMax.readAll().trimmed().toLongLong();  // no process has this number
+    const qint64 pid = alive ? owner.processId() : gone;
+
+    const QString folder = dir.filePath(QStringLiteral("lock"));
+    QVERIFY(QDir().mkpath(folder));
+    QString lockFile;
+    QByteArray content;
+    Fd held;
+    if (form == QLatin1String("lockdev")) {
+        lockFile = folder + QStringLiteral("/LCK..") + QFileInfo(device).fileName();
+        content = QByteArray::number(pid).rightJustified(10, ' ') + '\n';
+    } else if (form == QLatin1String("qt")) {
+        lockFile = folder + QStringLiteral("/LCK..") + device.mid(5).replace(QLatin1Char('/'), QLatin1Char('_'));
+        content = QByteArray::number(pid) + '\n' + program.toUtf8() + '\n' +
+                  (host.isEmpty() ? QSysInfo::machineHostName() : host).toUtf8() + '\n';
+    } else {
+        held.fd = ::open(device.toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+        QVERIFY(held.fd >= 0);
+        QCOMPARE(::flock(held.fd, LOCK_EX | LOCK_NB), 0);
+    }
+    if (!lockFile.isEmpty())
+        WriteFile(lockFile, content);
+
+    CutterLink cutter;
+    Aim(cutter, sim, LinkKind::Serial);
+    if (viaLink) {
+        SerialSettings serial = cutter.serialSettings();
+        serial.port = link;
+        cutter.setSerialSettings(serial);
+    }
+    cutter.setLockFolders({folder});
+    QSignalSpy failed(&cutter, &CutterLink::openFailed);
+    QByteArray text;
+    const Outcome outcome = cutter.read(text);
+    QCOMPARE(outcome.failure, refused ? Failure::CannotOpen : Failure::None);
+    if (refused) {
+        const qint64 holder = form == QLatin1String("flock") ? QCoreApplication::applicationPid() : pid;
+        const QString named = viaLink ? link : device;
+        const QString owner = host.isEmpty() ? QStringLiteral("%1 is in use by process %2 (").arg(named).arg(holder)
+                                             : QStringLiteral("%1 is in use by process %2 on the host %3.")
+                                                   .arg(named).arg(holder).arg(host);
+        QVERIFY2(outcome.reason.startsWith(owner), qPrintable(outcome.reason));
+        QCOMPARE(failed.constFirst().at(0).toString(), QStringLiteral("Access to communicationsport denied"));
+        if (!lockFile.isEmpty())
+            QVERIFY2(!sim.errors().contains("cutter-sim: line "), "the line was touched");
+    }
+    if (!lockFile.isEmpty()) {
+        QVERIFY(QFile::exists(lockFile));
+        QCOMPARE(ReadFile(lockFile), content);
+    }
+    owner.kill();
+    owner.waitForFinished();
+}
+
+// While one session reads, a second one on the same port is refused before it changes the line.
+void TestCutterLink::aSecondSessionChangesNothing()
+{
+    Simulator sim({QStringLiteral("--baud"), QStringLiteral("9600")});
+    QVERIFY(sim.ready());
+    CutterLink first;
+    Aim(first, sim, LinkKind::Serial, 9600);
+    CutterLink second;
+    Aim(second, sim, LinkKind::Serial, 2400);
+    Outcome secondOutcome;
+    QTimer::singleShot(700, &first, [&] {
+        QByteArray ignored;
+        secondOutcome = second.read(ignored);
+        first.stop();
+    });
+    QByteArray text;
+    QCOMPARE(first.read(text).kind, Outcome::Kind::Stopped);
+    QCOMPARE(secondOutcome.failure, Failure::CannotOpen);
+    QVERIFY2(secondOutcome.reason.contains(QStringLiteral("is in use by")), qPrintable(secondOutcome.reason));
+    QVERIFY(!sim.errors().contains("line 2400"));
+    QVERIFY(!second.isOpen());
+}
+
+// At 1200 baud a language block takes longer than the time the cutter may stay silent; the
+// read finishes, since each byte that comes starts that time again.
+void TestCutterLink::aSlowLineFinishesARead()
+{
+    Simulator sim({QStringLiteral("--baud"), QStringLiteral("1200"), QStringLiteral("--paced-reading"),
+                   QStringLiteral("--languages"), kWorkedExamplePath, QStringLiteral("--revision"), QStringLiteral("100")});
+    QVERIFY(sim.ready());
+    CutterLink cutter;
+    Aim(cutter, sim, LinkKind::Serial, 1200);
+    QCOMPARE(cutter.replyTimeout(), 10000);
+    // The whole time scaled down: each READ_LANGUAGE. reply takes about a second at 1200 baud.
+    cutter.setReplyTimeoutForTests(500);
+    QByteArray text;
+    const Outcome outcome = cutter.read(text);
+    QVERIFY2(outcome.done(), qPrintable(outcome.reason));
+    QCOMPARE(text, ReadFile(kWorkedExamplePath));
+}
+
 void TestCutterLink::portThatCannotBeOpened()
 {
     CutterLink cutter;
@@ -408,8 +635,7 @@ void TestCutterLink::portThatCannotBeOpened()
     QCOMPARE(outcome.failure, Failure::CannotOpen);
     QCOMPARE(outcome.reason, failed.constFirst().at(1).toString());
     QCOMPARE(failed.size(), 1);
-    QCOMPARE(failed.constFirst().at(0).toString(), QStringLiteral("Access to communicationsport denied"));
-    QVERIFY(failed.constFirst().at(1).toString().contains(QStringLiteral("/dev/no-such-cutter")));
+    QCOMPARE(failed.constFirst().at(0).toString(), QStringLiteral("The port /dev/no-such-cutter does not exist."));
     QCOMPARE(opened.size(), 0);
 
     // No port chosen yet (a first run).

@@ -12,12 +12,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QComboBox>
+#include <QStandardItemModel>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include "document/custom_menu_file.h"
 #include "link/cutter_link.h"
@@ -25,6 +29,7 @@
 #include "link/printer_device_connection.h"
 #include "link/usb_devices.h"
 #include "link/usb_route.h"
+#include "ui/port_setup_dialog.h"
 #include "../test_support.h"
 #include "sim_harness.h"
 
@@ -41,11 +46,13 @@ struct Run {
 };
 
 // tessaro-cli under umockdev like this test, with settings of its own in `config`.
-Run RunCli(const QStringList &arguments, const QString &config)
+Run RunCli(const QStringList &arguments, const QString &config, const QStringList &more = {})
 {
     QProcess cli;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+    for (const QString &setting : more)
+        environment.insert(setting.section(QLatin1Char('='), 0, 0), setting.section(QLatin1Char('='), 1));
     cli.setProcessEnvironment(environment);
     cli.start(kCliPath, arguments);
     if (!cli.waitForFinished(60000))
@@ -138,13 +145,19 @@ private Q_SLOTS:
     void readAndWriteBack();
     void faultsEndInAnOutcome_data();
     void faultsEndInAnOutcome();
+    void aStalledEndpointIsCleared();
+    void stopEndsAWriteTheCutterDoesNotTake();
     void devicesFoundAndChosen_data();
     void devicesFoundAndChosen();
+    void onlyACutterIsTakenForACutter_data();
+    void onlyACutterIsTakenForACutter();
+    void configurePortListsOtherDevicesApart();
     void deviceNamesAreChecked_data();
     void deviceNamesAreChecked();
     void permissionDetailSaysWhatToDo();
     void storedChoiceSurvivesARestart();
     void commandLineFindsTheCutter();
+    void aChosenDeviceBeatsTheDriverLibrary();
     void commandLineListsAndChecks_data();
     void commandLineListsAndChecks();
 };
@@ -245,7 +258,8 @@ void TestUsbNative::faultsEndInAnOutcome_data()
     row("a silent cutter", "silence=3", false, Failure::TimedOut, "");
     row("replies without CR", "usb-no-cr", false, Failure::TimedOut, "");
     row("a cutter that takes no more", "short-usb-write=2", false, Failure::ShortWrite, "took 0 of the");
-    row("gone during a write", "usb-unplug=5", true, Failure::HungUp, "failed while sending");
+    // The cutter may hold part of the block: the reason tells to write again.
+    row("gone during a write", "usb-unplug=5", true, Failure::HungUp, "was lost during the write");
     row("gone halfway through a reply", "hangup", false, Failure::HungUp, "");
     row("an interface another program holds", "usb-claim-busy", false, Failure::CannotOpen,
         "is in use by another program");
@@ -274,6 +288,47 @@ void TestUsbNative::faultsEndInAnOutcome()
     QVERIFY(!link.isOpen());
 }
 
+// The cutter stalls its command endpoint: the exchange fails with the device's reason, and the
+// halt is cleared before the session ends, so the next one works.
+void TestUsbNative::aStalledEndpointIsCleared()
+{
+    EmulatedCutter cutter({QStringLiteral("--fault"), QStringLiteral("usb-halt=2")});
+    QVERIFY(cutter.ready());
+    CutterLink link;
+    Aim(link, Transport::Libusb, cutter.sim(), 1000);
+    link.setReplyTimeoutForTests(2500);
+    QByteArray text;
+    const Outcome stalled = link.read(text);
+    QCOMPARE(stalled.failure, Failure::PortError);
+    QCOMPARE(stalled.reason, QStringLiteral("The cutter's USB command endpoint stalled: it refused what was sent."));
+    QVERIFY(!link.isOpen());
+    QVERIFY2(cutter.sim().waitForError("usb: the halt of endpoint 0x01 was cleared", 5000), cutter.sim().errors().constData());
+    const Outcome again = link.read(text);
+    QVERIFY2(again.done(), qPrintable(again.reason));
+}
+
+// A cutter that takes nothing keeps a write waiting for its whole time-out (10 s); Stop ends it
+// at once, and the transfer is called back before the device closes.
+void TestUsbNative::stopEndsAWriteTheCutterDoesNotTake()
+{
+    EmulatedCutter cutter({QStringLiteral("--fault"), QStringLiteral("short-usb-write=2")});
+    QVERIFY(cutter.ready());
+    CutterLink link;
+    Aim(link, Transport::Libusb, cutter.sim(), 10000);
+    QElapsedTimer sinceStop;
+    QTimer::singleShot(500, &link, [&] {
+        sinceStop.start();
+        link.stop();
+    });
+    QByteArray text;
+    const Outcome outcome = link.read(text);
+    QCOMPARE(outcome.kind, Outcome::Kind::Stopped);
+    QVERIFY(sinceStop.isValid());
+    QVERIFY2(sinceStop.elapsed() < 5000, qPrintable(QString::number(sinceStop.elapsed())));
+    qInfo("Stop ended the waiting write after %lld ms", static_cast<long long>(sinceStop.elapsed()));
+    QVERIFY(!link.isOpen());
+}
+
 void TestUsbNative::devicesFoundAndChosen_data()
 {
     QTest::addColumn<int>("cutters");
@@ -282,7 +337,8 @@ void TestUsbNative::devicesFoundAndChosen_data()
     QTest::addColumn<QString>("detail");
     QTest::newRow("none") << 0 << QString() << QString() << "No USB cutter was found";
     QTest::newRow("one") << 1 << QString() << "1209:c0de:KC60-0001" << QString();
-    QTest::newRow("two, none chosen") << 2 << QString() << QString() << "2 USB cutters are connected";
+    // The second device's id (1209:c0df) is not on the list of cutters: only named is it taken.
+    QTest::newRow("two, none chosen") << 2 << QString() << "1209:c0de:KC60-0001" << QString();
     QTest::newRow("two, one chosen") << 2 << "1209:c0df" << "1209:c0df:KC60-0002" << QString();
     QTest::newRow("two, by serial") << 2 << "1209:c0de:KC60-0001" << "1209:c0de:KC60-0001" << QString();
     QTest::newRow("the chosen one absent") << 1 << "1209:c0de:KC60-9999" << QString() << "is not connected";
@@ -304,7 +360,10 @@ void TestUsbNative::devicesFoundAndChosen()
         QCOMPARE(found.front().label(), QStringLiteral("USB: Kalda KC-60 Cutter (1209:c0de, bus 1 device 2)"));
         QCOMPARE(found.front().nodePath(), QStringLiteral("/dev/bus/usb/001/002"));
         QCOMPARE(usbOpenProblem(found.front()), QString());
+        QVERIFY(found.front().known);
     }
+    if (cutters > 1)
+        QVERIFY(!found[1].known);
     if (cutters > 1)
         QCOMPARE(found[1].label(), QStringLiteral("USB: Kalda KC-60 Cutter (1209:c0df, bus 1 device 3)"));
 
@@ -322,6 +381,92 @@ void TestUsbNative::devicesFoundAndChosen()
     QCOMPARE(link.detectUsb(), choice.has_value());
 }
 
+void TestUsbNative::onlyACutterIsTakenForACutter_data()
+{
+    QTest::addColumn<QStringList>("bed");
+    QTest::addColumn<QString>("added");   // the user's "USB cutter IDs"
+    QTest::addColumn<QString>("wanted");  // --usb-device, or empty for the automatic choice
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("detail");  // why the open fails; empty: it reads
+    const QStringList adapter{QStringLiteral("--umockdev-devices"), QStringLiteral("0"),
+                              QStringLiteral("--umockdev-adapter")};
+    const QStringList both{QStringLiteral("--umockdev-adapter")};
+    const QStringList unknown{QStringLiteral("--umockdev-id"), QStringLiteral("16c0:05dc")};
+    QTest::newRow("an adapter alone") << adapter << QString() << QString() << QString()
+                                      << "Other USB devices are connected (USB: FTDI FT232R USB UART (0403:6001, bus 1 device 7))";
+    QTest::newRow("an adapter named")
+        << adapter << QString() << "0403:6001" << "0403:6001:A50285BI"
+        << "FTDI FT232R USB UART (0403:6001, bus 1 device 7) is used by the kernel driver ftdi_sio: it is a serial "
+           "adapter; choose its /dev/ttyUSB port instead.";
+    QTest::newRow("an adapter added to the cutters")
+        << adapter << "0403:6001" << QString() << "0403:6001:A50285BI" << "is used by the kernel driver ftdi_sio";
+    QTest::newRow("the adapter beside the cutter") << both << QString() << QString() << "1209:c0de:KC60-0001" << QString();
+    QTest::newRow("a cutter of unknown id") << unknown << QString() << QString() << QString() << "No USB cutter was found";
+    QTest::newRow("a cutter of unknown id, added")
+        << unknown << "16c0:05dc" << QString() << "16c0:05dc:KC60-0001" << QString();
+    QTest::newRow("a cutter of unknown id, named") << unknown << QString() << "16c0:05dc" << "16c0:05dc:KC60-0001" << QString();
+}
+
+// Only a device on the list of cutters is taken without being named; a device a kernel driver
+// holds (a USB-serial adapter) is never claimed, detached or sent anything, even when named.
+void TestUsbNative::onlyACutterIsTakenForACutter()
+{
+    QFETCH(QStringList, bed);
+    QFETCH(QString, added);
+    QFETCH(QString, wanted);
+    QFETCH(QString, chosen);
+    QFETCH(QString, detail);
+    EmulatedCutter cutter(bed);
+    QVERIFY(cutter.ready());
+    QString error;
+    const QList<UsbDeviceId> ids = parseUsbCutterIds(added.isEmpty() ? QStringList() : QStringList{added}, error);
+    const std::optional<UsbDeviceId> wish = wanted.isEmpty() ? std::nullopt : parseUsbDeviceId(wanted, error);
+    QString why;
+    const std::optional<UsbCutterInfo> choice = chooseUsbCutter(listUsbCutters(ids), wish, why);
+    QCOMPARE(choice ? choice->id.toText() : QString(), chosen);
+
+    CutterLink link;
+    link.setUsbConnection(std::make_unique<LibusbConnection>(wish, link.usbWaitHook(), ids));
+    QCOMPARE(link.detectUsb(), choice.has_value());
+    link.setUseUsb(true);
+    QByteArray text;
+    const Outcome outcome = link.read(text);
+    if (detail.isEmpty()) {
+        QVERIFY2(outcome.done(), qPrintable(outcome.reason));
+    } else {
+        QCOMPARE(outcome.failure, Failure::CannotOpen);
+        QVERIFY2(outcome.reason.contains(detail), qPrintable(outcome.reason));
+    }
+    const QByteArray log = cutter.sim().errors();
+    for (const char *request : {"usb adapter: claim", "usb adapter: detach", "usb adapter: transfer"})
+        QVERIFY2(!log.contains(request), log.constData());
+}
+
+// Configure Port offers the cutters, then, under a heading that cannot be chosen, the devices
+// that only look like one; a device the user added is a cutter.
+void TestUsbNative::configurePortListsOtherDevicesApart()
+{
+    EmulatedCutter bed({QStringLiteral("--umockdev-adapter")});
+    QVERIFY(bed.ready());
+    const auto offered = [](const QList<UsbDeviceId> &added) {
+        PortSetupDialog dialog(SerialSettings{}, true, [] { return true; }, false);
+        dialog.offerUsbDevices(QString(), added);
+        auto *list = dialog.findChild<QComboBox *>(QStringLiteral("cbUsbDevice"));
+        QStringList rows;
+        for (int i = 0; i < list->count(); ++i) {
+            const bool enabled = qobject_cast<QStandardItemModel *>(list->model())->item(i)->isEnabled();
+            rows << (enabled ? QString() : QStringLiteral("(heading) ")) + list->itemText(i);
+        }
+        return rows;
+    };
+    const QString cutter = QStringLiteral("USB: Kalda KC-60 Cutter (1209:c0de, bus 1 device 2)");
+    const QString adapter = QStringLiteral("USB: FTDI FT232R USB UART (0403:6001, bus 1 device 7)");
+    QCOMPARE(offered({}), (QStringList{QStringLiteral("The only USB cutter connected"), cutter,
+                                       QStringLiteral("(heading) Other USB devices:"), adapter}));
+    QCOMPARE(offered({UsbDeviceId{0x0403, 0x6001, {}}}),
+             (QStringList{QStringLiteral("The only USB cutter connected"), cutter, adapter}));
+}
+
 void TestUsbNative::deviceNamesAreChecked_data()
 {
     QTest::addColumn<QString>("text");
@@ -333,6 +478,8 @@ void TestUsbNative::deviceNamesAreChecked_data()
     QTest::newRow("not hex") << "12g9:c0de" << QString() << "4 + 4 hex digits";
     QTest::newRow("a rule in the serial") << "1209:c0de:x\", MODE=\"0666" << QString() << "printable ASCII";
     QTest::newRow("a line break") << "1209:c0de\nSUBSYSTEM" << QString() << "4 + 4 hex digits";
+    QTest::newRow("a final line feed") << "1209:c0de\n" << QString() << "4 + 4 hex digits";
+    QTest::newRow("a serial with a final line feed") << "1209:c0de:KC60\n" << QString() << "printable ASCII";
     QTest::newRow("a file elsewhere") << "/dev/null" << QString() << "under /dev/usb/";
     QTest::newRow("out of /dev/usb") << "/dev/usb/../null" << QString() << "/dev/usb/../null";
     QTest::newRow("no such file") << "/dev/usb/lp-none" << QString() << "There is no device file";
@@ -422,6 +569,11 @@ void TestUsbNative::commandLineFindsTheCutter()
     EmulatedCutter two({QStringLiteral("--umockdev-devices"), QStringLiteral("2")});
     QVERIFY(two.ready());
     const QString never = dir.filePath(QStringLiteral("never.cmf"));
+    // Both are cutters once the user has added the second one's id.
+    {
+        QSettings settings(config + QStringLiteral("/Tessaro/Tessaro.ini"), QSettings::IniFormat);
+        storeUsbCutterIds(settings, {UsbDeviceId{0x1209, 0xc0df, {}}});
+    }
     Run run = RunCli({QStringLiteral("read"), QStringLiteral("--usb"), never}, config);
     QCOMPARE(run.status, 3);
     QVERIFY2(run.err.contains("USB Communication Error: 2 USB cutters are connected"), run.err.constData());
@@ -439,48 +591,94 @@ void TestUsbNative::commandLineFindsTheCutter()
     QVERIFY(!QFile::exists(never));
 }
 
+// With the maker's library installed (and finding no cutter), a device named on the command
+// line is still reached as named; --usb alone goes through the library.
+void TestUsbNative::aChosenDeviceBeatsTheDriverLibrary()
+{
+    EmulatedCutter cutter({});
+    QVERIFY(cutter.ready());
+    QTemporaryDir dir;
+    const QString out = dir.filePath(QStringLiteral("read.cmf"));
+    const QStringList library{QStringLiteral("LD_LIBRARY_PATH=" TESSARO_LIB_DIR), QStringLiteral("KALDA_USB_SOCKET=")};
+    Run run = RunCli({QStringLiteral("read"), QStringLiteral("--usb-device"), QStringLiteral("1209:c0de"),
+                      QStringLiteral("--quiet"), out},
+                     dir.path(), library);
+    QVERIFY2(run.status == 0, run.err.constData());
+    QCOMPARE(loadCustomFile(out, true).document->rootText(), std::string("MD2.04"));
+    run = RunCli({QStringLiteral("read"), QStringLiteral("--usb"), QStringLiteral("--quiet"), out}, dir.path(), library);
+    QCOMPARE(run.status, 3);
+    QVERIFY2(run.err.contains("libKaldaUSB"), run.err.constData());
+    run = RunCli({QStringLiteral("read"), QStringLiteral("--usb-device"), QStringLiteral("1209:c0de"),
+                  QStringLiteral("--usb-driver"), kUsbLibraryPath, out},
+                 dir.path());
+    QCOMPARE(run.status, 64);
+    QVERIFY2(run.err.contains("exclude each other"), run.err.constData());
+}
+
 void TestUsbNative::commandLineListsAndChecks_data()
 {
-    QTest::addColumn<int>("cutters");
+    QTest::addColumn<QStringList>("bed");
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("status");
     QTest::addColumn<QByteArray>("out");
     QTest::addColumn<QByteArray>("err");
     const QStringList list{QStringLiteral("usb-list")};
-    QTest::newRow("no cutter") << 0 << list << 0 << QByteArray("No USB cutter was found.\n") << QByteArray();
+    const auto devices = [](int n) { return QStringList{QStringLiteral("--umockdev-devices"), QString::number(n)}; };
+    const QStringList adapter = devices(0) << QStringLiteral("--umockdev-adapter");
+    const QByteArray otherHeading("Other USB devices (used only when named with --usb-device, or added to the setting "
+                                  "\"USB cutter IDs\"):\n");
+    QTest::newRow("no cutter") << devices(0) << list << 0 << QByteArray("No USB cutter was found.\n") << QByteArray();
     QTest::newRow("two cutters")
-        << 2 << list << 0
-        << QByteArray("USB: Kalda KC-60 Cutter (1209:c0de, bus 1 device 2) --usb-device 1209:c0de:KC60-0001: can be "
-                      "opened\nUSB: Kalda KC-60 Cutter (1209:c0df, bus 1 device 3) --usb-device 1209:c0df:KC60-0002: "
-                      "can be opened\n")
+        << devices(2) << list << 0
+        << "USB: Kalda KC-60 Cutter (1209:c0de, bus 1 device 2) --usb-device 1209:c0de:KC60-0001: can be "
+           "opened\n" + otherHeading + "USB: Kalda KC-60 Cutter (1209:c0df, bus 1 device 3) --usb-device 1209:c0df:KC60-0002: "
+           "can be opened\n"
         << QByteArray();
+    QTest::newRow("an adapter")
+        << adapter << list << 0
+        << "No USB cutter was found.\n" + otherHeading +
+               "USB: FTDI FT232R USB UART (0403:6001, bus 1 device 7) --usb-device 0403:6001:A50285BI: cannot be opened. "
+               "FTDI FT232R USB UART (0403:6001, bus 1 device 7) is used by the kernel driver ftdi_sio: it is a serial "
+               "adapter; choose its /dev/ttyUSB port instead.\n"
+        << QByteArray();
+    QTest::newRow("--usb with an adapter")
+        << adapter << QStringList{QStringLiteral("read"), QStringLiteral("--usb"), QStringLiteral("out.cmf")} << 3
+        << QByteArray() << QByteArray("USB Communication Error: No USB cutter was found");
+    QTest::newRow("--usb-device of an adapter")
+        << adapter
+        << QStringList{QStringLiteral("read"), QStringLiteral("--usb-device"), QStringLiteral("0403:6001"),
+                       QStringLiteral("out.cmf")}
+        << 3 << QByteArray() << QByteArray("is used by the kernel driver ftdi_sio: it is a serial adapter");
     QTest::newRow("a rule")
-        << 0 << QStringList{QStringLiteral("usb-rule"), QStringLiteral("1209:C0DE")} << 0
+        << devices(0) << QStringList{QStringLiteral("usb-rule"), QStringLiteral("1209:C0DE")} << 0
         << QByteArray("SUBSYSTEM==\"usb\", ENV{DEVTYPE}==\"usb_device\", ATTR{idVendor}==\"1209\", "
                       "ATTR{idProduct}==\"c0de\", MODE=\"0660\", GROUP=\"plugdev\", TAG+=\"uaccess\"\n")
         << QByteArray();
-    QTest::newRow("a rule for no device") << 0 << QStringList{QStringLiteral("usb-rule"), QStringLiteral("1209:c0de\"")}
+    QTest::newRow("a rule for no device") << devices(0) << QStringList{QStringLiteral("usb-rule"), QStringLiteral("1209:c0de\"")}
                                           << 64 << QByteArray() << QByteArray("4 + 4 hex digits");
     QTest::newRow("a device file elsewhere")
-        << 0 << QStringList{QStringLiteral("read"), QStringLiteral("--usb-device"), QStringLiteral("/dev/null"),
+        << devices(0) << QStringList{QStringLiteral("read"), QStringLiteral("--usb-device"), QStringLiteral("/dev/null"),
                             QStringLiteral("out.cmf")}
         << 64 << QByteArray() << QByteArray("--usb-device: /dev/null is no USB printer-class device");
 }
 
 void TestUsbNative::commandLineListsAndChecks()
 {
-    QFETCH(int, cutters);
+    QFETCH(QStringList, bed);
     QFETCH(QStringList, arguments);
     QFETCH(int, status);
     QFETCH(QByteArray, out);
     QFETCH(QByteArray, err);
-    EmulatedCutter bed({QStringLiteral("--umockdev-devices"), QString::number(cutters)});
-    QVERIFY(bed.ready());
+    EmulatedCutter emulated(bed);
+    QVERIFY(emulated.ready());
     QTemporaryDir dir;
     const Run run = RunCli(arguments, dir.path());
     QCOMPARE(run.status, status);
     QCOMPARE(run.out, out);
     QVERIFY2(run.err.contains(err), run.err.constData());
+    const QByteArray log = emulated.sim().errors();
+    for (const char *request : {"usb adapter: claim", "usb adapter: detach", "usb adapter: transfer"})
+        QVERIFY2(!log.contains(request), log.constData());
 }
 
 // Runs itself again under umockdev's preload library when it is not there yet.
@@ -497,7 +695,7 @@ int main(int argc, char *argv[])
         std::perror("tst_usb_native: cannot start again with umockdev");
         return 1;
     }
-    QCoreApplication app(argc, argv);
+    QApplication app(argc, argv);
     TestUsbNative test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -1,5 +1,7 @@
 // The window's Read From Cutter, Write To Cutter, Stop and port setup against cutter-sim.
 
+#include <csignal>
+
 #include <QAction>
 #include <QApplication>
 #include <QPlainTextEdit>
@@ -18,6 +20,7 @@
 #include "editing/find_dialog.h"
 #include "editing/kanji_keyboard.h"
 #include "link/cutter_link.h"
+#include "link/stop_signals.h"
 #include "main_window.h"
 #include "sim_harness.h"
 
@@ -34,6 +37,8 @@ private Q_SLOTS:
     void busyChangesNothing();
     void stopDuringAReadChangesNothing();
     void portThatCannotBeOpened();
+    void terminationStopsTheLinkThenCloses();
+    void aChosenDeviceIsACutterFromThenOn();
     void portSetupAndUsbDetection();
 
 private:
@@ -135,22 +140,37 @@ void TestWindowLink::writeBackAndRevisionMismatch()
 void TestWindowLink::failuresAreShown_data()
 {
     QTest::addColumn<QStringList>("simulator");
+    QTest::addColumn<int>("baud");         // the port's; 0: the fast one of the other tests
+    QTest::addColumn<int>("verifyDelay");  // 0: the short one of the other tests
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("detail");
     QTest::newRow("a cutter that stops answering")
-        << QStringList{QStringLiteral("--fault"), QStringLiteral("silence=2")} << "ToolsReadCutter"
+        << QStringList{QStringLiteral("--fault"), QStringLiteral("silence=2")} << 0 << 0 << "ToolsReadCutter"
         << "Reading from the cutter failed." << "The cutter did not answer \"SET LANGUAGE ENGLISH.\" within 1 seconds.";
     // The demo's groups do not fit the simulated cutter's, which keeps its own texts: only the
     // read-back shows it.
     QTest::newRow("a cutter that refuses the block")
-        << QStringList{} << "ToolsWriteCutter" << "Writing to the cutter failed."
+        << QStringList{} << 0 << 0 << "ToolsWriteCutter" << "Writing to the cutter failed."
         << "The custom language read back from the cutter differs from what was written";
+    // The line drops once WRITE_LANGUAGE. is taken, while the block is still on its way.
+    QTest::newRow("a line lost during the write")
+        << QStringList{QStringLiteral("--baud"), QStringLiteral("9600"), QStringLiteral("--paced-reading"),
+                       QStringLiteral("--fault"), QStringLiteral("hangup=4")}
+        << 9600 << 0 << "ToolsWriteCutter" << "Writing to the cutter failed."
+        << "The line to the cutter was lost during the write: the cutter may now hold only part of the custom "
+           "language. Write it again.";
+    // The simulator ends as the read-back begins: the link cannot be opened again.
+    QTest::newRow("a cutter switched off before the read-back")
+        << QStringList{} << 0 << 300 << "ToolsWriteCutter"
+        << "Writing to the cutter failed." << "The written language could not be read back: /dev/pts/";
 }
 
 void TestWindowLink::failuresAreShown()
 {
     QFETCH(QStringList, simulator);
+    QFETCH(int, baud);
+    QFETCH(int, verifyDelay);
     QFETCH(QString, command);
     QFETCH(QString, text);
     QFETCH(QString, detail);
@@ -158,6 +178,19 @@ void TestWindowLink::failuresAreShown()
     QVERIFY(sim.ready());
     makeForm(sim.devicePath());
     form_->link().setReplyTimeoutForTests(1000);
+    if (baud > 0) {
+        SerialSettings serial = form_->link().serialSettings();
+        serial.baudRate = baud;
+        form_->link().setSerialSettings(serial);
+    }
+    if (verifyDelay > 0)
+        form_->link().setVerifyDelay(verifyDelay);
+    if (QString::fromLatin1(QTest::currentDataTag()).contains(QLatin1String("switched off"))) {
+        connect(&form_->link(), &CutterLink::stepChanged, this, [&sim](const QString &step) {
+            if (step == QLatin1String(" Verifying custom language"))
+                sim.terminate();
+        });
+    }
     QVERIFY(form_->openCustomFile(kDemoLanguages));
     action(command.toLatin1().constData())->trigger();
     QCOMPARE(log_.errors, QStringList{text});
@@ -195,7 +228,7 @@ void TestWindowLink::busyChangesNothing()
         action("ToolsStop")->trigger();
     });
     action("ToolsReadCutter")->trigger();
-    QVERIFY(disabledMeanwhile);
+    QVERIFY2(disabledMeanwhile, qPrintable(log_.errors.join(QLatin1Char(' ')) + log_.details.join(QLatin1Char(' '))));
     QCOMPARE(refusal, QStringLiteral(" Not while the cutter is busy: wait, or press Stop."));
     QCOMPARE(newText->toPlainText(), typed);
     QCOMPARE(QByteArray::fromStdString(composeCustomFile(form_->document())), before);
@@ -233,10 +266,51 @@ void TestWindowLink::portThatCannotBeOpened()
 {
     makeForm(QStringLiteral("/dev/no-such-cutter"));
     action("ToolsReadCutter")->trigger();
-    QCOMPARE(log_.errors, QStringList{"Access to communicationsport denied"});
-    QVERIFY(log_.details.constFirst().contains(QStringLiteral("/dev/no-such-cutter")));
+    // Not a refusal of access: the port is not there.
+    QCOMPARE(log_.errors, QStringList{"The port /dev/no-such-cutter does not exist."});
+    QVERIFY(log_.details.constFirst().contains(QStringLiteral("Configure Port")));
     QCOMPARE(panel(0), QStringLiteral(" Ready"));
     QCOMPARE(form_->document().nodeCount(), 1);
+}
+
+// A logout (SIGTERM) during a read: the read stops as on Stop, without a message, and the
+// window then closes as on Exit.
+void TestWindowLink::terminationStopsTheLinkThenCloses()
+{
+    Simulator sim({QStringLiteral("--baud"), QStringLiteral("9600")});
+    QVERIFY(sim.ready());
+    makeForm(sim.devicePath());
+    StopSignals termination({SIGTERM});
+    connect(&termination, &StopSignals::caught, form_.get(), &MainWindow::endSession);
+    bool busyMeanwhile = false;
+    QTimer::singleShot(600, form_.get(), [&] {
+        busyMeanwhile = form_->isBusy();
+        ::raise(SIGTERM);
+    });
+    action("ToolsReadCutter")->trigger();
+    QVERIFY(busyMeanwhile);
+    QVERIFY(!form_->isBusy());
+    QVERIFY(!form_->link().isOpen());
+    QTRY_VERIFY(!form_->isVisible());
+    QVERIFY(log_.errors.isEmpty());
+    QVERIFY(log_.messages.isEmpty());
+}
+
+// A USB device chosen in Configure Port that Tessaro does not know joins the setting "USB cutter
+// IDs", so that Auto USB takes it from then on; a known one adds nothing.
+void TestWindowLink::aChosenDeviceIsACutterFromThenOn()
+{
+    makeForm(QStringLiteral("COM1"));
+    SerialSettings serial;
+    serial.port = QStringLiteral("COM1");
+    log_.port = Prompter::PortChoice{serial, true, QStringLiteral("16c0:05dc:A1")};
+    action("ConfigPort")->trigger();
+    log_.port = Prompter::PortChoice{serial, true, QStringLiteral("1209:c0de")};
+    action("ConfigPort")->trigger();
+    form_.reset();
+    const auto settings = openSettings();
+    QCOMPARE(settings->value(QStringLiteral("Main/USB device")).toString(), QStringLiteral("1209:c0de"));
+    QCOMPARE(settings->value(QStringLiteral("Main/USB cutter IDs")).toStringList(), QStringList{"16c0:05dc"});
 }
 
 void TestWindowLink::portSetupAndUsbDetection()

@@ -50,6 +50,10 @@ std::optional<Reply> Cutter::answer(Command command, LinkKind link)
         const QByteArray bytes =
             command == Command::ReadLanguage ? languageReply(number) : plainReply(command);
         reply = misbehave(Reply{bytes}, command, link, number);
+    } else if (!replies && settings_.faults.hangUpAt == number && !hungUp_) {
+        // A command without a reply: the line drops as soon as the cutter has taken it.
+        hungUp_ = true;
+        reply = Reply{QByteArray(), 0};
     }
     if (settings_.verbose)
         logAnswer(command, link, number, reply);

@@ -87,6 +87,7 @@ int runSimulator(QCoreApplication &app, const SimOptions &options)
         usb = std::make_unique<UsbPort>(options.usbSocketPath, options.faults.shortUsbWriteFrom,
                                         [&cutter] { return cutter.commandsTaken(); },
                                         options.usbSplit, options.usbSplitPauseMs);
+        usb->setSplitAfterCr(options.usbSplitAfterCr);
         if (!usb->listen(error)) {
             logLine(error.toLocal8Bit().toStdString());
             return SystemFailure;
@@ -101,10 +102,20 @@ int runSimulator(QCoreApplication &app, const SimOptions &options)
     std::unique_ptr<UmockdevPort> emulated;
     std::unique_ptr<Conversation> emulatedTalk;
     if (options.umockdev) {
-        emulated = std::make_unique<UmockdevPort>(UmockdevPort::Setup{
-            options.umockdevCutters, options.usbSplit, options.usbSplitPauseMs,
-            options.faults.usbClaimBusy, options.faults.shortUsbWriteFrom,
-            options.faults.usbUnplugFrom, [&cutter] { return cutter.commandsTaken(); }});
+        UmockdevPort::Setup setup;
+        setup.cutters = options.umockdevCutters;
+        setup.split = options.usbSplit;
+        setup.pauseMs = options.usbSplitPauseMs;
+        setup.refuseClaim = options.faults.usbClaimBusy;
+        setup.stallFrom = options.faults.shortUsbWriteFrom;
+        setup.unplugFrom = options.faults.usbUnplugFrom;
+        setup.commandsTaken = [&cutter] { return cutter.commandsTaken(); };
+        setup.haltFrom = options.faults.usbHaltFrom;
+        setup.splitAfterCr = options.usbSplitAfterCr;
+        setup.adapter = options.umockdevAdapter;
+        setup.vendor = options.umockdevVendor;
+        setup.product = options.umockdevProduct;
+        emulated = std::make_unique<UmockdevPort>(std::move(setup));
         if (!emulated->create(error)) {
             logLine(error.toLocal8Bit().toStdString());
             return SystemFailure;

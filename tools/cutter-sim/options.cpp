@@ -38,6 +38,18 @@ Options:
                       the number of emulated cutters, 0 to 4 (default 1); the second is
                       1209:c0df with a printer-class interface (0x07) and serial KC60-0002,
                       at bus 1 device 3, and so on; only the first one answers
+  --umockdev-id VID:PID
+                      the id of the first emulated cutter instead of 1209:c0de, as a cutter
+                      whose ids a program does not know yet
+  --umockdev-adapter  also emulate a USB-serial adapter that is no cutter: an FTDI FT232R
+                      "FTDI FT232R USB UART", 0403:6001, serial A50285BI, at bus 1 device 7,
+                      with a vendor-class interface (0xff) and bulk IN 0x81 and OUT 0x02 like a
+                      cutter's, and the kernel's serial driver ftdi_sio bound to it (the answer
+                      to USBDEVFS_GETDRIVER). Every request a program makes on it is logged
+                      on standard error as "usb adapter: <request>": "claim interface N",
+                      "detach the kernel driver", "transfer", "asked for the driver ..."; it
+                      takes no interface (EBUSY, as while a driver is bound) and answers no
+                      transfer
   --usb-split N       send each USB reply in up to N parts, 50 ms apart (longer than the
                       driver library's 20 ms poll), so that the program finds each part as
                       a burst of its own (default 1: a reply is one burst). The bytes before
@@ -45,6 +57,9 @@ Options:
                       so no part but the last holds a CR or the ">". A reply that begins
                       with its CR (CR LF ">") has nothing to cut and comes whole; one without
                       a CR is cut before its ">"
+  --usb-split-at-cr   send each USB reply in two parts instead, cut right after its first CR,
+                      with the pause of --usb-split-pause between them: the first part is a
+                      burst that holds a CR and is not the whole reply
   --usb-split-pause MS
                       the pause between the parts of a split reply in milliseconds
                       (default 50)
@@ -123,13 +138,19 @@ Faults (N counts the commands the cutter takes, from 1 over both links, and defa
   long-reply=N       from the N-th command on, READ_LANGUAGE. replies carry extra service
                      groups that make them longer than 8192 bytes (still a valid block)
   hangup=N           hang up halfway through the reply to the N-th command (without N: the
-                     first READ_LANGUAGE. reply): the serial line's pseudo-terminal closes,
-                     or over USB both pipes close
+                     first READ_LANGUAGE. reply), or as soon as the N-th command is taken
+                     when it has no reply (WRITE_LANGUAGE., END.): the serial line's
+                     pseudo-terminal closes (half a second later), or over USB both pipes
+                     close
   usb-no-cr=N        from the N-th command on, USB replies carry no CR
   short-usb-write=N  when the N-th command is due, the USB command pipe takes nothing more:
                      write() returns -1 with errno EAGAIN, fewer bytes than it was given
   usb-unplug=N       when the N-th command is due, the emulated USB device goes away: every
                      request on it fails with ENODEV (--umockdev)
+  usb-halt=N         when the N-th command is due, the emulated USB device's command endpoint
+                     stalls: bulk OUT requests end with a stall (EPIPE) and take nothing until
+                     the program clears the halt, which is logged as "usb: the halt of
+                     endpoint 0x01 was cleared" (--umockdev)
   usb-claim-busy     the emulated USB device's interface cannot be claimed: EBUSY, as when
                      another program holds it (--umockdev)
   keep-old-item=K    when the cutter takes a write, item K (counted from 1 over all groups,
@@ -179,6 +200,7 @@ QString applyFault(Faults &faults, const QString &argument)
         {"usb-no-cr", &Faults::usbNoCrFrom},
         {"short-usb-write", &Faults::shortUsbWriteFrom},
         {"usb-unplug", &Faults::usbUnplugFrom},
+        {"usb-halt", &Faults::usbHaltFrom},
         {"keep-old-item", &Faults::keepOldItem},
     };
     for (const auto &[faultName, member] : counted) {
@@ -243,6 +265,18 @@ ParsedArguments parseArguments(const QStringList &arguments)
              ok = ok && options.umockdevCutters >= 0 && options.umockdevCutters <= 4;
              return ok ? QString() : QStringLiteral("--umockdev-devices needs a number from 0 to 4");
          }},
+        {"--umockdev-id",
+         [&](const QString &v) {
+             const QStringList parts = v.split(QLatin1Char(':'));
+             bool vendorOk = false;
+             bool productOk = false;
+             if (parts.size() == 2 && parts[0].size() == 4 && parts[1].size() == 4) {
+                 options.umockdevVendor = parts[0].toUShort(&vendorOk, 16);
+                 options.umockdevProduct = parts[1].toUShort(&productOk, 16);
+             }
+             return vendorOk && productOk ? QString()
+                                          : QStringLiteral("--umockdev-id needs VID:PID, 4 + 4 hex digits");
+         }},
         {"--link", [&](const QString &v) { options.linkPath = v; return QString(); }},
         {"--usb-socket", [&](const QString &v) { options.usbSocketPath = v; return QString(); }},
         {"--languages", [&](const QString &v) { options.languagesPath = v; return QString(); }},
@@ -287,6 +321,14 @@ ParsedArguments parseArguments(const QStringList &arguments)
         }
         if (argument == QLatin1String("--umockdev")) {
             options.umockdev = true;
+            continue;
+        }
+        if (argument == QLatin1String("--usb-split-at-cr")) {
+            options.usbSplitAfterCr = true;
+            continue;
+        }
+        if (argument == QLatin1String("--umockdev-adapter")) {
+            options.umockdevAdapter = true;
             continue;
         }
         if (argument == QLatin1String("--paced-reading")) {

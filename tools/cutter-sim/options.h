@@ -20,6 +20,8 @@ struct Faults {
     std::optional<int> shortUsbWriteFrom;
     // The emulated USB device goes away once this command is due.
     std::optional<int> usbUnplugFrom;
+    // The emulated USB device's command endpoint stalls once this command is due.
+    std::optional<int> usbHaltFrom;
     // The emulated USB device's interface cannot be claimed: another program has it.
     bool usbClaimBusy = false;
     // When the cutter takes a write, this item (counted from 1 over all groups) keeps its
@@ -33,6 +35,9 @@ struct SimOptions {
     QString usbSocketPath;
     bool umockdev = false;
     int umockdevCutters = 1;
+    bool umockdevAdapter = false;    // a USB-serial adapter beside the cutters
+    quint16 umockdevVendor = 0x1209;  // the first cutter's id
+    quint16 umockdevProduct = 0xc0de;
     QString languagesPath;  // empty: the built-in languages
     QString savePath;
     std::string revision = "2.04";
@@ -40,6 +45,7 @@ struct SimOptions {
     int quietMs = 300;
     int usbSplit = 1;  // parts of each USB reply
     int usbSplitPauseMs = 50;
+    bool usbSplitAfterCr = false;
     bool pacedReading = false;
     bool lenient = false;
     bool exitAfterWrite = false;

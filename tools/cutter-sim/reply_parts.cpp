@@ -2,8 +2,14 @@
 
 #include <algorithm>
 
-QList<QByteArray> splitReply(const QByteArray &bytes, int parts)
+QList<QByteArray> splitReply(const QByteArray &bytes, int parts, bool afterCr)
 {
+    if (afterCr) {
+        const qsizetype cr = bytes.indexOf('\r');
+        if (cr < 0 || cr + 1 >= bytes.size())
+            return {bytes};
+        return {bytes.left(cr + 1), bytes.mid(cr + 1)};
+    }
     qsizetype cut = bytes.indexOf('\r');
     if (cut < 0)
         cut = bytes.indexOf('>');

@@ -27,24 +27,49 @@ using Clock = std::chrono::steady_clock;
 constexpr unsigned char kCommandEndpoint = 0x01;
 constexpr unsigned char kReplyEndpoint = 0x82;
 
+QByteArray hex4(quint16 value)
+{
+    return QByteArray::number(value, 16).rightJustified(4, '0');
+}
+
+// As a descriptor holds it: the low byte first.
+QByteArray littleEndian(quint16 value)
+{
+    const QByteArray text = hex4(value);
+    return text.mid(2, 2) + text.left(2);
+}
+
 // The smallest device description libusb accepts: the device descriptor, one configuration
 // with one interface of `interfaceClass` and its two bulk endpoints of 64 bytes.
-QByteArray cutterDescription(int device, const char *product, const char *interfaceClass,
+QByteArray cutterDescription(int device, quint16 vendor, quint16 product, const char *interfaceClass,
                              const char *serial)
 {
     const QByteArray number = QByteArray::number(device).rightJustified(3, '0');
-    const QByteArray productId = product;  // little-endian in the descriptor
     return "P: /devices/pci0000:00/0000:00:14.0/usb1/1-" + QByteArray::number(device - 1) +
            "\nN: bus/usb/001/" + number +
            "\nE: SUBSYSTEM=usb\nE: DEVTYPE=usb_device\nE: DEVNAME=/dev/bus/usb/001/" + number +
            "\nE: BUSNUM=001\nE: DEVNUM=" + number +
            "\nA: busnum=1\nA: devnum=" + QByteArray::number(device) +
-           "\nA: idVendor=1209\nA: idProduct=" + productId.mid(2, 2) + productId.left(2) +
+           "\nA: idVendor=" + hex4(vendor) + "\nA: idProduct=" + hex4(product) +
            "\nA: manufacturer=Kalda\nA: product=KC-60 Cutter\nA: serial=" + serial +
-           "\nH: descriptors=1201000200000040" "0912" + productId +
+           "\nH: descriptors=1201000200000040" + littleEndian(vendor) + littleEndian(product) +
            "000101020301" "09022000010100803209040000" "02" + interfaceClass +
            "000705010240000007058202400000\n";
 }
+
+// An FTDI FT232R USB-serial adapter: one vendor-class interface with bulk IN 0x81 and bulk OUT
+// 0x02 of 64 bytes, as a cutter's, and the kernel's serial driver bound to it.
+constexpr char kAdapterNode[] = "/dev/bus/usb/001/007";
+constexpr char kAdapterDriver[] = "ftdi_sio";
+const char kAdapter[] =
+    "P: /devices/pci0000:00/0000:00:14.0/usb1/1-6\n"
+    "N: bus/usb/001/007\n"
+    "E: SUBSYSTEM=usb\nE: DEVTYPE=usb_device\nE: DEVNAME=/dev/bus/usb/001/007\n"
+    "E: BUSNUM=001\nE: DEVNUM=007\n"
+    "A: busnum=1\nA: devnum=7\nA: idVendor=0403\nA: idProduct=6001\n"
+    "A: manufacturer=FTDI\nA: product=FT232R USB UART\nA: serial=A50285BI\n"
+    "H: descriptors=12010002000000080304016000060102030109022000010100a02d0904000002ffffff02"
+    "0705810240000007050202400000\n";
 
 // A device that is no cutter: a keyboard, one interrupt IN endpoint.
 const char kKeyboard[] =
@@ -76,6 +101,62 @@ struct Part {
     bool hangUpAfter = false;
 };
 
+// The `size` bytes the request's argument points at; none, with the request failed (EFAULT),
+// when they cannot be reached.
+UMockdevIoctlData *argumentOf(UMockdevIoctlClient *client, std::size_t size)
+{
+    GError *error = nullptr;
+    UMockdevIoctlData *data = umockdev_ioctl_data_resolve(umockdev_ioctl_client_get_arg(client), 0, size, &error);
+    if (!data) {
+        g_clear_error(&error);
+        umockdev_ioctl_client_complete(client, -1, EFAULT);
+    }
+    return data;
+}
+
+// The adapter with its serial driver bound: everything a program asks of it is logged, so a test
+// sees that nothing was claimed, detached or sent; the kernel would refuse a claim (EBUSY).
+gboolean handleAdapter(UMockdevIoctlClient *client)
+{
+    switch (umockdev_ioctl_client_get_request(client)) {
+    case USBDEVFS_GETDRIVER: {
+        UMockdevIoctlData *data = argumentOf(client, sizeof(usbdevfs_getdriver));
+        if (!data)
+            break;
+        auto &query = *reinterpret_cast<usbdevfs_getdriver *>(data->data);
+        logLine("usb adapter: asked for the driver of interface " + std::to_string(query.interface));
+        std::strncpy(query.driver, kAdapterDriver, sizeof query.driver - 1);
+        umockdev_ioctl_client_complete(client, 0, 0);
+        g_object_unref(data);
+        break;
+    }
+    case USBDEVFS_CLAIMINTERFACE:
+        logLine("usb adapter: claim interface");
+        umockdev_ioctl_client_complete(client, -1, EBUSY);
+        break;
+    case USBDEVFS_DISCONNECT_CLAIM:
+        logLine("usb adapter: detach the kernel driver and claim interface");
+        umockdev_ioctl_client_complete(client, -1, EBUSY);
+        break;
+    case USBDEVFS_IOCTL:
+        logLine("usb adapter: detach or attach the kernel driver");
+        umockdev_ioctl_client_complete(client, -1, EPERM);
+        break;
+    case USBDEVFS_SUBMITURB:
+        logLine("usb adapter: transfer");
+        umockdev_ioctl_client_complete(client, -1, EPERM);
+        break;
+    case USBDEVFS_REAPURBNDELAY:
+    case USBDEVFS_REAPURB:
+        umockdev_ioctl_client_complete(client, -1, EAGAIN);
+        break;
+    default:
+        umockdev_ioctl_client_complete(client, -1, ENOTTY);
+        break;
+    }
+    return TRUE;
+}
+
 } // namespace
 
 // What the handler's thread and the simulator's thread share, under one lock.
@@ -85,6 +166,8 @@ struct UmockdevPort::Bed {
     UMockdevIoctlBase *handler = nullptr;
     gulong ioctlConnection = 0;
     gulong vanishedConnection = 0;
+    UMockdevIoctlBase *adapterHandler = nullptr;
+    gulong adapterConnection = 0;
 
     std::mutex mutex;
     std::deque<Urb> pendingIn;
@@ -93,6 +176,8 @@ struct UmockdevPort::Bed {
     std::deque<Part> parts;
     bool refuseClaim = false;
     bool stalled = false;
+    bool halted = false;       // the command endpoint answers with a stall
+    bool haltCleared = false;
     bool gone = false;
 
     ~Bed()
@@ -101,10 +186,14 @@ struct UmockdevPort::Bed {
             g_signal_handler_disconnect(handler, ioctlConnection);
             g_signal_handler_disconnect(handler, vanishedConnection);
         }
+        if (adapterHandler)
+            g_signal_handler_disconnect(adapterHandler, adapterConnection);
         if (testbed)
             g_object_unref(testbed);  // removes its folder
         if (handler)
             g_object_unref(handler);
+        if (adapterHandler)
+            g_object_unref(adapterHandler);
         for (auto *queue : {&pendingIn, &pendingOut, &done}) {
             for (Urb &urb : *queue)
                 urb.release();
@@ -117,7 +206,24 @@ struct UmockdevPort::Bed {
     void discard(UMockdevIoctlClient *client);
     bool answer(Urb &urb);
     void forget(UMockdevIoctlClient *client);
+    void clearHalt(UMockdevIoctlClient *client);
 };
+
+void UmockdevPort::Bed::clearHalt(UMockdevIoctlClient *client)
+{
+    UMockdevIoctlData *data = argumentOf(client, sizeof(unsigned int));
+    if (!data)
+        return;
+    unsigned int endpoint = 0;
+    std::memcpy(&endpoint, data->data, sizeof endpoint);
+    g_object_unref(data);
+    if (endpoint == kCommandEndpoint && halted) {
+        halted = false;
+        haltCleared = true;
+        logLine("usb: the halt of endpoint 0x01 was cleared");
+    }
+    umockdev_ioctl_client_complete(client, 0, 0);
+}
 
 gboolean UmockdevPort::Bed::handle(UMockdevIoctlClient *client)
 {
@@ -153,8 +259,10 @@ gboolean UmockdevPort::Bed::handle(UMockdevIoctlClient *client)
         QMetaObject::invokeMethod(port, [p = port] { Q_EMIT p->closed(); }, Qt::QueuedConnection);
         umockdev_ioctl_client_complete(client, 0, 0);
         break;
-    case USBDEVFS_SETCONFIGURATION:
     case USBDEVFS_CLEAR_HALT:
+        clearHalt(client);
+        break;
+    case USBDEVFS_SETCONFIGURATION:
     case USBDEVFS_RESETEP:
     case USBDEVFS_RESET:
         umockdev_ioctl_client_complete(client, 0, 0);
@@ -195,7 +303,10 @@ void UmockdevPort::Bed::submit(UMockdevIoctlClient *client)
     fields.actual_length = 0;
     fields.status = 0;
     if (fields.type == USBDEVFS_URB_TYPE_BULK && fields.endpoint == kCommandEndpoint) {
-        if (stalled) {
+        if (halted) {
+            fields.status = -EPIPE;  // the endpoint stalls: nothing is taken
+            done.push_back(urb);
+        } else if (stalled) {
             pendingOut.push_back(urb);  // the cutter takes nothing more
         } else {
             const QByteArray bytes(reinterpret_cast<const char *>(urb.buffer ? urb.buffer->data : nullptr),
@@ -335,9 +446,13 @@ bool UmockdevPort::create(QString &error)
     static const char *const serials[] = {"KC60-0001", "KC60-0002", "KC60-0003", "KC60-0004"};
     for (int k = 0; k < setup_.cutters; ++k) {
         // The second cutter has a printer-class interface, as some models do.
-        description += "\n" + cutterDescription(k + 2, k == 1 ? "dfc0" : "dec0", k == 1 ? "070102" : "ff0000",
+        const quint16 vendor = k == 0 ? setup_.vendor : quint16(0x1209);
+        const quint16 product = k == 0 ? setup_.product : quint16(0xc0de + k);
+        description += "\n" + cutterDescription(k + 2, vendor, product, k == 1 ? "070102" : "ff0000",
                                                 serials[k % 4]);
     }
+    if (setup_.adapter)
+        description += QByteArray("\n") + kAdapter;
     GError *failure = nullptr;
     if (!umockdev_testbed_add_from_string(bed->testbed, description.constData(), &failure)) {
         error = QStringLiteral("cannot set up the emulated USB devices: %1").arg(QString::fromUtf8(failure->message));
@@ -362,6 +477,19 @@ bool UmockdevPort::create(QString &error)
             return false;
         }
     }
+    if (setup_.adapter) {
+        bed->adapterHandler = umockdev_ioctl_base_new();
+        using Handle = gboolean (*)(UMockdevIoctlBase *, UMockdevIoctlClient *, gpointer);
+        const Handle handle = [](UMockdevIoctlBase *, UMockdevIoctlClient *client, gpointer) {
+            return handleAdapter(client);
+        };
+        bed->adapterConnection = g_signal_connect(bed->adapterHandler, "handle-ioctl", G_CALLBACK(handle), nullptr);
+        if (!umockdev_testbed_attach_ioctl(bed->testbed, kAdapterNode, bed->adapterHandler, &failure)) {
+            error = QStringLiteral("cannot emulate the USB adapter: %1").arg(QString::fromUtf8(failure->message));
+            g_clear_error(&failure);
+            return false;
+        }
+    }
     bed_ = std::move(bed);
     return true;
 }
@@ -376,6 +504,10 @@ void UmockdevPort::take(const QByteArray &bytes)
         if (setup_.stallFrom && taken >= *setup_.stallFrom - 1 && !bed_->stalled) {
             bed_->stalled = true;
             logLine("the USB command endpoint takes no more bytes");
+        }
+        if (setup_.haltFrom && taken >= *setup_.haltFrom - 1 && !bed_->halted && !bed_->haltCleared) {
+            bed_->halted = true;
+            logLine("usb: endpoint 0x01 stalls");
         }
         if (setup_.unplugFrom && taken >= *setup_.unplugFrom - 1 && !bed_->gone) {
             bed_->gone = true;
@@ -393,7 +525,7 @@ void UmockdevPort::send(const Reply &reply)
 {
     const bool hangsUp = reply.hangUpAfter >= 0;
     const QList<QByteArray> split =
-        splitReply(hangsUp ? reply.bytes.left(reply.hangUpAfter) : reply.bytes, setup_.split);
+        splitReply(hangsUp ? reply.bytes.left(reply.hangUpAfter) : reply.bytes, setup_.split, setup_.splitAfterCr);
     const std::lock_guard lock(bed_->mutex);
     Clock::time_point due = Clock::now();
     for (const QByteArray &bytes : split) {

@@ -32,6 +32,12 @@ public:
         // From this command on, the device is gone: every request fails with ENODEV.
         std::optional<int> unplugFrom;
         std::function<int()> commandsTaken;
+        // From this command on, the command endpoint stalls until the program clears its halt.
+        std::optional<int> haltFrom;
+        bool splitAfterCr = false;  // each reply in two parts, cut right after its first CR
+        bool adapter = false;       // a USB-serial adapter (0403:6001, ftdi_sio bound) as well
+        quint16 vendor = 0x1209;    // the first cutter's id
+        quint16 product = 0xc0de;
     };
 
     explicit UmockdevPort(Setup setup, QObject *parent = nullptr);

@@ -277,7 +277,7 @@ void UsbPort::send(const Reply &reply)
         stallAll();
     const bool hangsUp = reply.hangUpAfter >= 0;
     for (const QByteArray &part :
-         splitReply(hangsUp ? reply.bytes.left(reply.hangUpAfter) : reply.bytes, split_))
+         splitReply(hangsUp ? reply.bytes.left(reply.hangUpAfter) : reply.bytes, split_, splitAfterCr_))
         parts_.push_back(Part{part});
     parts_.back().hangUpAfter = hangsUp;
     if (!partPause_.isActive())

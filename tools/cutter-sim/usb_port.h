@@ -38,6 +38,8 @@ public:
     ~UsbPort() override;
 
     bool listen(QString &error);
+    // Each reply in two parts, cut right after its first CR (--usb-split-at-cr).
+    void setSplitAfterCr(bool on) { splitAfterCr_ = on; }
     void send(const Reply &reply);
 
 Q_SIGNALS:
@@ -83,6 +85,7 @@ private:
     std::vector<std::unique_ptr<CommandPipe>> commandPipes_;
     QTimer stallPoll_;
     const int split_;
+    bool splitAfterCr_ = false;
     std::deque<Part> parts_;
     QTimer partPause_;
 };
