@@ -43,7 +43,8 @@ void appendUnit(std::string &out, const ExchangeItem &each)
     }
     // The limit once more where tools that drop maxwidth (lconvert, xliff2po) still show it.
     if (item.needsTranslation())
-        out += "          <note from=\"developer\">At most " + limit + (item.maxLength() == 1 ? " character" : " characters") + ", Latin-1.</note>\n";
+        out += "          <note from=\"developer\">At most " + limit +
+               (item.maxLength() == 1 ? " character" : " characters") + ", Latin-1.</note>\n";
     out += "        </trans-unit>\n";
 }
 
