@@ -284,7 +284,7 @@ private:
         // translate-toolkit's xliff2po keeps the unit's id only as a reference.
         unit.id = msgctxt ? msgctxt->value : entry.reference;
         unit.line = entry.line;
-        unit.group = groupOfComment(decode(entry.comment, entry.line));
+        unit.group = decode(std::string(groupOfComment(entry.comment)), entry.line);
         unit.source = decode(msgid->value, entry.line);
         unit.target = decode(msgstr->value, entry.line);
         unit.mark = entry.fuzzy ? UnitMark::Fuzzy : UnitMark::None;

@@ -226,7 +226,7 @@ private:
         places_.pop_back();
         if (closed == Place::Note && place() == Place::Unit)
             // A PO file's comment that names the group, carried into a note by po2xliff.
-            unit_.group = groupOfComment(note_);
+            unit_.group = QString::fromStdString(std::string(groupOfComment(note_.toStdString())));
         if ((closed == Place::Text || closed == Place::Note) && place() == Place::Unit)
             text_ = nullptr;
         else if (closed == Place::Unit)
