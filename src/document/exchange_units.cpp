@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 #include <cstdio>
 
 #include <QRegularExpression>
+
+#include "text_lines.h"
 
 std::vector<ExchangeItem> exchangeItems(const Document &document)
 {
@@ -117,15 +121,15 @@ bool isLanguageTag(const QString &tag)
     return pattern.match(tag).hasMatch();
 }
 
-QString groupOfComment(const QString &comment)
+std::string_view groupOfComment(std::string_view comment)
 {
-    static const QLatin1String kGroup("Group: ");
-    static const QLatin1String kLimit(". At most ");
-    const QString text = comment.trimmed();
-    const qsizetype limit = text.lastIndexOf(kLimit);
-    if (!text.startsWith(kGroup) || limit < kGroup.size())
+    static constexpr std::string_view kGroup = "Group: ";
+    static constexpr std::string_view kLimit = ". At most ";
+    comment = trimBlanks(comment);
+    const std::size_t limit = comment.rfind(kLimit);
+    if (!comment.starts_with(kGroup) || limit == std::string_view::npos || limit < kGroup.size())
         return {};
-    return text.mid(kGroup.size(), limit - kGroup.size());
+    return comment.substr(kGroup.size(), limit - kGroup.size());
 }
 
 void appendLatin1AsUtf8(std::string &out, std::string_view text)
@@ -203,7 +207,11 @@ std::optional<TextProblem> findInvalidUtf8(std::string_view data)
 {
     std::size_t i = 0;
     while (i < data.size()) {
-        // ASCII runs are most of any file.
+        // ASCII runs are most of any file: eight bytes at a time.
+        std::uint64_t word = 0;
+        while (i + sizeof word <= data.size() && (std::memcpy(&word, data.data() + i, sizeof word),
+                                                  (word & 0x8080808080808080ULL) == 0))
+            i += sizeof word;
         while (i < data.size() && static_cast<unsigned char>(data[i]) < 0x80)
             ++i;
         if (i == data.size())

@@ -58,7 +58,7 @@ inline const QString kUnknownLanguage = QStringLiteral("und");
 
 // The group's name in the comment our PO files give each entry ("Group: Tool. At most 16 bytes
 // on the cutter's display."), which tools carry into their notes; empty when it is no such comment.
-QString groupOfComment(const QString &comment);
+std::string_view groupOfComment(std::string_view comment);
 
 // A menu text for a UTF-8 file: each byte is its Latin-1 character, as the window shows it.
 void appendLatin1AsUtf8(std::string &out, std::string_view text);

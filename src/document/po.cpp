@@ -30,7 +30,8 @@ void appendEntry(std::string &out, const ExchangeItem &each)
     appendLatin1AsUtf8(out, each.group);
     out.append(". At most " + std::to_string(item.maxLength()) +
                (item.maxLength() == 1 ? " byte" : " bytes") + " on the cutter's display.\n");
-    // The flag Weblate checks the length by; msgcat and msgmerge keep it.
+    // The flag Weblate checks the length by. gettext 0.21's msgcat drops flags it does not know;
+    // the comment above stays.
     out.append("#, max-length:" + std::to_string(item.maxLength()) + "\n");
     out.append("msgctxt \"" + each.id + "\"\n");
     out.append("msgid ");
@@ -283,7 +284,7 @@ private:
         // translate-toolkit's xliff2po keeps the unit's id only as a reference.
         unit.id = msgctxt ? msgctxt->value : entry.reference;
         unit.line = entry.line;
-        unit.group = groupOfComment(decode(entry.comment, entry.line));
+        unit.group = decode(std::string(groupOfComment(entry.comment)), entry.line);
         unit.source = decode(msgid->value, entry.line);
         unit.target = decode(msgstr->value, entry.line);
         unit.mark = entry.fuzzy ? UnitMark::Fuzzy : UnitMark::None;
@@ -318,8 +319,8 @@ private:
     {
         QString text = decoder_.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
         if (decoder_.hasError()) {
-            // A byte written as an escape; one that stands in the file is found with its
-            // place before.
+            // A byte written as an escape, or one that stands in the file, which read() then
+            // names where it stands.
             decoder_.resetState();
             textNotDecoded_ = true;
             lineNumber_ = line;

@@ -6,8 +6,6 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include <QHash>
-#include <QList>
 #include <QStringList>
 
 #include "compare.h"
@@ -30,6 +28,12 @@ bool looksLikeXml(const QByteArray &data)
 QString latin1(std::string_view text)
 {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The same for a comparison, without a copy.
+QLatin1String latin1View(std::string_view text)
+{
+    return QLatin1String(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 QString codePoint(char32_t c)
@@ -85,7 +89,22 @@ const char *refusalPhrase(Refusal reason)
     return "";
 }
 
-// Where each unit of a file goes in the document, found as planImport says.
+// A unit's text as the bytes of a menu text, or std::nullopt when it has a character no byte
+// stands for: such a text is no item's.
+std::optional<std::string> menuBytes(const QString &text)
+{
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(text.size()));
+    for (const QChar c : text) {
+        if (c.unicode() > 0xFF)
+            return std::nullopt;
+        bytes.push_back(static_cast<char>(c.unicode()));
+    }
+    return bytes;
+}
+
+// Where each unit of a file goes in the document, found as planImport says. Texts are compared
+// as the document's bytes, so that its 20,000 English texts are looked up without a copy.
 class UnitMatcher final {
 public:
     UnitMatcher(const Document &document, const std::vector<ExchangeUnit> &units)
@@ -98,12 +117,17 @@ public:
             groupNames_.push_back(latin1(document.groupAt(groupNode)->name()));
             std::vector<int> texts;
             for (int item = 1; item <= document.itemsInGroup(group); ++item) {
-                const QString english = latin1(document.itemAt(groupNode + item)->englishText());
-                texts.push_back(textNumber(english));
-                nodesOfText_[english].push_back(groupNode + item);
+                const auto [found, added] = texts_.try_emplace(document.itemAt(groupNode + item)->englishText(),
+                                                               Text{static_cast<int>(texts_.size()), groupNode + item});
+                if (!added)
+                    ++found->second.count;
+                texts.push_back(found->second.number);
             }
             groupTexts_.push_back(std::move(texts));
         }
+        sources_.reserve(units.size());
+        for (const ExchangeUnit &unit : units)
+            sources_.push_back(menuBytes(unit.source));
     }
 
     struct Match {
@@ -130,12 +154,18 @@ public:
     }
 
 private:
-    int textNumber(const QString &text)
+    struct Text {
+        int number = 0;     // the same for equal texts, in order of first appearance
+        int firstNode = 0;  // the first item that has it
+        int count = 1;      // how many items have it
+    };
+
+    const Text *textOf(std::size_t unit) const
     {
-        auto found = numbers_.find(text);
-        if (found == numbers_.end())
-            found = numbers_.insert(text, static_cast<int>(numbers_.size()));
-        return *found;
+        if (!sources_[unit])
+            return nullptr;
+        const auto found = texts_.find(*sources_[unit]);
+        return found == texts_.end() ? nullptr : &found->second;
     }
 
     // The document's group the unit belongs to: the one of its group name (the one its id names
@@ -162,8 +192,8 @@ private:
         std::vector<int> texts;
         texts.reserve(units.size());
         for (const std::size_t u : units) {
-            const auto found = numbers_.constFind(units_[u].source);
-            texts.push_back(found == numbers_.constEnd() ? -1 : *found);
+            const Text *text = textOf(u);
+            texts.push_back(text ? text->number : -1);
         }
         const int groupNode = document_.groupNode(group);
         for (const auto &[k, item] : alignSequences(texts, groupTexts_[static_cast<std::size_t>(group)])) {
@@ -180,18 +210,17 @@ private:
             match.node = node;
             // The item that has this id now took the text of its own English text: this unit's
             // item is gone or renamed.
-            if (aligned_.contains(*node) && latin1(document_.itemAt(*node)->englishText()) != unit.source)
+            if (aligned_.contains(*node) && sources_[u] != document_.itemAt(*node)->englishText())
                 match.refusal = Refusal::OtherRevision;
             return;
         }
-        const auto found = nodesOfText_.constFind(unit.source);
-        const auto count = found == nodesOfText_.constEnd() ? 0 : found->size();
-        if (count == 1) {
-            match.node = found->front();
+        const Text *text = textOf(u);
+        if (text && text->count == 1) {
+            match.node = text->firstNode;
             match.byEnglish = true;
-        } else if (count > 1) {
+        } else if (text) {
             match.refusal = Refusal::Ambiguous;
-            match.count = static_cast<int>(count);
+            match.count = text->count;
         } else {
             match.refusal = parseUnitId(unit.id) ? Refusal::UnknownId : Refusal::UnknownText;
         }
@@ -202,8 +231,8 @@ private:
     std::vector<Match> nodes_;
     std::vector<QString> groupNames_;
     std::vector<std::vector<int>> groupTexts_;  // each item's English text as its number
-    QHash<QString, int> numbers_;
-    QHash<QString, QList<int>> nodesOfText_;
+    std::unordered_map<std::string_view, Text> texts_;  // views of the document's English texts
+    std::vector<std::optional<std::string>> sources_;   // each unit's English text as bytes
     std::unordered_set<int> aligned_;  // nodes that a unit of the same English text went to
 };
 
@@ -265,7 +294,7 @@ ImportPlan planImport(const Document &document, const QByteArray &data)
         }
         if (match.byEnglish)
             ++plan.matchedByEnglish;
-        if (unit.source != latin1(item->englishText())) {
+        if (unit.source != latin1View(item->englishText())) {
             refuse(Refusal::OtherRevision, QStringLiteral("the file has ") + quoted(unit.source));
             continue;
         }
@@ -275,7 +304,7 @@ ImportPlan planImport(const Document &document, const QByteArray &data)
         }
         if (unit.target.isEmpty())
             continue;
-        if (unit.target == latin1(item->textToSend())) {
+        if (unit.target == latin1View(item->textToSend())) {
             ++plan.unchanged;
             continue;
         }

@@ -43,7 +43,8 @@ void appendUnit(std::string &out, const ExchangeItem &each)
     }
     // The limit once more where tools that drop maxwidth (lconvert, xliff2po) still show it.
     if (item.needsTranslation())
-        out += "          <note from=\"developer\">At most " + limit + (item.maxLength() == 1 ? " character" : " characters") + ", Latin-1.</note>\n";
+        out += "          <note from=\"developer\">At most " + limit +
+               (item.maxLength() == 1 ? " character" : " characters") + ", Latin-1.</note>\n";
     out += "        </trans-unit>\n";
 }
 
@@ -225,7 +226,7 @@ private:
         places_.pop_back();
         if (closed == Place::Note && place() == Place::Unit)
             // A PO file's comment that names the group, carried into a note by po2xliff.
-            unit_.group = groupOfComment(note_);
+            unit_.group = QString::fromStdString(std::string(groupOfComment(note_.toStdString())));
         if ((closed == Place::Text || closed == Place::Note) && place() == Place::Unit)
             text_ = nullptr;
         else if (closed == Place::Unit)
