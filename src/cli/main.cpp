@@ -149,13 +149,13 @@ int translateCommand(const QStringList &args)
             printError(describeTextProblemForTools(args[1], *problem));
         return InvalidData;
     }
-    for (const TakenOver &each : *taken)
+    for (const TakenOver &each : taken->texts)
         document.itemAt(each.node)->setNewText(each.text);
     const int status = reportFileResult(saveCustomFile(document, args[2], SaveOptions{false, true}));
     if (status != Success)
         return status;
-    printText(stdout, taken->empty() ? std::string("Translation finished.\n\nCould not find any string to translate.\n")
-                                 : "Translation finished.\n\n" + std::to_string(taken->size()) +
+    printText(stdout, taken->count == 0 ? std::string("Translation finished.\n\nCould not find any string to translate.\n")
+                                 : "Translation finished.\n\n" + std::to_string(taken->count) +
                                        " strings found and translated.\n");
     return Success;
 }
