@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -346,6 +347,14 @@ void TestCli::badInputNeverWritesOut_data()
     QTest::newRow("missing file") << QByteArray() << "none.cmf" << 2 << QByteArray("none.cmf");
     QTest::newRow("a folder") << QByteArray() << "." << 2 << QByteArray("folder");
     QTest::newRow("no permission") << valid << "locked.cmf" << 2 << QByteArray("locked.cmf");
+    // Nothing that is not a regular file is read, and nothing waits for one: a device that never
+    // ends, a pipe that nothing writes to. A file larger than any language text is not read.
+    QTest::newRow("a device without end") << QByteArray() << "/dev/zero" << 2
+                                          << QByteArray("\"/dev/zero\" is not a regular file.\n");
+    QTest::newRow("a pipe without a writer") << QByteArray() << "pipe" << 2
+                                             << QByteArray("\"@\" is not a regular file.\n");
+    QTest::newRow("over 256 MiB") << QByteArray() << "sparse" << 2
+                                  << QByteArray("\"@\" is larger than 256 MiB, more than any language text can be.\n");
 }
 
 void TestCli::badInputNeverWritesOut()
@@ -356,7 +365,16 @@ void TestCli::badInputNeverWritesOut()
     QFETCH(QByteArray, err);
 
     QString in = path("in.cmf");
-    if (input == QLatin1String("locked.cmf")) {
+    if (input.startsWith(QLatin1Char('/'))) {
+        in = input;
+    } else if (input == QLatin1String("pipe")) {
+        in = path(input);
+        QCOMPARE(::mkfifo(QFile::encodeName(in).constData(), 0600), 0);
+    } else if (input == QLatin1String("sparse")) {
+        in = path(input);
+        QFile sparse(in);
+        QVERIFY(sparse.open(QIODevice::WriteOnly) && sparse.resize(256 * 1024 * 1024 + 1));
+    } else if (input == QLatin1String("locked.cmf")) {
         if (geteuid() == 0)
             QSKIP("root reads files whatever their permissions");
         in = path(input);
