@@ -1,7 +1,8 @@
 // Times the document core on a generated custom menu file of 20,000 items: loading it, saving
 // it and writing its cut file, each also without the file system, and measures the heap a load
 // needs at its peak and what the loaded document keeps. The same for a file of 200,000 items
-// and 10 MB, with the throughput in MB/s.
+// and 10 MB, with the throughput in MB/s; and a translation from another language text of the
+// same size, as Translate From takes one.
 
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +20,8 @@
 #include "document/cut_file.h"
 #include "document/document.h"
 #include "document/file_io.h"
+#include "document/language_block.h"
+#include "editing/translate.h"
 #include "generated_document.h"
 #include "heap_counter.h"
 
@@ -231,6 +234,97 @@ void HeapOf10MBLoad(benchmark::State &state)
     MeasureHeapOfLoad(state, TheLargeSample(), true);
 }
 
+// The 10 MB document's language text with every custom text changed (upper case where it has
+// letters, one byte longer where it has room), as a translation to take over from.
+const std::string &TheLargeSource()
+{
+    static const std::string source = [] {
+        Document translated = TheLargeSample().document;
+        for (int node = 1; node < translated.nodeCount(); ++node) {
+            MenuItem *item = translated.itemAt(node);
+            if (!item)
+                continue;
+            std::string text(item->customText());
+            for (char &c : text)
+                c = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+            if (static_cast<std::int32_t>(text.size()) < item->maxLength())
+                text += '.';
+            item->setNewText(text);
+        }
+        return composeCustomFile(translated);
+    }();
+    return source;
+}
+
+// Translate From on the 10 MB document, from the source above: the source is parsed, and
+// every item is given the text it takes over.
+void Translate10MB(benchmark::State &state)
+{
+    const Sample &sample = TheLargeSample();
+    std::uint64_t count = 0;
+    for ([[maybe_unused]] auto _ : state) {
+        const auto translation = takeOverTranslations(sample.document, TheLargeSource());
+        if (!translation)
+            state.SkipWithError("the source does not parse");
+        else
+            count = translation->count;
+        benchmark::DoNotOptimize(translation);
+    }
+    state.counters["taken_over"] = static_cast<double>(count);
+    CountThroughput(state, sample);
+}
+
+// 2,000 groups all named "G" of 10 items each, their English texts the same in every group, in
+// a file of 444 KB; in `source` (533 KB) every item has a custom text of its own. Translated from such a
+// source, each item takes a text from each of the 2,000 groups, 40,000,000 in all, and the
+// last group's wins.
+std::string SameNamedGroups(bool source)
+{
+    constexpr int kGroups = 2'000;
+    constexpr int kItems = 10;
+    std::string english;
+    std::string custom;
+    for (int g = 0; g < kGroups; ++g) {
+        appendBlockLine(english, kItems, "G");
+        appendBlockLine(custom, kItems, "G");
+        for (int i = 0; i < kItems; ++i) {
+            // Appended, not added to a literal, which GCC 12 at -O3 warns about as an overlapping copy.
+            std::string text("S");
+            text.append(std::to_string(i));
+            appendBlockLine(english, 12, text);
+            if (source) {
+                text[0] = 'E';
+                text.append(".").append(std::to_string(g));
+            }
+            appendBlockLine(custom, 12, text);
+        }
+        english += "\r\n";
+        custom += "\r\n";
+    }
+    return english + "\r\n>\r\n" + custom + "\r\n>\r\nMD1\r\n";
+}
+
+// Time and peak heap of that translation.
+void TranslateSameNamedGroups(benchmark::State &state)
+{
+    static const std::string documentText = SameNamedGroups(false);
+    static const std::string source = SameNamedGroups(true);
+    const BuildResult built = buildDocument(documentText, true);
+    if (!built.document)
+        Fail("the groups named G do not load");
+    std::uint64_t count = 0;
+    HeapUsage usage;
+    for ([[maybe_unused]] auto _ : state) {
+        usage = MeasureHeap([&] {
+            const auto translation = takeOverTranslations(*built.document, source);
+            count = translation ? translation->count : 0;
+        });
+    }
+    state.counters["file_bytes"] = static_cast<double>(source.size());
+    state.counters["taken_over"] = static_cast<double>(count);
+    state.counters["peak_heap_bytes"] = static_cast<double>(usage.peakBytes);
+}
+
 void Timed(benchmark::internal::Benchmark *run)
 {
     run->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -248,6 +342,8 @@ BENCHMARK(Parse10MB)->Apply(Timed);
 BENCHMARK(Compose10MB)->Apply(Timed);
 BENCHMARK(Save10MB)->Apply(Timed);
 BENCHMARK(HeapOf10MBLoad)->Apply(Timed)->Iterations(1);
+BENCHMARK(Translate10MB)->Apply(Timed);
+BENCHMARK(TranslateSameNamedGroups)->Apply(Timed);
 
 } // namespace
 

@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         Require(composeCustomFile(*again.document) == saved);
         // The same bytes as a translation source and as a search pattern.
         if (const auto taken = takeOverTranslations(document, text)) {
-            for (const TakenOver &each : *taken)
+            for (const TakenOver &each : taken->texts)
                 Require(document.itemAt(each.node) != nullptr);
         }
         findFrom(document, 1, {std::string(text.substr(0, 8)), false, true});

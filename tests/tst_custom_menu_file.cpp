@@ -4,7 +4,9 @@
 #include <optional>
 #include <string>
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/fsuid.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -71,6 +73,38 @@ public:
 private:
     static constexpr uid_t kNobody = 65534;
     bool changed_ = false;
+};
+
+// A small file system of the test's own (tmpfs) at `folder`, in a mount namespace of this process
+// alone, so that nothing outside the test sees it. Where the test may not make one, failure()
+// says why.
+class PrivateFileSystem final {
+public:
+    PrivateFileSystem(const QString &folder, const char *options)
+        : folder_(QFile::encodeName(folder))
+    {
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("tessaro-test", folder_.constData(), "tmpfs", 0, options) != 0) {
+            failure_ = QStringLiteral("no file system of the test's own can be mounted here: ") + qt_error_string(errno);
+            return;
+        }
+        mounted_ = true;
+    }
+    ~PrivateFileSystem()
+    {
+        if (mounted_)
+            ::umount2(folder_.constData(), MNT_DETACH);
+    }
+    PrivateFileSystem(const PrivateFileSystem &) = delete;
+    PrivateFileSystem &operator=(const PrivateFileSystem &) = delete;
+
+    const QString &failure() const { return failure_; }
+    bool makeReadOnly() { return ::mount(nullptr, folder_.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0; }
+
+private:
+    QByteArray folder_;
+    QString failure_;
+    bool mounted_ = false;
 };
 
 // A custom menu file larger than the parts a file is written in (256 KiB), with one text longer
@@ -165,6 +199,8 @@ private Q_SLOTS:
     void backupKeepsThePreviousVersion();
     void noBackupWhenOff();
     void failedWriteChangesNothing();
+    void failedSaveGivesTheSystemsReason_data();
+    void failedSaveGivesTheSystemsReason();
     void uncreatableFileReportsTheReason();
     void unwritableFileNamesThePathOnce();
     void savesInPlaceWhenTheFolderRefusesNewFiles_data();
@@ -412,6 +448,55 @@ void TestCustomMenuFile::failedWriteChangesNothing()
     QCOMPARE(std::string(document.itemAt(3)->newText()), std::string("Versatz"));
     // No temporary file and no backup are left behind.
     QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList{"menu.cmf"});
+}
+
+void TestCustomMenuFile::failedSaveGivesTheSystemsReason_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<bool>("existing");  // saved over a file, else a new one
+    QTest::addColumn<int>("reason");     // the errno whose text ends the message
+    QTest::newRow("read-only file system, over a file") << "read-only" << true << EROFS;
+    QTest::newRow("read-only file system, a new file") << "read-only" << false << EROFS;
+    QTest::newRow("full file system, over a file") << "full" << true << ENOSPC;
+    QTest::newRow("full file system, a new file") << "full" << false << ENOSPC;
+    QTest::newRow("file size limit, over a file") << "size limit" << true << EFBIG;
+}
+
+// The message names the file once and ends with the system's own words for the step that
+// failed; the old file and the document stay as they were.
+void TestCustomMenuFile::failedSaveGivesTheSystemsReason()
+{
+    QFETCH(QString, where);
+    QFETCH(bool, existing);
+    QFETCH(int, reason);
+    const QString folder = path(QStringLiteral("mounted"));
+    QVERIFY(QDir().mkpath(folder));
+    std::optional<PrivateFileSystem> fileSystem;
+    if (where != u"size limit") {
+        fileSystem.emplace(folder, "size=64k");
+        if (!fileSystem->failure().isEmpty())
+            QSKIP(qPrintable(fileSystem->failure()));
+    }
+    const QString file = folder + QStringLiteral("/menu.cmf");
+    if (existing)
+        WriteFile(file, "the old file");
+    // Large enough to fill the file system of 64 KiB.
+    Document document = *buildDocument(MakeLargeFile().bytes, false).document;
+    document.itemAt(3)->setNewText("typed");
+    if (where == u"read-only")
+        QVERIFY(fileSystem->makeReadOnly());
+    FileResult result;
+    {
+        std::optional<FileSizeLimit> limit;
+        if (where == u"size limit")
+            limit.emplace(100);
+        result = saveCustomFile(document, file, {true, false});
+    }
+    QVERIFY(!result.ok());
+    QCOMPARE(result.error, QStringLiteral("Cannot write file \"%1\". %2").arg(file, qt_error_string(reason)));
+    QCOMPARE(ReadFile(file), existing ? QByteArray("the old file") : QByteArray("<missing>"));
+    QCOMPARE(QDir(folder).entryList(QDir::Files), existing ? QStringList{"menu.cmf"} : QStringList());
+    QCOMPARE(std::string(document.itemAt(3)->newText()), std::string("typed"));
 }
 
 void TestCustomMenuFile::uncreatableFileReportsTheReason()

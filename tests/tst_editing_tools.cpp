@@ -54,6 +54,7 @@ private Q_SLOTS:
     void findsInBothDirections();
     void translates_data();
     void translates();
+    void translatesAsEveryTextTakenOverInTurn();
     void keyTable();
     void keyboardStates_data();
     void keyboardStates();
@@ -159,6 +160,9 @@ void TestEditingTools::translates_data()
     QTest::newRow("duplicates in a group: the later wins, both count")
         << Source(Block({{"Media", {"Width", "Width"}}}), Block({{"M", {"Largeur", "Ancho"}}})) << QByteArray()
         << 2 << QByteArray() << QByteArray("Ancho");
+    QTest::newRow("the last offers the item's own text: the last other one wins")
+        << Source(Block({{"Media", {"Width", "Width", "Width"}}}), Block({{"M", {"A", "B", "Breite"}}}))
+        << QByteArray() << 2 << QByteArray() << QByteArray("B");
     QTest::newRow("two source groups of one name both apply")
         << Source(Block({{"Media", {"Width"}}, {"Media", {"Width"}}}), Block({{"M", {"A"}}, {"M", {"B"}}}))
         << QByteArray() << 2 << QByteArray() << QByteArray("B");
@@ -183,13 +187,85 @@ void TestEditingTools::translates()
     Document document = Editing();
     document.itemAt(6)->setNewText(typedBefore.toStdString());
     const auto taken = takeOverTranslations(document, View(source));
-    QCOMPARE(taken ? int(taken->size()) : -1, count);
+    QCOMPARE(taken ? int(taken->count) : -1, count);
     if (!taken)
         return;
-    for (const TakenOver &each : *taken)
+    for (const TakenOver &each : taken->texts)
         document.itemAt(each.node)->setNewText(each.text);
     QCOMPARE(QByteArray::fromStdString(std::string(document.itemAt(2)->newText())), pressure);
     QCOMPARE(QByteArray::fromStdString(std::string(document.itemAt(6)->newText())), width);
+}
+
+// Documents and sources of few names and texts, so that groups of one name, items of one
+// English text and equal custom texts meet often: the result is what taking over every offered
+// text in turn gives, and the count is the number of those texts.
+void TestEditingTools::translatesAsEveryTextTakenOverInTurn()
+{
+    std::uint32_t state = 12345;
+    const auto pick = [&state](const QList<QByteArray> &from) {
+        state = state * 1103515245u + 12345u;
+        return from[static_cast<qsizetype>((state >> 16) % static_cast<std::uint32_t>(from.size()))];
+    };
+    const QList<QByteArray> names{"G", "H", "K"};
+    const QList<QByteArray> english{"a", "b", "c"};
+    const QList<QByteArray> custom{"a", "b", "x", "y", ""};
+    const auto blocks = [&](int groups) {
+        QList<QPair<QByteArray, QList<QByteArray>>> englishBlock;
+        QList<QPair<QByteArray, QList<QByteArray>>> customBlock;
+        for (int g = 0; g < groups; ++g) {
+            QList<QByteArray> items;
+            QList<QByteArray> texts;
+            for (int i = 0, n = 1 + static_cast<int>(pick({"0", "1", "2", "3"}).toInt()); i < n; ++i) {
+                items << pick(english);
+                texts << pick(custom);
+            }
+            englishBlock.append({pick(names), items});
+            customBlock.append({"C", texts});
+        }
+        return Source(Block(englishBlock), Block(customBlock));
+    };
+    for (int round = 0; round < 200; ++round) {
+        const BuildResult built = buildDocument(View(blocks(1 + round % 6)), false);
+        QVERIFY(built.document);
+        const Document &document = *built.document;
+        const QByteArray source = blocks(1 + round % 9);
+        const BuildResult sourceDocument = buildDocument(View(source), false);
+        QVERIFY(sourceDocument.document);
+
+        // Every offered text in turn: document group, source group, item, source item.
+        Document expected = document;
+        std::uint64_t count = 0;
+        const Document &from = *sourceDocument.document;
+        for (int group = 0; group < document.groupCount(); ++group) {
+            const int node = document.groupNode(group);
+            for (int other = 0; other < from.groupCount(); ++other) {
+                const int otherNode = from.groupNode(other);
+                if (from.groupAt(otherNode)->name() != document.groupAt(node)->name())
+                    continue;
+                for (int i = 1; i <= document.itemsInGroup(group); ++i) {
+                    const MenuItem *item = document.itemAt(node + i);
+                    for (int s = 1; s <= from.itemsInGroup(other); ++s) {
+                        const MenuItem *offered = from.itemAt(otherNode + s);
+                        if (offered->englishText() == item->englishText() &&
+                            offered->customText() != item->customText()) {
+                            expected.itemAt(node + i)->setNewText(offered->customText());
+                            ++count;
+                        }
+                    }
+                }
+            }
+        }
+        const auto taken = takeOverTranslations(document, View(source));
+        QVERIFY(taken);
+        QCOMPARE(taken->count, count);
+        Document translated = document;
+        for (const TakenOver &each : taken->texts)
+            translated.itemAt(each.node)->setNewText(each.text);
+        for (int node = 1; node < document.nodeCount(); ++node) {
+            if (const MenuItem *item = translated.itemAt(node))
+                QCOMPARE(item->newText(), expected.itemAt(node)->newText());
+        }
+    }
 }
 
 void TestEditingTools::keyTable()

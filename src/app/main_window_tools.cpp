@@ -99,18 +99,18 @@ bool MainWindow::translateFrom(const QString &path)
                                                                       static_cast<std::size_t>(source.data.size())));
     if (!taken)
         return false;
-    for (const TakenOver &each : *taken)
+    for (const TakenOver &each : taken->texts)
         model_->updateItem(each.node, [&](MenuItem &item) { item.setNewText(each.text); });
-    if (!taken->empty()) {
+    if (taken->count > 0) {
         // Taken-over texts are unsaved work like typed ones, and the memos show them at once.
         setModified(true);
         showNode(shownNode_);
         repaintTree();
     }
-    const QString result = taken->empty()
+    const QString result = taken->count == 0
                                ? QStringLiteral("Translation finished.\n\nCould not find any string to translate.")
                                : QStringLiteral("Translation finished.\n\n%1 strings found and translated.")
-                                     .arg(taken->size());
+                                     .arg(taken->count);
     prompter_->message(this, Prompter::Kind::Information, result, Prompter::Buttons::Ok);
     return true;
 }

@@ -21,12 +21,6 @@ void printOut(const QString &text)
     std::printf("%s\n", text.toLocal8Bit().constData());
 }
 
-int usage(const char *synopsis)
-{
-    std::fprintf(stderr, "Usage: tessaro-cli %s\n", synopsis);
-    return Usage;
-}
-
 // "IN:12: reason", or "IN: reason" when no line is known.
 QString located(const QString &path, std::size_t line, const QString &reason)
 {
@@ -34,32 +28,42 @@ QString located(const QString &path, std::size_t line, const QString &reason)
                     : QStringLiteral("%1: %2").arg(path, reason);
 }
 
+const CommandSyntax kExportSyntax{
+    QStringLiteral("export"), QStringLiteral("[--language CODE] FILE OUT.xlf|OUT.po|OUT.tmx"),
+    {QStringLiteral("FILE"), QStringLiteral("OUT")}, {}, {QStringLiteral("--language")},
+    QStringLiteral("Write the items of FILE for a translation tool: XLIFF 1.2 when OUT ends in .xlf or\n"
+                   ".xliff, gettext PO when it ends in .po, a TMX 1.4b translation memory when it ends in\n"
+                   ".tmx. --language names the language of the custom texts (de, fr-CA, pt-BR).\n")};
+
+const CommandSyntax kImportSyntax{
+    QStringLiteral("import"), QStringLiteral("FILE IN OUT.cmf"),
+    {QStringLiteral("FILE"), QStringLiteral("IN"), QStringLiteral("OUT.cmf")}, {}, {},
+    QStringLiteral("Take the translations of IN (XLIFF or PO) into the items of FILE and save the result\n"
+                   "to OUT. Status 0: all taken; 1: the refused texts are listed and OUT holds the rest;\n"
+                   "2: IN cannot be read or holds no unit, and OUT is not written.\n")};
+
+const CommandSyntax kDiffSyntax{
+    QStringLiteral("diff"), QStringLiteral("OLD NEW"), {QStringLiteral("OLD"), QStringLiteral("NEW")}, {}, {},
+    QStringLiteral("Print one line per difference from OLD to NEW; status 0 the same, 1 they differ,\n"
+                   "2 trouble.\n")};
+
 } // namespace
 
-int exportCommand(const QStringList &args)
+int exportCommand(const QStringList &arguments)
 {
-    constexpr const char *synopsis = "export [--language CODE] FILE OUT.xlf|OUT.po|OUT.tmx";
-    QStringList paths = args;
-    QString language;
-    if (const qsizetype option = paths.indexOf(QStringLiteral("--language")); option >= 0) {
-        if (option + 1 >= paths.size())
-            return usage(synopsis);
-        language = paths.at(option + 1);
-        paths.remove(option, 2);
-        if (!isLanguageTag(language)) {
-            printError(QStringLiteral("--language %1: not a language tag such as de, fr-CA or pt-BR").arg(language));
-            return usage(synopsis);
-        }
-    }
-    if (paths.size() != 2)
-        return usage(synopsis);
+    const CommandLine line = parseCommandLine(kExportSyntax, arguments);
+    if (line.exit)
+        return *line.exit;
+    const QStringList &paths = line.operands;
+    QString language = line.value(QStringLiteral("--language"));
+    if (line.has(QStringLiteral("--language")) && !isLanguageTag(language))
+        return usageError(QStringLiteral("--language"),
+                          QStringLiteral("\"%1\" is not a language tag such as de, fr-CA or pt-BR").arg(language));
     const QString suffix = QFileInfo(paths[1]).suffix().toLower();
     const bool xliff = suffix == u"xlf" || suffix == u"xliff";
     const bool tmx = suffix == u"tmx";
-    if (!xliff && !tmx && suffix != u"po" && suffix != u"pot") {
-        printError(QStringLiteral("%1: the name must end in .xlf, .xliff, .po or .tmx to say the format").arg(paths[1]));
-        return usage(synopsis);
-    }
+    if (!xliff && !tmx && suffix != u"po" && suffix != u"pot")
+        return usageError(paths[1], QStringLiteral("the name must end in .xlf, .xliff, .po or .tmx to say the format"));
     const Opened opened = openDocument(paths[0], true);
     if (!opened.document)
         return opened.status;
@@ -84,10 +88,12 @@ int exportCommand(const QStringList &args)
     return Success;
 }
 
-int importCommand(const QStringList &args)
+int importCommand(const QStringList &arguments)
 {
-    if (args.size() != 3)
-        return usage("import FILE IN OUT.cmf");
+    const CommandLine line = parseCommandLine(kImportSyntax, arguments);
+    if (line.exit)
+        return *line.exit;
+    const QStringList &args = line.operands;
     // Import has statuses of its own: 1 says that OUT holds all but the refused texts.
     Opened opened = openDocument(args[0], true);
     if (!opened.document)
@@ -119,10 +125,12 @@ int importCommand(const QStringList &args)
     return plan.refused.empty() ? Success : InvalidData;
 }
 
-int diffCommand(const QStringList &args)
+int diffCommand(const QStringList &arguments)
 {
-    if (args.size() != 2)
-        return usage("diff OLD NEW");
+    const CommandLine line = parseCommandLine(kDiffSyntax, arguments);
+    if (line.exit)
+        return *line.exit;
+    const QStringList &args = line.operands;
     const Opened older = openDocument(args[0], true);
     if (!older.document)
         return FileError;

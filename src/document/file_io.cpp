@@ -258,32 +258,51 @@ FileResult writeFile(const QString &path, const ContentWriter &content, const st
 FileContents readWholeFile(const QString &path)
 {
     FileContents result;
-    if (QFileInfo(path).isDir()) {
-        result.error = QStringLiteral("Cannot open file %1. It is a folder.").arg(quoted(path));
-        return result;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.error = QStringLiteral("Cannot open file %1. %2").arg(quoted(path), file.errorString());
-        return result;
-    }
-    // A regular file is read in one piece of exactly its size; readAll would leave up to half
-    // of its buffer unused.
-    const qint64 size = file.size();
-    if (!file.isSequential() && size > 0 && size < std::numeric_limits<qsizetype>::max()) {
-        result.data = QByteArray(static_cast<qsizetype>(size), Qt::Uninitialized);
-        prepareLargeBuffer(result.data.data(), static_cast<std::size_t>(size));
-        const qint64 read = file.read(result.data.data(), size);
-        result.data.resize(static_cast<qsizetype>(std::max<qint64>(read, 0)));
-        if (read == size)
-            result.data.append(file.readAll());  // whatever grew since
-    } else {
-        result.data = file.readAll();
-    }
-    if (file.error() != QFileDevice::NoError) {
-        result.error = QStringLiteral("Cannot read file %1. %2").arg(quoted(path), file.errorString());
+    const auto failed = [&](const QString &reason) {
+        result.error = reason;
         result.data.clear();
+        return result;
+    };
+    // Opened without waiting, so that a pipe with no writer cannot hang the program; what it is
+    // is asked of what was opened, not of the name.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return failed(QStringLiteral("Cannot open file %1. %2").arg(quoted(path), qt_error_string(errno)));
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return failed(QStringLiteral("Cannot open file %1. %2").arg(quoted(path), file.errorString()));
     }
+    struct stat status {};
+    if (::fstat(fd, &status) != 0)
+        return failed(QStringLiteral("Cannot open file %1. %2").arg(quoted(path), qt_error_string(errno)));
+    if (S_ISDIR(status.st_mode))
+        return failed(QStringLiteral("Cannot open file %1. It is a folder.").arg(quoted(path)));
+    // A device or a pipe may never end (/dev/zero) or never begin.
+    if (!S_ISREG(status.st_mode))
+        return failed(QStringLiteral("%1 is not a regular file.").arg(quoted(path)));
+    const auto tooLarge = [&] {
+        return failed(QStringLiteral("%1 is larger than 256 MiB, more than any language text can be.").arg(quoted(path)));
+    };
+    if (status.st_size > kLargestReadableFile)
+        return tooLarge();
+    // Read in one piece of exactly its size, and then whatever it grew by since, up to the
+    // limit; readAll would leave up to half of its buffer unused.
+    const auto size = static_cast<qsizetype>(status.st_size);
+    result.data = QByteArray(size, Qt::Uninitialized);
+    prepareLargeBuffer(result.data.data(), static_cast<std::size_t>(size));
+    const qint64 read = file.read(result.data.data(), size);
+    result.data.resize(static_cast<qsizetype>(std::max<qint64>(read, 0)));
+    for (QByteArray grown; read == size && result.data.size() <= kLargestReadableFile;) {
+        grown = file.read(64 * 1024);
+        if (grown.isEmpty())
+            break;
+        result.data.append(grown);
+    }
+    if (file.error() != QFileDevice::NoError)
+        return failed(QStringLiteral("Cannot read file %1. %2").arg(quoted(path), file.errorString()));
+    if (result.data.size() > kLargestReadableFile)
+        return tooLarge();
     return result;
 }
 

@@ -1,5 +1,10 @@
 #include "translate.h"
 
+#include <algorithm>
+#include <bit>
+#include <functional>
+#include <unordered_map>
+
 #include "document/language_block.h"
 #include "document/text_lines.h"
 
@@ -17,68 +22,254 @@ std::optional<std::vector<std::string_view>> takeBlock(LineReader &reader)
     return std::nullopt;
 }
 
-// The source's English records with their custom texts taken from the custom block by
-// position; an empty list when the two blocks differ in length.
-std::optional<RecordList> sourceRecords(std::string_view source)
+// The records of the block made of `lines`, as the lines give them; std::nullopt when they are no
+// valid block.
+std::optional<std::vector<BlockRecord>> readBlock(const std::vector<std::string_view> &lines)
+{
+    std::size_t next = 0;
+    BlockReader reader([&]() -> std::optional<std::string_view> {
+        if (next >= lines.size())
+            return std::nullopt;
+        return lines[next++];
+    });
+    std::vector<BlockRecord> records;
+    while (const auto record = reader.next())
+        records.push_back(*record);
+    if (!reader.valid())
+        return std::nullopt;
+    return records;
+}
+
+std::size_t hashOf(std::string_view text)
+{
+    return std::hash<std::string_view>{}(text);
+}
+
+// One item of the source: the name of its group and its English and custom texts, views into
+// the source.
+struct SourceItem {
+    std::string_view group;
+    std::string_view english;
+    std::string_view custom;
+    std::size_t groupHash = 0;
+};
+
+// The source's items with their custom texts taken from the custom block by position; none when
+// the two blocks differ in length. Nothing is copied: a 10 MB source makes no record.
+std::optional<std::vector<SourceItem>> sourceItems(std::string_view source)
 {
     LineReader reader(source);
     const auto englishLines = takeBlock(reader);
     if (!englishLines)
         return std::nullopt;
-    RecordList english;
-    if (!parseLanguageBlock(english, *englishLines))
+    const auto english = readBlock(*englishLines);
+    if (!english)
         return std::nullopt;
     const auto customLines = takeBlock(reader);
     if (!customLines)
         return std::nullopt;
-    RecordList custom;
-    if (!parseLanguageBlock(custom, *customLines))
+    const auto custom = readBlock(*customLines);
+    if (!custom)
         return std::nullopt;
-    if (english.size() != custom.size())
-        return RecordList{};
-    for (std::size_t k = 0; k < english.size(); ++k) {
-        auto *item = std::get_if<MenuItem>(&english[k]);
-        if (!item)
+    std::vector<SourceItem> items;
+    if (english->size() != custom->size())
+        return items;
+    items.reserve(english->size());
+    std::string_view group;
+    std::size_t groupHash = 0;
+    for (std::size_t k = 0; k < english->size(); ++k) {
+        const BlockRecord &record = (*english)[k];
+        if (record.group) {
+            group = record.text;
+            groupHash = hashOf(group);
             continue;
+        }
         // Matched by position only: where the custom block has a group instead, its name is
-        // the text at that place.
-        const auto *customItem = std::get_if<MenuItem>(&custom[k]);
-        item->setCustomText(customItem ? customItem->englishText()
-                                       : std::get<MenuGroup>(custom[k]).name());
+        // the text at that place. Item texts are cut to their maximum length, as an item keeps them.
+        const BlockRecord &other = (*custom)[k];
+        items.push_back({group, cutToLength(record.text, record.number),
+                         other.group ? other.text : cutToLength(other.text, other.number), groupHash});
     }
-    return english;
+    return items;
 }
 
-void translateGroup(const Document &document, int groupNode, const RecordList &source,
-                    std::vector<TakenOver> &taken)
+// Where an English text of a named group stands; the group name's hash comes along, made once
+// per group.
+struct Place {
+    std::string_view group;
+    std::string_view english;
+    std::size_t groupHash = 0;
+    bool operator==(const Place &other) const { return english == other.english && group == other.group; }
+};
+
+// The same with a custom text.
+struct PlacedText {
+    Place place;
+    std::string_view custom;
+    bool operator==(const PlacedText &) const = default;
+};
+
+std::size_t combined(std::size_t seed, std::string_view text)
 {
-    const std::string_view name = document.groupAt(groupNode)->name();
-    const int items = document.itemsInGroup(document.groupOf(groupNode));
-    for (std::size_t k = 0; k < source.size(); ++k) {
-        const auto *sourceGroup = std::get_if<MenuGroup>(&source[k]);
-        if (!sourceGroup || sourceGroup->name() != name)
-            continue;
-        for (int i = 1; i <= items; ++i) {
-            const MenuItem *item = document.itemAt(groupNode + i);
-            for (std::size_t s = k + 1; s < source.size() && isItem(source[s]); ++s) {
-                const auto &sourceItem = std::get<MenuItem>(source[s]);
-                if (sourceItem.englishText() == item->englishText() &&
-                    sourceItem.customText() != item->customText())
-                    taken.push_back({groupNode + i, std::string(sourceItem.customText())});
-            }
+    return seed ^ (hashOf(text) + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2));
+}
+
+struct PlaceHash {
+    std::size_t operator()(const Place &place) const
+    {
+        return combined(place.groupHash, place.english);
+    }
+};
+
+struct PlacedTextHash {
+    std::size_t operator()(const PlacedText &text) const { return combined(PlaceHash{}(text.place), text.custom); }
+};
+
+// What the source gives one English text in the groups of one name, in source order.
+struct Offered {
+    std::uint64_t count = 0;  // source items
+    std::string_view last;    // the custom text of the last of them
+    // The custom text of the last whose custom text is not `last`, where one is.
+    std::optional<std::string_view> lastOther;
+    // The first one's custom text, and how many offer that one. While all offer the same text
+    // (as nearly always), the texts need no counting of their own.
+    std::string_view first;
+    std::uint64_t firstCount = 0;
+    bool several = false;  // some offer another text: each text is counted on its own
+};
+
+// The places the source names with what each is offered, in an open-addressing table: a slot
+// holds an entry's number and the high half of its hash, so that a probe reads an entry only
+// where the hash matches. A node-based map made the index four times slower than the parse.
+class PlaceTable final {
+public:
+    explicit PlaceTable(std::size_t expected)
+        : slots_(std::bit_ceil(std::max<std::size_t>(16, 2 * expected)))
+        , mask_(slots_.size() - 1)
+    {
+        entries_.reserve(expected);
+    }
+
+    // The entry of `place`, made empty where there is none yet.
+    Offered &operator[](const Place &place)
+    {
+        const std::size_t hash = PlaceHash{}(place);
+        Slot &slot = slots_[probe(place, hash)];
+        if (slot.entry == 0) {
+            entries_.push_back({place, {}});
+            slot = {static_cast<std::uint32_t>(entries_.size()), highHalf(hash)};
+        }
+        return entries_[slot.entry - 1].second;
+    }
+
+    const Offered *find(const Place &place) const
+    {
+        const Slot &slot = slots_[probe(place, PlaceHash{}(place))];
+        return slot.entry == 0 ? nullptr : &entries_[slot.entry - 1].second;
+    }
+
+private:
+    struct Slot {
+        std::uint32_t entry = 0;  // its number from 1; 0 for an empty slot
+        std::uint32_t hash = 0;
+    };
+
+    static std::uint32_t highHalf(std::size_t hash) { return static_cast<std::uint32_t>(hash >> 32); }
+
+    // The slot of `place`, or the empty one where it would go.
+    std::size_t probe(const Place &place, std::size_t hash) const
+    {
+        for (std::size_t index = hash & mask_;; index = (index + 1) & mask_) {
+            const Slot &slot = slots_[index];
+            if (slot.entry == 0 || (slot.hash == highHalf(hash) && entries_[slot.entry - 1].first == place))
+                return index;
         }
     }
-}
+
+    std::vector<Slot> slots_;  // at least twice as many as entries, so probes stay short
+    std::size_t mask_;
+    std::vector<std::pair<Place, Offered>> entries_;
+};
+
+// The source by group name and English text, so that each document item finds at once the text
+// it ends with and how many source items offer it one.
+class SourceIndex final {
+public:
+    explicit SourceIndex(const std::vector<SourceItem> &source)
+        : offered_(source.size())
+    {
+        for (const SourceItem &item : source) {
+            const Place place{item.group, item.english, item.groupHash};
+            Offered &offered = offered_[place];
+            if (offered.count == 0)
+                offered.first = item.custom;
+            if (!offered.several && item.custom == offered.first) {
+                ++offered.firstCount;
+            } else {
+                if (!offered.several)
+                    sameText_[PlacedText{place, offered.first}] = offered.firstCount;
+                offered.several = true;
+                ++sameText_[PlacedText{place, item.custom}];
+            }
+            if (offered.count > 0 && offered.last != item.custom)
+                offered.lastOther = offered.last;
+            offered.last = item.custom;
+            ++offered.count;
+        }
+    }
+
+    // The text that an item of group `group` (whose name has the hash `groupHash`) ends with,
+    // and how many source items give it one: all that offer a text other than its own custom text.
+    std::optional<std::string_view> textFor(std::string_view group, std::size_t groupHash, const MenuItem &item,
+                                            std::uint64_t &count) const
+    {
+        const Place place{group, item.englishText(), groupHash};
+        const Offered *found = offered_.find(place);
+        if (!found)
+            return std::nullopt;
+        const Offered &offered = *found;
+        count = offered.count - sameTextCount(place, offered, item.customText());
+        if (count == 0)
+            return std::nullopt;
+        // When the last one offers the item's own text, the last one that does not wins.
+        return offered.last != item.customText() ? offered.last : *offered.lastOther;
+    }
+
+private:
+    PlaceTable offered_;
+    std::unordered_map<PlacedText, std::uint64_t, PlacedTextHash> sameText_;
+
+    // How many of those offered at `place` offer `custom`.
+    std::uint64_t sameTextCount(const Place &place, const Offered &offered, std::string_view custom) const
+    {
+        if (!offered.several)
+            return custom == offered.first ? offered.firstCount : 0;
+        const auto same = sameText_.find(PlacedText{place, custom});
+        return same == sameText_.end() ? 0 : same->second;
+    }
+};
 
 } // namespace
 
-std::optional<std::vector<TakenOver>> takeOverTranslations(const Document &document, std::string_view source)
+std::optional<Translation> takeOverTranslations(const Document &document, std::string_view source)
 {
-    const auto records = sourceRecords(source);
-    if (!records)
+    const auto items = sourceItems(source);
+    if (!items)
         return std::nullopt;
-    std::vector<TakenOver> taken;
-    for (int group = 0; group < document.groupCount(); ++group)
-        translateGroup(document, document.groupNode(group), *records, taken);
-    return taken;
+    const SourceIndex index(*items);
+    Translation translation;
+    for (int group = 0; group < document.groupCount(); ++group) {
+        const int groupNode = document.groupNode(group);
+        const std::string_view name = document.groupAt(groupNode)->name();
+        const std::size_t nameHash = hashOf(name);
+        const int items = document.itemsInGroup(group);
+        for (int node = groupNode + 1; node <= groupNode + items; ++node) {
+            std::uint64_t count = 0;
+            if (const auto text = index.textFor(name, nameHash, *document.itemAt(node), count)) {
+                translation.texts.push_back({node, *text});
+                translation.count += count;
+            }
+        }
+    }
+    return translation;
 }

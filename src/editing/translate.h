@@ -1,21 +1,31 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
-#include <string>
 #include <string_view>
 #include <vector>
 
 #include "document/document.h"
 
-// One typed text taken over from the source, in the order the source gives them.
+// One typed text taken over from the source; the text lies in the source.
 struct TakenOver {
     int node = 0;
-    std::string text;
+    std::string_view text;
+};
+
+// What a translation from another language text does to a document.
+struct Translation {
+    // The text each item ends with, one per item that takes one, in document order.
+    std::vector<TakenOver> texts;
+    // How many texts were taken over, each time an item took one counted: an item that several
+    // source items give a text is counted once for each of them.
+    std::uint64_t count = 0;
 };
 
 // Carries translations over from another language text (the source): for every group of the
 // document, each source group of the same English name gives its items' custom texts to the
 // document's items of the same English text, where they differ from the document item's own
-// custom text. Every application is listed, so the last one for an item wins when applied in
-// order and the count is the list's length. std::nullopt when the source does not parse.
-std::optional<std::vector<TakenOver>> takeOverTranslations(const Document &document, std::string_view source);
+// custom text. Where several do, the last in the source wins, and every one of them is counted.
+// Time and memory grow with the two texts, not with the number of texts taken over. The texts
+// are views into `source`, valid as long as it is. std::nullopt when the source does not parse.
+std::optional<Translation> takeOverTranslations(const Document &document, std::string_view source);
