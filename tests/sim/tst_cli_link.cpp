@@ -180,7 +180,7 @@ void TestCliLink::failedWritesSayWhy_data()
     // settle time leaves this test room to end it on a busy machine).
     QTest::newRow("no read-back over serial")
         << false << QStringList() << QStringList{"--verify-delay", "3000"} << 3
-        << QByteArray("Writing to the cutter failed. The written language could not be read back: /dev/pts/");
+        << QByteArray("cutter-port cannot be opened again: No such file or directory.");
     QTest::newRow("no read-back over usb")
         << true << QStringList() << QStringList{"--verify-delay", "3000"} << 3
         << QByteArray("Writing to the cutter failed. The written language could not be read back: the USB cutter "
@@ -199,12 +199,15 @@ void TestCliLink::failedWritesSayWhy()
     QFETCH(QStringList, options);
     QFETCH(int, status);
     QFETCH(QByteArray, message);
-    Simulator sim(QStringList{QStringLiteral("--baud"), kFastBaud} + faults, usb);
-    QVERIFY(sim.ready());
     QTemporaryDir dir;
+    // The port by a name of its own, which goes with the simulator: a pseudo-terminal's number
+    // is given again at once to the next one made, by any program.
+    const QString port = dir.filePath(QStringLiteral("cutter-port"));
+    Simulator sim(QStringList{QStringLiteral("--baud"), kFastBaud, QStringLiteral("--link"), port} + faults, usb);
+    QVERIFY(sim.ready());
     const QString transcript = dir.filePath(QStringLiteral("transcript.txt"));
     const QStringList link = usb ? QStringList{QStringLiteral("--usb"), QStringLiteral("--usb-driver"), kUsbLibraryPath}
-                                 : QStringList{QStringLiteral("--port"), sim.devicePath(), QStringLiteral("--baud"),
+                                 : QStringList{QStringLiteral("--port"), port, QStringLiteral("--baud"),
                                                QStringLiteral("115200")};
     const Run run = RunCli(QStringList{QStringLiteral("write"), QStringLiteral("--verify-delay"), QStringLiteral("100"),
                                        QStringLiteral("--transcript"), transcript} +

@@ -461,12 +461,18 @@ void TestCutterLink::lineLostDuringTheWrite()
 void TestCutterLink::failedReopenKeepsItsReason()
 {
     QFETCH(LinkKind, link);
-    Simulator sim(Fast(), link == LinkKind::Usb);
+    // The port by a name of its own, which goes with the simulator: a pseudo-terminal's number
+    // is given again at once to the next one made, by any program.
+    QTemporaryDir dir;
+    const QString device = dir.filePath(QStringLiteral("cutter-port"));
+    Simulator sim(Fast({QStringLiteral("--link"), device}), link == LinkKind::Usb);
     QVERIFY(sim.ready());
     CutterLink cutter;
     Aim(cutter, sim, link);
+    SerialSettings serial = cutter.serialSettings();
+    serial.port = device;
+    cutter.setSerialSettings(serial);
     cutter.setVerifyDelay(300);
-    const QString device = sim.devicePath();
     connect(&cutter, &CutterLink::stepChanged, this, [&sim](const QString &step) {
         if (step == QLatin1String(" Verifying custom language"))
             sim.terminate();

@@ -163,7 +163,7 @@ void TestWindowLink::failuresAreShown_data()
     // The simulator ends as the read-back begins: the link cannot be opened again.
     QTest::newRow("a cutter switched off before the read-back")
         << QStringList{} << 0 << 300 << "ToolsWriteCutter"
-        << "Writing to the cutter failed." << "The written language could not be read back: /dev/pts/";
+        << "Writing to the cutter failed." << "The written language could not be read back: ";
 }
 
 void TestWindowLink::failuresAreShown()
@@ -174,9 +174,12 @@ void TestWindowLink::failuresAreShown()
     QFETCH(QString, command);
     QFETCH(QString, text);
     QFETCH(QString, detail);
-    Simulator sim(QStringList{QStringLiteral("--baud"), kFastBaud} + simulator);
+    // The port by a name of its own, which goes with the simulator: a pseudo-terminal's number
+    // is given again at once to the next one made, by any program.
+    const QString port = dir_->filePath(QStringLiteral("cutter-port"));
+    Simulator sim(QStringList{QStringLiteral("--baud"), kFastBaud, QStringLiteral("--link"), port} + simulator);
     QVERIFY(sim.ready());
-    makeForm(sim.devicePath());
+    makeForm(port);
     form_->link().setReplyTimeoutForTests(1000);
     if (baud > 0) {
         SerialSettings serial = form_->link().serialSettings();
