@@ -260,9 +260,16 @@ void TestCli::unreadableImportWritesNothing()
              run.err.constData());
     QCOMPARE(ReadFile(path("out.cmf")), QByteArray("precious"));
 
+    // A file without a unit, and a device that is no file at all.
+    WriteFile(path("empty.po"), "");
+    run = RunCli({"import", kWorkedExamplePath, path("empty.po"), path("out.cmf")});
+    QCOMPARE(run.status, 2);
+    QCOMPARE(run.err, path("empty.po").toLocal8Bit() + ": the file holds no text to import\nNothing imported; " +
+                          path("out.cmf").toLocal8Bit() + " is not written.\n");
+    QCOMPARE(ReadFile(path("out.cmf")), QByteArray("precious"));
     run = RunCli({"import", kWorkedExamplePath, "/dev/null", path("out.cmf")});
     QCOMPARE(run.status, 2);
-    QCOMPARE(run.err, QByteArray("/dev/null: the file holds no text to import\nNothing imported; ") +
+    QCOMPARE(run.err, QByteArray("\"/dev/null\" is not a regular file.\nNothing imported; ") +
                           path("out.cmf").toLocal8Bit() + " is not written.\n");
     QCOMPARE(ReadFile(path("out.cmf")), QByteArray("precious"));
 

@@ -101,6 +101,7 @@ int importCommand(const QStringList &arguments)
     const FileContents input = readWholeFile(args[1]);
     if (!input.ok()) {
         printError(input.error);
+        printError(QStringLiteral("Nothing imported; %1 is not written.").arg(args[2]));
         return FileError;
     }
     Document &document = *opened.document;
