@@ -279,28 +279,58 @@ void TestCli::usage_data()
 {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<int>("status");
-    QTest::addColumn<QByteArray>("out");
-    QTest::addColumn<QByteArray>("err");
-    QTest::newRow("help") << QStringList{"--help"} << 0 << QByteArray("Usage: tessaro-cli")
-                          << QByteArray();
-    QTest::newRow("version") << QStringList{"--version"} << 0 << QByteArray("tessaro-cli ")
-                             << QByteArray();
-    QTest::newRow("no arguments") << QStringList() << 64 << QByteArray() << QByteArray("Usage:");
-    QTest::newRow("unknown command") << QStringList{"frobnicate"} << 64 << QByteArray()
-                                     << QByteArray("Usage:");
-    QTest::newRow("check without file") << QStringList{"check"} << 64 << QByteArray()
-                                        << QByteArray("Usage:");
-    QTest::newRow("save without OUT") << QStringList{"save", "a"} << 64 << QByteArray()
-                                      << QByteArray("Usage:");
-    QTest::newRow("export to an unknown format") << QStringList{"export", "a.cmf", "b.txt"} << 64 << QByteArray()
-                                                 << QByteArray("b.txt: the name must end in .xlf, .xliff or .po");
-    QTest::newRow("import without OUT") << QStringList{"import", "a", "b"} << 64 << QByteArray()
-                                        << QByteArray("Usage: tessaro-cli import FILE IN OUT.cmf");
-    QTest::newRow("diff of one file") << QStringList{"diff", "a"} << 64 << QByteArray() << QByteArray("Usage:");
-    QTest::newRow("cutfile with three paths") << QStringList{"cutfile", "a", "b", "c"} << 64
-                                              << QByteArray() << QByteArray("Usage:");
+    QTest::addColumn<QByteArray>("out");  // how standard output starts
+    QTest::addColumn<QByteArray>("err");  // all of standard error, "WHY" standing for a usage error
+
+    const auto row = [](const char *name, const QStringList &args, int status, const QByteArray &out,
+                        const QByteArray &err) { QTest::newRow(name) << args << status << out << err; };
+    const auto wrong = [&row](const char *name, const QStringList &args, const QByteArray &why) {
+        row(name, args, 64, {}, "tessaro-cli: " + why + "\nTry 'tessaro-cli --help'.\n");
+    };
+    row("help", {"--help"}, 0, "Usage: tessaro-cli COMMAND", {});
+    row("version", {"--version"}, 0, "tessaro-cli ", {});
+    row("a command's usage", {"check", "--help"}, 0, "Usage: tessaro-cli check FILE...\n", {});
+    row("a command's usage among its arguments", {"save", "a.cmf", "-h", "b.cmf"}, 0,
+        "Usage: tessaro-cli save FILE OUT [--no-init-new]\n", {});
+    row("the usage of print", {"print", "--help"}, 0, "Usage: tessaro-cli print FILE --pdf OUT.pdf\n", {});
+    row("the usage of read", {"read", "--help"}, 0, "Usage: tessaro-cli read  LINK", {});
+    row("the usage of usb-rule", {"usb-rule", "--help"}, 0, "Usage: tessaro-cli usb-rule VID:PID\n", {});
+    row("after --, a name like an option is a file", {"check", "--", "--help"}, 2, {},
+        "Cannot open file \"--help\". No such file or directory\n");
+    wrong("no arguments", {}, "COMMAND: a command must be given");
+    wrong("--help with more", {"--help", "extra"}, "extra: --help takes no arguments");
+    wrong("--version with more", {"--version", "--help"}, "--help: --version takes no arguments");
+    wrong("an unknown option", {"--bogus"}, "--bogus: no such option");
+    wrong("an unknown command", {"chek", "a.cmf"}, "chek: no such command");
+    wrong("check without a file", {"check"}, "check: FILE is missing");
+    wrong("save without OUT", {"save", "a"}, "save: OUT is missing");
+    wrong("cutfile with three paths", {"cutfile", "a", "b", "c"}, "c: one argument too many for cutfile FILE OUT");
+    wrong("an option of another command", {"cutfile", "a", "--no-init-new", "b"}, "--no-init-new: cutfile has no such option");
+    wrong("a short option", {"save", "a", "b", "-x"}, "-x: save has no such option");
+    wrong("a flag with a value", {"save", "a", "b", "--no-init-new=yes"}, "--no-init-new: takes no value");
+    wrong("translate without OUT", {"translate", "a", "b"}, "translate: OUT is missing");
+    wrong("export to an unknown format", {"export", "a.cmf", "b.txt"},
+          "b.txt: the name must end in .xlf, .xliff or .po to say the format");
+    wrong("import without OUT", {"import", "a", "b"}, "import: OUT.cmf is missing");
+    wrong("diff of one file", {"diff", "a"}, "diff: NEW is missing");
+    wrong("print without --pdf", {"print", "a.cmf"}, "print: --pdf OUT.pdf is missing");
+    wrong("--pdf without its file", {"print", "a.cmf", "--pdf"}, "--pdf: a value must follow it");
+    wrong("a baud rate that is no number", {"read", "--port", "/dev/null", "--baud", "abc", "out.cmf"},
+          "--baud: \"abc\" is not a number");
+    wrong("a negative baud rate", {"read", "--port", "/dev/null", "--baud", "-5", "out.cmf"},
+          "--baud: \"-5\" is not a positive number");
+    wrong("an unknown flow control", {"read", "--port", "/dev/null", "--flow", "bogus", "out.cmf"},
+          "--flow: \"bogus\" is not none, hardware or xonxoff");
+    wrong("a delay that is no number", {"write", "--port", "/dev/null", "--verify-delay", "x", "in.cmf"},
+          "--verify-delay: \"x\" is not a number");
+    wrong("read without a link", {"read", "out.cmf"}, "read: LINK is missing (--port DEVICE or --usb)");
+    wrong("write without a file", {"write", "--usb"}, "write: FILE.cmf is missing");
+    wrong("an unknown link option", {"write", "--usb", "--bogus", "in.cmf"}, "--bogus: write has no such option");
+    wrong("usb-list with an argument", {"usb-list", "all"}, "all: usb-list takes no arguments");
 }
 
+// Wrong usage says what is wrong in one line, naming the argument and why, then where to look,
+// and ends with status 64, as the GNU tools do; nothing else is printed.
 void TestCli::usage()
 {
     QFETCH(QStringList, args);
@@ -310,9 +340,9 @@ void TestCli::usage()
     const Run run = RunCli(args);
     QCOMPARE(run.status, status);
     QVERIFY2(run.out.startsWith(out), run.out.constData());
-    QVERIFY2(run.err.contains(err), run.err.constData());
     if (out.isEmpty())
-        QVERIFY(run.out.isEmpty());
+        QVERIFY2(run.out.isEmpty(), run.out.constData());
+    QCOMPARE(run.err, err);
 }
 
 void TestCli::badInputNeverWritesOut_data()

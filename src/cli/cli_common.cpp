@@ -13,6 +13,81 @@ QStringList commandLineArguments(int argc, char *argv[])
     return args;
 }
 
+bool asksForHelp(const QStringList &args)
+{
+    for (const QString &arg : args) {
+        if (arg == u"--")
+            return false;
+        if (arg == u"--help" || arg == u"-h")
+            return true;
+    }
+    return false;
+}
+
+void printUsage(const QString &text)
+{
+    std::fputs(text.toLocal8Bit().constData(), stdout);
+}
+
+int usageError(const QString &argument, const QString &why)
+{
+    printError(QStringLiteral("tessaro-cli: %1: %2").arg(argument, why));
+    printError(QStringLiteral("Try 'tessaro-cli --help'."));
+    return Usage;
+}
+
+CommandLine parseCommandLine(const CommandSyntax &syntax, const QStringList &args)
+{
+    CommandLine line;
+    const auto wrong = [&line](const QString &argument, const QString &why) {
+        line.exit = usageError(argument, why);
+        return line;
+    };
+    if (asksForHelp(args)) {
+        printUsage(QStringLiteral("Usage: tessaro-cli %1 %2\n%3").arg(syntax.name, syntax.synopsis, syntax.description));
+        line.exit = Success;
+        return line;
+    }
+    bool optionsEnded = false;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString &arg = args[i];
+        if (optionsEnded || !arg.startsWith(u'-') || arg == u"-") {
+            line.operands << arg;
+            continue;
+        }
+        if (arg == u"--") {
+            optionsEnded = true;
+            continue;
+        }
+        const qsizetype equals = arg.indexOf(u'=');
+        const QString name = equals < 0 ? arg : arg.left(equals);
+        if (syntax.flags.contains(name)) {
+            if (equals >= 0)
+                return wrong(name, QStringLiteral("takes no value"));
+            line.options.insert(name, QString());
+        } else if (syntax.valued.contains(name)) {
+            if (equals < 0 && i + 1 >= args.size())
+                return wrong(name, QStringLiteral("a value must follow it"));
+            line.options.insert(name, equals < 0 ? args[++i] : arg.mid(equals + 1));
+        } else {
+            return wrong(arg, QStringLiteral("%1 has no such option").arg(syntax.name));
+        }
+    }
+    const bool oneOrMore = !syntax.operands.isEmpty() && syntax.operands.last().endsWith(QStringLiteral("..."));
+    if (line.operands.size() < syntax.operands.size()) {
+        QString missing = syntax.operands[line.operands.size()];
+        missing.remove(QStringLiteral("..."));
+        return wrong(syntax.name, QStringLiteral("%1 is missing").arg(missing));
+    }
+    if (!oneOrMore && line.operands.size() > syntax.operands.size()) {
+        return wrong(line.operands[syntax.operands.size()],
+                     syntax.operands.isEmpty()
+                         ? QStringLiteral("%1 takes no arguments").arg(syntax.name)
+                         : QStringLiteral("one argument too many for %1 %2").arg(syntax.name, syntax.operands.join(u' ')));
+    }
+    return line;
+}
+
 void printError(const QString &text)
 {
     std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());

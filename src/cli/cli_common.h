@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -12,6 +13,38 @@ enum Exit { Success = 0, InvalidData = 1, FileError = 2, LinkError = 3, Usage = 
 
 // The arguments after the program's name, in the system's encoding.
 QStringList commandLineArguments(int argc, char *argv[]);
+
+// What a command takes after its name: its operands in order, and options anywhere among them
+// (before a "--", after which everything is an operand).
+struct CommandSyntax {
+    QString name;         // "save"
+    QString synopsis;     // what follows the name in its usage: "FILE OUT [--in-place]"
+    QStringList operands; // their names in order; a last one ending in "..." stands for one or more
+    QStringList flags;    // options without a value: "--in-place"
+    QStringList valued;   // options followed by a value: "--pdf OUT", or "--pdf=OUT"
+    QString description;  // the lines below the usage line of COMMAND --help
+};
+
+// One command's arguments as its syntax reads them.
+struct CommandLine {
+    QStringList operands;
+    QHash<QString, QString> options;  // each option given, with its value ("" for a flag)
+    // Set when the command ends here, with this status: its usage was asked for and shown (0),
+    // or the arguments are wrong, which usageError() has said (64).
+    std::optional<int> exit;
+
+    bool has(const QString &option) const { return options.contains(option); }
+    QString value(const QString &option) const { return options.value(option); }
+};
+CommandLine parseCommandLine(const CommandSyntax &syntax, const QStringList &args);
+
+// "tessaro-cli: ARGUMENT: WHY" and "Try 'tessaro-cli --help'." on standard error, as the GNU
+// tools say it; returns the status of wrong usage.
+int usageError(const QString &argument, const QString &why);
+// Whether the arguments ask for the command's usage: --help or -h before any "--".
+bool asksForHelp(const QStringList &args);
+// Prints `text` to standard output as it stands.
+void printUsage(const QString &text);
 
 // One line on standard error, in the system's encoding.
 void printError(const QString &text);

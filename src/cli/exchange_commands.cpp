@@ -20,12 +20,6 @@ void printOut(const QString &text)
     std::printf("%s\n", text.toLocal8Bit().constData());
 }
 
-int usage(const char *synopsis)
-{
-    std::fprintf(stderr, "Usage: tessaro-cli %s\n", synopsis);
-    return Usage;
-}
-
 // "IN:12: reason", or "IN: reason" when no line is known.
 QString located(const QString &path, std::size_t line, const QString &reason)
 {
@@ -33,19 +27,35 @@ QString located(const QString &path, std::size_t line, const QString &reason)
                     : QStringLiteral("%1: %2").arg(path, reason);
 }
 
+const CommandSyntax kExportSyntax{
+    QStringLiteral("export"), QStringLiteral("FILE OUT.xlf|OUT.po"), {QStringLiteral("FILE"), QStringLiteral("OUT")},
+    {}, {},
+    QStringLiteral("Write the items of FILE for a translation tool: XLIFF 1.2 when OUT ends in .xlf or\n"
+                   ".xliff, gettext PO when it ends in .po.\n")};
+
+const CommandSyntax kImportSyntax{
+    QStringLiteral("import"), QStringLiteral("FILE IN OUT.cmf"),
+    {QStringLiteral("FILE"), QStringLiteral("IN"), QStringLiteral("OUT.cmf")}, {}, {},
+    QStringLiteral("Take the translations of IN (XLIFF or PO) into the items of FILE and save the result\n"
+                   "to OUT; refused texts are listed, and the status is then 1.\n")};
+
+const CommandSyntax kDiffSyntax{
+    QStringLiteral("diff"), QStringLiteral("OLD NEW"), {QStringLiteral("OLD"), QStringLiteral("NEW")}, {}, {},
+    QStringLiteral("Print one line per difference from OLD to NEW; status 0 the same, 1 they differ,\n"
+                   "2 trouble.\n")};
+
 } // namespace
 
-int exportCommand(const QStringList &args)
+int exportCommand(const QStringList &arguments)
 {
-    constexpr const char *synopsis = "export FILE OUT.xlf|OUT.po";
-    if (args.size() != 2)
-        return usage(synopsis);
+    const CommandLine line = parseCommandLine(kExportSyntax, arguments);
+    if (line.exit)
+        return *line.exit;
+    const QStringList &args = line.operands;
     const QString suffix = QFileInfo(args[1]).suffix().toLower();
     const bool xliff = suffix == u"xlf" || suffix == u"xliff";
-    if (!xliff && suffix != u"po" && suffix != u"pot") {
-        printError(QStringLiteral("%1: the name must end in .xlf, .xliff or .po to say the format").arg(args[1]));
-        return usage(synopsis);
-    }
+    if (!xliff && suffix != u"po" && suffix != u"pot")
+        return usageError(args[1], QStringLiteral("the name must end in .xlf, .xliff or .po to say the format"));
     const Opened opened = openDocument(args[0], true);
     if (!opened.document)
         return opened.status;
@@ -64,10 +74,12 @@ int exportCommand(const QStringList &args)
     return Success;
 }
 
-int importCommand(const QStringList &args)
+int importCommand(const QStringList &arguments)
 {
-    if (args.size() != 3)
-        return usage("import FILE IN OUT.cmf");
+    const CommandLine line = parseCommandLine(kImportSyntax, arguments);
+    if (line.exit)
+        return *line.exit;
+    const QStringList &args = line.operands;
     Opened opened = openDocument(args[0], true);
     if (!opened.document)
         return opened.status;
@@ -96,10 +108,12 @@ int importCommand(const QStringList &args)
     return plan.refused.empty() ? Success : InvalidData;
 }
 
-int diffCommand(const QStringList &args)
+int diffCommand(const QStringList &arguments)
 {
-    if (args.size() != 2)
-        return usage("diff OLD NEW");
+    const CommandLine line = parseCommandLine(kDiffSyntax, arguments);
+    if (line.exit)
+        return *line.exit;
+    const QStringList &args = line.operands;
     const Opened older = openDocument(args[0], true);
     if (!older.document)
         return FileError;

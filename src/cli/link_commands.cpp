@@ -30,6 +30,12 @@ constexpr const char *kLinkUsage =
     "       --usb [--usb-driver PATH] | --usb-device VID:PID[:SERIAL] | --usb-device /dev/usb/lpN\n"
     "       (--usb alone: the USB device chosen in the window, or the only cutter connected)\n";
 
+// What the file of `command` is called in its usage.
+QString fileName(const QString &command)
+{
+    return command == u"read" ? QStringLiteral("OUT.cmf") : QStringLiteral("FILE.cmf");
+}
+
 struct LinkOptions {
     std::optional<SerialSettings> serial;
     bool usb = false;
@@ -43,80 +49,87 @@ struct LinkOptions {
     QString file;
 };
 
-std::optional<LinkOptions> parseOptions(const QStringList &args)
+// The options of read or write (`command`); a wrong one is said at once, as usageError() says it.
+std::optional<LinkOptions> parseOptions(const QString &command, const QStringList &args)
 {
     LinkOptions options;
     SerialSettings serial;
     serial.flow = FlowPreset::None;
+    const auto wrong = [](const QString &argument, const QString &why) -> std::optional<LinkOptions> {
+        usageError(argument, why);
+        return std::nullopt;
+    };
+    const auto notA = [](const QString &value, const char *what) {
+        return QStringLiteral("\"%1\" is not %2").arg(value, QLatin1String(what));
+    };
+    bool optionsEnded = false;
     for (int i = 0; i < args.size(); ++i) {
         const QString &arg = args[i];
-        const auto value = [&]() -> std::optional<QString> {
-            if (i + 1 >= args.size())
-                return std::nullopt;
-            return args[++i];
-        };
+        if (arg == u"--" && !optionsEnded) {
+            optionsEnded = true;
+            continue;
+        }
+        if (optionsEnded || !arg.startsWith(u'-') || arg == u"-") {
+            if (!options.file.isEmpty())
+                return wrong(arg, QStringLiteral("one argument too many for %1 LINK %2").arg(command, fileName(command)));
+            options.file = arg;
+            continue;
+        }
+        const bool takesValue = arg == u"--port" || arg == u"--baud" || arg == u"--flow" || arg == u"--usb-driver" ||
+                                arg == u"--usb-device" || arg == u"--verify-delay" || arg == u"--transcript";
+        if (takesValue && i + 1 >= args.size())
+            return wrong(arg, QStringLiteral("a value must follow it"));
+        const QString value = takesValue ? args[++i] : QString();
+        bool number = false;
         if (arg == QLatin1String("--port")) {
-            const auto port = value();
-            if (!port)
-                return std::nullopt;
-            serial.port = *port;
+            serial.port = value;
         } else if (arg == QLatin1String("--baud")) {
-            const auto baud = value();
-            bool ok = false;
-            serial.baudRate = baud ? baud->toInt(&ok) : 0;
-            if (!ok || serial.baudRate <= 0)
-                return std::nullopt;
+            serial.baudRate = value.toInt(&number);
+            if (!number)
+                return wrong(arg, notA(value, "a number"));
+            if (serial.baudRate <= 0)
+                return wrong(arg, notA(value, "a positive number"));
         } else if (arg == QLatin1String("--flow")) {
-            const auto flow = value();
-            if (!flow)
-                return std::nullopt;
-            if (*flow == QLatin1String("none"))
+            if (value == QLatin1String("none"))
                 serial.flow = FlowPreset::None;
-            else if (*flow == QLatin1String("hardware"))
+            else if (value == QLatin1String("hardware"))
                 serial.flow = FlowPreset::Hardware;
-            else if (*flow == QLatin1String("xonxoff"))
+            else if (value == QLatin1String("xonxoff"))
                 serial.flow = FlowPreset::XonXoff;
             else
-                return std::nullopt;
+                return wrong(arg, notA(value, "none, hardware or xonxoff"));
         } else if (arg == QLatin1String("--usb")) {
             options.usb = true;
         } else if (arg == QLatin1String("--usb-driver")) {
-            const auto driver = value();
-            if (!driver)
-                return std::nullopt;
-            options.usbDriver = *driver;
+            options.usbDriver = value;
         } else if (arg == QLatin1String("--usb-device")) {
-            const auto device = value();
-            if (!device)
-                return std::nullopt;
-            options.usbDevice = *device;
+            options.usbDevice = value;
             options.usb = true;
         } else if (arg == QLatin1String("--quiet")) {
             options.quiet = true;
         } else if (arg == QLatin1String("--no-verify")) {
             options.verify = false;
         } else if (arg == QLatin1String("--verify-delay")) {
-            const auto delay = value();
-            bool ok = false;
-            options.verifyDelay = delay ? delay->toInt(&ok) : -1;
-            if (!ok || options.verifyDelay < 0)
-                return std::nullopt;
+            options.verifyDelay = value.toInt(&number);
+            if (!number)
+                return wrong(arg, notA(value, "a number"));
+            if (options.verifyDelay < 0)
+                return wrong(arg, notA(value, "a number of milliseconds, 0 or more"));
         } else if (arg == QLatin1String("--transcript")) {
-            const auto file = value();
-            if (!file)
-                return std::nullopt;
-            options.transcript = *file;
-        } else if (arg.startsWith(QLatin1String("--")) || !options.file.isEmpty()) {
-            return std::nullopt;
+            options.transcript = value;
         } else {
-            options.file = arg;
+            return wrong(arg, QStringLiteral("%1 has no such option").arg(command));
         }
     }
     if (!serial.port.isEmpty())
         options.serial = serial;
     // Exactly one link, and a file.
-    if (options.usb == options.serial.has_value() || options.file.isEmpty())
-        return std::nullopt;
+    if (!options.usb && !options.serial)
+        return wrong(command, QStringLiteral("LINK is missing (--port DEVICE or --usb)"));
+    if (options.usb && options.serial)
+        return wrong(QStringLiteral("--port"), QStringLiteral("only one link may be given, and --usb is given too"));
+    if (options.file.isEmpty())
+        return wrong(command, QStringLiteral("%1 is missing").arg(fileName(command)));
     return options;
 }
 
@@ -128,7 +141,7 @@ bool resolveUsbRoute(LinkOptions &options)
     if (!options.usbDevice.isEmpty()) {
         const auto device = parseUsbDeviceChoice(options.usbDevice, error);
         if (!device) {
-            printError(QStringLiteral("--usb-device: ") + error);
+            usageError(QStringLiteral("--usb-device"), error);
             return false;
         }
         options.usbRoute.device = *device;
@@ -278,17 +291,31 @@ struct Session {
     }
 };
 
+// The options of read or write (`command`) with the USB route resolved; none where the command
+// ends here instead, with `exit`: its usage was asked for, or the arguments are wrong.
+std::optional<LinkOptions> commandOptions(const QString &command, const QStringList &args, int &exit)
+{
+    if (asksForHelp(args)) {
+        printUsage(QString::fromLatin1(kLinkUsage));
+        exit = Success;
+        return std::nullopt;
+    }
+    auto options = parseOptions(command, args);
+    if (!options || (options->usb && !resolveUsbRoute(*options))) {
+        exit = Usage;
+        return std::nullopt;
+    }
+    return options;
+}
+
 } // namespace
 
 int readCommand(const QStringList &args)
 {
-    auto options = parseOptions(args);
-    if (!options) {
-        std::fputs(kLinkUsage, stderr);
-        return Usage;
-    }
-    if (options->usb && !resolveUsbRoute(*options))
-        return Usage;
+    int exit = Success;
+    const auto options = commandOptions(QStringLiteral("read"), args, exit);
+    if (!options)
+        return exit;
     Session session;
     if (!session.start(*options))
         return FileError;
@@ -312,13 +339,10 @@ int readCommand(const QStringList &args)
 
 int writeCommand(const QStringList &args)
 {
-    auto options = parseOptions(args);
-    if (!options) {
-        std::fputs(kLinkUsage, stderr);
-        return Usage;
-    }
-    if (options->usb && !resolveUsbRoute(*options))
-        return Usage;
+    int exit = Success;
+    const auto options = commandOptions(QStringLiteral("write"), args, exit);
+    if (!options)
+        return exit;
     const Opened loaded = openDocument(options->file);
     if (!loaded.document)
         return loaded.status;

@@ -47,14 +47,16 @@ constexpr std::string_view kUsage =
     "      also: --quiet (no progress on standard error), --transcript FILE (every byte, timed)\n"
     "  usb-list                       list the USB cutters, whether they can be opened and why not\n"
     "  usb-rule VID:PID               print a udev rule that gives the device to the group plugdev\n"
-    "  --help                         show this text\n"
+    "  --help                         show this text; COMMAND --help shows the usage of COMMAND\n"
     "  --version                      show the version\n"
     "\n"
     "FILE is a custom menu file (.cmf) or any file holding a language text.\n"
     "Exit status: 0 success, 1 invalid data (or a cutter of another revision, or a cutter that\n"
     "holds something else than was written), 2 a file that\n"
     "cannot be read or written, 3 the link could not be opened, timed out, was stopped (Ctrl+C)\n"
-    "or failed, 64 wrong usage. OUT is written only when the whole operation succeeds.\n";
+    "or failed, 64 wrong usage (one line says which argument is wrong and why). OUT is written\n"
+    "only when the whole operation succeeds. Options may stand anywhere after the command; after\n"
+    "\"--\" every argument is a file name.\n";
 
 void printText(std::FILE *stream, std::string_view text)
 {
@@ -65,12 +67,6 @@ void printLine(std::FILE *stream, const QString &text)
 {
     printText(stream, text.toLocal8Bit().toStdString());
     printText(stream, "\n");
-}
-
-int usageError()
-{
-    printText(stderr, kUsage);
-    return Usage;
 }
 
 int reportFileResult(const FileResult &result)
@@ -84,19 +80,26 @@ int reportFileResult(const FileResult &result)
 // One file prints its summary alone; several (a folder's worth, in one start of the tool) print
 // one line each, led by the file's name. A file that cannot be read or is not valid says so on
 // standard error and the others are still checked; the status is the worst of them.
+const CommandSyntax kCheckSyntax{
+    QStringLiteral("check"), QStringLiteral("FILE..."), {QStringLiteral("FILE...")}, {}, {},
+    QStringLiteral("Print \"<G> groups, <I> items, revision <R>\" for FILE; with several files a line\n"
+                   "each, led by \"FILE: \", and the status the worst of them.\n")};
+
 int checkCommand(const QStringList &args)
 {
-    if (args.isEmpty())
-        return usageError();
+    const CommandLine line = parseCommandLine(kCheckSyntax, args);
+    if (line.exit)
+        return *line.exit;
+    const QStringList &files = line.operands;
     int status = Success;
-    for (const QString &path : args) {
+    for (const QString &path : files) {
         const Opened opened = openDocument(path, true);
         if (!opened.document) {
             status = std::max(status, opened.status);
             continue;
         }
         const Document &document = *opened.document;
-        const std::string name = args.size() > 1 ? QFile::encodeName(path).toStdString() + ": " : std::string();
+        const std::string name = files.size() > 1 ? QFile::encodeName(path).toStdString() + ": " : std::string();
         const std::string line = name + std::to_string(document.groupCount()) + " groups, " +
                                  std::to_string(document.itemCount()) + " items, revision " +
                                  document.rootText() + "\n";
@@ -105,36 +108,55 @@ int checkCommand(const QStringList &args)
     return status;
 }
 
+const CommandSyntax kSaveSyntax{
+    QStringLiteral("save"), QStringLiteral("FILE OUT [--no-init-new]"), {QStringLiteral("FILE"), QStringLiteral("OUT")},
+    {QStringLiteral("--no-init-new")}, {},
+    QStringLiteral("Open FILE and save it to OUT as the editor would, without a backup copy. The new\n"
+                   "text of every item starts as its custom text; with --no-init-new it starts empty.\n")};
+
 int saveCommand(const QStringList &args)
 {
-    QStringList paths = args;
-    const bool initNewField = !paths.removeOne(QStringLiteral("--no-init-new"));
-    if (paths.size() != 2)
-        return usageError();
-    Opened opened = openDocument(paths[0], initNewField);
+    const CommandLine line = parseCommandLine(kSaveSyntax, args);
+    if (line.exit)
+        return *line.exit;
+    const bool initNewField = !line.has(QStringLiteral("--no-init-new"));
+    Opened opened = openDocument(line.operands[0], initNewField);
     if (!opened.document)
         return opened.status;
-    return reportFileResult(saveCustomFile(*opened.document, paths[1], SaveOptions{false, initNewField}));
+    return reportFileResult(saveCustomFile(*opened.document, line.operands[1], SaveOptions{false, initNewField}));
 }
+
+const CommandSyntax kCutFileSyntax{
+    QStringLiteral("cutfile"), QStringLiteral("FILE OUT"), {QStringLiteral("FILE"), QStringLiteral("OUT")}, {}, {},
+    QStringLiteral("Write the cut file of FILE to OUT: the file that sets the custom language when it is\n"
+                   "sent to the cutter.\n")};
 
 int cutFileCommand(const QStringList &args)
 {
-    if (args.size() != 2)
-        return usageError();
-    const Opened opened = openDocument(args[0], true);
+    const CommandLine line = parseCommandLine(kCutFileSyntax, args);
+    if (line.exit)
+        return *line.exit;
+    const Opened opened = openDocument(line.operands[0], true);
     if (!opened.document)
         return opened.status;
-    return reportFileResult(writeCutFile(*opened.document, args[1]));
+    return reportFileResult(writeCutFile(*opened.document, line.operands[1]));
 }
+
+const CommandSyntax kTranslateSyntax{
+    QStringLiteral("translate"), QStringLiteral("FILE SOURCE OUT"),
+    {QStringLiteral("FILE"), QStringLiteral("SOURCE"), QStringLiteral("OUT")}, {}, {},
+    QStringLiteral("Take the translations of SOURCE over into FILE and save the result to OUT.\n")};
 
 int translateCommand(const QStringList &args)
 {
-    if (args.size() != 3)
-        return usageError();
-    Opened opened = openDocument(args[0], true);
+    const CommandLine line = parseCommandLine(kTranslateSyntax, args);
+    if (line.exit)
+        return *line.exit;
+    const QString &sourcePath = line.operands[1];
+    Opened opened = openDocument(line.operands[0], true);
     if (!opened.document)
         return opened.status;
-    const FileContents source = readWholeFile(args[1]);
+    const FileContents source = readWholeFile(sourcePath);
     if (!source.ok()) {
         printLine(stderr, source.error);
         return FileError;
@@ -146,12 +168,12 @@ int translateCommand(const QStringList &args)
         printText(stderr, "There was an error while trying to translate the data.\n");
         if (const auto problem = findTextProblem(
                 std::string_view(source.data.constData(), static_cast<std::size_t>(source.data.size()))))
-            printError(describeTextProblemForTools(args[1], *problem));
+            printError(describeTextProblemForTools(sourcePath, *problem));
         return InvalidData;
     }
     for (const TakenOver &each : taken->texts)
         document.itemAt(each.node)->setNewText(each.text);
-    const int status = reportFileResult(saveCustomFile(document, args[2], SaveOptions{false, true}));
+    const int status = reportFileResult(saveCustomFile(document, line.operands[2], SaveOptions{false, true}));
     if (status != Success)
         return status;
     printText(stdout, taken->count == 0 ? std::string("Translation finished.\n\nCould not find any string to translate.\n")
@@ -166,14 +188,13 @@ int main(int argc, char *argv[])
 {
     QStringList args = commandLineArguments(argc, argv);
     if (args.isEmpty())
-        return usageError();
+        return usageError(QStringLiteral("COMMAND"), QStringLiteral("a command must be given"));
     const QString command = args.takeFirst();
-    if (command == QLatin1String("--help") || command == QLatin1String("-h")) {
-        printText(stdout, kUsage);
-        return Success;
-    }
-    if (command == QLatin1String("--version")) {
-        printText(stdout, "tessaro-cli " TESSARO_VERSION "\n");
+    const bool help = command == QLatin1String("--help") || command == QLatin1String("-h");
+    if (help || command == QLatin1String("--version")) {
+        if (!args.isEmpty())
+            return usageError(args.first(), QStringLiteral("%1 takes no arguments").arg(command));
+        printText(stdout, help ? kUsage : "tessaro-cli " TESSARO_VERSION "\n");
         return Success;
     }
     const std::pair<const char *, std::function<int(const QStringList &)>> commands[] = {
@@ -193,5 +214,5 @@ int main(int argc, char *argv[])
         if (command == QLatin1String(name))
             return run(args);
     }
-    return usageError();
+    return usageError(command, command.startsWith(u'-') ? QStringLiteral("no such option") : QStringLiteral("no such command"));
 }

@@ -21,24 +21,9 @@
 
 namespace {
 
-struct PrintArguments {
-    QString file;
-    QString out;
-    bool valid = false;
-};
-
-// FILE and "--pdf OUT", in either order.
-PrintArguments parsePrintArguments(QStringList args)
-{
-    const qsizetype option = args.indexOf(QStringLiteral("--pdf"));
-    if (args.size() != 3 || option < 0 || option + 1 >= args.size())
-        return {};
-    const QString out = args.at(option + 1);
-    args.remove(option, 2);
-    if (out.isEmpty() || args.first().isEmpty() || args.first().startsWith(QLatin1Char('-')))
-        return {};
-    return {args.first(), out, true};
-}
+const CommandSyntax kPrintSyntax{QStringLiteral("print"), QStringLiteral("FILE --pdf OUT.pdf"), {QStringLiteral("FILE")},
+                                 {}, {QStringLiteral("--pdf")},
+                                 QStringLiteral("Write the printout of the item list of FILE to OUT as a PDF.\n")};
 
 // Without a display, printing needs no window system at all.
 void chooseOffscreenWithoutDisplay()
@@ -80,13 +65,12 @@ int writePrintout(const Document &document, const QString &out)
 // Takes the arguments that followed "print" on tessaro-cli's command line.
 int main(int argc, char *argv[])
 {
-    const QStringList args = commandLineArguments(argc, argv);
-    const PrintArguments arguments = parsePrintArguments(args);
-    if (!arguments.valid) {
-        printError(QStringLiteral("Usage: tessaro-cli print FILE --pdf OUT.pdf"));
-        return Usage;
-    }
-    const Opened opened = openDocument(arguments.file);
+    const CommandLine line = parseCommandLine(kPrintSyntax, commandLineArguments(argc, argv));
+    if (line.exit)
+        return *line.exit;
+    if (!line.has(QStringLiteral("--pdf")))
+        return usageError(QStringLiteral("print"), QStringLiteral("--pdf OUT.pdf is missing"));
+    const Opened opened = openDocument(line.operands[0]);
     if (!opened.document)
         return opened.status;
     // Laying out text needs the fonts, which come with the GUI side of Qt.
@@ -95,5 +79,5 @@ int main(int argc, char *argv[])
     char name[] = "tessaro-cli";
     char *applicationArgv[] = {name, nullptr};
     const QGuiApplication application(applicationArgc, applicationArgv);
-    return writePrintout(*opened.document, arguments.out);
+    return writePrintout(*opened.document, line.value(QStringLiteral("--pdf")));
 }

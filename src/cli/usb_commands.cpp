@@ -14,14 +14,21 @@ void printOut(const QString &line)
     std::fputs((line + QLatin1Char('\n')).toLocal8Bit().constData(), stdout);
 }
 
+const CommandSyntax kUsbListSyntax{QStringLiteral("usb-list"), QString(), {}, {}, {},
+                                    QStringLiteral("List the USB cutters, whether they can be opened and why not.\n")};
+
+const CommandSyntax kUsbRuleSyntax{
+    QStringLiteral("usb-rule"), QStringLiteral("VID:PID"), {QStringLiteral("VID:PID")}, {}, {},
+    QStringLiteral("Print a udev rule that gives the device (4 + 4 hex digits, as in 1209:c0de) to the\n"
+                   "group plugdev.\n")};
+
 } // namespace
 
 int usbListCommand(const QStringList &args)
 {
-    if (!args.isEmpty()) {
-        printError(QStringLiteral("Usage: tessaro-cli usb-list"));
-        return Usage;
-    }
+    const CommandLine line = parseCommandLine(kUsbListSyntax, args);
+    if (line.exit)
+        return *line.exit;
     const std::vector<UsbCutterInfo> cutters = listUsbCutters();
     const QStringList files = listPrinterDevices();
     if (cutters.empty() && files.isEmpty())
@@ -45,12 +52,14 @@ int usbListCommand(const QStringList &args)
 
 int usbRuleCommand(const QStringList &args)
 {
+    const CommandLine line = parseCommandLine(kUsbRuleSyntax, args);
+    if (line.exit)
+        return *line.exit;
     QString error;
-    const std::optional<UsbDeviceId> id = args.size() == 1 ? parseUsbDeviceId(args[0], error) : std::nullopt;
+    const std::optional<UsbDeviceId> id = parseUsbDeviceId(line.operands[0], error);
     if (!id || !id->serial.isEmpty()) {
-        printError(error.isEmpty() ? QStringLiteral("Usage: tessaro-cli usb-rule VID:PID (4 + 4 hex digits, as in 1209:c0de)")
-                                   : error);
-        return Usage;
+        return usageError(line.operands[0], error.isEmpty() ? QStringLiteral("not VID:PID (4 + 4 hex digits, as in 1209:c0de)")
+                                                            : error);
     }
     printOut(udevRuleLine(*id));
     return Success;
