@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include "document/file_io.h"
 #include "main_window.h"
 #include "prompter.h"
 #include "single_instance.h"
@@ -64,6 +65,7 @@ int main(int argc, char *argv[])
 {
     if (const std::optional<int> status = answerInformationOption(argc, argv))
         return *status;
+    ignoreFileSizeSignal();
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tessaro"));

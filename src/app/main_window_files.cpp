@@ -143,7 +143,7 @@ bool MainWindow::saveTo(const QString &path)
 {
     // What is typed in the memo is saved too, not only what was committed before.
     commitItemEdit();
-    const FileResult result = writeCustomFile(model_->document(), path, options_.createBackup);
+    const FileResult result = writeCustomFile(model_->document(), path, options_.createBackup, InPlace::Allow);
     if (!result.ok()) {
         // The old file is intact and the document stays modified.
         prompter_->applicationError(this, result.error);
@@ -210,7 +210,7 @@ void MainWindow::writeToDisk()
     if (path.isEmpty())
         return;
     cutFileDialogDir_ = folderOf(path);
-    const FileResult result = writeCutFile(model_->document(), path);
+    const FileResult result = writeCutFile(model_->document(), path, InPlace::Allow);
     if (!result.ok()) {
         prompter_->message(this, Prompter::Kind::Error,
                            QStringLiteral("There was an error writing data to the disk.\n\n") + result.error,

@@ -93,6 +93,19 @@ void printError(const QString &text)
     std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
 }
 
+int reportFileResult(const FileResult &result)
+{
+    if (result.ok())
+        return Success;
+    printError(result.error);
+    if (result.refusedInPlace()) {
+        printError(QStringLiteral("Give %1 to write over it in place all the same; stopped during the save, "
+                                  "tessaro-cli would leave it damaged.")
+                       .arg(kInPlaceOption));
+    }
+    return FileError;
+}
+
 void printInvalidData(const QString &source, const QByteArray &languageText)
 {
     printError(QStringLiteral("Invalid data."));

@@ -34,8 +34,8 @@ const CommandSyntax kExportSyntax{
                    ".xliff, gettext PO when it ends in .po.\n")};
 
 const CommandSyntax kImportSyntax{
-    QStringLiteral("import"), QStringLiteral("FILE IN OUT.cmf"),
-    {QStringLiteral("FILE"), QStringLiteral("IN"), QStringLiteral("OUT.cmf")}, {}, {},
+    QStringLiteral("import"), QStringLiteral("FILE IN OUT.cmf [--in-place]"),
+    {QStringLiteral("FILE"), QStringLiteral("IN"), QStringLiteral("OUT.cmf")}, {kInPlaceOption}, {},
     QStringLiteral("Take the translations of IN (XLIFF or PO) into the items of FILE and save the result\n"
                    "to OUT; refused texts are listed, and the status is then 1.\n")};
 
@@ -97,11 +97,9 @@ int importCommand(const QStringList &arguments)
     }
     for (const ImportedText &each : plan.accepted)
         document.itemAt(each.node)->setNewText(each.text);
-    const FileResult saved = saveCustomFile(document, args[2], SaveOptions{false, true});
-    if (!saved.ok()) {
-        printError(saved.error);
-        return FileError;
-    }
+    const FileResult saved = saveCustomFile(document, args[2], SaveOptions{false, true, inPlaceOf(line)});
+    if (!saved.ok())
+        return reportFileResult(saved);
     printOut(importSummary(plan));
     for (const RefusedUnit &each : plan.refused)
         printError(located(args[1], each.line, describeRefusal(each)));

@@ -65,6 +65,7 @@ int writePrintout(const Document &document, const QString &out)
 // Takes the arguments that followed "print" on tessaro-cli's command line.
 int main(int argc, char *argv[])
 {
+    ignoreFileSizeSignal();
     const CommandLine line = parseCommandLine(kPrintSyntax, commandLineArguments(argc, argv));
     if (line.exit)
         return *line.exit;

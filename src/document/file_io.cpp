@@ -208,7 +208,9 @@ FileResult writeRegularFile(const QString &path, const QString &target, bool exi
         return refused;
     }
     QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, so that a write the file takes only in part is followed by one that gives the
+    // system's reason; a buffered flush stops at the short write with no reason at all.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return failed(file.errorString());
     if (permissions)
         file.setPermissions(*permissions);
@@ -351,6 +353,11 @@ FileResult writeFileAtomically(const QString &path, const ContentWriter &content
                                const std::function<void()> &beforeReplace, InPlace inPlace)
 {
     return writeFile(path, content, beforeReplace, inPlace);
+}
+
+void ignoreFileSizeSignal()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 FileResult copyFileAtomically(const QString &source, const QString &target)

@@ -83,10 +83,15 @@ private:
 // reason for the step that failed.
 FileResult writeFileAtomically(const QString &path, const ContentWriter &content,
                                const std::function<void()> &beforeReplace = {},
-                               InPlace inPlace = InPlace::Allow);
+                               InPlace inPlace = InPlace::Refuse);
 FileResult writeFileAtomically(const QString &path, std::string_view data,
                                const std::function<void()> &beforeReplace = {},
-                               InPlace inPlace = InPlace::Allow);
+                               InPlace inPlace = InPlace::Refuse);
+
+// A write beyond the file size limit (RLIMIT_FSIZE) raises SIGXFSZ, which ends the program with
+// a file written over in place half done. Ignored, the write fails with EFBIG instead, and the
+// save puts the old content back and says why. Every program that saves calls this at its start.
+void ignoreFileSizeSignal();
 
 // Copies the regular file at `source` to `target` with the source's permissions, saved as
 // writeFileAtomically saves: an older file at `target` is replaced only by the whole copy, and
