@@ -1,4 +1,6 @@
 #include <csignal>
+#include <filesystem>
+#include <iterator>
 #include <optional>
 
 #include <grp.h>
@@ -101,6 +103,8 @@ private Q_SLOTS:
     void importSavesTheAcceptedTextsAndListsTheRefused();
     void unreadableImportWritesNothing();
     void diffPrintsOneLinePerDifference();
+    void namesAreTakenAsTheirBytes_data();
+    void namesAreTakenAsTheirBytes();
     void failedSaveSaysWhyAndChangesNothing_data();
     void failedSaveSaysWhyAndChangesNothing();
     void usage_data();
@@ -298,6 +302,60 @@ void TestCli::diffPrintsOneLinePerDifference()
     run = RunCli({"diff", path("bad.cmf"), kWorkedExamplePath});
     QCOMPARE(run.status, 2);
     QVERIFY(run.err.startsWith("Invalid data.\n"));
+}
+
+void TestCli::namesAreTakenAsTheirBytes_data()
+{
+    QTest::addColumn<QByteArray>("name");  // the bytes of a file name
+    QTest::addColumn<bool>("usable");
+    QTest::newRow("UTF-8 beyond ASCII") << QByteArray("m\xc3\xbc\xe2\x82\xac.cmf") << true;
+    QTest::newRow("Latin-1, not UTF-8") << QByteArray("m\xfc.cmf") << false;
+    QTest::newRow("a stray continuation byte") << QByteArray("m\x80.cmf") << false;
+}
+
+// A name is the file of exactly those bytes, or it is refused: never another file read or
+// written in its place.
+void TestCli::namesAreTakenAsTheirBytes()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(bool, usable);
+    const QByteArray folder = QFile::encodeName(dir_->path()) + '/';
+    const QByteArray in = folder + "in-" + name;
+    const QByteArray out = folder + "out-" + name;
+    if (::symlink(QFile::encodeName(kWorkedExamplePath).constData(), in.constData()) != 0)
+        QSKIP("this file system takes no such name");
+    // The arguments go to the tool as bytes, which QProcess cannot pass: the shell's printf makes
+    // them from octal escapes.
+    const auto run = [](const QList<QByteArray> &args) {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (qsizetype i = 0; i < args.size(); ++i) {
+            QString escaped;
+            for (const char byte : args[i])
+                escaped += QStringLiteral("\\%1").arg(static_cast<unsigned char>(byte), 3, 8, QLatin1Char('0'));
+            environment.insert(QStringLiteral("ARG%1").arg(i), escaped);
+        }
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral("/bin/sh"),
+                      {"-c", "exec \"$0\" \"$(printf \"$ARG0\")\" \"$(printf \"$ARG1\")\" ${ARG2:+\"$(printf \"$ARG2\")\"}",
+                       kCli});
+        if (!process.waitForFinished(120000))
+            qFatal("tessaro-cli did not finish");
+        return Run{process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+                   process.readAllStandardOutput(), process.readAllStandardError()};
+    };
+    const QByteArray refused = "the name is not UTF-8, the only encoding of file names that Tessaro takes; rename the file\n";
+    const QByteArray printable = QByteArray(name).replace("\xfc", "\\xFC").replace("\x80", "\\x80");
+    Run checked = run({"check", in});
+    QCOMPARE(checked.status, usable ? 0 : 2);
+    QCOMPARE(checked.err, usable ? QByteArray() : "tessaro-cli: " + folder + "in-" + printable + ": " + refused);
+    const Run saved = run({"save", QFile::encodeName(kWorkedExamplePath), out});
+    QCOMPARE(saved.status, usable ? 0 : 2);
+    // Counted by the system's names: Qt lists no name that is not UTF-8.
+    const auto names = std::filesystem::directory_iterator(folder.constData());
+    QCOMPARE(std::distance(begin(names), end(names)), usable ? 2 : 1);
+    if (usable)
+        QCOMPARE(ReadFile(QFile::decodeName(out)), ReadFile(kWorkedExamplePath));
 }
 
 void TestCli::failedSaveSaysWhyAndChangesNothing_data()

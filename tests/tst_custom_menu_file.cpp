@@ -160,6 +160,8 @@ private Q_SLOTS:
     void savedFileReopens();
     void mergesOnlyAfterSaving_data();
     void mergesOnlyAfterSaving();
+    void namesFromBytes_data();
+    void namesFromBytes();
     void backupNames_data();
     void backupNames();
     void backupKeepsThePreviousVersion();
@@ -322,6 +324,39 @@ void TestCustomMenuFile::mergesOnlyAfterSaving()
     const MenuItem *pressure = document.itemAt(2);
     QCOMPARE(std::string(pressure->customText()), std::string("Druck"));
     QCOMPARE(std::string(pressure->newText()), initNewField ? std::string("Druck") : std::string());
+}
+
+void TestCustomMenuFile::namesFromBytes_data()
+{
+    QTest::addColumn<QByteArray>("bytes");    // a name as the system gives it
+    QTest::addColumn<QString>("name");        // as the file functions take it; null: refused
+    QTest::addColumn<QString>("printable");
+    QTest::newRow("ASCII") << QByteArray("/data/menu.cmf") << "/data/menu.cmf" << "/data/menu.cmf";
+    QTest::newRow("UTF-8") << QByteArray("/data/m\xc3\xbc.cmf") << QString::fromUtf8("/data/m\xc3\xbc.cmf")
+                           << "/data/m\\xC3\\xBC.cmf";
+    QTest::newRow("Latin-1") << QByteArray("/data/m\xfc.cmf") << QString() << "/data/m\\xFC.cmf";
+    QTest::newRow("an overlong slash") << QByteArray("/data/\xc0\xaf.cmf") << QString() << "/data/\\xC0\\xAF.cmf";
+    QTest::newRow("a lone surrogate") << QByteArray("/\xed\xa0\x80") << QString() << "/\\xED\\xA0\\x80";
+}
+
+// A name is what its bytes say, or nothing: never another name in its place. A dropped file's
+// address carries the same bytes, percent-encoded.
+void TestCustomMenuFile::namesFromBytes()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, name);
+    QFETCH(QString, printable);
+    const std::optional<QString> taken = fileNameFromBytes(bytes);
+    QCOMPARE(taken.has_value(), !name.isNull());
+    if (taken) {
+        QCOMPARE(*taken, name);
+        QCOMPARE(QFile::encodeName(*taken), bytes);
+    }
+    QCOMPARE(printableName(bytes), printable);
+    const QUrl dropped = QUrl::fromEncoded("file://" + bytes.toPercentEncoding("/"));
+    QVERIFY(dropped.isValid());
+    QCOMPARE(localFileName(dropped), taken);
+    QVERIFY(!localFileName(QUrl(QStringLiteral("https://example.com/menu.cmf"))));
 }
 
 void TestCustomMenuFile::backupNames_data()

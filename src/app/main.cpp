@@ -57,7 +57,30 @@ int startupFailed(const QString &reason)
     return 1;
 }
 
-int runWindow(QApplication &app, SingleInstance &instance);
+// The files named on the command line, as their bytes name them (Qt's own list of arguments is
+// decoded in a way that changes a name that is not UTF-8). A name that cannot be taken so is
+// said in a box, and then no file is opened rather than another one.
+QStringList fileArguments(int argc, char *argv[])
+{
+    QStringList files;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray bytes(argv[i]);
+        const std::optional<QString> name = fileNameFromBytes(bytes);
+        if (!name) {
+            const QString reason = QStringLiteral("The name %1 is not UTF-8, the only encoding of file names that "
+                                                  "Tessaro takes; rename the file.")
+                                       .arg(printableName(bytes));
+            std::fprintf(stderr, "%s\n", reason.toLocal8Bit().constData());
+            QMessageBox box(QMessageBox::Warning, QStringLiteral("Tessaro"), reason, QMessageBox::Ok);
+            box.exec();
+            return {};
+        }
+        files << *name;
+    }
+    return files;
+}
+
+int runWindow(QApplication &app, SingleInstance &instance, const QStringList &files);
 
 } // namespace
 
@@ -82,8 +105,10 @@ int main(int argc, char *argv[])
         SingleInstance::askRunningCopyToRaise(qEnvironmentVariable("XDG_ACTIVATION_TOKEN"));
         return 0;
     }
+    // QApplication has taken its own options out of argv by now.
+    const QStringList files = fileArguments(argc, argv);
     try {
-        return runWindow(app, instance);
+        return runWindow(app, instance, files);
     } catch (const std::exception &error) {
         return startupFailed(QString::fromLocal8Bit(error.what()));
     }
@@ -91,15 +116,13 @@ int main(int argc, char *argv[])
 
 namespace {
 
-int runWindow(QApplication &app, SingleInstance &instance)
+int runWindow(QApplication &app, SingleInstance &instance, const QStringList &files)
 {
     SplashScreen splash;
     splash.show();
     QCoreApplication::processEvents();
 
-    QStringList arguments = QCoreApplication::arguments();
-    arguments.removeFirst();
-    MainWindow window(std::make_unique<WidgetPrompter>(), arguments);
+    MainWindow window(std::make_unique<WidgetPrompter>(), files);
     window.setSplash(&splash);
     QObject::connect(&instance, &SingleInstance::raiseRequested, &window, [&window](const QString &token) {
         // Qt's Wayland support activates with the token in the environment and then drops it;

@@ -12,8 +12,9 @@
 // The exit status of every command.
 enum Exit { Success = 0, InvalidData = 1, FileError = 2, LinkError = 3, Usage = 64 };
 
-// The arguments after the program's name, in the system's encoding.
-QStringList commandLineArguments(int argc, char *argv[]);
+// The arguments after the program's name, as the file functions take names. std::nullopt, said
+// on standard error, when one cannot be taken so: it would name another file.
+std::optional<QStringList> commandLineArguments(int argc, char *argv[]);
 
 // What a command takes after its name: its operands in order, and options anywhere among them
 // (before a "--", after which everything is an operand).

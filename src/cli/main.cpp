@@ -187,7 +187,10 @@ int translateCommand(const QStringList &args)
 int main(int argc, char *argv[])
 {
     ignoreFileSizeSignal();
-    QStringList args = commandLineArguments(argc, argv);
+    const std::optional<QStringList> arguments = commandLineArguments(argc, argv);
+    if (!arguments)
+        return FileError;
+    QStringList args = *arguments;
     if (args.isEmpty())
         return usageError(QStringLiteral("COMMAND"), QStringLiteral("a command must be given"));
     const QString command = args.takeFirst();

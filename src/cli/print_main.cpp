@@ -66,7 +66,10 @@ int writePrintout(const Document &document, const QString &out)
 int main(int argc, char *argv[])
 {
     ignoreFileSizeSignal();
-    const CommandLine line = parseCommandLine(kPrintSyntax, commandLineArguments(argc, argv));
+    const std::optional<QStringList> arguments = commandLineArguments(argc, argv);
+    if (!arguments)
+        return FileError;
+    const CommandLine line = parseCommandLine(kPrintSyntax, *arguments);
     if (line.exit)
         return *line.exit;
     if (!line.has(QStringLiteral("--pdf")))
