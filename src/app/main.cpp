@@ -102,7 +102,12 @@ int main(int argc, char *argv[])
         if (!instance.failure().isEmpty())
             return startupFailed(instance.failure());
         // Another copy runs: it comes to the front, and a file named here is not opened.
-        SingleInstance::askRunningCopyToRaise(qEnvironmentVariable("XDG_ACTIVATION_TOKEN"));
+        QString problem;
+        if (!SingleInstance::askRunningCopyToRaise(qEnvironmentVariable("XDG_ACTIVATION_TOKEN"), &problem)) {
+            return startupFailed(QStringLiteral("Tessaro is running already, but the running copy cannot be reached "
+                                                "(%1). If it does not respond, end it and start Tessaro again.")
+                                     .arg(problem));
+        }
         return 0;
     }
     // QApplication has taken its own options out of argv by now.
