@@ -2,6 +2,11 @@
 
 // Small helpers shared by the tests: files in and out, and the worked example document.
 
+#include <cerrno>
+
+#include <sched.h>
+#include <sys/mount.h>
+
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -45,6 +50,38 @@ inline Document WorkedExampleTree()
         qFatal("bad fixture");
     return *document;
 }
+
+// A small file system of the test's own (tmpfs) at `folder`, in a mount namespace of this process
+// (and the programs it starts) alone, so that nothing outside the test sees it. Where the test
+// may not make one, failure() says why.
+class PrivateFileSystem final {
+public:
+    PrivateFileSystem(const QString &folder, const char *options)
+        : folder_(QFile::encodeName(folder))
+    {
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("tessaro-test", folder_.constData(), "tmpfs", 0, options) != 0) {
+            failure_ = QStringLiteral("no file system of the test's own can be mounted here: ") + qt_error_string(errno);
+            return;
+        }
+        mounted_ = true;
+    }
+    ~PrivateFileSystem()
+    {
+        if (mounted_)
+            ::umount2(folder_.constData(), MNT_DETACH);
+    }
+    PrivateFileSystem(const PrivateFileSystem &) = delete;
+    PrivateFileSystem &operator=(const PrivateFileSystem &) = delete;
+
+    const QString &failure() const { return failure_; }
+    bool makeReadOnly() { return ::mount(nullptr, folder_.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0; }
+
+private:
+    QByteArray folder_;
+    QString failure_;
+    bool mounted_ = false;
+};
 
 // A transcript's row as bytes: \r, \n and \xNN escaped, a backslash before any other byte.
 inline QByteArray Unescaped(const QByteArray &text)

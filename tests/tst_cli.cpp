@@ -1,3 +1,10 @@
+#include <csignal>
+#include <filesystem>
+#include <iterator>
+#include <optional>
+
+#include <grp.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,9 +28,27 @@ struct Run {
     QByteArray err;
 };
 
-Run RunCli(const QStringList &args)
+// What the tool runs under: a file size limit (RLIMIT_FSIZE), and, for a test run as root, the
+// user "nobody", so that folder permissions hold for it.
+struct Limits {
+    rlim_t fileSize = RLIM_INFINITY;
+    bool asNobody = false;
+};
+
+Run RunCli(const QStringList &args, const Limits &limits = {})
 {
     QProcess process;
+    process.setChildProcessModifier([limits] {
+        // As a shell starts it: SIGXFSZ as the system has it unless the tool says otherwise.
+        std::signal(SIGXFSZ, SIG_DFL);
+        rlimit fileSize{};
+        getrlimit(RLIMIT_FSIZE, &fileSize);
+        fileSize.rlim_cur = limits.fileSize;
+        setrlimit(RLIMIT_FSIZE, &fileSize);
+        constexpr uid_t kNobody = 65534;
+        if (limits.asNobody && geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0))
+            _exit(127);
+    });
     process.start(kCli, args);
     if (!process.waitForFinished(120000))
         qFatal("tessaro-cli did not finish");
@@ -78,6 +103,10 @@ private Q_SLOTS:
     void importSavesTheAcceptedTextsAndListsTheRefused();
     void unreadableImportWritesNothing();
     void diffPrintsOneLinePerDifference();
+    void namesAreTakenAsTheirBytes_data();
+    void namesAreTakenAsTheirBytes();
+    void failedSaveSaysWhyAndChangesNothing_data();
+    void failedSaveSaysWhyAndChangesNothing();
     void usage_data();
     void usage();
     void badInputNeverWritesOut_data();
@@ -295,6 +324,158 @@ void TestCli::diffPrintsOneLinePerDifference()
     QVERIFY(run.err.startsWith("Invalid data.\n"));
 }
 
+void TestCli::namesAreTakenAsTheirBytes_data()
+{
+    QTest::addColumn<QByteArray>("name");  // the bytes of a file name
+    QTest::addColumn<bool>("usable");
+    QTest::newRow("UTF-8 beyond ASCII") << QByteArray("m\xc3\xbc\xe2\x82\xac.cmf") << true;
+    QTest::newRow("Latin-1, not UTF-8") << QByteArray("m\xfc.cmf") << false;
+    QTest::newRow("a stray continuation byte") << QByteArray("m\x80.cmf") << false;
+}
+
+// A name is the file of exactly those bytes, or it is refused: never another file read or
+// written in its place.
+void TestCli::namesAreTakenAsTheirBytes()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(bool, usable);
+    const QByteArray folder = QFile::encodeName(dir_->path()) + '/';
+    const QByteArray in = folder + "in-" + name;
+    const QByteArray out = folder + "out-" + name;
+    if (::symlink(QFile::encodeName(kWorkedExamplePath).constData(), in.constData()) != 0)
+        QSKIP("this file system takes no such name");
+    // The arguments go to the tool as bytes, which QProcess cannot pass: the shell's printf makes
+    // them from octal escapes.
+    const auto run = [](const QList<QByteArray> &args) {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (qsizetype i = 0; i < args.size(); ++i) {
+            QString escaped;
+            for (const char byte : args[i])
+                escaped += QStringLiteral("\\%1").arg(static_cast<unsigned char>(byte), 3, 8, QLatin1Char('0'));
+            environment.insert(QStringLiteral("ARG%1").arg(i), escaped);
+        }
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral("/bin/sh"),
+                      {"-c", "exec \"$0\" \"$(printf \"$ARG0\")\" \"$(printf \"$ARG1\")\" ${ARG2:+\"$(printf \"$ARG2\")\"}",
+                       kCli});
+        if (!process.waitForFinished(120000))
+            qFatal("tessaro-cli did not finish");
+        return Run{process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+                   process.readAllStandardOutput(), process.readAllStandardError()};
+    };
+    const QByteArray refused = "the name is not UTF-8, the only encoding of file names that Tessaro takes; rename the file\n";
+    const QByteArray printable = QByteArray(name).replace("\xfc", "\\xFC").replace("\x80", "\\x80");
+    Run checked = run({"check", in});
+    QCOMPARE(checked.status, usable ? 0 : 2);
+    QCOMPARE(checked.err, usable ? QByteArray() : "tessaro-cli: " + folder + "in-" + printable + ": " + refused);
+    const Run saved = run({"save", QFile::encodeName(kWorkedExamplePath), out});
+    QCOMPARE(saved.status, usable ? 0 : 2);
+    // Counted by the system's names: Qt lists no name that is not UTF-8.
+    const auto names = std::filesystem::directory_iterator(folder.constData());
+    QCOMPARE(std::distance(begin(names), end(names)), usable ? 2 : 1);
+    if (usable)
+        QCOMPARE(ReadFile(QFile::decodeName(out)), ReadFile(kWorkedExamplePath));
+}
+
+void TestCli::failedSaveSaysWhyAndChangesNothing_data()
+{
+    QTest::addColumn<QStringList>("args");  // IN, SOURCE and OUT stand for the files
+    QTest::addColumn<QString>("where");     // OUT: "shared" (its folder takes no new files), "plain",
+                                            // "read-only" or "full" (a file system of the test's own)
+    QTest::addColumn<int>("sizeLimit");     // bytes, 0 for none
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("err");    // what standard error holds; empty when saved
+
+    const QByteArray refused = "takes no new files, so the file could only be written over in place, and a save "
+                               "stopped halfway would damage it.\nGive --in-place to write over it in place all the "
+                               "same; stopped during the save, tessaro-cli would leave it damaged.\n";
+    const QList<QStringList> commands{{"save", "IN", "OUT"},
+                                      {"cutfile", "IN", "OUT"},
+                                      {"translate", "IN", "SOURCE", "OUT"},
+                                      {"import", "IN", "SOURCE.po", "OUT"}};
+    for (const QStringList &command : commands) {
+        const QByteArray name = command.first().toLatin1();
+        QTest::newRow(name + ": in place refused") << command << "shared" << 0 << 2 << refused;
+        QTest::newRow(name + ": in place with --in-place") << QStringList(command) + QStringList{"--in-place"} << "shared"
+                                                           << 0 << 0 << QByteArray();
+    }
+    // A write beyond the limit fails with its reason, and the tool is not killed by SIGXFSZ.
+    QTest::newRow("in place, stopped halfway by the size limit: the old content back")
+            << QStringList{"save", "--in-place", "IN", "OUT"} << "shared" << 100 << 2 << QByteArray(". File too large\n");
+    QTest::newRow("beside, stopped halfway by the size limit")
+            << QStringList{"cutfile", "IN", "OUT"} << "plain" << 100 << 2 << QByteArray(". File too large\n");
+    QTest::newRow("read-only file system") << QStringList{"save", "IN", "OUT"} << "read-only" << 0 << 2
+                                           << QByteArray(". Read-only file system\n");
+    QTest::newRow("full file system") << QStringList{"save", "IN", "OUT"} << "full" << 0 << 2
+                                      << QByteArray(". No space left on device\n");
+}
+
+// What goes wrong with OUT's place is said with the system's own reason, OUT keeps what it held,
+// and a save in place is done only when asked for.
+void TestCli::failedSaveSaysWhyAndChangesNothing()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, where);
+    QFETCH(int, sizeLimit);
+    QFETCH(int, status);
+    QFETCH(QByteArray, err);
+    // Inputs anyone may read, since the tool may run as "nobody"; a large one for the full disk.
+    QVERIFY(QFile::setPermissions(dir_->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                    QFile::ReadOther | QFile::ExeOther));
+    const QString in = path("in.cmf");
+    WriteFile(in, where == u"full" ? "  1 \"G\"\r\n99999 \"" + QByteArray(99999, 'e') + "\"\r\n\r\n\r\n>\r\n  1 \"G\"\r\n"
+                                          "99999 \"" + QByteArray(99999, 'c') + "\"\r\n\r\n\r\n>\r\nMD1\r\n"
+                                    : WorkedExampleFile());
+    WriteFile(path("source.cmf"), WorkedExampleFile().replace("Druck", "Pression"));
+    QCOMPARE(RunCli({"export", in, path("source.po")}).status, 0);
+    for (const QString &file : {in, path("source.cmf"), path("source.po")})
+        QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther));
+
+    QString folder = path("plain");
+    std::optional<PrivateFileSystem> fileSystem;
+    QVERIFY(QDir().mkpath(path(where)));
+    if (where == u"read-only" || where == u"full") {
+        folder = path(where);
+        fileSystem.emplace(folder, "size=16k");
+        if (!fileSystem->failure().isEmpty())
+            QSKIP(qPrintable(fileSystem->failure()));
+    } else if (where == u"shared") {
+        folder = path(where);
+    } else {
+        QVERIFY(QDir().mkpath(folder));
+    }
+    const QString out = folder + QStringLiteral("/out.cmf");
+    WriteFile(out, "precious");
+    QVERIFY(QFile::setPermissions(out, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther));
+    if (where == u"shared")
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
+    if (where == u"read-only")
+        QVERIFY(fileSystem->makeReadOnly());
+
+    // What the command writes where nothing stands in its way.
+    QStringList expectedArgs = args;
+    expectedArgs.replaceInStrings(QRegularExpression("^OUT$"), path("expected.cmf"));
+    args.replaceInStrings(QRegularExpression("^OUT$"), out);
+    for (QStringList *each : {&expectedArgs, &args}) {
+        each->replaceInStrings(QRegularExpression("^IN$"), in);
+        each->replaceInStrings(QRegularExpression("^SOURCE$"), path("source.cmf"));
+        each->replaceInStrings(QRegularExpression("^SOURCE.po$"), path("source.po"));
+    }
+    const Run expected = RunCli(expectedArgs);
+    QVERIFY2(expected.status == 0, expected.err.constData());
+
+    const Run run = RunCli(args, {sizeLimit > 0 ? rlim_t(sizeLimit) : RLIM_INFINITY, where == u"shared"});
+    QVERIFY2(run.err.endsWith(err), run.err.constData());
+    QCOMPARE(run.status, status);
+    if (status != 0)
+        QVERIFY2(run.err.startsWith("Cannot write file \"" + out.toLocal8Bit() + "\". "), run.err.constData());
+    QCOMPARE(ReadFile(out), status == 0 ? ReadFile(path("expected.cmf")) : QByteArray("precious"));
+    QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{"out.cmf"});
+    if (where == u"shared")
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+}
+
 void TestCli::usage_data()
 {
     QTest::addColumn<QStringList>("args");
@@ -311,7 +492,7 @@ void TestCli::usage_data()
     row("version", {"--version"}, 0, "tessaro-cli ", {});
     row("a command's usage", {"check", "--help"}, 0, "Usage: tessaro-cli check FILE...\n", {});
     row("a command's usage among its arguments", {"save", "a.cmf", "-h", "b.cmf"}, 0,
-        "Usage: tessaro-cli save FILE OUT [--no-init-new]\n", {});
+        "Usage: tessaro-cli save FILE OUT [--no-init-new] [--in-place]\n", {});
     row("the usage of print", {"print", "--help"}, 0, "Usage: tessaro-cli print FILE --pdf OUT.pdf\n", {});
     row("the usage of read", {"read", "--help"}, 0, "Usage: tessaro-cli read  LINK", {});
     row("the usage of usb-rule", {"usb-rule", "--help"}, 0, "Usage: tessaro-cli usb-rule VID:PID\n", {});

@@ -4,9 +4,7 @@
 #include <optional>
 #include <string>
 #include <fcntl.h>
-#include <sched.h>
 #include <sys/fsuid.h>
-#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -73,38 +71,6 @@ public:
 private:
     static constexpr uid_t kNobody = 65534;
     bool changed_ = false;
-};
-
-// A small file system of the test's own (tmpfs) at `folder`, in a mount namespace of this process
-// alone, so that nothing outside the test sees it. Where the test may not make one, failure()
-// says why.
-class PrivateFileSystem final {
-public:
-    PrivateFileSystem(const QString &folder, const char *options)
-        : folder_(QFile::encodeName(folder))
-    {
-        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-            ::mount("tessaro-test", folder_.constData(), "tmpfs", 0, options) != 0) {
-            failure_ = QStringLiteral("no file system of the test's own can be mounted here: ") + qt_error_string(errno);
-            return;
-        }
-        mounted_ = true;
-    }
-    ~PrivateFileSystem()
-    {
-        if (mounted_)
-            ::umount2(folder_.constData(), MNT_DETACH);
-    }
-    PrivateFileSystem(const PrivateFileSystem &) = delete;
-    PrivateFileSystem &operator=(const PrivateFileSystem &) = delete;
-
-    const QString &failure() const { return failure_; }
-    bool makeReadOnly() { return ::mount(nullptr, folder_.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0; }
-
-private:
-    QByteArray folder_;
-    QString failure_;
-    bool mounted_ = false;
 };
 
 // A custom menu file larger than the parts a file is written in (256 KiB), with one text longer
@@ -194,6 +160,8 @@ private Q_SLOTS:
     void savedFileReopens();
     void mergesOnlyAfterSaving_data();
     void mergesOnlyAfterSaving();
+    void namesFromBytes_data();
+    void namesFromBytes();
     void backupNames_data();
     void backupNames();
     void backupKeepsThePreviousVersion();
@@ -358,6 +326,39 @@ void TestCustomMenuFile::mergesOnlyAfterSaving()
     QCOMPARE(std::string(pressure->newText()), initNewField ? std::string("Druck") : std::string());
 }
 
+void TestCustomMenuFile::namesFromBytes_data()
+{
+    QTest::addColumn<QByteArray>("bytes");    // a name as the system gives it
+    QTest::addColumn<QString>("name");        // as the file functions take it; null: refused
+    QTest::addColumn<QString>("printable");
+    QTest::newRow("ASCII") << QByteArray("/data/menu.cmf") << "/data/menu.cmf" << "/data/menu.cmf";
+    QTest::newRow("UTF-8") << QByteArray("/data/m\xc3\xbc.cmf") << QString::fromUtf8("/data/m\xc3\xbc.cmf")
+                           << "/data/m\\xC3\\xBC.cmf";
+    QTest::newRow("Latin-1") << QByteArray("/data/m\xfc.cmf") << QString() << "/data/m\\xFC.cmf";
+    QTest::newRow("an overlong slash") << QByteArray("/data/\xc0\xaf.cmf") << QString() << "/data/\\xC0\\xAF.cmf";
+    QTest::newRow("a lone surrogate") << QByteArray("/\xed\xa0\x80") << QString() << "/\\xED\\xA0\\x80";
+}
+
+// A name is what its bytes say, or nothing: never another name in its place. A dropped file's
+// address carries the same bytes, percent-encoded.
+void TestCustomMenuFile::namesFromBytes()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, name);
+    QFETCH(QString, printable);
+    const std::optional<QString> taken = fileNameFromBytes(bytes);
+    QCOMPARE(taken.has_value(), !name.isNull());
+    if (taken) {
+        QCOMPARE(*taken, name);
+        QCOMPARE(QFile::encodeName(*taken), bytes);
+    }
+    QCOMPARE(printableName(bytes), printable);
+    const QUrl dropped = QUrl::fromEncoded("file://" + bytes.toPercentEncoding("/"));
+    QVERIFY(dropped.isValid());
+    QCOMPARE(localFileName(dropped), taken);
+    QVERIFY(!localFileName(QUrl(QStringLiteral("https://example.com/menu.cmf"))));
+}
+
 void TestCustomMenuFile::backupNames_data()
 {
     QTest::addColumn<QString>("file");
@@ -455,11 +456,15 @@ void TestCustomMenuFile::failedSaveGivesTheSystemsReason_data()
     QTest::addColumn<QString>("where");
     QTest::addColumn<bool>("existing");  // saved over a file, else a new one
     QTest::addColumn<int>("reason");     // the errno whose text ends the message
-    QTest::newRow("read-only file system, over a file") << "read-only" << true << EROFS;
-    QTest::newRow("read-only file system, a new file") << "read-only" << false << EROFS;
-    QTest::newRow("full file system, over a file") << "full" << true << ENOSPC;
-    QTest::newRow("full file system, a new file") << "full" << false << ENOSPC;
-    QTest::newRow("file size limit, over a file") << "size limit" << true << EFBIG;
+    QTest::addColumn<bool>("large");     // a document of more than 1 MB, else of 160 bytes
+    QTest::newRow("read-only file system, over a file") << "read-only" << true << EROFS << false;
+    QTest::newRow("read-only file system, a new file") << "read-only" << false << EROFS << false;
+    QTest::newRow("full file system, over a file") << "full" << true << ENOSPC << true;
+    QTest::newRow("full file system, a new file") << "full" << false << ENOSPC << true;
+    QTest::newRow("file size limit, a large file") << "size limit" << true << EFBIG << true;
+    // Written in one part that the file takes only in part: the next write gives the reason.
+    QTest::newRow("file size limit, a small file") << "size limit" << true << EFBIG << false;
+    QTest::newRow("file size limit, a small new file") << "size limit" << false << EFBIG << false;
 }
 
 // The message names the file once and ends with the system's own words for the step that
@@ -469,6 +474,7 @@ void TestCustomMenuFile::failedSaveGivesTheSystemsReason()
     QFETCH(QString, where);
     QFETCH(bool, existing);
     QFETCH(int, reason);
+    QFETCH(bool, large);
     const QString folder = path(QStringLiteral("mounted"));
     QVERIFY(QDir().mkpath(folder));
     std::optional<PrivateFileSystem> fileSystem;
@@ -480,8 +486,8 @@ void TestCustomMenuFile::failedSaveGivesTheSystemsReason()
     const QString file = folder + QStringLiteral("/menu.cmf");
     if (existing)
         WriteFile(file, "the old file");
-    // Large enough to fill the file system of 64 KiB.
-    Document document = *buildDocument(MakeLargeFile().bytes, false).document;
+    // A large one fills the file system of 64 KiB.
+    Document document = large ? *buildDocument(MakeLargeFile().bytes, false).document : WorkedExampleTree();
     document.itemAt(3)->setNewText("typed");
     if (where == u"read-only")
         QVERIFY(fileSystem->makeReadOnly());
@@ -555,18 +561,26 @@ void TestCustomMenuFile::savesInPlaceWhenTheFolderRefusesNewFiles_data()
 {
     QTest::addColumn<QString>("target");
     QTest::addColumn<QByteArray>("oldContent");
+    QTest::addColumn<bool>("allowed");
     QTest::addColumn<QString>("backup");  // empty: none can be made
     // The old file is longer than the new one, so what is left of it must be cut off.
     QTest::newRow("in the folder itself, no room for a backup")
-            << "shared/menu.cmf" << QByteArray(400, 'x') << QString();
+            << "shared/menu.cmf" << QByteArray(400, 'x') << true << QString();
     QTest::newRow("through a link, the backup beside the link")
-            << "links/menu.cmf" << QByteArray("the old file") << "links/menu.bak";
+            << "links/menu.cmf" << QByteArray("the old file") << true << "links/menu.bak";
+    QTest::newRow("not allowed: refused, saying so, before anything is written")
+            << "shared/menu.cmf" << QByteArray("the old file") << false << QString();
+    QTest::newRow("not allowed through a link: no backup either")
+            << "links/menu.cmf" << QByteArray("the old file") << false << QString();
 }
 
+// Such a save cannot be atomic, so it is done only when the caller allows it; otherwise the
+// result says so, with the folder, and nothing changes.
 void TestCustomMenuFile::savesInPlaceWhenTheFolderRefusesNewFiles()
 {
     QFETCH(QString, target);
     QFETCH(QByteArray, oldContent);
+    QFETCH(bool, allowed);
     QFETCH(QString, backup);
     makeSharedFolder(oldContent);
     if (QTest::currentTestFailed())
@@ -578,12 +592,26 @@ void TestCustomMenuFile::savesInPlaceWhenTheFolderRefusesNewFiles()
         if (!nobody.permissionsHold())
             QSKIP("file access cannot be checked as another user here");
         QVERIFY(!QFile(path(QStringLiteral("shared/new.cmf"))).open(QIODevice::WriteOnly));
-        result = saveCustomFile(document, path(target), {true, false});
+        result = saveCustomFile(document, path(target), {true, false, allowed ? InPlace::Allow : InPlace::Refuse});
+    }
+    QCOMPARE(QDir(path(QStringLiteral("shared"))).entryList(QDir::Files), QStringList{"menu.cmf"});
+    QVERIFY(QFileInfo(path(QStringLiteral("links/menu.cmf"))).isSymLink());
+    if (!allowed) {
+        QVERIFY(!result.ok());
+        QVERIFY(result.refusedInPlace());
+        QCOMPARE(result.inPlaceFolder, path(QStringLiteral("shared")));
+        QCOMPARE(result.error, QStringLiteral("Cannot write file \"%1\". Its folder \"%2\" takes no new files, so the "
+                                              "file could only be written over in place, and a save stopped halfway "
+                                              "would damage it.")
+                                   .arg(path(target), path(QStringLiteral("shared"))));
+        QCOMPARE(ReadFile(path(QStringLiteral("shared/menu.cmf"))), oldContent);
+        QCOMPARE(QDir(path(QStringLiteral("links"))).entryList(QDir::Files | QDir::System), QStringList{"menu.cmf"});
+        QCOMPARE(std::string(document.itemAt(3)->customText()), std::string("Offset"));
+        return;
     }
     QVERIFY2(result.ok(), qPrintable(result.error));
+    QVERIFY(!result.refusedInPlace());
     QCOMPARE(ReadFile(path(QStringLiteral("shared/menu.cmf"))), WorkedExampleFile());
-    QVERIFY(QFileInfo(path(QStringLiteral("links/menu.cmf"))).isSymLink());
-    QCOMPARE(QDir(path(QStringLiteral("shared"))).entryList(QDir::Files), QStringList{"menu.cmf"});
     if (!backup.isEmpty())
         QCOMPARE(ReadFile(path(backup)), oldContent);
     QCOMPARE(std::string(document.itemAt(3)->customText()), std::string("Versatz"));
@@ -602,7 +630,7 @@ void TestCustomMenuFile::failedInPlaceWritePutsTheOldFileBack()
         if (!nobody.permissionsHold())
             QSKIP("file access cannot be checked as another user here");
         const FileSizeLimit limit(100);  // the document needs 160 bytes
-        result = saveCustomFile(document, file, {true, false});
+        result = saveCustomFile(document, file, {true, false, InPlace::Allow});
     }
     QVERIFY(!result.ok());
     QCOMPARE(result.error.count(file), 1);
@@ -701,7 +729,7 @@ void TestCustomMenuFile::largeFileFailingHalfwayChangesNothing()
         if (inPlace && !nobody.emplace().permissionsHold())
             QSKIP("file access cannot be checked as another user here");
         const FileSizeLimit limit(300 * 1024);
-        result = saveCustomFile(document, file, {false, false});
+        result = saveCustomFile(document, file, {false, false, InPlace::Allow});
     }
     QVERIFY(!result.ok());
     QVERIFY2(result.error.endsWith(QStringLiteral(". ") + qt_error_string(EFBIG)), qPrintable(result.error));

@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include "document/file_io.h"
 #include "main_window.h"
 #include "prompter.h"
 #include "single_instance.h"
@@ -58,7 +59,30 @@ int startupFailed(const QString &reason)
     return 1;
 }
 
-int runWindow(QApplication &app, SingleInstance &instance);
+// The files named on the command line, as their bytes name them (Qt's own list of arguments is
+// decoded in a way that changes a name that is not UTF-8). A name that cannot be taken so is
+// said in a box, and then no file is opened rather than another one.
+QStringList fileArguments(int argc, char *argv[])
+{
+    QStringList files;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray bytes(argv[i]);
+        const std::optional<QString> name = fileNameFromBytes(bytes);
+        if (!name) {
+            const QString reason = QStringLiteral("The name %1 is not UTF-8, the only encoding of file names that "
+                                                  "Tessaro takes; rename the file.")
+                                       .arg(printableName(bytes));
+            std::fprintf(stderr, "%s\n", reason.toLocal8Bit().constData());
+            QMessageBox box(QMessageBox::Warning, QStringLiteral("Tessaro"), reason, QMessageBox::Ok);
+            box.exec();
+            return {};
+        }
+        files << *name;
+    }
+    return files;
+}
+
+int runWindow(QApplication &app, SingleInstance &instance, const QStringList &files);
 
 } // namespace
 
@@ -69,6 +93,7 @@ int main(int argc, char *argv[])
     // A pipe whose other end went away (the USB driver library's) is a failure the link reports;
     // the signal would end the program without a word.
     std::signal(SIGPIPE, SIG_IGN);
+    ignoreFileSizeSignal();
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tessaro"));
@@ -82,11 +107,18 @@ int main(int argc, char *argv[])
         if (!instance.failure().isEmpty())
             return startupFailed(instance.failure());
         // Another copy runs: it comes to the front, and a file named here is not opened.
-        SingleInstance::askRunningCopyToRaise(qEnvironmentVariable("XDG_ACTIVATION_TOKEN"));
+        QString problem;
+        if (!SingleInstance::askRunningCopyToRaise(qEnvironmentVariable("XDG_ACTIVATION_TOKEN"), &problem)) {
+            return startupFailed(QStringLiteral("Tessaro is running already, but the running copy cannot be reached "
+                                                "(%1). If it does not respond, end it and start Tessaro again.")
+                                     .arg(problem));
+        }
         return 0;
     }
+    // QApplication has taken its own options out of argv by now.
+    const QStringList files = fileArguments(argc, argv);
     try {
-        return runWindow(app, instance);
+        return runWindow(app, instance, files);
     } catch (const std::exception &error) {
         return startupFailed(QString::fromLocal8Bit(error.what()));
     }
@@ -94,15 +126,13 @@ int main(int argc, char *argv[])
 
 namespace {
 
-int runWindow(QApplication &app, SingleInstance &instance)
+int runWindow(QApplication &app, SingleInstance &instance, const QStringList &files)
 {
     SplashScreen splash;
     splash.show();
     QCoreApplication::processEvents();
 
-    QStringList arguments = QCoreApplication::arguments();
-    arguments.removeFirst();
-    MainWindow window(std::make_unique<WidgetPrompter>(), arguments);
+    MainWindow window(std::make_unique<WidgetPrompter>(), files);
     window.setSplash(&splash);
     QObject::connect(&instance, &SingleInstance::raiseRequested, &window, [&window](const QString &token) {
         // Qt's Wayland support activates with the token in the environment and then drops it;

@@ -174,6 +174,8 @@ private:
     enum class OutsideChange { Reload, KeepMine, Later };
     OutsideChange askAboutOutsideChange();
     bool reloadFromDisk();
+    // Asked before a file whose folder takes no new files is written over in place.
+    bool confirmInPlaceWrite(const QString &folder);
     void compareWithDisk();
     // The Open Custom Menu File dialog, shared by Open and Translate From.
     QString askForCustomFile();

@@ -1,6 +1,7 @@
 // New, Open, Save, Save As, the cut file, dropped files and the save question.
 
 #include <QAction>
+#include <QDir>
 #include <QFileInfo>
 #include <QTreeView>
 
@@ -174,7 +175,13 @@ bool MainWindow::saveTo(const QString &path, bool forceBackup)
             return false;
         }
     }
-    const FileResult result = writeCustomFile(model_->document(), path, options_.createBackup || forceBackup);
+    const bool backup = options_.createBackup || forceBackup;
+    FileResult result = writeCustomFile(model_->document(), path, backup);
+    if (result.refusedInPlace()) {
+        if (!confirmInPlaceWrite(result.inPlaceFolder))
+            return false;  // the user's own choice: the file and the document stay as they were
+        result = writeCustomFile(model_->document(), path, backup, InPlace::Allow);
+    }
     if (!result.ok()) {
         // The old file is intact and the document stays modified.
         prompter_->applicationError(this, result.error);
@@ -239,7 +246,12 @@ void MainWindow::writeToDisk()
     if (path.isEmpty())
         return;
     cutFileDialogDir_ = folderOf(path);
-    const FileResult result = writeCutFile(model_->document(), path);
+    FileResult result = writeCutFile(model_->document(), path);
+    if (result.refusedInPlace()) {
+        if (!confirmInPlaceWrite(result.inPlaceFolder))
+            return;
+        result = writeCutFile(model_->document(), path, InPlace::Allow);
+    }
     if (!result.ok()) {
         prompter_->message(this, Prompter::Kind::Error,
                            QStringLiteral("There was an error writing data to the disk.\n\n") + result.error,
@@ -368,4 +380,15 @@ void MainWindow::compareWithDisk()
                                 ? QStringLiteral("%1 on the disk and this document are the same.").arg(name)
                                 : QStringLiteral("What changed from %1 on the disk to this document:").arg(name);
     prompter_->showComparison(this, heading, lines);
+}
+
+bool MainWindow::confirmInPlaceWrite(const QString &folder)
+{
+    // Writing over the file itself is the only way left, and it is not safe: the user decides.
+    const QString question =
+        QStringLiteral("The folder %1 takes no new files, so the file is overwritten in place; if the program is "
+                       "stopped during the save the file is damaged. Save anyway?")
+            .arg(QDir::toNativeSeparators(folder));
+    return prompter_->message(this, Prompter::Kind::Warning, question, Prompter::Buttons::YesNo) ==
+           Prompter::Answer::Yes;
 }

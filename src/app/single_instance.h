@@ -6,10 +6,11 @@
 #include <QLockFile>
 #include <QObject>
 
-// One copy of the program per user, under the name "TSRE". The first copy holds a lock file
-// in the user's runtime folder and listens on a local socket beside it; a later copy finds
-// the lock taken, asks the first to come to the front ("raise", then the activation token it
-// was started with, if any, on one line) and ends.
+// One copy of the program per user. The first copy holds a lock file (tessaro.lock) in the
+// user's runtime folder and listens on a local socket (tessaro.socket) beside it; a later copy
+// finds the lock taken, asks the first to come to the front ("raise", then the activation token
+// it was started with, if any, on one line) and ends. The runtime folder is one that only this
+// user can reach, so that no other user can take the lock or answer in the first copy's place.
 class SingleInstance final : public QObject {
     Q_OBJECT
 
@@ -22,12 +23,14 @@ public:
     const QString &failure() const { return failure_; }
     // Asks the running copy to come to the front, handing on the activation token this start
     // was given (XDG_ACTIVATION_TOKEN): on Wayland a window may come forward only with one.
-    // False when the running copy cannot be reached.
-    static bool askRunningCopyToRaise(const QString &activationToken = {});
+    // False when the running copy cannot be reached; `problem`, when given, then says why.
+    static bool askRunningCopyToRaise(const QString &activationToken = {}, QString *problem = nullptr);
     // The token in the form a copy may pass on: printable ASCII without spaces, at most 512
     // characters; anything else is no token.
     static QString checkedToken(const QString &token);
 
+    // XDG_RUNTIME_DIR, or where it is not set, "runtime-USER" in the temporary folder.
+    static QString runtimeFolder();
     static QString lockPath();
     static QString serverPath();
 

@@ -1,6 +1,7 @@
 #include "splash.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QDialog>
 #include <QImage>
 #include <QScreen>
 
@@ -23,4 +24,25 @@ SplashScreen::SplashScreen()
     picture_->setPicture(renderSvg(QStringLiteral(":/logo.svg"), size(), devicePixelRatioF()));
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());
+}
+
+void SplashScreen::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    qApp->installEventFilter(this);
+}
+
+void SplashScreen::hideEvent(QHideEvent *event)
+{
+    qApp->removeEventFilter(this);
+    QWidget::hideEvent(event);
+}
+
+bool SplashScreen::eventFilter(QObject *watched, QEvent *event)
+{
+    // A message box waits for the user, whom the splash, on top of everything, would keep from
+    // seeing or answering it.
+    if (event->type() == QEvent::Show && qobject_cast<QDialog *>(watched))
+        close();
+    return QWidget::eventFilter(watched, event);
 }

@@ -5,12 +5,18 @@
 class ShapedWidget;
 
 // The picture shown while the main window is made: borderless, on top, centred, 393 x 108,
-// and cut to the outline of the logo.
+// and cut to the outline of the logo. It goes as soon as any dialog of the start-up (an error
+// about the file named on the command line, say) is shown, which it would otherwise cover.
 class SplashScreen final : public QWidget {
     Q_OBJECT
 
 public:
     SplashScreen();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     ShapedWidget *picture_ = nullptr;

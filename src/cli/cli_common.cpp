@@ -5,11 +5,20 @@
 #include "document/custom_menu_file.h"
 #include "document/text_problem.h"
 
-QStringList commandLineArguments(int argc, char *argv[])
+std::optional<QStringList> commandLineArguments(int argc, char *argv[])
 {
     QStringList args;
-    for (int i = 1; i < argc; ++i)
-        args << QString::fromLocal8Bit(argv[i]);
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray bytes(argv[i]);
+        const std::optional<QString> arg = fileNameFromBytes(bytes);
+        if (!arg) {
+            printError(QStringLiteral("tessaro-cli: %1: the name is not UTF-8, the only encoding of file names that "
+                                      "Tessaro takes; rename the file")
+                           .arg(printableName(bytes)));
+            return std::nullopt;
+        }
+        args << *arg;
+    }
     return args;
 }
 
@@ -91,6 +100,19 @@ CommandLine parseCommandLine(const CommandSyntax &syntax, const QStringList &arg
 void printError(const QString &text)
 {
     std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+}
+
+int reportFileResult(const FileResult &result)
+{
+    if (result.ok())
+        return Success;
+    printError(result.error);
+    if (result.refusedInPlace()) {
+        printError(QStringLiteral("Give %1 to write over it in place all the same; stopped during the save, "
+                                  "tessaro-cli would leave it damaged.")
+                       .arg(kInPlaceOption));
+    }
+    return FileError;
 }
 
 void printInvalidData(const QString &source, const QByteArray &languageText)

@@ -7,12 +7,14 @@
 #include <QStringList>
 
 #include "document/document.h"
+#include "document/file_io.h"
 
 // The exit status of every command.
 enum Exit { Success = 0, InvalidData = 1, FileError = 2, LinkError = 3, Usage = 64 };
 
-// The arguments after the program's name, in the system's encoding.
-QStringList commandLineArguments(int argc, char *argv[]);
+// The arguments after the program's name, as the file functions take names. std::nullopt, said
+// on standard error, when one cannot be taken so: it would name another file.
+std::optional<QStringList> commandLineArguments(int argc, char *argv[]);
 
 // What a command takes after its name: its operands in order, and options anywhere among them
 // (before a "--", after which everything is an operand).
@@ -56,6 +58,18 @@ struct Opened {
     int status = Success;
 };
 Opened openDocument(const QString &path, bool initNewField = true);
+
+// The option that lets a save write over a file whose folder takes no new files, and what it
+// asks for.
+inline const QString kInPlaceOption = QStringLiteral("--in-place");
+inline InPlace inPlaceOf(const CommandLine &line)
+{
+    return line.has(kInPlaceOption) ? InPlace::Allow : InPlace::Refuse;
+}
+
+// The status of a save: nothing said for success; else its error on standard error (with how
+// to save in place all the same, where that was refused) and the status of a file error.
+int reportFileResult(const FileResult &result);
 
 // "Invalid data." and, when the text says where, FILE:LINE: reason.
 void printInvalidData(const QString &source, const QByteArray &languageText);

@@ -36,11 +36,12 @@ const CommandSyntax kExportSyntax{
                    ".tmx. --language names the language of the custom texts (de, fr-CA, pt-BR).\n")};
 
 const CommandSyntax kImportSyntax{
-    QStringLiteral("import"), QStringLiteral("FILE IN OUT.cmf"),
-    {QStringLiteral("FILE"), QStringLiteral("IN"), QStringLiteral("OUT.cmf")}, {}, {},
+    QStringLiteral("import"), QStringLiteral("FILE IN OUT.cmf [--in-place]"),
+    {QStringLiteral("FILE"), QStringLiteral("IN"), QStringLiteral("OUT.cmf")}, {kInPlaceOption}, {},
     QStringLiteral("Take the translations of IN (XLIFF or PO) into the items of FILE and save the result\n"
                    "to OUT. Status 0: all taken; 1: the refused texts are listed and OUT holds the rest;\n"
-                   "2: IN cannot be read or holds no unit, and OUT is not written.\n")};
+                   "2: IN cannot be read or holds no unit, and OUT is not written. With --in-place, an OUT\n"
+                   "whose folder takes no new files is written over in place.\n")};
 
 const CommandSyntax kDiffSyntax{
     QStringLiteral("diff"), QStringLiteral("OLD NEW"), {QStringLiteral("OLD"), QStringLiteral("NEW")}, {}, {},
@@ -115,11 +116,9 @@ int importCommand(const QStringList &arguments)
     }
     for (const ImportedText &each : plan.accepted)
         document.itemAt(each.node)->setNewText(each.text);
-    const FileResult saved = saveCustomFile(document, args[2], SaveOptions{false, true});
-    if (!saved.ok()) {
-        printError(saved.error);
-        return FileError;
-    }
+    const FileResult saved = saveCustomFile(document, args[2], SaveOptions{false, true, inPlaceOf(line)});
+    if (!saved.ok())
+        return reportFileResult(saved);
     printOut(importSummary(plan));
     for (const RefusedUnit &each : plan.refused)
         printError(located(args[1], each.line, describeRefusal(each)));

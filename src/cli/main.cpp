@@ -23,7 +23,6 @@
 
 namespace {
 
-
 constexpr std::string_view kUsage =
     "Usage: tessaro-cli COMMAND ARGUMENTS\n"
     "\n"
@@ -56,6 +55,9 @@ constexpr std::string_view kUsage =
     "  --version                      show the version\n"
     "\n"
     "FILE is a custom menu file (.cmf) or any file holding a language text.\n"
+    "An OUT that exists is replaced in one step, never left half written. Where its folder\n"
+    "takes no new files, it could only be written over in place, which a stop during the save\n"
+    "leaves damaged: save, cutfile, translate and import then refuse unless --in-place is given.\n"
     "Exit status: 0 success, 1 invalid data (or a cutter of another revision, or a cutter that\n"
     "holds something else than was written), 2 a file that\n"
     "cannot be read or written, 3 the link could not be opened, timed out, was stopped (Ctrl+C)\n"
@@ -72,14 +74,6 @@ void printLine(std::FILE *stream, const QString &text)
 {
     printText(stream, text.toLocal8Bit().toStdString());
     printText(stream, "\n");
-}
-
-int reportFileResult(const FileResult &result)
-{
-    if (result.ok())
-        return Success;
-    printLine(stderr, result.error);
-    return FileError;
 }
 
 // One file prints its summary alone; several (a folder's worth, in one start of the tool) print
@@ -114,10 +108,11 @@ int checkCommand(const QStringList &args)
 }
 
 const CommandSyntax kSaveSyntax{
-    QStringLiteral("save"), QStringLiteral("FILE OUT [--no-init-new]"), {QStringLiteral("FILE"), QStringLiteral("OUT")},
-    {QStringLiteral("--no-init-new")}, {},
+    QStringLiteral("save"), QStringLiteral("FILE OUT [--no-init-new] [--in-place]"),
+    {QStringLiteral("FILE"), QStringLiteral("OUT")}, {QStringLiteral("--no-init-new"), kInPlaceOption}, {},
     QStringLiteral("Open FILE and save it to OUT as the editor would, without a backup copy. The new\n"
-                   "text of every item starts as its custom text; with --no-init-new it starts empty.\n")};
+                   "text of every item starts as its custom text; with --no-init-new it starts empty.\n"
+                   "With --in-place, an OUT whose folder takes no new files is written over in place.\n")};
 
 int saveCommand(const QStringList &args)
 {
@@ -128,13 +123,16 @@ int saveCommand(const QStringList &args)
     Opened opened = openDocument(line.operands[0], initNewField);
     if (!opened.document)
         return opened.status;
-    return reportFileResult(saveCustomFile(*opened.document, line.operands[1], SaveOptions{false, initNewField}));
+    return reportFileResult(
+        saveCustomFile(*opened.document, line.operands[1], SaveOptions{false, initNewField, inPlaceOf(line)}));
 }
 
 const CommandSyntax kCutFileSyntax{
-    QStringLiteral("cutfile"), QStringLiteral("FILE OUT"), {QStringLiteral("FILE"), QStringLiteral("OUT")}, {}, {},
+    QStringLiteral("cutfile"), QStringLiteral("FILE OUT [--in-place]"), {QStringLiteral("FILE"), QStringLiteral("OUT")},
+    {kInPlaceOption}, {},
     QStringLiteral("Write the cut file of FILE to OUT: the file that sets the custom language when it is\n"
-                   "sent to the cutter.\n")};
+                   "sent to the cutter. With --in-place, an OUT whose folder takes no new files is\n"
+                   "written over in place.\n")};
 
 int cutFileCommand(const QStringList &args)
 {
@@ -144,13 +142,14 @@ int cutFileCommand(const QStringList &args)
     const Opened opened = openDocument(line.operands[0], true);
     if (!opened.document)
         return opened.status;
-    return reportFileResult(writeCutFile(*opened.document, line.operands[1]));
+    return reportFileResult(writeCutFile(*opened.document, line.operands[1], inPlaceOf(line)));
 }
 
 const CommandSyntax kTranslateSyntax{
-    QStringLiteral("translate"), QStringLiteral("FILE SOURCE OUT"),
-    {QStringLiteral("FILE"), QStringLiteral("SOURCE"), QStringLiteral("OUT")}, {}, {},
-    QStringLiteral("Take the translations of SOURCE over into FILE and save the result to OUT.\n")};
+    QStringLiteral("translate"), QStringLiteral("FILE SOURCE OUT [--in-place]"),
+    {QStringLiteral("FILE"), QStringLiteral("SOURCE"), QStringLiteral("OUT")}, {kInPlaceOption}, {},
+    QStringLiteral("Take the translations of SOURCE over into FILE and save the result to OUT. With\n"
+                   "--in-place, an OUT whose folder takes no new files is written over in place.\n")};
 
 int translateCommand(const QStringList &args)
 {
@@ -178,7 +177,8 @@ int translateCommand(const QStringList &args)
     }
     for (const TakenOver &each : taken->texts)
         document.itemAt(each.node)->setNewText(each.text);
-    const int status = reportFileResult(saveCustomFile(document, line.operands[2], SaveOptions{false, true}));
+    const int status =
+        reportFileResult(saveCustomFile(document, line.operands[2], SaveOptions{false, true, inPlaceOf(line)}));
     if (status != Success)
         return status;
     printText(stdout, taken->count == 0 ? std::string("Translation finished.\n\nCould not find any string to translate.\n")
@@ -194,7 +194,11 @@ int main(int argc, char *argv[])
     // A pipe or socket whose other end went away (the USB driver library's, a closed output) is
     // a failure that every call reports; the signal would end the tool without a word.
     std::signal(SIGPIPE, SIG_IGN);
-    QStringList args = commandLineArguments(argc, argv);
+    ignoreFileSizeSignal();
+    const std::optional<QStringList> arguments = commandLineArguments(argc, argv);
+    if (!arguments)
+        return FileError;
+    QStringList args = *arguments;
     if (args.isEmpty())
         return usageError(QStringLiteral("COMMAND"), QStringLiteral("a command must be given"));
     const QString command = args.takeFirst();

@@ -21,7 +21,8 @@
 
 namespace {
 
-const CommandSyntax kPrintSyntax{QStringLiteral("print"), QStringLiteral("FILE --pdf OUT.pdf"), {QStringLiteral("FILE")},
+// FILE... so that a second file is said after a missing --pdf, which is the likelier mistake.
+const CommandSyntax kPrintSyntax{QStringLiteral("print"), QStringLiteral("FILE --pdf OUT.pdf"), {QStringLiteral("FILE...")},
                                  {}, {QStringLiteral("--pdf")},
                                  QStringLiteral("Write the printout of the item list of FILE to OUT as a PDF.\n")};
 
@@ -65,11 +66,17 @@ int writePrintout(const Document &document, const QString &out)
 // Takes the arguments that followed "print" on tessaro-cli's command line.
 int main(int argc, char *argv[])
 {
-    const CommandLine line = parseCommandLine(kPrintSyntax, commandLineArguments(argc, argv));
+    ignoreFileSizeSignal();
+    const std::optional<QStringList> arguments = commandLineArguments(argc, argv);
+    if (!arguments)
+        return FileError;
+    const CommandLine line = parseCommandLine(kPrintSyntax, *arguments);
     if (line.exit)
         return *line.exit;
     if (!line.has(QStringLiteral("--pdf")))
         return usageError(QStringLiteral("print"), QStringLiteral("--pdf OUT.pdf is missing"));
+    if (line.operands.size() > 1)
+        return usageError(line.operands[1], QStringLiteral("one argument too many for print FILE --pdf OUT.pdf"));
     const Opened opened = openDocument(line.operands[0]);
     if (!opened.document)
         return opened.status;

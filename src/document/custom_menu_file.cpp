@@ -47,7 +47,7 @@ QString backupPath(const QString &path)
     return path.left(nameStart) + base + QStringLiteral(".bak");
 }
 
-FileResult writeCustomFile(const Document &document, const QString &path, bool createBackup)
+FileResult writeCustomFile(const Document &document, const QString &path, bool createBackup, InPlace inPlace)
 {
     const auto keepBackup = [&] {
         // The old file is copied rather than renamed so that it stays in place until the new
@@ -60,12 +60,12 @@ FileResult writeCustomFile(const Document &document, const QString &path, bool c
     };
     // Written in parts: a large file needs no buffer of its whole size.
     const auto content = [&document](const PartSink &sink) { return writeCustomFileParts(document, sink); };
-    return writeFileAtomically(path, content, keepBackup);
+    return writeFileAtomically(path, content, keepBackup, inPlace);
 }
 
 FileResult saveCustomFile(Document &document, const QString &path, const SaveOptions &options)
 {
-    const FileResult result = writeCustomFile(document, path, options.createBackup);
+    const FileResult result = writeCustomFile(document, path, options.createBackup, options.inPlace);
     if (result.ok())
         document.mergeNewTexts(options.initNewField);
     return result;

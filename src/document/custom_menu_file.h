@@ -16,12 +16,15 @@ std::string composeCustomFile(const Document &document);
 struct SaveOptions {
     bool createBackup = false;  // keep the file it replaces as .bak, in place of an older backup
     bool initNewField = false;  // after the save the typed texts equal the custom texts
+    InPlace inPlace = InPlace::Refuse;  // whether a file whose folder takes no new files is written over
 };
 
 // Writes the custom menu file of `document` to `path`, replacing the file only once it is
 // written whole; with `createBackup` the file it replaces is kept as its .bak first, replacing
-// the backup of the save before.
-FileResult writeCustomFile(const Document &document, const QString &path, bool createBackup);
+// the backup of the save before. Where the file's folder takes no new files, the file is written
+// over in place with InPlace::Allow, and refused otherwise (see writeFileAtomically).
+FileResult writeCustomFile(const Document &document, const QString &path, bool createBackup,
+                           InPlace inPlace = InPlace::Refuse);
 
 // Saves `document` to `path` and, only when that succeeded, gives the records the save's
 // merge: a failed save changes neither file nor document.

@@ -69,9 +69,9 @@ std::string composeCutFile(const Document &document)
     return out;
 }
 
-FileResult writeCutFile(const Document &document, const QString &path)
+FileResult writeCutFile(const Document &document, const QString &path, InPlace inPlace)
 {
     // Written in parts: a large file needs no buffer of its whole size.
     const auto content = [&document](const PartSink &sink) { return writeCutFileParts(document, sink); };
-    return writeFileAtomically(path, content);
+    return writeFileAtomically(path, content, {}, inPlace);
 }

@@ -21,4 +21,6 @@ inline constexpr std::string_view kCutFileHeader = "\x1b;@:\r\nSET LANGUAGE CUST
 std::string composeCutFile(const Document &document);
 
 // Writes the cut file of `document` to `path`; the file is replaced only when it is complete.
-FileResult writeCutFile(const Document &document, const QString &path);
+// Where its folder takes no new files, it is written over in place with InPlace::Allow, and
+// refused otherwise (see writeFileAtomically).
+FileResult writeCutFile(const Document &document, const QString &path, InPlace inPlace = InPlace::Refuse);

@@ -208,7 +208,9 @@ FileResult writeRegularFile(const QString &path, const QString &target, bool exi
         return refused;
     }
     QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, so that a write the file takes only in part is followed by one that gives the
+    // system's reason; a buffered flush stops at the short write with no reason at all.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return failed(file.errorString());
     if (permissions)
         file.setPermissions(*permissions);
@@ -351,6 +353,39 @@ FileResult writeFileAtomically(const QString &path, const ContentWriter &content
                                const std::function<void()> &beforeReplace, InPlace inPlace)
 {
     return writeFile(path, content, beforeReplace, inPlace);
+}
+
+std::optional<QString> fileNameFromBytes(const QByteArray &bytes)
+{
+    QString name = QFile::decodeName(bytes);
+    if (QFile::encodeName(name) != bytes)
+        return std::nullopt;
+    return name;
+}
+
+std::optional<QString> localFileName(const QUrl &url)
+{
+    if (!url.isLocalFile())
+        return std::nullopt;
+    return fileNameFromBytes(QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
+}
+
+QString printableName(const QByteArray &bytes)
+{
+    QString text;
+    for (const char byte : bytes) {
+        const auto code = static_cast<unsigned char>(byte);
+        if (code >= 0x20 && code < 0x7f)
+            text += QLatin1Char(byte);
+        else
+            text += QStringLiteral("\\x") + QString::number(code, 16).toUpper().rightJustified(2, u'0');
+    }
+    return text;
+}
+
+void ignoreFileSizeSignal()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 FileResult copyFileAtomically(const QString &source, const QString &target)

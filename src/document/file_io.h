@@ -3,10 +3,12 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include <QByteArray>
 #include <QString>
+#include <QUrl>
 
 // The outcome of reading or writing a file: an empty error means success. Errors name the file
 // and give the system's reason, ready to be shown to the user.
@@ -83,10 +85,25 @@ private:
 // reason for the step that failed.
 FileResult writeFileAtomically(const QString &path, const ContentWriter &content,
                                const std::function<void()> &beforeReplace = {},
-                               InPlace inPlace = InPlace::Allow);
+                               InPlace inPlace = InPlace::Refuse);
 FileResult writeFileAtomically(const QString &path, std::string_view data,
                                const std::function<void()> &beforeReplace = {},
-                               InPlace inPlace = InPlace::Allow);
+                               InPlace inPlace = InPlace::Refuse);
+
+// The name of a file as the system gives it (bytes: a program's argument, a dropped file's
+// address) as the file functions take it. std::nullopt for a name they cannot take: they hold
+// names in UTF-8, and a name that is not would be changed, and another file opened or written.
+std::optional<QString> fileNameFromBytes(const QByteArray &bytes);
+// The same for a dropped file's address (file://...), whose bytes are percent-encoded; none for
+// an address that is no local file.
+std::optional<QString> localFileName(const QUrl &url);
+// A name's bytes for a message: printable ASCII as it is, every other byte as \xNN.
+QString printableName(const QByteArray &bytes);
+
+// A write beyond the file size limit (RLIMIT_FSIZE) raises SIGXFSZ, which ends the program with
+// a file written over in place half done. Ignored, the write fails with EFBIG instead, and the
+// save puts the old content back and says why. Every program that saves calls this at its start.
+void ignoreFileSizeSignal();
 
 // Copies the regular file at `source` to `target` with the source's permissions, saved as
 // writeFileAtomically saves: an older file at `target` is replaced only by the whole copy, and
