@@ -21,7 +21,8 @@
 
 namespace {
 
-const CommandSyntax kPrintSyntax{QStringLiteral("print"), QStringLiteral("FILE --pdf OUT.pdf"), {QStringLiteral("FILE")},
+// FILE... so that a second file is said after a missing --pdf, which is the likelier mistake.
+const CommandSyntax kPrintSyntax{QStringLiteral("print"), QStringLiteral("FILE --pdf OUT.pdf"), {QStringLiteral("FILE...")},
                                  {}, {QStringLiteral("--pdf")},
                                  QStringLiteral("Write the printout of the item list of FILE to OUT as a PDF.\n")};
 
@@ -74,6 +75,8 @@ int main(int argc, char *argv[])
         return *line.exit;
     if (!line.has(QStringLiteral("--pdf")))
         return usageError(QStringLiteral("print"), QStringLiteral("--pdf OUT.pdf is missing"));
+    if (line.operands.size() > 1)
+        return usageError(line.operands[1], QStringLiteral("one argument too many for print FILE --pdf OUT.pdf"));
     const Opened opened = openDocument(line.operands[0]);
     if (!opened.document)
         return opened.status;
