@@ -699,17 +699,14 @@ void TestPrinting::cliPrintFailures_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("err");
 
-    // Wrong usage: one line naming what is wrong, then where to look.
-    const QString tryHelp = "\nTry 'tessaro-cli --help'.\n";
-    QTest::newRow("no arguments") << QStringList{} << false << 64 << "tessaro-cli: print: FILE is missing" + tryHelp;
-    QTest::newRow("no --pdf") << QStringList{"IN", "OUT"} << false << 64
-                              << ": one argument too many for print FILE" + tryHelp;
+    QTest::newRow("no arguments") << QStringList{} << false << 64
+                                  << "tessaro-cli: print: FILE is missing\nTry 'tessaro-cli --help'.\n";
+    QTest::newRow("no --pdf") << QStringList{"IN", "OUT"} << false << 64 << "tessaro-cli: print: --pdf OUT.pdf is missing\n";
     QTest::newRow("--pdf without OUT") << QStringList{"IN", "--pdf"} << false << 64
-                                       << "tessaro-cli: --pdf: a value must follow it" + tryHelp;
-    QTest::newRow("no FILE") << QStringList{"--pdf", "OUT"} << false << 64
-                             << "tessaro-cli: print: FILE is missing" + tryHelp;
+                                       << "tessaro-cli: --pdf: a value must follow it\n";
+    QTest::newRow("no FILE") << QStringList{"--pdf", "OUT"} << false << 64 << "tessaro-cli: print: FILE is missing\n";
     QTest::newRow("two files") << QStringList{"IN", "IN", "--pdf", "OUT"} << false << 64
-                               << ": one argument too many for print FILE" + tryHelp;
+                               << ": one argument too many for print FILE --pdf OUT.pdf\n";
     QTest::newRow("invalid data") << QStringList{"BAD", "--pdf", "OUT"} << false << 1
                                   << "Invalid data.\n";
     QTest::newRow("invalid data, OUT there") << QStringList{"BAD", "--pdf", "OUT"} << true << 1
