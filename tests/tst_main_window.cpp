@@ -497,6 +497,18 @@ void TestMainWindow::dropOfOneAndOfTwoFiles()
     drop({kWorkedExamplePath});
     QCOMPARE(log_.messages.constLast(), QStringLiteral("Warning: Save changes to editing.cmf?"));
     QCOMPARE(form_->document().nodeCount(), 8);
+
+    // A name that is not UTF-8 would open another file: it is refused with its bytes shown.
+    QMimeData latin1;
+    latin1.setUrls({QUrl(QStringLiteral("file:///tmp/m%FC.cmf"))});
+    QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &latin1, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(form_.get(), &enter);
+    QDropEvent event(QPointF(50, 50), Qt::CopyAction, &latin1, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(form_.get(), &event);
+    QCOMPARE(log_.errors.constLast(), QStringLiteral("The name /tmp/m\\xFC.cmf is not UTF-8, the only encoding of file "
+                                                     "names that Tessaro takes; rename the file."));
+    QCOMPARE(form_->document().nodeCount(), 8);
+    QCOMPARE(caption(), QStringLiteral("editing.cmf* - Tessaro"));
 }
 
 // A file dropped on the New box is opened, as anywhere on the window; text from another

@@ -28,6 +28,7 @@
 #include <QVBoxLayout>
 
 #include "components/hyper_link.h"
+#include "document/file_io.h"
 #include "components/readable_colour.h"
 #include "editing/document_model.h"
 #include "editing/item_delegate.h"
@@ -490,13 +491,25 @@ void MainWindow::dragEnterEvent(QDragEnterEvent *event)
 void MainWindow::dropEvent(QDropEvent *event)
 {
     QStringList paths;
+    QStringList unreadable;
     for (const QUrl &url : event->mimeData()->urls()) {
-        if (url.isLocalFile())
-            paths << url.toLocalFile();
+        if (!url.isLocalFile())
+            continue;
+        // The name as the file system has it: one that is not UTF-8 would open another file.
+        if (const std::optional<QString> name = localFileName(url))
+            paths << *name;
+        else
+            unreadable << printableName(QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
     }
-    if (busy_ || paths.isEmpty())
+    if (busy_ || (paths.isEmpty() && unreadable.isEmpty()))
         return;
     event->acceptProposedAction();
+    if (!unreadable.isEmpty()) {
+        prompter_->applicationError(this, QStringLiteral("The name %1 is not UTF-8, the only encoding of file names "
+                                                         "that Tessaro takes; rename the file.")
+                                              .arg(unreadable.join(QStringLiteral(", "))));
+        return;
+    }
     onDropStarted(static_cast<int>(paths.size()));
     for (const QString &path : paths)
         onFileDropped(path);
