@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -105,7 +106,12 @@ void TestSimFaults::garbageInsteadOfReplies()
     QVERIFY(normal.endsWith('>'));
     for (int round = 0; round < 2; ++round) {
         QVERIFY(talk->send("QUERY."));
-        const QByteArray junk = talk->collect(400);
+        // Collected until the reply's length has come (a busy machine may deliver it late and
+        // in pieces); a reply too long still shows, in this round or the next.
+        QByteArray junk;
+        const QDeadlineTimer deadline(10000);
+        while (junk.size() < normal.size() + 2 && !deadline.hasExpired())
+            junk += talk->collect(100);
         QCOMPARE(junk.size(), normal.size() + 2);
         QVERIFY(!junk.contains('>'));
         QVERIFY(junk.endsWith("\r\n"));
