@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "generated_document.h"
+#include "file_controller.h"
 #include "main_window.h"
 #include "silent_prompter.h"
 
@@ -63,7 +64,7 @@ int main(int argc, char *argv[])
     for (int run = 0; run < 5; ++run) {
         QElapsedTimer clock;
         clock.start();
-        if (!window.openCustomFile(path))
+        if (!window.files().openCustomFile(path))
             return 1;
         tree->expandAll();  // the worst case: every one of the 21,006 rows laid out
         tree->repaint();

@@ -17,6 +17,7 @@
 #include "editing/document_model.h"
 #include "editing/translation_progress.h"
 #include "generated_document.h"
+#include "file_controller.h"
 #include "main_window.h"
 #include "silent_prompter.h"
 
@@ -76,7 +77,7 @@ int main(int argc, char *argv[])
             mode->setCurrentIndex(each.mode);
             QElapsedTimer clock;
             clock.start();
-            if (!window.openCustomFile(path))
+            if (!window.files().openCustomFile(path))
                 return 1;
             DrawTree(*tree);
             const double opened = Milliseconds(clock);

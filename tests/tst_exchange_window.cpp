@@ -15,7 +15,12 @@
 #include "editing/document_model.h"
 #include "editing/new_text_edit.h"
 #include "fake_prompter.h"
+#include "edit_controller.h"
+#include "file_controller.h"
+#include "link/cutter_link.h"
+#include "link_controller.h"
 #include "main_window.h"
+#include "session/document_session.h"
 #include "test_support.h"
 #include "ui/compare_dialog.h"
 
@@ -44,7 +49,7 @@ private Q_SLOTS:
 
 private:
     QAction *action(const char *name) const { return form_->findChild<QAction *>(QLatin1String(name)); }
-    const MenuItem &item(int node) const { return *form_->document().itemAt(node); }
+    const MenuItem &item(int node) const { return *form_->session().document().itemAt(node); }
     QString path(const QString &name) const { return dir_->filePath(name); }
     void exportTo(const char *command, const QString &file);
     void select(int node) const
@@ -81,19 +86,19 @@ void TestExchangeWindow::commandsNeedADocument()
     const char *const commands[] = {"FileExportXliff", "FileExportPo", "FileImport", "ToolsCompare"};
     for (const char *name : commands)
         QVERIFY2(!action(name)->isEnabled(), name);
-    QVERIFY(form_->openCustomFile(kEditing));
+    QVERIFY(form_->files().openCustomFile(kEditing));
     for (const char *name : commands)
         QVERIFY2(action(name)->isEnabled(), name);
-    form_->enterBusyState();  // the cutter has the document
+    form_->session().setBusy(true);  // the cutter has the document
     for (const char *name : commands)
         QVERIFY2(!action(name)->isEnabled(), name);
-    form_->enterReadyState();
+    form_->session().setBusy(false);
     QVERIFY(action("FileImport")->isEnabled());
 }
 
 void TestExchangeWindow::importIsUndoneByUndoAll()
 {
-    QVERIFY(form_->openCustomFile(kEditing));
+    QVERIFY(form_->files().openCustomFile(kEditing));
     exportTo("FileExportPo", path("menu.po"));
     const QByteArray po = ReadFile(path("menu.po"));
     QVERIFY2(po.contains("msgstr \"Breite\"") && po.contains("msgstr \"Druck\""), po);
@@ -107,7 +112,7 @@ void TestExchangeWindow::importIsUndoneByUndoAll()
     QCOMPARE(std::string(item(Width).newText()), std::string("Largeur"));
     QVERIFY(item(Width).isChanged());  // drawn bold in the tree
     QCOMPARE(std::string(item(Pressure).textToSend()), std::string("Druck"));
-    QVERIFY(form_->isModified());
+    QVERIFY(form_->session().isModified());
     QVERIFY(action("EditUndoAll")->isEnabled());
     select(Width);
     QCOMPARE(form_->findChild<NewTextEdit *>(QStringLiteral("edtNew"))->toPlainText(), QStringLiteral("Largeur"));
@@ -115,7 +120,7 @@ void TestExchangeWindow::importIsUndoneByUndoAll()
     action("EditUndoAll")->trigger();
     QCOMPARE(std::string(item(Width).textToSend()), std::string("Breite"));
     QVERIFY(!item(Width).isChanged());
-    QVERIFY(!form_->isModified());
+    QVERIFY(!form_->session().isModified());
 }
 
 void TestExchangeWindow::unreadableImportChangesNothing_data()
@@ -140,7 +145,7 @@ void TestExchangeWindow::unreadableImportChangesNothing()
 {
     QFETCH(QByteArrayList, edits);
     QFETCH(QString, reason);
-    QVERIFY(form_->openCustomFile(kEditing));
+    QVERIFY(form_->files().openCustomFile(kEditing));
     exportTo("FileExportXliff", path("menu.xlf"));
     QByteArray file = ReadFile(path("menu.xlf"));
     for (qsizetype k = 0; k + 1 < edits.size(); k += 2) {
@@ -155,7 +160,7 @@ void TestExchangeWindow::unreadableImportChangesNothing()
     QVERIFY2(log_.details.constFirst().endsWith(reason), qPrintable(log_.details.constFirst()));
     QCOMPARE(std::string(item(Pressure).textToSend()), std::string("Druck"));
     QCOMPARE(std::string(item(Width).textToSend()), std::string("Breite"));
-    QVERIFY(!form_->isModified());
+    QVERIFY(!form_->session().isModified());
     QVERIFY(log_.messages.isEmpty());
 }
 
@@ -163,7 +168,7 @@ void TestExchangeWindow::unreadableImportChangesNothing()
 // details of its refusal, and so does a character the cutter has no byte for.
 void TestExchangeWindow::importDetailsShowTheTextsAsTheyAre()
 {
-    QVERIFY(form_->openCustomFile(kEditing));
+    QVERIFY(form_->files().openCustomFile(kEditing));
     exportTo("FileExportPo", path("menu.po"));
     WriteFile(path("edited.po"), ReadFile(path("menu.po"))
                                      .replace("msgstr \"Druck\"", "msgstr \"\xC3\x9C" "ber>schnitt\"")
@@ -178,12 +183,12 @@ void TestExchangeWindow::importDetailsShowTheTextsAsTheyAre()
              qPrintable(details[0]));
     QVERIFY2(details[1].endsWith(QStringLiteral("(Media: \"Width\"): with a character outside Latin-1 (U+20AC)")),
              qPrintable(details[1]));
-    QVERIFY(!form_->isModified());
+    QVERIFY(!form_->session().isModified());
 }
 
 void TestExchangeWindow::exportWritesWhatTheCoreComposes()
 {
-    QVERIFY(form_->openCustomFile(kEditing));
+    QVERIFY(form_->files().openCustomFile(kEditing));
     // What is typed and not yet committed goes out too.
     select(Offset);
     auto *memo = form_->findChild<NewTextEdit *>(QStringLiteral("edtNew"));
@@ -192,7 +197,7 @@ void TestExchangeWindow::exportWritesWhatTheCoreComposes()
     QTest::keyClicks(memo, QStringLiteral("Abstand"));
     exportTo("FileExportXliff", path("menu.xlf"));
     QCOMPARE(std::string(item(Offset).newText()), std::string("Abstand"));
-    QCOMPARE(ReadFile(path("menu.xlf")), composeXliff(form_->document(), QStringLiteral("editing.cmf")).data);
+    QCOMPARE(ReadFile(path("menu.xlf")), composeXliff(form_->session().document(), QStringLiteral("editing.cmf")).data);
     QVERIFY(ReadFile(path("menu.xlf")).contains("<target state=\"translated\">Abstand</target>"));
     QVERIFY(form_->findChild<QLabel *>(QStringLiteral("StatusPanel1"))->text().contains(QStringLiteral("menu.xlf")));
 
@@ -204,7 +209,7 @@ void TestExchangeWindow::exportWritesWhatTheCoreComposes()
 
 void TestExchangeWindow::exportNamesTheLanguageOfTheCustomTexts()
 {
-    QVERIFY(form_->openCustomFile(kEditing));
+    QVERIFY(form_->files().openCustomFile(kEditing));
     // A name that is no tag is refused in the dialog, and nothing is written.
     log_.fieldAnswers = {QStringLiteral("Deutsch")};
     log_.paths = {path("menu.xlf")};
@@ -220,7 +225,7 @@ void TestExchangeWindow::exportNamesTheLanguageOfTheCustomTexts()
     QVERIFY(ReadFile(path("menu.po")).contains("\"Language: de_CH\\n\""));
     form_.reset();
     form_ = std::make_unique<MainWindow>(std::make_unique<FakePrompter>(log_));
-    QVERIFY(form_->openCustomFile(kEditing));
+    QVERIFY(form_->files().openCustomFile(kEditing));
     exportTo("FileExportPo", path("again.po"));
     QCOMPARE(log_.fieldsShown, QStringList({"Language of the custom texts:", "Language of the custom texts:",
                                             "Language of the custom texts:de-CH", "Language of the custom texts:de-CH"}));
@@ -232,7 +237,7 @@ void TestExchangeWindow::exportNamesTheLanguageOfTheCustomTexts()
 
 void TestExchangeWindow::compareShowsTheDifferencesToCopy()
 {
-    QVERIFY(form_->openCustomFile(kEditing));
+    QVERIFY(form_->files().openCustomFile(kEditing));
     WriteFile(path("older.cmf"), ReadFile(kEditing).replace("\"Breite\"", "\"Weite\""));
     log_.paths = {path("older.cmf")};
     action("ToolsCompare")->trigger();

@@ -195,7 +195,7 @@ void TestMainWindow::commandStatesAfterOpenAndWhileBusy()
         QVERIFY2(action(name)->isEnabled(), name);
     QVERIFY(!action("FileSave")->isEnabled());
 
-    form_->enterBusyState();
+    form_->session().setBusy(true);
     QCOMPARE(panel(0), QStringLiteral(" Busy"));
     QVERIFY(!child<QWidget>("ClientPanel")->isEnabled());
     int enabled = 0;
@@ -210,7 +210,7 @@ void TestMainWindow::commandStatesAfterOpenAndWhileBusy()
     QCOMPARE(enabled, 1);
     QVERIFY(action("ToolsStop")->isEnabled());
 
-    form_->enterReadyState();
+    form_->session().setBusy(false);
     QCOMPARE(panel(0), QStringLiteral(" Ready"));
     QVERIFY(child<QWidget>("ClientPanel")->isEnabled());
     QVERIFY(!action("ToolsStop")->isEnabled());
@@ -226,7 +226,7 @@ void TestMainWindow::autoBaudFollowsTheLinkChoice()
     form_.reset();
     openSettings()->setValue(QStringLiteral("Main/USB"), QStringLiteral("1"));
     form_ = makeForm();
-    QVERIFY(form_->options().useUsb);
+    QVERIFY(form_->session().options().useUsb);
     QVERIFY(!action("ConfigAutoBaud")->isEnabled());
 }
 
@@ -249,7 +249,7 @@ void TestMainWindow::openAndSaveTheWorkedExample()
     typeInto(3, QStringLiteral("Versatz"));
     select(2);
     QCOMPARE(std::string(item(3).newText()), std::string("Versatz"));
-    QVERIFY(form_->isModified());
+    QVERIFY(form_->session().isModified());
     QVERIFY(action("FileSave")->isEnabled());
     QVERIFY(action("EditUndoAll")->isEnabled());
 
@@ -260,7 +260,7 @@ void TestMainWindow::openAndSaveTheWorkedExample()
     QCOMPARE(ReadFile(path("saved.cmf")), WorkedExampleFile());
     QCOMPARE(ReadFile(path("saved.cmf")).size(), 160);
     QCOMPARE(caption(), QStringLiteral("saved.cmf - Tessaro"));
-    QVERIFY(!form_->isModified());
+    QVERIFY(!form_->session().isModified());
     QVERIFY(!action("FileSave")->isEnabled());
     QVERIFY(!action("EditUndoAll")->isEnabled());
     QCOMPARE(std::string(item(3).customText()), std::string("Versatz"));
@@ -271,20 +271,20 @@ void TestMainWindow::openFailures()
     open(kEditing);
     // A file that is not a language text: the root alone, untitled, "Invalid data."
     WriteFile(path("bad.cmf"), "not a menu");
-    QVERIFY(!form_->openCustomFile(path("bad.cmf")));
+    QVERIFY(!form_->files().openCustomFile(path("bad.cmf")));
     QCOMPARE(log_.errors, QStringList{"Invalid data."});
     QCOMPARE(log_.details, QStringList{"bad.cmf: no line with \">\" ends the English block"});
     QCOMPARE(caption(), QStringLiteral("Tessaro"));
-    QVERIFY(form_->fileName().isEmpty());
-    QCOMPARE(form_->document().nodeCount(), 1);
+    QVERIFY(form_->session().fileName().isEmpty());
+    QCOMPARE(form_->session().document().nodeCount(), 1);
     QVERIFY(!action("FileSaveAs")->isEnabled());
 
     // A file that cannot be read: the document stays as it was.
     open(kEditing);
-    QVERIFY(!form_->openCustomFile(path("missing.cmf")));
+    QVERIFY(!form_->files().openCustomFile(path("missing.cmf")));
     QCOMPARE(log_.errors.size(), 2);
     QVERIFY(log_.errors.constLast().contains(QStringLiteral("missing.cmf")));
-    QCOMPARE(form_->document().nodeCount(), 8);
+    QCOMPARE(form_->session().document().nodeCount(), 8);
     QCOMPARE(caption(), QStringLiteral("editing.cmf - Tessaro"));
 }
 
@@ -308,12 +308,12 @@ void TestMainWindow::saveQuestion()
     typeInto(Pressure, QStringLiteral("Pression"));
     // The typed text counts even though the selection never left the item.
     log_.answers = {static_cast<Prompter::Answer>(answer)};
-    const bool result = form_->openCustomFile(kWorkedExamplePath);
+    const bool result = form_->files().openCustomFile(kWorkedExamplePath);
     QCOMPARE(log_.messages, QStringList{"Warning: Save changes to menu.cmf?"});
     QCOMPARE(result, opened);
     QCOMPARE(ReadFile(path("menu.cmf")).contains("Pression"), saved);
-    QCOMPARE(form_->document().nodeCount(), opened ? 6 : 8);
-    QCOMPARE(form_->isModified(), !opened);
+    QCOMPARE(form_->session().document().nodeCount(), opened ? 6 : 8);
+    QCOMPARE(form_->session().isModified(), !opened);
     // The save made a backup of the file it replaced.
     QCOMPARE(QFile::exists(path("menu.bak")), saved);
 }
@@ -335,7 +335,7 @@ void TestMainWindow::typingMakesSaveAvailable()
     typeInto(Pressure, QStringLiteral("Pression"));
     QTest::keyClick(newTextEdit(), Qt::Key_S, Qt::ControlModifier);
     QVERIFY(ReadFile(path("menu.cmf")).contains("Pression"));
-    QVERIFY(!form_->isModified());
+    QVERIFY(!form_->session().isModified());
     QVERIFY(!action("FileSave")->isEnabled());
 }
 
@@ -353,7 +353,7 @@ void TestMainWindow::saveFailureKeepsTheDocumentModified()
     QVERIFY(log_.messages.constFirst().startsWith(QStringLiteral("Warning: menu.cmf was changed by another program.")));
     QCOMPARE(log_.errors.size(), 1);
     QVERIFY(log_.errors.constFirst().contains(QStringLiteral("menu.cmf")));
-    QVERIFY(form_->isModified());
+    QVERIFY(form_->session().isModified());
     QVERIFY(action("FileSave")->isEnabled());
     QCOMPARE(std::string(item(Pressure).customText()), std::string("Druck"));
 
@@ -362,7 +362,7 @@ void TestMainWindow::saveFailureKeepsTheDocumentModified()
     log_.choices = {1};
     QVERIFY(!form_->close());
     QCOMPARE(log_.errors.size(), 2);
-    QVERIFY(form_->isModified());
+    QVERIFY(form_->session().isModified());
 }
 
 // Answering No to the save question lets the changes go only when another document really
@@ -395,7 +395,7 @@ void TestMainWindow::unsavedWorkOutlivesAFailedReplacement()
     if (how == QLatin1String("read")) {
         action("ToolsReadCutter")->trigger();
     } else if (how == QLatin1String("open")) {
-        QVERIFY(!form_->openCustomFile(path("missing.cmf")));
+        QVERIFY(!form_->files().openCustomFile(path("missing.cmf")));
     } else {
         QMimeData data;
         data.setUrls({QUrl::fromLocalFile(path("missing.cmf"))});
@@ -407,7 +407,7 @@ void TestMainWindow::unsavedWorkOutlivesAFailedReplacement()
     QCOMPARE(log_.messages, QStringList{"Warning: Save changes to menu.cmf?"});
     QCOMPARE(log_.errors.size(), 1);  // the failure is told
     QCOMPARE(std::string(item(Pressure).newText()), std::string("Pression"));
-    QVERIFY(form_->isModified());
+    QVERIFY(form_->session().isModified());
     QVERIFY(form_->isWindowModified());
     QVERIFY(action("FileSave")->isEnabled());
     QVERIFY(action("EditUndoAll")->isEnabled());
@@ -416,10 +416,10 @@ void TestMainWindow::unsavedWorkOutlivesAFailedReplacement()
     log_.answers = {Prompter::Answer::Cancel};
     action("FileNew")->trigger();
     QCOMPARE(log_.messages.size(), 2);
-    QCOMPARE(form_->document().nodeCount(), 8);
+    QCOMPARE(form_->session().document().nodeCount(), 8);
     QTest::keyClick(tree(), Qt::Key_S, Qt::ControlModifier);
     QVERIFY(ReadFile(path("menu.cmf")).contains("Pression"));
-    QVERIFY(!form_->isModified());
+    QVERIFY(!form_->session().isModified());
 }
 
 // The caption carries the desktop's modified marker exactly while there are unsaved changes, and
@@ -453,12 +453,12 @@ void TestMainWindow::newAsksAndEmptiesTheTree()
     typeInto(Pressure, QStringLiteral("Pression"));
     log_.answers = {Prompter::Answer::Cancel};
     action("FileNew")->trigger();
-    QCOMPARE(form_->document().nodeCount(), 8);
+    QCOMPARE(form_->session().document().nodeCount(), 8);
     QCOMPARE(log_.messages.size(), 1);
 
     log_.answers = {Prompter::Answer::No};
     action("FileNew")->trigger();
-    QCOMPARE(form_->document().nodeCount(), 0);
+    QCOMPARE(form_->session().document().nodeCount(), 0);
     QCOMPARE(model()->rowCount(), 0);
     QCOMPARE(caption(), QStringLiteral("Tessaro"));
     QVERIFY(!action("FileSaveAs")->isEnabled());
@@ -484,10 +484,10 @@ void TestMainWindow::dropOfOneAndOfTwoFiles()
     };
     drop({kEditing, kWorkedExamplePath});
     QCOMPARE(log_.messages, QStringList{"Error: Only one file at a time can be edited."});
-    QCOMPARE(form_->document().nodeCount(), 1);
+    QCOMPARE(form_->session().document().nodeCount(), 1);
 
     drop({kEditing});
-    QCOMPARE(form_->document().nodeCount(), 8);
+    QCOMPARE(form_->session().document().nodeCount(), 8);
     QCOMPARE(caption(), QStringLiteral("editing.cmf - Tessaro"));
 
     // A drop onto a modified document asks first.
@@ -496,7 +496,7 @@ void TestMainWindow::dropOfOneAndOfTwoFiles()
     log_.answers = {Prompter::Answer::Cancel};
     drop({kWorkedExamplePath});
     QCOMPARE(log_.messages.constLast(), QStringLiteral("Warning: Save changes to editing.cmf?"));
-    QCOMPARE(form_->document().nodeCount(), 8);
+    QCOMPARE(form_->session().document().nodeCount(), 8);
 
     // A name that is not UTF-8 would open another file: it is refused with its bytes shown.
     QMimeData latin1;
@@ -507,7 +507,7 @@ void TestMainWindow::dropOfOneAndOfTwoFiles()
     QApplication::sendEvent(form_.get(), &event);
     QCOMPARE(log_.errors.constLast(), QStringLiteral("The name /tmp/m\\xFC.cmf is not UTF-8, the only encoding of file "
                                                      "names that Tessaro takes; rename the file."));
-    QCOMPARE(form_->document().nodeCount(), 8);
+    QCOMPARE(form_->session().document().nodeCount(), 8);
     QCOMPARE(caption(), QStringLiteral("editing.cmf* - Tessaro"));
 }
 
@@ -542,17 +542,17 @@ void TestMainWindow::dropOnTheNewBox()
     QVERIFY(drop(file));
     QCOMPARE(caption(), QStringLiteral("worked_example.cmf - Tessaro"));
     QVERIFY(!newTextEdit()->text().contains(QStringLiteral("file:")));
-    QVERIFY(!form_->isModified());
+    QVERIFY(!form_->session().isModified());
 }
 
 void TestMainWindow::closeIsRefusedWhileBusy()
 {
     open(kEditing);
     typeInto(Pressure, QStringLiteral("Pression"));
-    form_->enterBusyState();
+    form_->session().setBusy(true);
     QVERIFY(!form_->close());
     QVERIFY(log_.messages.isEmpty());  // refused without a question
-    form_->enterReadyState();
+    form_->session().setBusy(false);
     log_.answers = {Prompter::Answer::Cancel};
     QVERIFY(!form_->close());
     QCOMPARE(log_.messages, QStringList{"Warning: Save changes to editing.cmf?"});
@@ -598,12 +598,12 @@ void TestMainWindow::commitRules()
     typeInto(Pressure, QStringLiteral("Druck"));
     select(Offset);
     QCOMPARE(std::string(item(Pressure).newText()), std::string("Druck"));
-    QVERIFY(!form_->isModified());
+    QVERIFY(!form_->session().isModified());
 
     // A different text marks the document modified; Save stays off while it is untitled.
     typeInto(Offset, QStringLiteral("Versatz"));
     select(Pressure);
-    QVERIFY(form_->isModified());
+    QVERIFY(form_->session().isModified());
     QVERIFY(action("EditUndoAll")->isEnabled());
     QVERIFY(action("FileSave")->isEnabled());  // the document has a file name
 
@@ -613,7 +613,7 @@ void TestMainWindow::commitRules()
     select(Pressure);
     QVERIFY(item(Offset).newText().empty());
     QVERIFY(!item(Offset).isChanged());
-    QVERIFY(form_->isModified());
+    QVERIFY(form_->session().isModified());
 }
 
 void TestMainWindow::next_data()
@@ -636,7 +636,7 @@ void TestMainWindow::next()
     open(kEditing);
     tree()->collapseAll();
     select(from);
-    form_->nextItem();
+    form_->editing().nextItem();
     QCOMPARE(selected(), to);
     if (model()->levelOf(to) == 2)
         QVERIFY(tree()->isExpanded(model()->indexOfNode(to).parent()));
@@ -655,7 +655,7 @@ void TestMainWindow::enterMovesOnWithTheFocusKept()
     QCOMPARE(newTextEdit()->textCursor().position(), 0);
     QCOMPARE(std::string(item(Pressure).newText()), std::string("Pression"));
     QVERIFY(!newTextEdit()->toPlainText().contains(QLatin1Char('\n')));
-    QVERIFY(form_->isModified());
+    QVERIFY(form_->session().isModified());
 }
 
 void TestMainWindow::byteLimitAndRefusedCharacters()
@@ -702,7 +702,7 @@ void TestMainWindow::undoAllRestoresAndReloads()
     typeInto(Pressure, QStringLiteral("Pression"));
     typeInto(Width, QStringLiteral("Largeur"));  // still in the memo, not committed
     action("EditUndoAll")->trigger();
-    QVERIFY(!form_->isModified());
+    QVERIFY(!form_->session().isModified());
     QVERIFY(!action("EditUndoAll")->isEnabled());
     QVERIFY(!action("EditUndo")->isEnabled());
     QCOMPARE(std::string(item(Pressure).newText()), initNewField ? std::string("Druck") : std::string());
@@ -710,7 +710,7 @@ void TestMainWindow::undoAllRestoresAndReloads()
     QCOMPARE(newTextEdit()->toPlainText(), initNewField ? QStringLiteral("Breite") : QString());
     select(Pressure);
     QCOMPARE(std::string(item(Width).newText()), initNewField ? std::string("Breite") : std::string());
-    QVERIFY(!form_->isModified());
+    QVERIFY(!form_->session().isModified());
 }
 
 void TestMainWindow::copyFollowsTheFocusedMemo()
@@ -833,10 +833,10 @@ void TestMainWindow::statusBarWidths()
         QCoreApplication::processEvents();
         const QString where = QStringLiteral("%1 pt").arg(points);
         QVERIFY2(panelAt(0)->showsAll(), qPrintable(where));  // " Ready"
-        form_->enterBusyState();
+        form_->session().setBusy(true);
         QCoreApplication::processEvents();
         QVERIFY2(panelAt(0)->showsAll(), qPrintable(where));  // " Busy"
-        form_->enterReadyState();
+        form_->session().setBusy(false);
         QVERIFY(qAbs(panelAt(1)->width() - panelAt(2)->width()) <= 1);  // shared alike
         const QString count = QStringLiteral(" Group 1 of 23, Item 1 of 10");
         panelAt(1)->setPanelText(count);
@@ -1013,12 +1013,12 @@ void TestMainWindow::settingsFileIsTheOneOfEarlierVersions()
     QVERIFY(!child<QToolBar>("tbStandard")->isVisibleTo(form_.get()));
     QVERIFY(!action("ViewHints")->isChecked());
     QCOMPARE(form_->size(), QSize(640, 480));
-    QVERIFY(form_->options().recentOnly);
-    QVERIFY(!form_->options().createBackup);
-    QCOMPARE(form_->link().serialSettings().port, QStringLiteral("/dev/ttyUSB0"));
-    QCOMPARE(form_->link().serialSettings().baudRate, 19200);
-    QCOMPARE(form_->link().serialSettings().parity, Parity::Even);
-    QCOMPARE(form_->link().serialSettings().flow, FlowPreset::XonXoff);
+    QVERIFY(form_->session().options().recentOnly);
+    QVERIFY(!form_->session().options().createBackup);
+    QCOMPARE(form_->cutterLink().link().serialSettings().port, QStringLiteral("/dev/ttyUSB0"));
+    QCOMPARE(form_->cutterLink().link().serialSettings().baudRate, 19200);
+    QCOMPARE(form_->cutterLink().link().serialSettings().parity, Parity::Even);
+    QCOMPARE(form_->cutterLink().link().serialSettings().flow, FlowPreset::XonXoff);
     action("ViewKanji")->trigger();
     auto *keyboard = form_->findChild<KanjiKeyboard *>(QStringLiteral("KanjiDlg"));
     QVERIFY(keyboard);
@@ -1041,7 +1041,7 @@ void TestMainWindow::optionsAreReadByTheirRules()
         stored.setValue(QStringLiteral("Main/Init New-field"), QStringLiteral("-1"));
     }
     form_ = makeForm();
-    const ProgramOptions &options = form_->options();
+    const ProgramOptions &options = form_->session().options();
     QVERIFY(options.autoUsb);            // missing: default on
     QVERIFY(!options.useUsb);            // missing: default off
     QVERIFY(options.highlightChanges);   // 2 is on
@@ -1065,13 +1065,13 @@ void TestMainWindow::commandLineOpensOneFileOnly()
 {
     form_.reset();
     form_ = makeForm({kEditing});
-    QTRY_COMPARE(form_->document().nodeCount(), 8);
-    QCOMPARE(form_->fileName(), kEditing);
+    QTRY_COMPARE(form_->session().document().nodeCount(), 8);
+    QCOMPARE(form_->session().fileName(), kEditing);
 
     form_.reset();
     form_ = makeForm({kEditing, kWorkedExamplePath});
     QTest::qWait(50);
-    QCOMPARE(form_->document().nodeCount(), 1);
+    QCOMPARE(form_->session().document().nodeCount(), 1);
 
     form_.reset();
     WriteFile(path("bad.cmf"), "rubbish");
@@ -1087,7 +1087,7 @@ void TestMainWindow::waitWithMessagesSleepsAndRunsEvents()
     QElapsedTimer clock;
     clock.start();
     const double cpuBefore = CpuSeconds();
-    MainWindow::waitWithEvents(600);
+    waitWithEvents(600);
     const qint64 elapsed = clock.elapsed();
     const double cpu = CpuSeconds() - cpuBefore;
     QVERIFY(clicked);
@@ -1299,7 +1299,7 @@ void TestMainWindow::translateThroughTheWindow()
     QCOMPARE(log_.messages, QStringList{"Information: Translation finished.\n\n1 strings found and translated."});
     QCOMPARE(std::string(item(Width).newText()), std::string("Largeur"));
     QCOMPARE(newTextEdit()->toPlainText(), QStringLiteral("Largeur"));  // the memo shows it at once
-    QVERIFY(form_->isModified());
+    QVERIFY(form_->session().isModified());
     QVERIFY(action("EditUndoAll")->isEnabled());
     select(Pressure);  // the memo does not write an old text back
     QCOMPARE(std::string(item(Width).newText()), std::string("Largeur"));
@@ -1342,13 +1342,13 @@ void TestMainWindow::everyByteSurvivesBrowsing()
 
     open(source);
     newTextEdit()->setFocus();
-    for (int node = 2; node < form_->document().nodeCount(); ++node)
+    for (int node = 2; node < form_->session().document().nodeCount(); ++node)
         select(node);
     select(1);
-    QVERIFY(!form_->isModified());
+    QVERIFY(!form_->session().isModified());
     for (int i = 0; i < bytes.size(); ++i) {
         const QByteArray text = QByteArray("x") + char(bytes[i]) + "y";
-        QCOMPARE(QByteArray::fromStdString(std::string(form_->document().itemAt(i + 2)->newText())), text);
+        QCOMPARE(QByteArray::fromStdString(std::string(form_->session().document().itemAt(i + 2)->newText())), text);
     }
 
     // The kanji keyboard adds to the text as it is: byte 160 stays itself.
@@ -1359,9 +1359,9 @@ void TestMainWindow::everyByteSurvivesBrowsing()
     keyboard->findChild<QPushButton *>(QStringLiteral("btnQ"))->click();
     keyboard->findChild<QPushButton *>(QStringLiteral("btnBACKSPACE"))->click();
     select(1);
-    QCOMPARE(QByteArray::fromStdString(std::string(form_->document().itemAt(noBreakSpace)->newText())),
+    QCOMPARE(QByteArray::fromStdString(std::string(form_->session().document().itemAt(noBreakSpace)->newText())),
              QByteArray("x\xa0y"));
-    QVERIFY(!form_->isModified());
+    QVERIFY(!form_->session().isModified());
 
     const QString saved = path(QStringLiteral("saved.cmf"));
     log_.paths = {saved};
@@ -1590,16 +1590,16 @@ void TestMainWindow::checkNothingIsCut(const QWidget &dialog)
 
 void TestMainWindow::verifyAfterWritingIsKept()
 {
-    QVERIFY(form_->link().verifyAfterWrite());
-    ProgramOptions off = form_->options();
+    QVERIFY(form_->cutterLink().link().verifyAfterWrite());
+    ProgramOptions off = form_->session().options();
     off.verifyWrite = false;
     log_.options = off;
     action("ConfigOptions")->trigger();
-    QVERIFY(!form_->link().verifyAfterWrite());
+    QVERIFY(!form_->cutterLink().link().verifyAfterWrite());
     form_.reset();
     QCOMPARE(openSettings()->value(QStringLiteral("Main/Verify write")).toString(), QStringLiteral("0"));
     form_ = makeForm();
-    QVERIFY(!form_->link().verifyAfterWrite());
+    QVERIFY(!form_->cutterLink().link().verifyAfterWrite());
 }
 
 void TestMainWindow::optionsCommand()
@@ -1611,15 +1611,15 @@ void TestMainWindow::optionsCommand()
         return option.font.bold();
     };
     QVERIFY(bold(Pressure));
-    ProgramOptions off = form_->options();
+    ProgramOptions off = form_->session().options();
     off.highlightChanges = false;
     log_.options = std::nullopt;  // Cancel
     action("ConfigOptions")->trigger();
-    QVERIFY(form_->options().highlightChanges);
+    QVERIFY(form_->session().options().highlightChanges);
     log_.options = off;  // OK
     action("ConfigOptions")->trigger();
     QCOMPARE(log_.optionsShown, 2);
-    QVERIFY(!form_->options().highlightChanges);
+    QVERIFY(!form_->session().options().highlightChanges);
     QVERIFY(!bold(Pressure));
 }
 
@@ -1633,7 +1633,7 @@ void TestMainWindow::homePageGoesThroughTheLink()
         return true;
     });
     form_->findChild<QAction *>(QStringLiteral("mnuKaldaHomePage"))->trigger();
-    QCOMPARE(opened, QStringList{form_->homePage()});
+    QCOMPARE(opened, QStringList{form_->help().homePage()});
     // Followed: red, made darker where plain red would not read on the window's grey.
     QCOMPARE(link->fontColor(), readableOn(QColor(255, 0, 0), link->parentWidget()->palette().color(QPalette::Window)));
     QCOMPARE(link->fontColor().hue(), 0);

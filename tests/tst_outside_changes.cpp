@@ -45,7 +45,7 @@ private:
         open(path("menu.cmf"));
         typeInto(kPressure, QStringLiteral("Pression"));
         select(kOffset);
-        QVERIFY(form_->isModified());
+        QVERIFY(form_->session().isModified());
     }
     QByteArray outsideVersion() const
     {
@@ -106,7 +106,7 @@ void TestOutsideChanges::changeIsAskedAboutAtOnce()
 
     QVERIFY(ReadFile(path("menu.cmf")).contains(QStringLiteral("\"%1\"").arg(onDisk).toLatin1()));
     QCOMPARE(QString::fromLatin1(item(kPressure).textToSend()), document);
-    QCOMPARE(form_->isModified(), modified);
+    QCOMPARE(form_->session().isModified(), modified);
     if (choices.constFirst() == 2)
         QVERIFY2(log_.comparisons.contains(QStringLiteral("Tool, item 1 (Pressure): \"Andruck\" on the disk, "
                                                           "\"Pression\" here")),
@@ -121,7 +121,7 @@ void TestOutsideChanges::changeIsAskedAboutAtOnce()
         QCOMPARE(log_.messages.size(), 2);
         QCOMPARE(log_.messages.constLast(), log_.messages.constFirst());
         QVERIFY(ReadFile(path("menu.cmf")).contains("\"Andruck\""));
-        QVERIFY(form_->isModified());
+        QVERIFY(form_->session().isModified());
     }
 }
 
@@ -131,10 +131,10 @@ void TestOutsideChanges::ownSavesAreNoChange()
 {
     openAndEdit();
     QTest::keyClick(tree(), Qt::Key_S, Qt::ControlModifier);
-    QVERIFY(!form_->isModified());
+    QVERIFY(!form_->session().isModified());
     log_.paths = {path("other.cmf")};
     QTest::keyClick(tree(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(form_->fileName(), path("other.cmf"));
+    QCOMPARE(form_->session().fileName(), path("other.cmf"));
     QTest::qWait(400);  // longer than the watcher waits for the disk to settle
     // The file left behind is not watched any more; the one now open is.
     ReplaceFile(path("menu.cmf"), outsideVersion());

@@ -194,7 +194,7 @@ void TestWindowChrome::linkThatCannotOpenSaysSo()
     const QColor before = link->fontColor();
     form_->findChild<QAction *>(QStringLiteral("mnuKaldaHomePage"))->trigger();
     QCOMPARE(log_.messages.size(), 1);
-    QVERIFY2(log_.messages.constFirst().startsWith(QStringLiteral("Error: ") + form_->homePage() +
+    QVERIFY2(log_.messages.constFirst().startsWith(QStringLiteral("Error: ") + form_->help().homePage() +
                                                    QStringLiteral(" could not be opened")),
              qPrintable(log_.messages.constFirst()));
     QVERIFY(!link->isClicked());

@@ -114,7 +114,7 @@ bool TestWorkbench::isShown(int node) const
 QList<int> TestWorkbench::shownNodes() const
 {
     QList<int> shown;
-    for (int node = 0; node < form_->document().nodeCount(); ++node) {
+    for (int node = 0; node < form_->session().document().nodeCount(); ++node) {
         if (isShown(node))
             shown << node;
     }
@@ -238,9 +238,9 @@ void TestWorkbench::keptCountsAreRecountedCounts()
             typeInto(node, text);
         select(Root);
         TranslationProgress recounted;
-        recounted.recount(form_->document());
+        recounted.recount(form_->session().document());
         QCOMPARE(model()->progress().whole(), recounted.whole());
-        for (int group = 0; group < form_->document().groupCount(); ++group)
+        for (int group = 0; group < form_->session().document().groupCount(); ++group)
             QCOMPARE(model()->progress().ofGroup(group), recounted.ofGroup(group));
     }
     QCOMPARE(progressText(), QStringLiteral("3 of 6 translated"));  // Pressure, Speed, Width
@@ -349,11 +349,11 @@ void TestWorkbench::untranslatedCommandStates()
     open(kWorkbench);
     for (const char *name : names)
         QVERIFY2(action(name)->isEnabled(), name);
-    form_->enterBusyState();
+    form_->session().setBusy(true);
     for (const char *name : names)
         QVERIFY2(!action(name)->isEnabled(), name);
     QVERIFY(!filterEdit()->isEnabled());
-    form_->enterReadyState();
+    form_->session().setBusy(false);
     for (const char *name : names)
         QVERIFY2(action(name)->isEnabled(), name);
     QCOMPARE(action("EditNextUntranslated")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_J));
@@ -365,7 +365,7 @@ void TestWorkbench::untranslatedCommandStates()
     QCOMPARE(bar.value(find + 2), action("EditNextUntranslated"));
     QVERIFY(!action("EditNextUntranslated")->icon().isNull());
     QVERIFY(!action("EditPreviousUntranslated")->icon().isNull());
-    form_->newFile();
+    form_->files().newFile();
     QVERIFY(!action("EditNextUntranslated")->isEnabled());
 }
 
@@ -413,7 +413,7 @@ void TestWorkbench::filterModesAndText()
             QVERIFY(tree()->isExpanded(model()->indexOfNode(node).parent()));
     }
     // The filter hides; the document and its count stay whole.
-    QCOMPARE(form_->document().nodeCount(), 12);
+    QCOMPARE(form_->session().document().nodeCount(), 12);
     QCOMPARE(progressText(), QStringLiteral("3 of 6 translated"));
 }
 
@@ -435,7 +435,7 @@ void TestWorkbench::enterUnderAFilterGoesToTheNextShownItem()
     // Without the filter, Enter goes on as it always has: to the group after an empty one.
     filterMode()->setCurrentIndex(0);
     select(Speed);
-    form_->nextItem();
+    form_->editing().nextItem();
     QCOMPARE(selected(), int(Media));
 }
 
@@ -554,16 +554,16 @@ void TestWorkbench::recentFilesOrderAndLimit()
 
     // An entry opens its file and comes first, once.
     action("FileRecent4")->trigger();
-    QCOMPARE(form_->fileName(), path("f6.cmf"));
+    QCOMPARE(form_->session().fileName(), path("f6.cmf"));
     QCOMPARE(recentEntries().constFirst(), QStringLiteral("&1 f6.cmf|%1").arg(path("f6.cmf")));
     QCOMPARE(recentEntries().size(), 8);
     QCOMPARE(recentEntries().filter(QStringLiteral("f6.cmf|")).size(), 1);
 
     // Not while the cutter is busy.
-    form_->enterBusyState();
+    form_->session().setBusy(true);
     QVERIFY(!action("FileRecent1")->isEnabled());
     QVERIFY(!action("FileRecentClear")->isEnabled());
-    form_->enterReadyState();
+    form_->session().setBusy(false);
     QVERIFY(action("FileRecent1")->isEnabled());
 
     action("FileRecentClear")->trigger();
@@ -588,7 +588,7 @@ void TestWorkbench::recentFileThatIsGone()
     QCOMPARE(recentEntries(), QStringList{QStringLiteral("&1 kept.cmf|%1").arg(path("kept.cmf"))});
     // The open document stays as it was, unsaved work and all.
     QCOMPARE(std::string(item(Offset).newText()), std::string("Versatz"));
-    QVERIFY(form_->isModified());
+    QVERIFY(form_->session().isModified());
     QCOMPARE(openSettings()->value(QStringLiteral("Recent/File1")).toString(), path("kept.cmf"));
     QVERIFY(!openSettings()->contains(QStringLiteral("Recent/File2")));
 }
@@ -610,7 +610,7 @@ void TestWorkbench::recentFilesSurviveARestart()
     QCOMPARE(recentEntries(), (QStringList{QStringLiteral("&1 second.cmf|%1").arg(path("second.cmf")),
                                            QStringLiteral("&2 a&&b.cmf|%1").arg(path("a&b.cmf"))}));
     action("FileRecent2")->trigger();
-    QCOMPARE(form_->fileName(), path("a&b.cmf"));
+    QCOMPARE(form_->session().fileName(), path("a&b.cmf"));
     QCOMPARE(progressText(), QStringLiteral("3 of 6 translated"));
 }
 
@@ -620,14 +620,14 @@ void TestWorkbench::recentFilesFromCommandLineAndDrop()
     QVERIFY(QFile::copy(kWorkbench, path("dropped.cmf")));
     form_.reset();
     form_ = makeForm({path("named.cmf")});
-    QTRY_COMPARE(form_->fileName(), path("named.cmf"));
-    form_->onDropStarted(1);
-    form_->onFileDropped(path("dropped.cmf"));
+    QTRY_COMPARE(form_->session().fileName(), path("named.cmf"));
+    form_->files().onDropStarted(1);
+    form_->files().onFileDropped(path("dropped.cmf"));
     QCOMPARE(recentEntries(), (QStringList{QStringLiteral("&1 dropped.cmf|%1").arg(path("dropped.cmf")),
                                            QStringLiteral("&2 named.cmf|%1").arg(path("named.cmf"))}));
     // A file that does not open is not remembered.
     WriteFile(path("bad.cmf"), "no language here");
-    QVERIFY(!form_->openCustomFile(path("bad.cmf")));
+    QVERIFY(!form_->files().openCustomFile(path("bad.cmf")));
     QCOMPARE(recentEntries().size(), 2);
 }
 

@@ -9,7 +9,9 @@
 #include <QTest>
 
 #include "editing/find_dialog.h"
+#include "help_controller.h"
 #include "main_window.h"
+#include "session/document_session.h"
 #include "ui/about_dialog.h"
 #include "ui/compare_dialog.h"
 #include "ui/help_window.h"
@@ -36,7 +38,7 @@ inline std::unique_ptr<QWidget> OpenDialog(const QString &name, MainWindow &form
     else if (name == QLatin1String("help"))
         shown = std::make_unique<HelpWindow>(manualFolder(), nullptr);
     else
-        shown = std::make_unique<PrintProgressDialog>(form.document(), printer, &form);
+        shown = std::make_unique<PrintProgressDialog>(form.session().document(), printer, &form);
     if (name == QLatin1String("print")) {
         shown->layout()->activate();
     } else {

@@ -18,7 +18,14 @@
 #include "editing/document_model.h"
 #include "editing/new_text_edit.h"
 #include "fake_prompter.h"
+#include "edit_controller.h"
+#include "file_controller.h"
+#include "help_controller.h"
+#include "link/cutter_link.h"
+#include "link_controller.h"
 #include "main_window.h"
+#include "session/document_session.h"
+#include "splash.h"
 
 // Types characters as a keyboard layout would deliver them, including ones QTest cannot.
 inline void TypeText(QWidget *widget, const QString &text)
@@ -71,8 +78,8 @@ protected:
     }
     void select(int node) { tree()->setCurrentIndex(model()->indexOfNode(node)); }
     int selected() const { return model()->nodeOf(tree()->currentIndex()); }
-    void open(const QString &path) { QVERIFY(form_->openCustomFile(path)); }
-    const MenuItem &item(int node) const { return *form_->document().itemAt(node); }
+    void open(const QString &path) { QVERIFY(form_->files().openCustomFile(path)); }
+    const MenuItem &item(int node) const { return *form_->session().document().itemAt(node); }
     // Selects the node and types over its New text, without committing it.
     void typeInto(int node, const QString &text)
     {

@@ -1,6 +1,12 @@
 #include "splash.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <QDialog>
 #include <QImage>
 #include <QScreen>
@@ -45,4 +51,19 @@ bool SplashScreen::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::Show && qobject_cast<QDialog *>(watched))
         close();
     return QWidget::eventFilter(watched, event);
+}
+
+void waitWithEvents(double ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QEventLoop loop;
+    QTimer timer;
+    timer.setTimerType(Qt::PreciseTimer);
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+    for (double left = ms; left > 0; left = ms - static_cast<double>(clock.nsecsElapsed()) / 1e6) {
+        timer.start(std::max(1, static_cast<int>(std::ceil(left))));
+        loop.exec();
+    }
 }

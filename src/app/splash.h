@@ -21,3 +21,8 @@ protected:
 private:
     ShapedWidget *picture_ = nullptr;
 };
+
+// Sleeps in a nested event loop for at least `ms` milliseconds: timers, clicks and the link's
+// events run meanwhile, and the processor is left alone (the splash's stay after the window
+// is there).
+void waitWithEvents(double ms);

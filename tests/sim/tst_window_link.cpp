@@ -21,7 +21,12 @@
 #include "editing/kanji_keyboard.h"
 #include "link/cutter_link.h"
 #include "link/stop_signals.h"
+#include "edit_controller.h"
+#include "file_controller.h"
+#include "link/cutter_link.h"
+#include "link_controller.h"
 #include "main_window.h"
+#include "session/document_session.h"
 #include "sim_harness.h"
 
 class TestWindowLink final : public QObject {
@@ -84,18 +89,18 @@ void TestWindowLink::readBuildsAnUntitledDocument()
     QVERIFY(sim.ready());
     makeForm(sim.devicePath());
     QCOMPARE(panel(3), QStringLiteral(" %1:115200,N,8,1,N").arg(QFileInfo(sim.devicePath()).fileName()));
-    QVERIFY(form_->openCustomFile(QStringLiteral(TESSARO_TEST_DATA "/worked_example.cmf")));
+    QVERIFY(form_->files().openCustomFile(QStringLiteral(TESSARO_TEST_DATA "/worked_example.cmf")));
     form_->activateWindow();
     form_->findChild<QTreeView *>(QStringLiteral("TreeView1"))->setFocus();
     QTRY_VERIFY(form_->findChild<QTreeView *>(QStringLiteral("TreeView1"))->hasFocus());
     action("ToolsReadCutter")->trigger();
     QVERIFY(log_.errors.isEmpty());
-    QCOMPARE(form_->document().rootText(), std::string("MD2.04"));
-    QVERIFY(form_->document().groupCount() >= 20);
-    QVERIFY(form_->fileName().isEmpty());
+    QCOMPARE(form_->session().document().rootText(), std::string("MD2.04"));
+    QVERIFY(form_->session().document().groupCount() >= 20);
+    QVERIFY(form_->session().fileName().isEmpty());
     QCOMPARE(form_->windowHandle()->title(), QStringLiteral("Tessaro"));
-    QVERIFY(!form_->isModified());
-    QVERIFY(!form_->isBusy());
+    QVERIFY(!form_->session().isModified());
+    QVERIFY(!form_->session().isBusy());
     QCOMPARE(panel(0), QStringLiteral(" Ready"));
     // The keyboard is back in the tree, where it was before the read: the arrow keys work.
     auto *tree = form_->findChild<QTreeView *>(QStringLiteral("TreeView1"));
@@ -128,7 +133,7 @@ void TestWindowLink::writeBackAndRevisionMismatch()
     QCOMPARE(panel(1), QStringLiteral(" Custom language written and verified: 213 items."));
 
     // A document of another firmware is refused with the error dialog.
-    QVERIFY(form_->openCustomFile(QStringLiteral(TESSARO_TEST_DATA "/worked_example.cmf")));
+    QVERIFY(form_->files().openCustomFile(QStringLiteral(TESSARO_TEST_DATA "/worked_example.cmf")));
     action("ToolsWriteCutter")->trigger();
     QCOMPARE(log_.messages.size(), 1);
     QVERIFY(log_.messages.constFirst().startsWith(
@@ -180,28 +185,28 @@ void TestWindowLink::failuresAreShown()
     Simulator sim(QStringList{QStringLiteral("--baud"), kFastBaud, QStringLiteral("--link"), port} + simulator);
     QVERIFY(sim.ready());
     makeForm(port);
-    form_->link().setReplyTimeoutForTests(1000);
+    form_->cutterLink().link().setReplyTimeoutForTests(1000);
     if (baud > 0) {
-        SerialSettings serial = form_->link().serialSettings();
+        SerialSettings serial = form_->cutterLink().link().serialSettings();
         serial.baudRate = baud;
-        form_->link().setSerialSettings(serial);
+        form_->cutterLink().link().setSerialSettings(serial);
     }
     if (verifyDelay > 0)
-        form_->link().setVerifyDelay(verifyDelay);
+        form_->cutterLink().link().setVerifyDelay(verifyDelay);
     if (QString::fromLatin1(QTest::currentDataTag()).contains(QLatin1String("switched off"))) {
-        connect(&form_->link(), &CutterLink::stepChanged, this, [&sim](const QString &step) {
+        connect(&form_->cutterLink().link(), &CutterLink::stepChanged, this, [&sim](const QString &step) {
             if (step == QLatin1String(" Verifying custom language"))
                 sim.terminate();
         });
     }
-    QVERIFY(form_->openCustomFile(kDemoLanguages));
+    QVERIFY(form_->files().openCustomFile(kDemoLanguages));
     action(command.toLatin1().constData())->trigger();
     QCOMPARE(log_.errors, QStringList{text});
     QVERIFY2(log_.details.constFirst().startsWith(detail), qPrintable(log_.details.constFirst()));
     QCOMPARE(panel(1), QLatin1Char(' ') + text);
     QCOMPARE(panel(0), QStringLiteral(" Ready"));
-    QCOMPARE(form_->document().rootText(), std::string("MD2.04"));  // the demo, unchanged
-    QCOMPARE(form_->fileName(), kDemoLanguages);
+    QCOMPARE(form_->session().document().rootText(), std::string("MD2.04"));  // the demo, unchanged
+    QCOMPARE(form_->session().fileName(), kDemoLanguages);
 }
 
 // While the cutter has the document, neither Find Next nor the kanji keyboard nor Undo All
@@ -211,13 +216,13 @@ void TestWindowLink::busyChangesNothing()
     Simulator sim({QStringLiteral("--baud"), QStringLiteral("9600")});
     QVERIFY(sim.ready());
     makeForm(sim.devicePath());
-    QVERIFY(form_->openCustomFile(kDemoLanguages));
+    QVERIFY(form_->files().openCustomFile(kDemoLanguages));
     action("ViewKanji")->trigger();
     action("EditFind")->trigger();
     auto *keyboard = form_->findChild<KanjiKeyboard *>(QStringLiteral("KanjiDlg"));
     auto *find = form_->findChild<FindDialog *>();
     QVERIFY(keyboard && find);
-    const QByteArray before = QByteArray::fromStdString(composeCustomFile(form_->document()));
+    const QByteArray before = QByteArray::fromStdString(composeCustomFile(form_->session().document()));
     auto *newText = form_->findChild<QPlainTextEdit *>(QStringLiteral("edtNew"));
     const QString typed = newText->toPlainText();
     bool disabledMeanwhile = false;
@@ -225,17 +230,17 @@ void TestWindowLink::busyChangesNothing()
     QTimer::singleShot(600, form_.get(), [&] {
         disabledMeanwhile = !keyboard->isEnabled() && !find->isEnabled();
         keyboard->keyButton(10)->click();
-        form_->findNext();
+        Q_EMIT find->findNext();  // as its Find Next button does
         refusal = panel(1);
-        form_->undoAll();
+        form_->editing().undoAll();
         action("ToolsStop")->trigger();
     });
     action("ToolsReadCutter")->trigger();
     QVERIFY2(disabledMeanwhile, qPrintable(log_.errors.join(QLatin1Char(' ')) + log_.details.join(QLatin1Char(' '))));
     QCOMPARE(refusal, QStringLiteral(" Not while the cutter is busy: wait, or press Stop."));
     QCOMPARE(newText->toPlainText(), typed);
-    QCOMPARE(QByteArray::fromStdString(composeCustomFile(form_->document())), before);
-    QVERIFY(!form_->isModified());
+    QCOMPARE(QByteArray::fromStdString(composeCustomFile(form_->session().document())), before);
+    QVERIFY(!form_->session().isModified());
     QVERIFY(keyboard->isEnabled());
     QVERIFY(find->isEnabled());
 }
@@ -245,11 +250,11 @@ void TestWindowLink::stopDuringAReadChangesNothing()
     Simulator sim({QStringLiteral("--baud"), QStringLiteral("9600")});
     QVERIFY(sim.ready());
     makeForm(sim.devicePath());
-    QVERIFY(form_->openCustomFile(QStringLiteral(TESSARO_TEST_DATA "/worked_example.cmf")));
+    QVERIFY(form_->files().openCustomFile(QStringLiteral(TESSARO_TEST_DATA "/worked_example.cmf")));
     bool busyMeanwhile = false;
     bool closeRefused = false;
     QTimer::singleShot(600, form_.get(), [&] {
-        busyMeanwhile = form_->isBusy() && panel(0) == QStringLiteral(" Busy") &&
+        busyMeanwhile = form_->session().isBusy() && panel(0) == QStringLiteral(" Busy") &&
                         action("ToolsStop")->isEnabled() && !action("FileOpen")->isEnabled();
         closeRefused = !form_->close();
         action("ToolsStop")->trigger();  // Esc
@@ -259,10 +264,10 @@ void TestWindowLink::stopDuringAReadChangesNothing()
     QVERIFY(closeRefused);
     QVERIFY(log_.messages.isEmpty());
     QVERIFY(log_.errors.isEmpty());
-    QCOMPARE(form_->document().rootText(), std::string("MD100"));  // the tree is unchanged
+    QCOMPARE(form_->session().document().rootText(), std::string("MD100"));  // the tree is unchanged
     QCOMPARE(form_->windowHandle()->title(), QStringLiteral("worked_example.cmf - Tessaro"));
     QCOMPARE(panel(0), QStringLiteral(" Ready"));
-    QVERIFY(!form_->isBusy());
+    QVERIFY(!form_->session().isBusy());
 }
 
 void TestWindowLink::portThatCannotBeOpened()
@@ -273,7 +278,7 @@ void TestWindowLink::portThatCannotBeOpened()
     QCOMPARE(log_.errors, QStringList{"The port /dev/no-such-cutter does not exist."});
     QVERIFY(log_.details.constFirst().contains(QStringLiteral("Configure Port")));
     QCOMPARE(panel(0), QStringLiteral(" Ready"));
-    QCOMPARE(form_->document().nodeCount(), 1);
+    QCOMPARE(form_->session().document().nodeCount(), 1);
 }
 
 // A logout (SIGTERM) during a read: the read stops as on Stop, without a message, and the
@@ -287,13 +292,13 @@ void TestWindowLink::terminationStopsTheLinkThenCloses()
     connect(&termination, &StopSignals::caught, form_.get(), &MainWindow::endSession);
     bool busyMeanwhile = false;
     QTimer::singleShot(600, form_.get(), [&] {
-        busyMeanwhile = form_->isBusy();
+        busyMeanwhile = form_->session().isBusy();
         ::raise(SIGTERM);
     });
     action("ToolsReadCutter")->trigger();
     QVERIFY(busyMeanwhile);
-    QVERIFY(!form_->isBusy());
-    QVERIFY(!form_->link().isOpen());
+    QVERIFY(!form_->session().isBusy());
+    QVERIFY(!form_->cutterLink().link().isOpen());
     QTRY_VERIFY(!form_->isVisible());
     QVERIFY(log_.errors.isEmpty());
     QVERIFY(log_.messages.isEmpty());
@@ -337,7 +342,7 @@ void TestWindowLink::portSetupAndUsbDetection()
     action("ToolsReadCutter")->trigger();
     QVERIFY2(log_.errors.isEmpty(), qPrintable(log_.errors.join(QLatin1Char('\n'))));
     QCOMPARE(panel(3), QStringLiteral(" USB"));
-    QCOMPARE(form_->document().rootText(), std::string("MD2.04"));
+    QCOMPARE(form_->session().document().rootText(), std::string("MD2.04"));
     QVERIFY(!action("ConfigAutoBaud")->isEnabled());
     log_.port = std::nullopt;
     action("ConfigPort")->trigger();

@@ -30,6 +30,7 @@
 #include "ui/options_dialog.h"
 #include "app_settings.h"
 #include "components/readable_colour.h"
+#include "file_controller.h"
 #include "main_window.h"
 #include "prompter.h"
 #include "splash.h"
@@ -140,7 +141,7 @@ int main(int argc, char *argv[])
         tree->setCurrentIndex(index);
         tree->scrollTo(index);
     };
-    if (parser.isSet(open) && !window.openCustomFile(parser.value(open)))
+    if (parser.isSet(open) && !window.files().openCustomFile(parser.value(open)))
         return 1;
     for (const QString &name : parser.values(trigger)) {
         if (auto *command = window.findChild<QAction *>(name))

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QKeySequence>
+#include <QString>
+
+class QAction;
+class QObject;
+
+// A command of the window, owned by the feature that runs it and named by its objectName.
+// `hint` is "short|long": the short part is the tooltip. `icon` names a picture of the
+// resources' icons folder.
+QAction *makeAction(QObject *owner, const char *name, const QString &text, const QString &hint,
+                    const QKeySequence &shortcut = {}, const QString &icon = {});

@@ -1,0 +1,343 @@
+#include "edit_controller.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMimeData>
+#include <QSettings>
+
+#include "command.h"
+#include "editing/document_model.h"
+#include "editing/kanji_keyboard.h"
+#include "editing/new_text_edit.h"
+#include "editing/tree_filter.h"
+#include "item_panel.h"
+#include "session/document_session.h"
+#include "status_line.h"
+#include "tree_controller.h"
+
+EditController::EditController(DocumentSession &session, TreeController &tree, StatusLine &status,
+                               QSettings &settings, QWidget *areaParent, QObject *parent)
+    : QObject(parent)
+    , session_(session)
+    , tree_(tree)
+    , status_(status)
+    , settings_(settings)
+    , area_(new QMainWindow(areaParent))
+{
+    area_->setWindowFlags(Qt::Widget);  // a main window is a window unless told otherwise
+    area_->setObjectName(QStringLiteral("pnlRightArea"));
+    area_->setDockOptions(QMainWindow::AnimatedDocks);
+    panel_ = new ItemPanel(area_);
+    area_->setCentralWidget(panel_);
+    createActions();
+
+    NewTextEdit *newText = panel_->newTextEdit;
+    connect(newText, &QPlainTextEdit::textChanged, this, &EditController::onNewTextChanged);
+    connect(newText, &QPlainTextEdit::selectionChanged, this, &EditController::onNewTextChanged);
+    connect(newText, &QPlainTextEdit::undoAvailable, this, [this] { onNewTextChanged(); });
+    connect(newText, &NewTextEdit::enterPressed, this, &EditController::nextItem);
+    connect(newText, &NewTextEdit::focusEntered, this, &EditController::onNewTextEntered);
+    connect(newText, &NewTextEdit::focusLeft, this, &EditController::onNewTextLeft);
+    for (QPlainTextEdit *memo : {panel_->englishEdit, panel_->customEdit})
+        connect(memo, &QPlainTextEdit::selectionChanged, this, &EditController::updateCopyCommand);
+    connect(qApp, &QApplication::focusChanged, this, &EditController::updateCopyCommand);
+
+    connect(&tree_, &TreeController::currentNodeChanged, this, [this](int node) {
+        commit();
+        showNode(node);
+    });
+    session_.setPendingEdit([this] { commit(); }, [this] { return hasPendingEdit(); });
+    // The panel belongs to the document that goes; nothing of it is committed any more.
+    connect(&session_, &DocumentSession::aboutToReplaceDocument, this, [this] { shownNode_ = -1; });
+    connect(&session_, &DocumentSession::documentReplaced, this, [this] {
+        if (!session_.document().hasRoot())
+            showNode(-1);
+    });
+    connect(&session_, &DocumentSession::modifiedChanged, undoAllAction_, &QAction::setEnabled);
+    connect(&session_, &DocumentSession::busyChanged, this, &EditController::onBusyChanged);
+}
+
+void EditController::createActions()
+{
+    undoAction_ = makeAction(this, "EditUndo", QStringLiteral("&Undo"), QStringLiteral("Undo|Undo last action"),
+                             QKeySequence(Qt::CTRL | Qt::Key_Z), QStringLiteral("undo"));
+    undoAllAction_ = makeAction(this, "EditUndoAll", QStringLiteral("Undo &All"), {});
+    cutAction_ = makeAction(this, "EditCut", QStringLiteral("Cu&t"), QStringLiteral("Cut"),
+                            QKeySequence(Qt::CTRL | Qt::Key_X), QStringLiteral("cut"));
+    copyAction_ = makeAction(this, "EditCopy", QStringLiteral("&Copy"), QStringLiteral("Copy"),
+                             QKeySequence(Qt::CTRL | Qt::Key_C), QStringLiteral("copy"));
+    pasteAction_ = makeAction(this, "EditPaste", QStringLiteral("&Paste"), QStringLiteral("Paste"),
+                              QKeySequence(Qt::CTRL | Qt::Key_V), QStringLiteral("paste"));
+    kanjiAction_ = makeAction(this, "ViewKanji", QStringLiteral("&Kanji Keyboard"), {}, {},
+                              QStringLiteral("keyboard"));
+    kanjiAction_->setCheckable(true);
+    for (QAction *action : {undoAction_, undoAllAction_, cutAction_, pasteAction_})
+        action->setEnabled(false);
+    connect(undoAction_, &QAction::triggered, this, &EditController::undo);
+    connect(undoAllAction_, &QAction::triggered, this, &EditController::undoAll);
+    connect(cutAction_, &QAction::triggered, this, &EditController::cut);
+    connect(copyAction_, &QAction::triggered, this, &EditController::copy);
+    connect(pasteAction_, &QAction::triggered, this, &EditController::paste);
+    connect(kanjiAction_, &QAction::triggered, this, &EditController::toggleKanjiKeyboard);
+}
+
+void EditController::onBusyChanged(bool busy)
+{
+    if (busy) {
+        for (QAction *action : {undoAction_, cutAction_, copyAction_, pasteAction_})
+            action->setEnabled(false);
+    }
+    // The keyboard types into the document: not while the cutter has it.
+    if (kanjiKeyboard_)
+        kanjiKeyboard_->setEnabled(!busy);
+}
+
+int EditController::selectedNode() const
+{
+    return tree_.selectedNode();
+}
+
+void EditController::selectNode(int node)
+{
+    tree_.selectNode(node);
+}
+
+void EditController::editSelected()
+{
+    panel_->newTextEdit->setFocus(Qt::ShortcutFocusReason);
+    panel_->newTextEdit->selectAll();
+}
+
+void EditController::showChangedTexts()
+{
+    // The memo shows the selected item's text as it is now, so it cannot write the old one back.
+    showNode(shownNode_);
+    tree_.repaint();
+}
+
+void EditController::showNode(int node)
+{
+    shownNode_ = node;
+    const DocumentModel &model = session_.model();
+    const Document &doc = model.document();
+    const int level = model.levelOf(node);
+    const MenuItem *item = level == 2 ? doc.itemAt(node) : nullptr;
+    const int group = level >= 1 ? doc.groupOf(node) : -1;
+    ItemPanel &panel = *panel_;
+
+    panel.groupLabel->setText(QStringLiteral("Group : ") +
+                              (group >= 0 ? textToDisplay(doc.groupAt(doc.groupNode(group))->name()) : QString()));
+    panel.englishEdit->setPlainText(item ? textToDisplay(item->englishText()) : QString());
+    panel.customEdit->setPlainText(item ? textToDisplay(item->customText()) : QString());
+    if (item)
+        panel.newTextEdit->setMaxLength(item->maxLength());
+    panel.newTextEdit->setPlainText(item ? textToDisplay(item->newText()) : QString());
+    panel.newTextEdit->moveCursor(QTextCursor::Start);
+    panel.englishEdit->setEnabled(item != nullptr);
+    panel.customEdit->setEnabled(item != nullptr);
+    panel.newTextEdit->setEnabled(item != nullptr && item->maxLength() != 0);
+    panel.newLabel->setText(item ? QStringLiteral("&New : (max length : %1)").arg(item->maxLength())
+                                 : QStringLiteral("&New :"));
+    panel.lengthLabel->setVisible(item != nullptr);
+
+    QString facts;
+    if (level == 0) {
+        facts = QStringLiteral(" %1 Groups").arg(doc.groupCount());
+    } else if (level == 1) {
+        facts = QStringLiteral(" Group %1 of %2, %3 Items")
+                    .arg(group + 1)
+                    .arg(doc.groupCount())
+                    .arg(doc.groupAt(node)->itemCount());
+    } else if (level == 2) {
+        facts = QStringLiteral(" Group %1 of %2, Item %3 of %4")
+                    .arg(group + 1)
+                    .arg(doc.groupCount())
+                    .arg(node - doc.groupNode(group))
+                    .arg(doc.itemsInGroup(group));
+    }
+    if (level >= 0 || node < 0)
+        status_.showMessage(facts);
+}
+
+void EditController::commit()
+{
+    if (session_.model().levelOf(shownNode_) != 2)
+        return;
+    const std::string typed = textFromDisplay(panel_->newTextEdit->text());
+    bool changed = false;
+    session_.model().updateItem(shownNode_, [&](MenuItem &item) {
+        item.setNewText(typed);
+        changed = item.isChanged();
+    });
+    if (changed)
+        session_.setModified(true);  // a commit never clears the modified flag
+}
+
+// The New box holds a text for the shown item that is not committed yet and would change it.
+bool EditController::hasPendingEdit() const
+{
+    if (session_.model().levelOf(shownNode_) != 2)
+        return false;
+    return textFromDisplay(panel_->newTextEdit->text()) != session_.document().itemAt(shownNode_)->newText();
+}
+
+void EditController::onNewTextChanged()
+{
+    // A save takes what is typed along, so Save is there as soon as something is typed.
+    session_.notePendingEditChanged();
+    const NewTextEdit *newText = panel_->newTextEdit;
+    undoAction_->setEnabled(newText->document()->isUndoAvailable());
+    const bool selection = newText->textCursor().hasSelection();
+    cutAction_->setEnabled(selection);
+    copyAction_->setEnabled(selection);
+    panel_->lengthLabel->setText(QStringLiteral("Current length : %1").arg(newText->text().size()));
+}
+
+void EditController::onNewTextEntered()
+{
+    const NewTextEdit *newText = panel_->newTextEdit;
+    undoAction_->setEnabled(newText->document()->isUndoAvailable());
+    cutAction_->setEnabled(newText->textCursor().hasSelection());
+    const QMimeData *clipboard = QApplication::clipboard()->mimeData();
+    pasteAction_->setEnabled(clipboard && clipboard->hasText());
+}
+
+void EditController::onNewTextLeft()
+{
+    commit();
+    for (QAction *action : {undoAction_, cutAction_, pasteAction_})
+        action->setEnabled(false);
+}
+
+void EditController::updateCopyCommand()
+{
+    // Like a standard edit command: with the focus in one of the memos, Copy and Cut follow
+    // its selection.
+    if (session_.isBusy())
+        return;
+    QWidget *focus = QApplication::focusWidget();
+    for (QPlainTextEdit *memo : {static_cast<QPlainTextEdit *>(panel_->newTextEdit), panel_->customEdit,
+                                 panel_->englishEdit}) {
+        if (focus == memo) {
+            const bool selection = memo->textCursor().hasSelection();
+            copyAction_->setEnabled(selection);
+            if (memo == panel_->newTextEdit)
+                cutAction_->setEnabled(selection);
+            return;
+        }
+    }
+}
+
+void EditController::nextItem()
+{
+    if (tree_.filter().isActive()) {
+        nextShownItem();
+        return;
+    }
+    const Document &doc = session_.document();
+    const int node = selectedNode();
+    const int level = session_.model().levelOf(node);
+    if (level <= 0)
+        return;
+    if (level == 1 && doc.itemsInGroup(doc.groupOf(node)) == 0)
+        return;
+    int candidate = node + 1;
+    if (candidate < doc.nodeCount() && session_.model().levelOf(candidate) == 1)
+        ++candidate;  // the next group's first item, or the group after an empty one
+    if (candidate >= doc.nodeCount())
+        return;
+    selectNode(candidate);
+}
+
+void EditController::nextShownItem()
+{
+    // Enter under a filter: the next item the tree shows, across groups.
+    const Document &doc = session_.document();
+    const int node = selectedNode();
+    if (session_.model().levelOf(node) <= 0)
+        return;
+    for (int candidate = node + 1; candidate < doc.nodeCount(); ++candidate) {
+        if (session_.model().levelOf(candidate) == 2 && tree_.filter().isShown(candidate)) {
+            selectNode(candidate);
+            return;
+        }
+    }
+}
+
+void EditController::undo()
+{
+    panel_->newTextEdit->undo();
+}
+
+void EditController::undoAll()
+{
+    if (refusedWhileBusy(session_, status_) || session_.document().nodeCount() < 3)
+        return;
+    const bool toCustom = session_.loadedInitNew();
+    session_.model().updateAllItems([toCustom](MenuItem &item) {
+        item.setNewText(toCustom ? item.customText() : std::string_view{});
+    });
+    session_.setModified(false);
+    undoAction_->setEnabled(false);
+    showChangedTexts();
+}
+
+void EditController::cut()
+{
+    panel_->newTextEdit->cut();
+}
+
+void EditController::copy()
+{
+    QWidget *active = QApplication::focusWidget();
+    for (QPlainTextEdit *memo : {static_cast<QPlainTextEdit *>(panel_->newTextEdit), panel_->customEdit,
+                                 panel_->englishEdit}) {
+        if (active == memo) {
+            memo->copy();
+            return;
+        }
+    }
+}
+
+void EditController::paste()
+{
+    panel_->newTextEdit->paste();
+}
+
+void EditController::toggleKanjiKeyboard()
+{
+    if (!kanjiKeyboard_) {
+        kanjiKeyboard_ = new KanjiKeyboard(settings_, area_);
+        area_->addDockWidget(Qt::BottomDockWidgetArea, kanjiKeyboard_);
+        kanjiKeyboard_->restorePlace();
+        kanjiKeyboard_->setEnabled(!session_.isBusy());
+        kanjiKeyboard_->setTarget(panel_->newTextEdit, [this] { nextItem(); });
+        connect(kanjiKeyboard_, &KanjiKeyboard::closedByUser, this, [this] { kanjiAction_->setChecked(false); });
+    }
+    kanjiKeyboard_->setVisible(kanjiAction_->isChecked());
+}
+
+void EditController::restoreKanjiKeyboard()
+{
+    if (kanjiAction_->isChecked() || kanjiKeyboard_)
+        toggleKanjiKeyboard();
+}
+
+void EditController::restoreSettings(const QSettings &settings)
+{
+    kanjiAction_->setChecked(settings.value(QStringLiteral("Main/ViewKanji.Checked"), false).toBool());
+}
+
+void EditController::storeSettings(QSettings &settings) const
+{
+    settings.setValue(QStringLiteral("Main/ViewKanji.Checked"), kanjiAction_->isChecked());
+}
+
+void EditController::finish()
+{
+    if (kanjiKeyboard_)
+        kanjiKeyboard_->hide();  // the keyboard keeps its state in section Kanji when hidden
+}

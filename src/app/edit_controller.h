@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+#include "item_cursor.h"
+
+class DocumentSession;
+class ItemPanel;
+class KanjiKeyboard;
+class QAction;
+class QMainWindow;
+class QSettings;
+class StatusLine;
+class TreeController;
+
+// Item editing: the right-hand panel that shows the selected item and takes its new text,
+// Undo, Undo All, the clipboard, Next (Enter) and the kanji keyboard that types into the panel.
+class EditController final : public QObject, public ItemCursor {
+    Q_OBJECT
+
+public:
+    // The panel is made in `areaParent`; the window places `area()`.
+    EditController(DocumentSession &session, TreeController &tree, StatusLine &status, QSettings &settings,
+                   QWidget *areaParent, QObject *parent = nullptr);
+
+    // The panel and the kanji keyboard docked under it.
+    QMainWindow &area() { return *area_; }
+    ItemPanel &panel() { return *panel_; }
+    QAction *undoAction() const { return undoAction_; }
+    QAction *undoAllAction() const { return undoAllAction_; }
+    QAction *cutAction() const { return cutAction_; }
+    QAction *copyAction() const { return copyAction_; }
+    QAction *pasteAction() const { return pasteAction_; }
+    QAction *kanjiAction() const { return kanjiAction_; }
+
+    // What is typed in the New box goes into the document.
+    void commit();
+    // Enter: the next item, across groups; under a filter, the next item the tree shows.
+    void nextItem();
+    void undo();
+    void undoAll();
+    void cut();
+    void copy();
+    void paste();
+    void toggleKanjiKeyboard();
+    // The keyboard comes back with the window when its check mark is set.
+    void restoreKanjiKeyboard();
+
+    void restoreSettings(const QSettings &settings);
+    void storeSettings(QSettings &settings) const;
+    // Before the window's docks are stored: the keyboard keeps its own state when hidden.
+    void finish();
+
+    int selectedNode() const override;
+    void selectNode(int node) override;
+    void editSelected() override;
+    void showChangedTexts() override;
+
+private:
+    void createActions();
+    void showNode(int node);
+    bool hasPendingEdit() const;
+    void onNewTextChanged();
+    void onNewTextEntered();
+    void onNewTextLeft();
+    void updateCopyCommand();
+    void onBusyChanged(bool busy);
+    void nextShownItem();
+
+    DocumentSession &session_;
+    TreeController &tree_;
+    StatusLine &status_;
+    QSettings &settings_;
+    QMainWindow *area_;
+    ItemPanel *panel_;
+    QPointer<KanjiKeyboard> kanjiKeyboard_;
+    int shownNode_ = -1;  // the node the panel shows
+    QAction *undoAction_ = nullptr;
+    QAction *undoAllAction_ = nullptr;
+    QAction *cutAction_ = nullptr;
+    QAction *copyAction_ = nullptr;
+    QAction *pasteAction_ = nullptr;
+    QAction *kanjiAction_ = nullptr;
+};

@@ -1,0 +1,145 @@
+#include "find_controller.h"
+
+#include <QAction>
+#include <QFileInfo>
+
+#include "command.h"
+#include "document/file_io.h"
+#include "document/text_problem.h"
+#include "editing/document_model.h"
+#include "editing/find.h"
+#include "editing/find_dialog.h"
+#include "editing/translate.h"
+#include "file_controller.h"
+#include "item_cursor.h"
+#include "prompter.h"
+#include "session/document_session.h"
+#include "status_line.h"
+
+FindController::FindController(DocumentSession &session, ItemCursor &cursor, Prompter &prompter, StatusLine &status,
+                               const DialogFolders &folders, QWidget *window, QObject *parent)
+    : QObject(parent)
+    , session_(session)
+    , cursor_(cursor)
+    , prompter_(prompter)
+    , status_(status)
+    , folders_(folders)
+    , window_(window)
+{
+    findAction_ = makeAction(this, "EditFind", QStringLiteral("&Find..."), QStringLiteral("Find"),
+                             QKeySequence(Qt::CTRL | Qt::Key_F), QStringLiteral("find"));
+    translateAction_ = makeAction(this, "ToolsTranslate", QStringLiteral("&Translate From..."),
+                                  QStringLiteral("Translate|Translate from another custom language file"), {},
+                                  QStringLiteral("translate"));
+    connect(findAction_, &QAction::triggered, this, &FindController::find);
+    connect(translateAction_, &QAction::triggered, this, &FindController::translate);
+    connect(&session_, &DocumentSession::busyChanged, this, &FindController::updateActions);
+    connect(&session_, &DocumentSession::documentReplaced, this, &FindController::updateActions);
+    updateActions();
+}
+
+void FindController::updateActions()
+{
+    const bool ready = !session_.isBusy();
+    for (QAction *action : {findAction_, translateAction_})
+        action->setEnabled(ready && session_.document().hasContent());
+    // The dialog searches the document: not while the cutter has it.
+    if (findDialog_)
+        findDialog_->setEnabled(ready);
+}
+
+void FindController::find()
+{
+    if (!findDialog_) {
+        findDialog_ = new FindDialog(window_);
+        connect(findDialog_, &FindDialog::findNext, this, &FindController::findNext);
+    }
+    findDialog_->show();
+    findDialog_->raise();
+    findDialog_->activateWindow();
+}
+
+void FindController::findNext()
+{
+    if (refusedWhileBusy(session_, status_))
+        return;
+    const Document &doc = session_.document();
+    const int selected = cursor_.selectedNode();
+    if (selected >= 0 && findDialog_->startFromSelection)
+        findIndex_ = selected;
+    findDialog_->startFromSelection = false;
+    const int count = doc.nodeCount();
+    const FindRequest request{textFromDisplay(findDialog_->findText()), findDialog_->matchCase(),
+                              findDialog_->down()};
+    for (;;) {
+        findIndex_ += request.down ? 1 : -1;
+        if (request.down ? findIndex_ > count : findIndex_ < 0)
+            findIndex_ = request.down ? 1 : count - 1;
+        if (const auto hit = findFrom(doc, findIndex_, request)) {
+            findIndex_ = hit->node;
+            cursor_.selectNode(hit->node);
+            if (hit->field == FoundIn::New)
+                cursor_.editSelected();
+            return;
+        }
+        findIndex_ = request.down ? count : 0;
+        // Going round again is only worth asking about when there is something to find.
+        if (!findFrom(doc, 1, FindRequest{request.pattern, request.matchCase, true})) {
+            prompter_.message(window_, Prompter::Kind::Information,
+                              QStringLiteral("No item contains \"%1\".").arg(findDialog_->findText()),
+                              Prompter::Buttons::Ok);
+            return;
+        }
+        const QString question =
+            QStringLiteral("Tessaro has reached the end of the document. Do you want to continue searching at the ") +
+            (request.down ? QStringLiteral("beginning ?") : QStringLiteral("end ?"));
+        if (prompter_.message(window_, Prompter::Kind::Confirmation, question, Prompter::Buttons::YesNo) !=
+            Prompter::Answer::Yes)
+            return;
+    }
+}
+
+void FindController::translate()
+{
+    // The Open dialog, whose start folder the translation leaves where it was.
+    const QString path = prompter_.openFileName(window_, customFileDialog(folders_.open));
+    if (path.isEmpty())
+        return;
+    if (!translateFrom(path)) {
+        // Where the source goes wrong, below the message, so that it can be mended.
+        QString text = QStringLiteral("There was an error while trying to translate the data.");
+        const FileContents source = readWholeFile(path);
+        if (const auto problem = findTextProblem(
+                std::string_view(source.data.constData(), static_cast<std::size_t>(source.data.size()))))
+            text += QStringLiteral("\n\n") + describeTextProblem(QFileInfo(path).fileName(), *problem);
+        prompter_.message(window_, Prompter::Kind::Error, text, Prompter::Buttons::Cancel);
+    }
+}
+
+bool FindController::translateFrom(const QString &path)
+{
+    const FileContents source = readWholeFile(path);
+    if (!source.ok()) {
+        prompter_.applicationError(window_, source.error);
+        return true;  // reported already; the document is unchanged
+    }
+    // What is typed in the memo belongs to the document before texts are taken over.
+    session_.commitPendingEdit();
+    const auto taken = takeOverTranslations(
+        session_.document(), std::string_view(source.data.constData(), static_cast<std::size_t>(source.data.size())));
+    if (!taken)
+        return false;
+    for (const TakenOver &each : taken->texts)
+        session_.model().updateItem(each.node, [&](MenuItem &item) { item.setNewText(each.text); });
+    if (taken->count > 0) {
+        // Taken-over texts are unsaved work like typed ones, and the memos show them at once.
+        session_.setModified(true);
+        cursor_.showChangedTexts();
+    }
+    const QString result = taken->count == 0
+                               ? QStringLiteral("Translation finished.\n\nCould not find any string to translate.")
+                               : QStringLiteral("Translation finished.\n\n%1 strings found and translated.")
+                                     .arg(taken->count);
+    prompter_.message(window_, Prompter::Kind::Information, result, Prompter::Buttons::Ok);
+    return true;
+}

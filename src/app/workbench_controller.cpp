@@ -1,0 +1,157 @@
+#include "workbench_controller.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+
+#include "command.h"
+#include "editing/document_model.h"
+#include "editing/item_filter.h"
+#include "editing/translation_progress.h"
+#include "editing/tree_filter.h"
+#include "item_cursor.h"
+#include "session/document_session.h"
+#include "status_line.h"
+
+namespace {
+
+// The filter's text as the bytes it is looked for in. A character the cutter cannot show
+// becomes NUL, which no menu text holds, so that it matches nothing rather than something.
+std::string filterBytes(const QString &text)
+{
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(text.size()));
+    for (const QChar c : text)
+        bytes.push_back(c.unicode() <= 0xFF ? static_cast<char>(c.unicode()) : '\0');
+    return bytes;
+}
+
+} // namespace
+
+WorkbenchController::WorkbenchController(DocumentSession &session, ItemCursor &cursor, TreeFilter &filter,
+                                         StatusLine &status, QWidget *barParent, QObject *parent)
+    : QObject(parent)
+    , session_(session)
+    , cursor_(cursor)
+    , filter_(filter)
+    , status_(status)
+{
+    nextAction_ = makeAction(this, "EditNextUntranslated", QStringLiteral("Ne&xt Untranslated"),
+                             QStringLiteral("Next Untranslated|Go to the next item that is not translated yet"),
+                             QKeySequence(Qt::CTRL | Qt::Key_J), QStringLiteral("next-untranslated"));
+    previousAction_ = makeAction(
+        this, "EditPreviousUntranslated", QStringLiteral("Pre&vious Untranslated"),
+        QStringLiteral("Previous Untranslated|Go to the previous item that is not translated yet"),
+        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_J), QStringLiteral("previous-untranslated"));
+    filterAction_ = makeAction(this, "EditFilter", QStringLiteral("Fi&lter Items"),
+                               QStringLiteral("Filter|Show only the items that hold a text"),
+                               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
+    connect(nextAction_, &QAction::triggered, this, &WorkbenchController::nextUntranslated);
+    connect(previousAction_, &QAction::triggered, this, &WorkbenchController::previousUntranslated);
+    connect(filterAction_, &QAction::triggered, this, &WorkbenchController::focusFilter);
+    createFilterBar(barParent);
+    connect(&session_, &DocumentSession::busyChanged, this, &WorkbenchController::updateActions);
+    connect(&session_, &DocumentSession::documentReplaced, this, &WorkbenchController::updateActions);
+    connect(&session_.model(), &DocumentModel::progressChanged, this,
+            [this] { Q_EMIT progressChanged(progressText()); });
+    updateActions();
+}
+
+void WorkbenchController::createFilterBar(QWidget *barParent)
+{
+    filterBar_ = new QWidget(barParent);
+    filterEdit_ = new QLineEdit(filterBar_);
+    filterEdit_->setObjectName(QStringLiteral("edtFilter"));
+    filterEdit_->setPlaceholderText(QStringLiteral("Filter items"));
+    filterEdit_->setClearButtonEnabled(true);
+    filterEdit_->setToolTip(QStringLiteral("Show the items whose English, custom or new text holds this"));
+    filterMode_ = new QComboBox(filterBar_);
+    filterMode_->setObjectName(QStringLiteral("cbFilterMode"));
+    // In the order of FilterMode.
+    filterMode_->addItems({QStringLiteral("All items"), QStringLiteral("Untranslated"),
+                           QStringLiteral("Changed since the last save")});
+    filterMode_->setToolTip(QStringLiteral("Which items the tree shows"));
+    // The left panel is narrow: the box is just wide enough for "Untranslated" in its font, the
+    // list shows every choice whole.
+    filterMode_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    filterMode_->setMinimumContentsLength(1);
+    QStyleOptionComboBox option;
+    option.initFrom(filterMode_);
+    const QFontMetrics metrics = filterMode_->fontMetrics();
+    const QSize text(metrics.horizontalAdvance(filterMode_->itemText(1)), metrics.height());
+    filterMode_->setMinimumWidth(
+        filterMode_->style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, filterMode_).width());
+    auto *row = new QHBoxLayout(filterBar_);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(2);
+    row->addWidget(filterEdit_, 1);
+    row->addWidget(filterMode_, 0);
+    connect(filterEdit_, &QLineEdit::textChanged, this, &WorkbenchController::applyFilter);
+    connect(filterMode_, &QComboBox::currentIndexChanged, this, &WorkbenchController::applyFilter);
+}
+
+int WorkbenchController::filterBarMinimumWidth() const
+{
+    return filterMode_->minimumSizeHint().width() +
+           filterEdit_->fontMetrics().horizontalAdvance(filterEdit_->placeholderText()) +
+           3 * filterEdit_->fontMetrics().averageCharWidth();
+}
+
+void WorkbenchController::updateActions()
+{
+    // As Find: not while the cutter has the document, and not without one.
+    const bool enabled = !session_.isBusy() && session_.document().hasContent();
+    for (QAction *action : {nextAction_, previousAction_, filterAction_})
+        action->setEnabled(enabled);
+}
+
+void WorkbenchController::applyFilter()
+{
+    filter_.setFilter(
+        ItemFilter(filterBytes(filterEdit_->text()), static_cast<FilterMode>(filterMode_->currentIndex())));
+}
+
+void WorkbenchController::focusFilter()
+{
+    filterEdit_->setFocus(Qt::ShortcutFocusReason);
+    filterEdit_->selectAll();
+}
+
+QString WorkbenchController::progressText() const
+{
+    if (!session_.document().hasContent())
+        return {};
+    const ProgressCount count = session_.model().progress().whole();
+    return QStringLiteral(" %1 of %2 translated").arg(count.translated).arg(count.total);
+}
+
+void WorkbenchController::nextUntranslated()
+{
+    goToUntranslated(true);
+}
+
+void WorkbenchController::previousUntranslated()
+{
+    goToUntranslated(false);
+}
+
+void WorkbenchController::goToUntranslated(bool forward)
+{
+    if (refusedWhileBusy(session_, status_))
+        return;
+    session_.commitPendingEdit();  // what was just typed may be the translation that was missing
+    const auto hit = findUntranslated(session_.document(), cursor_.selectedNode(), forward);
+    if (!hit) {
+        status_.showMessage(QStringLiteral(" Every item is translated."));
+        return;
+    }
+    cursor_.selectNode(hit->node);
+    cursor_.editSelected();
+    if (hit->wrapped) {
+        status_.showMessage(forward ? QStringLiteral(" Wrapped to the first untranslated item.")
+                                    : QStringLiteral(" Wrapped to the last untranslated item."));
+    }
+}

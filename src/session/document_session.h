@@ -1,0 +1,88 @@
+#pragma once
+
+#include <functional>
+
+#include <QObject>
+#include <QString>
+
+#include "app/app_settings.h"
+#include "document/document.h"
+
+class DocumentModel;
+class Prompter;
+class QWidget;
+
+// The open document and what the window's features share of it: its model, the file it came
+// from, unsaved changes, Busy while the cutter has it, and the program options. Every feature
+// reads and changes the document through the session and hears of changes by its signals.
+class DocumentSession final : public QObject {
+    Q_OBJECT
+
+public:
+    // `prompter` asks "Save changes?"; `dialogParent` (may be null) is the questions' window.
+    DocumentSession(Prompter &prompter, QWidget *dialogParent, const ProgramOptions &options,
+                    QObject *parent = nullptr);
+
+    DocumentModel &model() { return *model_; }
+    const DocumentModel &model() const { return *model_; }
+    const Document &document() const;
+
+    const QString &fileName() const { return fileName_; }
+    void setFileName(const QString &path);
+
+    bool isModified() const { return modified_; }
+    // The one place the modified flag changes.
+    void setModified(bool modified);
+
+    // Busy while a link to the cutter is open: nothing may change the document then.
+    bool isBusy() const { return busy_; }
+    void setBusy(bool busy);
+
+    const ProgramOptions &options() const { return options_; }
+    void setOptions(const ProgramOptions &options);
+    // Whether the typed texts of this document started as copies of the custom texts (the
+    // option as it was when the document was loaded).
+    bool loadedInitNew() const { return loadedInitNew_; }
+
+    // Another document takes this one's place; it starts unmodified.
+    void replaceDocument(Document document);
+    // The document of a language text (a file, the cutter's answer); false, with this one kept,
+    // when the text does not make one.
+    bool loadText(const QByteArray &languageText);
+
+    // What is typed for an item and not yet in the document: the editor hands over these two.
+    void setPendingEdit(std::function<void()> commit, std::function<bool()> isPending);
+    void commitPendingEdit();
+    bool hasPendingEdit() const;
+    // The editor says when what is typed changes, so that Save can follow it.
+    void notePendingEditChanged() { Q_EMIT pendingEditChanged(); }
+    // Save is offered for unsaved changes, typed or committed, and for a document without a file.
+    bool hasWorkToSave() const;
+
+    // "Save changes?" before unsaved work would go: true when it may go (saved, or No); the
+    // save itself is the files' (`setSaveCommand`).
+    bool querySaveChanges();
+    void setSaveCommand(std::function<void()> save) { save_ = std::move(save); }
+
+Q_SIGNALS:
+    void aboutToReplaceDocument();
+    void documentReplaced();
+    void modifiedChanged(bool modified);
+    void busyChanged(bool busy);
+    void fileNameChanged(const QString &path);
+    void optionsChanged();
+    void pendingEditChanged();
+
+private:
+    Prompter &prompter_;
+    QWidget *dialogParent_;
+    DocumentModel *model_;
+    QString fileName_;
+    bool modified_ = false;
+    bool busy_ = false;
+    bool loadedInitNew_ = true;
+    ProgramOptions options_;
+    std::function<void()> commitPendingEdit_;
+    std::function<bool()> isPendingEdit_;
+    std::function<void()> save_;
+};
