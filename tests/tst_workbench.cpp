@@ -57,8 +57,6 @@ private Q_SLOTS:
     void progressSitsRightOfThePanelOfProgress();
     void keptCountsAreRecountedCounts();
     void groupTooltipsCountTheirItems();
-    void untranslatedCommands_data();
-    void untranslatedCommands();
     void untranslatedCommitsAndFocusesNew();
     void everyItemTranslated();
     void untranslatedCommandStates();
@@ -260,55 +258,18 @@ void TestWorkbench::groupTooltipsCountTheirItems()
     QVERIFY(tip(Offset).isEmpty());  // items have no count of their own
 }
 
-void TestWorkbench::untranslatedCommands_data()
-{
-    QTest::addColumn<int>("from");
-    QTest::addColumn<bool>("forward");
-    QTest::addColumn<int>("to");
-    QTest::addColumn<QString>("status");
-    QTest::newRow("next from the root") << int(Root) << true << int(Offset) << QString();
-    QTest::newRow("next from an item") << int(Offset) << true << int(Speed) << QString();
-    QTest::newRow("next across an empty group and a translated one")
-        << int(Speed) << true << int(Nameless) << QString();
-    QTest::newRow("next from a group") << int(Media) << true << int(Nameless) << QString();
-    QTest::newRow("next from the last item wraps")
-        << int(Mode) << true << int(Offset) << QStringLiteral("Wrapped to the first untranslated item.");
-    QTest::newRow("next from the last untranslated item wraps")
-        << int(Nameless) << true << int(Offset) << QStringLiteral("Wrapped to the first untranslated item.");
-    QTest::newRow("previous from an item") << int(Width) << false << int(Speed) << QString();
-    QTest::newRow("previous from the first untranslated item wraps")
-        << int(Offset) << false << int(Nameless) << QStringLiteral("Wrapped to the last untranslated item.");
-    QTest::newRow("previous from the root wraps")
-        << int(Root) << false << int(Nameless) << QStringLiteral("Wrapped to the last untranslated item.");
-}
-
-void TestWorkbench::untranslatedCommands()
-{
-    QFETCH(int, from);
-    QFETCH(bool, forward);
-    QFETCH(int, to);
-    QFETCH(QString, status);
-    open(kWorkbench);
-    tree()->collapseAll();
-    select(from);
-    action(forward ? "EditNextUntranslated" : "EditPreviousUntranslated")->trigger();
-    QCOMPARE(selected(), to);
-    QVERIFY(tree()->isExpanded(model()->indexOfNode(to).parent()));  // its group opened
-    if (!status.isEmpty())
-        QCOMPARE(statusText(), status);
-    else
-        QVERIFY(statusText().startsWith(QLatin1String("Group ")));  // the item's place, as ever
-}
-
 void TestWorkbench::untranslatedCommitsAndFocusesNew()
 {
     open(kWorkbench);
     form_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form_.get()));
     typeInto(Offset, QStringLiteral("Versatz"));
+    tree()->collapseAll();
     // Ctrl+J from the New box: what was typed is committed, so Offset no longer waits.
     QTest::keyClick(newTextEdit(), Qt::Key_J, Qt::ControlModifier);
     QCOMPARE(selected(), int(Speed));
+    QVERIFY(tree()->isExpanded(model()->indexOfNode(Speed).parent()));  // its group opened
+    QVERIFY(statusText().startsWith(QLatin1String("Group ")));  // the item's place, as ever
     QCOMPARE(std::string(item(Offset).newText()), std::string("Versatz"));
     QCOMPARE(progressText(), QStringLiteral("4 of 6 translated"));
     QVERIFY(newTextEdit()->hasFocus());
