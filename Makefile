@@ -11,7 +11,7 @@ PACKAGE_BUILD := build/package
 FUZZ_SECONDS ?= 60
 JOBS       ?= $(shell nproc)
 
-.PHONY: all setup build test run bench fuzz package package-check clean
+.PHONY: all setup build test run bench fuzz package package-check clean translations
 
 all: build
 
@@ -27,6 +27,13 @@ test: setup
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 	@cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 		ctest --output-on-failure -j $(JOBS)
+
+# Refreshes the translation files from the code: new texts come in unfinished, texts the code
+# no longer has go out.
+LUPDATE = $(shell qtpaths6 --query QT_HOST_BINS)/lupdate
+translations: setup
+	@$(LUPDATE) -recursive src -source-language en -no-obsolete -locations none \
+		-ts translations/tessaro_de.ts translations/tessaro_fr.ts translations/tessaro_es.ts translations/tessaro_ja.ts
 
 run: build
 	@scripts/run $(BUILD)

@@ -18,8 +18,11 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt loads these as plugins, which dpkg-shlibdeps cannot see: the SVG icons need the SVG image
 # format and icon engine.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6")
-# Help opens the manual, and the home page, through xdg-open.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
+# Help opens the manual, and the home page, through xdg-open; Qt's own translations make the
+# buttons of standard dialogs speak the program's language. The Japanese texts need a font with
+# their characters.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "fonts-noto-cjk")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "editor for the custom menu language of Kalda vinyl cutters")
 set(CPACK_PACKAGE_DESCRIPTION

@@ -39,6 +39,7 @@ ProgramOptions readProgramOptions(const QSettings &settings)
     bool isNumber = false;
     const int delay = settings.value(kMain + QStringLiteral("Verify delay")).toString().trimmed().toInt(&isNumber);
     options.verifyDelay = isNumber && delay >= 0 ? delay : defaults.verifyDelay;
+    options.programLanguage = settings.value(kMain + QStringLiteral("Program language")).toString().trimmed();
     return options;
 }
 
@@ -55,6 +56,7 @@ void writeProgramOptions(QSettings &settings, const ProgramOptions &options)
     write("Init New-field", options.initNewField);
     write("Verify write", options.verifyWrite);
     write("Manual in web browser", options.manualInBrowser);
+    settings.setValue(kMain + QStringLiteral("Program language"), options.programLanguage);
 }
 
 int timeZoneBias()

@@ -9,7 +9,7 @@
 // folder, with the sections Main, ComPort1 and Kanji.
 std::unique_ptr<QSettings> openSettings();
 
-// The six program options of section Main.
+// The program options of section Main.
 struct ProgramOptions {
     bool autoUsb = true;
     bool useUsb = false;
@@ -22,6 +22,9 @@ struct ProgramOptions {
     // Help opens the manual in the desktop's browser, and in the program's own help window
     // when the desktop cannot; off, it always uses the help window.
     bool manualInBrowser = true;
+    // "de", "fr", ...: the language of the program's texts; empty for the desktop's. A change
+    // takes effect at the next start.
+    QString programLanguage;
 };
 
 // An option is stored as "0" or "1". On reading, a missing value or one that is not a decimal

@@ -10,7 +10,9 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include "app_settings.h"
 #include "document/file_io.h"
+#include "i18n/program_language.h"
 #include "main_window.h"
 #include "prompter.h"
 #include "single_instance.h"
@@ -101,6 +103,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QStringLiteral(TESSARO_VERSION));
     // The desktop entry's name, so that Wayland shells find its icon for the window.
     QGuiApplication::setDesktopFileName(QStringLiteral("tessaro"));
+    installTranslations(app, programLocale(readProgramOptions(*openSettings()).programLanguage));
 
     SingleInstance instance;
     if (!instance.claim()) {

@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <optional>
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSettings>
@@ -185,12 +184,9 @@ QByteArray escaped(const QByteArray &bytes)
     return out;
 }
 
-// One exchange's set-up: the application, the link, progress, transcript and Ctrl+C.
+// One exchange's set-up: the link, progress, transcript and Ctrl+C. The tool's main() has made
+// the application whose event loop the link runs in.
 struct Session {
-    int argc = 1;
-    char name[12] = "tessaro-cli";
-    char *argv[2] = {name, nullptr};
-    QCoreApplication app{argc, argv};
     CutterLink link;
     // Ctrl+C stops the exchange: nothing more is sent, the port is closed and its lock removed.
     // SIGTERM (a shutdown, a service manager) and SIGHUP (the terminal went away) do the same.

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string_view>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QString>
 #include <QStringList>
@@ -14,6 +15,7 @@
 #include "document/cut_file.h"
 #include "document/file_io.h"
 #include "editing/translate.h"
+#include "i18n/program_language.h"
 #include "cli_common.h"
 #include "document/text_problem.h"
 #include "exchange_commands.h"
@@ -195,6 +197,9 @@ int main(int argc, char *argv[])
     // a failure that every call reports; the signal would end the tool without a word.
     std::signal(SIGPIPE, SIG_IGN);
     ignoreFileSizeSignal();
+    // The tool speaks the language of LANGUAGE, LC_MESSAGES or LANG, as the window does.
+    QCoreApplication application(argc, argv);
+    installTranslations(application, QLocale::system());
     const std::optional<QStringList> arguments = commandLineArguments(argc, argv);
     if (!arguments)
         return FileError;

@@ -9,6 +9,8 @@
 #include <QByteArray>
 #include <QDir>
 #include <QGuiApplication>
+
+#include "i18n/program_language.h"
 #include <QString>
 #include <QStringList>
 #include <QTextDocument>
@@ -67,6 +69,14 @@ int writePrintout(const Document &document, const QString &out)
 int main(int argc, char *argv[])
 {
     ignoreFileSizeSignal();
+    // Laying out text needs the fonts, which come with the GUI side of Qt; the application also
+    // carries the translations of the tool's messages.
+    chooseOffscreenWithoutDisplay();
+    int applicationArgc = 1;
+    char name[] = "tessaro-cli";
+    char *applicationArgv[] = {name, nullptr};
+    QGuiApplication application(applicationArgc, applicationArgv);
+    installTranslations(application, QLocale::system());
     const std::optional<QStringList> arguments = commandLineArguments(argc, argv);
     if (!arguments)
         return FileError;
@@ -80,11 +90,5 @@ int main(int argc, char *argv[])
     const Opened opened = openDocument(line.operands[0]);
     if (!opened.document)
         return opened.status;
-    // Laying out text needs the fonts, which come with the GUI side of Qt.
-    chooseOffscreenWithoutDisplay();
-    int applicationArgc = 1;
-    char name[] = "tessaro-cli";
-    char *applicationArgv[] = {name, nullptr};
-    const QGuiApplication application(applicationArgc, applicationArgv);
     return writePrintout(*opened.document, line.value(QStringLiteral("--pdf")));
 }

@@ -4,12 +4,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QListWidget>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QSplitter>
 #include <QStyle>
 #include <QTextBrowser>
 #include <QToolBar>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -62,7 +65,7 @@ HelpWindow::HelpWindow(const QString &manualFolder, Opener openElsewhere, QWidge
     , openElsewhere_(std::move(openElsewhere))
 {
     setObjectName(QStringLiteral("HelpWindow"));
-    setWindowTitle(QStringLiteral("Tessaro Help"));
+    setWindowTitle(tr("Tessaro Help"));
     setAttribute(Qt::WA_DeleteOnClose, false);  // kept, with its history, for the next F1
 
     browser_ = new QTextBrowser(this);
@@ -80,9 +83,20 @@ HelpWindow::HelpWindow(const QString &manualFolder, Opener openElsewhere, QWidge
     splitter->addWidget(pages_);
     splitter->addWidget(browser_);
     splitter->setStretchFactor(1, 1);
-    setCentralWidget(splitter);
+    // The manual is written in English; a program that speaks another language says so first.
+    auto *central = new QWidget(this);
+    auto *column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    if (QLocale().language() != QLocale::English && QLocale().language() != QLocale::C) {
+        auto *note = new QLabel(tr("This manual is written in English."), central);
+        note->setObjectName(QStringLiteral("helpLanguageNote"));
+        note->setContentsMargins(6, 4, 6, 4);
+        column->addWidget(note);
+    }
+    column->addWidget(splitter, 1);
+    setCentralWidget(central);
 
-    QToolBar *bar = addToolBar(QStringLiteral("Navigation"));
+    QToolBar *bar = addToolBar(tr("Navigation"));
     bar->setObjectName(QStringLiteral("helpNavigation"));
     bar->setMovable(false);
     const auto add = [&](const char *name, const QString &text, QStyle::StandardPixmap icon,
@@ -94,10 +108,10 @@ HelpWindow::HelpWindow(const QString &manualFolder, Opener openElsewhere, QWidge
                            shortcut.toString(QKeySequence::NativeText) + QLatin1Char(')'));
         return action;
     };
-    QAction *back = add("helpBack", QStringLiteral("&Back"), QStyle::SP_ArrowBack, QKeySequence::Back);
-    QAction *forward = add("helpForward", QStringLiteral("&Forward"), QStyle::SP_ArrowForward,
+    QAction *back = add("helpBack", tr("&Back"), QStyle::SP_ArrowBack, QKeySequence::Back);
+    QAction *forward = add("helpForward", tr("&Forward"), QStyle::SP_ArrowForward,
                            QKeySequence::Forward);
-    QAction *home = add("helpHome", QStringLiteral("&Contents"), QStyle::SP_DirHomeIcon,
+    QAction *home = add("helpHome", tr("&Contents"), QStyle::SP_DirHomeIcon,
                         QKeySequence(Qt::ALT | Qt::Key_Home));
     back->setEnabled(false);
     forward->setEnabled(false);
@@ -159,7 +173,7 @@ void HelpWindow::onLinkClicked(const QUrl &link)
 void HelpWindow::onSourceChanged(const QUrl &url)
 {
     const QString title = browser_->documentTitle();
-    setWindowTitle(title.isEmpty() ? QStringLiteral("Tessaro Help") : title);
+    setWindowTitle(title.isEmpty() ? tr("Tessaro Help") : title);
     for (int row = 0; row < pages_->count(); ++row) {
         if (pages_->item(row)->data(Qt::UserRole).toString() == url.fileName()) {
             const QSignalBlocker quiet(pages_);

@@ -2,11 +2,14 @@
 
 #include <QBoxLayout>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
 #include <QTabWidget>
+
+#include "i18n/program_language.h"
 
 namespace {
 
@@ -48,7 +51,7 @@ OptionsDialog::OptionsDialog(const ProgramOptions &options, bool showHints, QWid
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("OptionsDlg"));
-    setWindowTitle(QStringLiteral("Options"));
+    setWindowTitle(tr("Options"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
     auto *pages = new QTabWidget(this);
@@ -57,25 +60,25 @@ OptionsDialog::OptionsDialog(const ProgramOptions &options, bool showHints, QWid
     common->setObjectName(QStringLiteral("tsCommon"));
     auto *save = new QWidget;
     save->setObjectName(QStringLiteral("tsSave"));
-    pages->addTab(common, QStringLiteral("&Common"));
-    pages->addTab(save, QStringLiteral("&Save"));
+    pages->addTab(common, tr("&Common"));
+    pages->addTab(save, tr("&Save"));
 
-    autoUsbBox_ = makeBox(common, "cbAutoUSB", QStringLiteral("&Automatically connect to USB when available"),
-                        QStringLiteral("Detect USB connection and use it when available."), showHints);
-    highlightBox_ = makeBox(common, "cbHighLite", QStringLiteral("&Highlite modified items"),
-                         QStringLiteral("Highlite customized items on the Items-list in the left panel."),
+    autoUsbBox_ = makeBox(common, "cbAutoUSB", tr("&Automatically connect to USB when available"),
+                        tr("Detect USB connection and use it when available."), showHints);
+    highlightBox_ = makeBox(common, "cbHighLite", tr("&Highlite modified items"),
+                         tr("Highlite customized items on the Items-list in the left panel."),
                          showHints);
-    recentOnlyBox_ = makeBox(common, "cbRecentOnly", QStringLiteral("Recent changes only"),
-                           QStringLiteral("Only highlite changes made in the most recent session."),
+    recentOnlyBox_ = makeBox(common, "cbRecentOnly", tr("Recent changes only"),
+                           tr("Only highlite changes made in the most recent session."),
                            showHints);
-    verifyWriteBox_ = makeBox(common, "verifyWriteBox", QStringLiteral("&Verify after writing"),
-                              QStringLiteral("After writing to the cutter, read the custom language back\r\n"
-                                             "and compare it with what was written."),
+    verifyWriteBox_ = makeBox(common, "verifyWriteBox", tr("&Verify after writing"),
+                              tr("After writing to the cutter, read the custom language back\r\n"
+                                 "and compare it with what was written."),
                               showHints);
-    manualInBrowserBox_ = makeBox(common, "manualInBrowserBox", QStringLiteral("Open the &manual in a web browser"),
-                                  QStringLiteral("Help shows the manual in the desktop's web browser.\r\n"
-                                                 "Off, or where no browser can be started, Tessaro\r\n"
-                                                 "shows it in a help window of its own."),
+    manualInBrowserBox_ = makeBox(common, "manualInBrowserBox", tr("Open the &manual in a web browser"),
+                                  tr("Help shows the manual in the desktop's web browser.\r\n"
+                                     "Off, or where no browser can be started, Tessaro\r\n"
+                                     "shows it in a help window of its own."),
                                   showHints);
     QVBoxLayout *commonLayout = pageLayout(common);
     commonLayout->addWidget(autoUsbBox_);
@@ -88,27 +91,29 @@ OptionsDialog::OptionsDialog(const ProgramOptions &options, bool showHints, QWid
     commonLayout->addLayout(recentRow);
     commonLayout->addWidget(verifyWriteBox_);
     commonLayout->addWidget(manualInBrowserBox_);
+    commonLayout->addSpacing(fontMetrics().height() / 2);
+    commonLayout->addLayout(languageRow(common, options.programLanguage, showHints));
 
-    createBackupBox_ = makeBox(save, "cbCreateBackup", QStringLiteral("Always create &backup copy (.bak)"),
-                             QStringLiteral("Copies the previous version as a backup copy\r\n"
-                                            "every time you save the data. Each new backup\r\n"
-                                            "copy replaces the previous backup copy."),
+    createBackupBox_ = makeBox(save, "cbCreateBackup", tr("Always create &backup copy (.bak)"),
+                             tr("Copies the previous version as a backup copy\r\n"
+                                "every time you save the data. Each new backup\r\n"
+                                "copy replaces the previous backup copy."),
                              showHints);
-    initNewBox_ = makeBox(save, "cbInitNew", QStringLiteral("Initialize &New-field"),
-                        QStringLiteral("When loading/reading custom menu language info,\r\n"
-                                       "fill in both Custom and New field"),
+    initNewBox_ = makeBox(save, "cbInitNew", tr("Initialize &New-field"),
+                        tr("When loading/reading custom menu language info,\r\n"
+                           "fill in both Custom and New field"),
                         showHints);
     QVBoxLayout *saveLayout = pageLayout(save);
-    saveLayout->addLayout(heading(save, "Label1", QStringLiteral("Save options")));
+    saveLayout->addLayout(heading(save, "Label1", tr("Save options")));
     saveLayout->addWidget(createBackupBox_);
     saveLayout->addSpacing(fontMetrics().height());
-    saveLayout->addLayout(heading(save, "Label2", QStringLiteral("Load options")));
+    saveLayout->addLayout(heading(save, "Label2", tr("Load options")));
     saveLayout->addWidget(initNewBox_);
 
-    auto *ok = new QPushButton(QStringLiteral("OK"), this);
+    auto *ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("OKBtn"));
     ok->setDefault(true);
-    auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto *cancel = new QPushButton(tr("Cancel"), this);
     cancel->setObjectName(QStringLiteral("CancelBtn"));
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -135,6 +140,31 @@ OptionsDialog::OptionsDialog(const ProgramOptions &options, bool showHints, QWid
     onHighlightToggled();
 }
 
+QLayout *OptionsDialog::languageRow(QWidget *page, const QString &current, bool showHints)
+{
+    auto *label = new QLabel(tr("Program &language:"), page);
+    label->setObjectName(QStringLiteral("lblProgramLanguage"));
+    languageBox_ = new QComboBox(page);
+    languageBox_->setObjectName(QStringLiteral("cbProgramLanguage"));
+    for (const ProgramLanguage &language : programLanguages()) {
+        languageBox_->addItem(language.code.isEmpty() ? tr("The desktop's language") : language.name, language.code);
+        if (language.code == current)
+            languageBox_->setCurrentIndex(languageBox_->count() - 1);
+    }
+    if (showHints)
+        languageBox_->setToolTip(tr("The language of Tessaro's menus, dialogs and messages."));
+    label->setBuddy(languageBox_);
+    auto *note = new QLabel(tr("A new language is used from the next start of Tessaro."), page);
+    note->setObjectName(QStringLiteral("lblProgramLanguageNote"));
+    auto *row = new QHBoxLayout;
+    row->addWidget(label);
+    row->addWidget(languageBox_, 1);
+    auto *block = new QVBoxLayout;
+    block->addLayout(row);
+    block->addWidget(note);
+    return block;
+}
+
 void OptionsDialog::onHighlightToggled()
 {
     // Recent changes only keeps its tick while it is greyed out.
@@ -148,6 +178,7 @@ ProgramOptions OptionsDialog::options(ProgramOptions base) const
     base.recentOnly = recentOnlyBox_->isChecked();
     base.createBackup = createBackupBox_->isChecked();
     base.initNewField = initNewBox_->isChecked();
+    base.programLanguage = languageBox_->currentData().toString();
     base.verifyWrite = verifyWriteBox_->isChecked();
     base.manualInBrowser = manualInBrowserBox_->isChecked();
     return base;

@@ -5,6 +5,8 @@
 #include "app_settings.h"
 
 class QCheckBox;
+class QComboBox;
+class QLayout;
 
 // The program options on two pages, Common and Save.
 class OptionsDialog final : public QDialog {
@@ -18,6 +20,8 @@ public:
     ProgramOptions options(ProgramOptions base) const;
 
 private:
+    // "Program language": the desktop's, English or one of the translations.
+    QLayout *languageRow(QWidget *page, const QString &current, bool showHints);
     void onHighlightToggled();
 
     QCheckBox *autoUsbBox_ = nullptr;
@@ -27,4 +31,5 @@ private:
     QCheckBox *initNewBox_ = nullptr;
     QCheckBox *verifyWriteBox_ = nullptr;
     QCheckBox *manualInBrowserBox_ = nullptr;
+    QComboBox *languageBox_ = nullptr;
 };
