@@ -7,7 +7,6 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
-#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -624,11 +623,13 @@ void TestSerialPortComponent::hangUpFailsRead()
 }
 
 // A second open of a port that another handle holds is refused, as for every user but root,
-// whom the system lets through: the second opener runs as "nobody", the port open to everyone.
+// whom the system lets through: the second opener runs as "nobody".
 void TestSerialPortComponent::portIsNotShared()
 {
     PseudoTerminal terminal;
-    QCOMPARE(::chmod(QFile::encodeName(terminal.Path()).constData(), 0666), 0);
+    // Run as root, the test hands the port to nobody, so that only the other hold keeps it out.
+    if (::geteuid() == 0)
+        QCOMPARE(::chown(QFile::encodeName(terminal.Path()).constData(), kNobody, kNobodyGroup), 0);
     SerialPortComponent first;
     UsePort(first, terminal);
     first.open();
