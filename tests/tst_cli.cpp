@@ -13,9 +13,11 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "as_nobody.h"
 #include "test_support.h"
 
 namespace {
@@ -45,8 +47,8 @@ Run RunCli(const QStringList &args, const Limits &limits = {})
         getrlimit(RLIMIT_FSIZE, &fileSize);
         fileSize.rlim_cur = limits.fileSize;
         setrlimit(RLIMIT_FSIZE, &fileSize);
-        constexpr uid_t kNobody = 65534;
-        if (limits.asNobody && geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0))
+        if (limits.asNobody && geteuid() == 0 &&
+            (setgroups(0, nullptr) != 0 || setgid(kNobodyGroup) != 0 || setuid(kNobody) != 0))
             _exit(127);
     });
     process.start(kCli, args);
@@ -101,7 +103,12 @@ private Q_SLOTS:
     void translateTakesTextsOver();
     void exportThenImportChangesNothing();
     void importSavesTheAcceptedTextsAndListsTheRefused();
-    void unreadableImportWritesNothing();
+    void importThatStopsWritesNothing_data();
+    void importThatStopsWritesNothing();
+    void outInAMissingFolder_data();
+    void outInAMissingFolder();
+    void transcriptThatCannotBeOpened_data();
+    void transcriptThatCannotBeOpened();
     void diffPrintsOneLinePerDifference();
     void namesAreTakenAsTheirBytes_data();
     void namesAreTakenAsTheirBytes();
@@ -274,38 +281,130 @@ void TestCli::importSavesTheAcceptedTextsAndListsTheRefused()
              QByteArray("text changed: group \"Tool\", item 2 (\"Offset\") \"Versatz\" -> \"Abstand\"\n"));
 }
 
-void TestCli::unreadableImportWritesNothing()
+void TestCli::importThatStopsWritesNothing_data()
 {
-    QCOMPARE(RunCli({"export", "--language", "de", kWorkedExamplePath, path("menu.xlf")}).status, 0);
-    const QByteArray xliff = ReadFile(path("menu.xlf"));
-    WriteFile(path("broken.xlf"), QByteArray(xliff).replace("Versatz</target>", "Abstand</targett>"));
-    WriteFile(path("out.cmf"), "precious");
-    // Import has statuses of its own: 2 when nothing could be read, OUT then untouched.
-    Run run = RunCli({"import", kWorkedExamplePath, path("broken.xlf"), path("out.cmf")});
+    QTest::addColumn<QString>("in");          // the file to import, below the temporary folder or a path
+    QTest::addColumn<QString>("exported");    // its content: the worked example exported to this format,
+    QTest::addColumn<QByteArray>("replaced"); // with this text
+    QTest::addColumn<QByteArray>("by");       // replaced by this; or, without a format, these bytes
+    QTest::addColumn<QByteArray>("why");      // standard error before "Nothing imported", @ standing
+                                              // for the file's path and # for the replaced text's line
+    QTest::newRow("XLIFF with a tag that does not match")
+            << "broken.xlf" << "xlf" << QByteArray("Versatz</target>") << QByteArray("Abstand</targett>")
+            << QByteArray("@:#: Opening and ending tag mismatch.\n");
+    QTest::newRow("PO with a string that does not end")
+            << "broken.po" << "po" << QByteArray("msgstr \"Versatz\"") << QByteArray("msgstr \"Versatz")
+            << QByteArray("@:#: a string must be in double quotes\n");
+    QTest::newRow("PO that is not UTF-8") << "latin1.po" << "" << QByteArray() << QByteArray("msgid \"x\"\nmsgstr \"\xff\"\n")
+                                          << QByteArray("@:2: not UTF-8 at byte 19\n");
+    QTest::newRow("a file without a unit") << "empty.po" << "" << QByteArray() << QByteArray()
+                                           << QByteArray("@: the file holds no text to import\n");
+    QTest::newRow("a device that is no file") << "/dev/null" << "" << QByteArray() << QByteArray()
+                                              << QByteArray("\"@\" is not a regular file.\n");
+    QTest::newRow("a missing file") << "missing.po" << "" << QByteArray() << QByteArray()
+                                    << QByteArray("Cannot open file \"@\". No such file or directory\n");
+}
+
+// Import has statuses of its own: 2 when nothing could be read, and then OUT is not written:
+// one that exists keeps its bytes, a new one is not made.
+void TestCli::importThatStopsWritesNothing()
+{
+    QFETCH(QString, in);
+    QFETCH(QString, exported);
+    QFETCH(QByteArray, replaced);
+    QFETCH(QByteArray, by);
+    QFETCH(QByteArray, why);
+    QByteArray line;
+    if (!in.startsWith(QLatin1Char('/'))) {
+        in = path(in);
+        if (!exported.isEmpty()) {
+            const QString original = path("menu." + exported);
+            QCOMPARE(RunCli({"export", "--language", "de", kWorkedExamplePath, original}).status, 0);
+            const QByteArray text = ReadFile(original);
+            QVERIFY(text.contains(replaced));
+            line = QByteArray::number(text.left(text.indexOf(replaced)).count('\n') + 1);
+            WriteFile(in, QByteArray(text).replace(replaced, by));
+        } else if (!in.endsWith(QLatin1String("missing.po"))) {
+            WriteFile(in, by);
+        }
+    }
+    const QByteArray err = QByteArray(why).replace("#", line).replace("@", in.toLocal8Bit());
+    for (const bool outExists : {true, false}) {
+        const QString out = path(outExists ? "out.cmf" : "never.cmf");
+        if (outExists)
+            WriteFile(out, "precious");
+        const Run run = RunCli({"import", kWorkedExamplePath, in, out});
+        QCOMPARE(run.status, 2);
+        QVERIFY(run.out.isEmpty());
+        QCOMPARE(run.err, err + "Nothing imported; " + out.toLocal8Bit() + " is not written.\n");
+        QCOMPARE(ReadFile(out), outExists ? QByteArray("precious") : QByteArray("<missing>"));
+    }
+}
+
+void TestCli::outInAMissingFolder_data()
+{
+    QTest::addColumn<QStringList>("args");  // IN, SOURCE and SOURCE.po stand for input files; a name
+                                            // below missing/ for OUT in a folder that is not there
+    QTest::newRow("save") << QStringList{"save", "IN", "missing/out.cmf"};
+    QTest::newRow("cutfile") << QStringList{"cutfile", "IN", "missing/out.dmp"};
+    QTest::newRow("export to XLIFF") << QStringList{"export", "--language", "de", "IN", "missing/out.xlf"};
+    QTest::newRow("export to PO") << QStringList{"export", "--language", "de", "IN", "missing/out.po"};
+    QTest::newRow("export to TMX") << QStringList{"export", "--language", "de", "IN", "missing/out.tmx"};
+    QTest::newRow("translate") << QStringList{"translate", "IN", "SOURCE", "missing/out.cmf"};
+    QTest::newRow("import") << QStringList{"import", "IN", "SOURCE.po", "missing/out.cmf"};
+}
+
+// A folder that is not there is not made: the command says which file it could not write and
+// why, prints nothing else, and ends with the status of a file error.
+void TestCli::outInAMissingFolder()
+{
+    QFETCH(QStringList, args);
+    WriteFile(path("source.cmf"), WorkedExampleFile().replace("Druck", "Pression"));
+    if (args.contains("SOURCE.po"))
+        QCOMPARE(RunCli({"export", "--language", "de", path("source.cmf"), path("source.po")}).status, 0);
+    QString out;
+    for (QString &arg : args) {
+        if (arg == u"IN")
+            arg = kWorkedExamplePath;
+        else if (arg == u"SOURCE" || arg == u"SOURCE.po")
+            arg = path(arg == u"SOURCE" ? "source.cmf" : "source.po");
+        else if (arg.startsWith(u"missing/"))
+            arg = out = path(arg);
+    }
+    const Run run = RunCli(args);
     QCOMPARE(run.status, 2);
+    QCOMPARE(run.err, "Cannot write file \"" + out.toLocal8Bit() + "\". No such file or directory\n");
+    QVERIFY2(run.out.isEmpty(), run.out.constData());
+    QVERIFY(!QFileInfo::exists(path("missing")));
+}
+
+void TestCli::transcriptThatCannotBeOpened_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("transcript");  // below the temporary folder
+    QTest::addColumn<QByteArray>("reason");
+    QTest::newRow("read, in a missing folder") << "read" << "missing/t.txt" << QByteArray("No such file or directory");
+    QTest::newRow("write, in a missing folder") << "write" << "missing/t.txt" << QByteArray("No such file or directory");
+    QTest::newRow("read, a folder") << "read" << "folder" << QByteArray("Is a directory");
+}
+
+// The transcript is opened before the link: a port that is not there is never reached, and the
+// command ends with the status of a file error, saying which file and why.
+void TestCli::transcriptThatCannotBeOpened()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, transcript);
+    QFETCH(QByteArray, reason);
+    QVERIFY(QDir().mkpath(path("folder")));
+    transcript = path(transcript);
+    const QString out = path("out.cmf");
+    const Run run = RunCli({command, "--port", path("no-port"), "--transcript", transcript,
+                            command == u"read" ? out : kWorkedExamplePath});
+    QCOMPARE(run.status, 2);
+    QCOMPARE(run.err, "Cannot write file \"" + transcript.toLocal8Bit() + "\". " + reason + "\n");
     QVERIFY(run.out.isEmpty());
-    const QByteArray line = QByteArray::number(xliff.left(xliff.indexOf("Versatz</target>")).count('\n') + 1);
-    QVERIFY2(run.err.startsWith(path("broken.xlf").toLocal8Bit() + ":" + line + ": Opening and ending tag mismatch.\n"),
-             run.err.constData());
-    QCOMPARE(ReadFile(path("out.cmf")), QByteArray("precious"));
-
-    // A file without a unit, and a device that is no file at all.
-    WriteFile(path("empty.po"), "");
-    run = RunCli({"import", kWorkedExamplePath, path("empty.po"), path("out.cmf")});
-    QCOMPARE(run.status, 2);
-    QCOMPARE(run.err, path("empty.po").toLocal8Bit() + ": the file holds no text to import\nNothing imported; " +
-                          path("out.cmf").toLocal8Bit() + " is not written.\n");
-    QCOMPARE(ReadFile(path("out.cmf")), QByteArray("precious"));
-    run = RunCli({"import", kWorkedExamplePath, "/dev/null", path("out.cmf")});
-    QCOMPARE(run.status, 2);
-    QCOMPARE(run.err, QByteArray("\"/dev/null\" is not a regular file.\nNothing imported; ") +
-                          path("out.cmf").toLocal8Bit() + " is not written.\n");
-    QCOMPARE(ReadFile(path("out.cmf")), QByteArray("precious"));
-
-    run = RunCli({"import", kWorkedExamplePath, path("missing.po"), path("never.cmf")});
-    QCOMPARE(run.status, 2);
-    QVERIFY(run.err.contains("missing.po"));
-    QVERIFY(!QFile::exists(path("never.cmf")));
+    QVERIFY(!QFileInfo::exists(out));
+    QVERIFY(!QFileInfo::exists(path("missing")));
 }
 
 void TestCli::diffPrintsOneLinePerDifference()
@@ -344,6 +443,11 @@ void TestCli::namesAreTakenAsTheirBytes()
     const QByteArray out = folder + "out-" + name;
     if (::symlink(QFile::encodeName(kWorkedExamplePath).constData(), in.constData()) != 0)
         QSKIP("this file system takes no such name");
+    // The temporary folder cannot remove names that are not UTF-8: Qt does not list them.
+    const auto removeNames = qScopeGuard([&] {
+        ::unlink(in.constData());
+        ::unlink(out.constData());
+    });
     // The arguments go to the tool as bytes, which QProcess cannot pass: the shell's printf makes
     // them from octal escapes.
     const auto run = [](const QList<QByteArray> &args) {
@@ -581,7 +685,7 @@ void TestCli::badInputNeverWritesOut_data()
     QTest::newRow("empty file") << QByteArray() << "" << 1 << QByteArray("Invalid data.\n");
     QTest::newRow("missing file") << QByteArray() << "none.cmf" << 2 << QByteArray("none.cmf");
     QTest::newRow("a folder") << QByteArray() << "." << 2 << QByteArray("folder");
-    QTest::newRow("no permission") << valid << "locked.cmf" << 2 << QByteArray("locked.cmf");
+    QTest::newRow("no permission") << valid << "locked.cmf" << 2 << QByteArray("Cannot open file \"@\". Permission denied\n");
     // Nothing that is not a regular file is read, and nothing waits for one: a device that never
     // ends, a pipe that nothing writes to. A file larger than any language text is not read.
     QTest::newRow("a device without end") << QByteArray() << "/dev/zero" << 2
@@ -600,6 +704,7 @@ void TestCli::badInputNeverWritesOut()
     QFETCH(QByteArray, err);
 
     QString in = path("in.cmf");
+    Limits limits;
     if (input.startsWith(QLatin1Char('/'))) {
         in = input;
     } else if (input == QLatin1String("pipe")) {
@@ -610,8 +715,11 @@ void TestCli::badInputNeverWritesOut()
         QFile sparse(in);
         QVERIFY(sparse.open(QIODevice::WriteOnly) && sparse.resize(256 * 1024 * 1024 + 1));
     } else if (input == QLatin1String("locked.cmf")) {
-        if (geteuid() == 0)
-            QSKIP("root reads files whatever their permissions");
+        // Root reads files whatever their permissions: the tool runs as nobody, in a folder where
+        // it may write OUT, so that only the input's permissions stand in its way.
+        limits.asNobody = true;
+        QVERIFY(QFile::setPermissions(dir_->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                        QFile::ReadOther | QFile::WriteOther | QFile::ExeOther));
         in = path(input);
         WriteFile(in, content);
         QVERIFY(QFile::setPermissions(in, QFileDevice::WriteOwner));
@@ -625,7 +733,7 @@ void TestCli::badInputNeverWritesOut()
         QStringList args{QString::fromLatin1(command), in};
         if (args[0] != QLatin1String("check"))
             args << out;
-        const Run run = RunCli(args);
+        const Run run = RunCli(args, limits);
         QCOMPARE(run.status, status);
         QVERIFY2(run.err.contains(QByteArray(err).replace("@", in.toLocal8Bit())), run.err.constData());
         QVERIFY(run.out.isEmpty());
@@ -633,7 +741,8 @@ void TestCli::badInputNeverWritesOut()
     }
     // An OUT that exists keeps its content.
     WriteFile(out, "precious");
-    QCOMPARE(RunCli({"save", in, out}).status, status);
+    QVERIFY(QFile::setPermissions(out, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther));
+    QCOMPARE(RunCli({"save", in, out}, limits).status, status);
     QCOMPARE(ReadFile(out), QByteArray("precious"));
 }
 

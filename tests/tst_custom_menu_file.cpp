@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 #include <fcntl.h>
-#include <sys/fsuid.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -20,6 +19,7 @@
 
 #include "document/custom_menu_file.h"
 #include "document/cut_file.h"
+#include "as_nobody.h"
 #include "test_support.h"
 
 namespace {
@@ -42,35 +42,6 @@ public:
 
 private:
     rlimit saved_{};
-};
-
-// Root may create files in any folder, so a folder without write permission stops nobody here.
-// For the life of the object this thread's file access is checked as the user "nobody"
-// instead, which takes root's override of permissions away from it; a user other than root
-// is checked as itself already. Only the file system sees the change, and only this thread.
-class FileAccessAsNobody final {
-public:
-    FileAccessAsNobody()
-    {
-        if (geteuid() != 0)
-            return;
-        setfsuid(kNobody);
-        changed_ = setfsuid(static_cast<uid_t>(-1)) == kNobody;
-    }
-    ~FileAccessAsNobody()
-    {
-        if (changed_)
-            setfsuid(0);
-    }
-    FileAccessAsNobody(const FileAccessAsNobody &) = delete;
-    FileAccessAsNobody &operator=(const FileAccessAsNobody &) = delete;
-
-    // Whether folder and file permissions now hold for this thread.
-    bool permissionsHold() const { return changed_ || geteuid() != 0; }
-
-private:
-    static constexpr uid_t kNobody = 65534;
-    bool changed_ = false;
 };
 
 // A custom menu file larger than the parts a file is written in (256 KiB), with one text longer
@@ -96,6 +67,17 @@ LargeFile MakeLargeFile()
     file.customLines += "300000 \"" + std::string(300000, 'c') + "\"\r\n";
     file.bytes = file.englishLines + "\r\n\r\n>\r\n" + file.customLines + "\r\n\r\n>\r\nMD7\r\n";
     return file;
+}
+
+// Every item's custom text and typed text, as a save that did not happen leaves them.
+QList<QByteArray> TextsOf(const Document &document)
+{
+    QList<QByteArray> texts;
+    for (int node = 1; node < document.nodeCount(); ++node) {
+        if (const MenuItem *item = document.itemAt(node))
+            texts << QByteArray::fromStdString(std::string(item->customText()) + '\0' + std::string(item->newText()));
+    }
+    return texts;
 }
 
 // The kind of what is at `path` itself, a link not followed.
@@ -166,20 +148,17 @@ private Q_SLOTS:
     void backupNames();
     void backupKeepsThePreviousVersion();
     void noBackupWhenOff();
-    void failedWriteChangesNothing();
+    void failedSaveChangesNothing_data();
+    void failedSaveChangesNothing();
     void failedSaveGivesTheSystemsReason_data();
     void failedSaveGivesTheSystemsReason();
     void uncreatableFileReportsTheReason();
-    void unwritableFileNamesThePathOnce();
     void savesInPlaceWhenTheFolderRefusesNewFiles_data();
     void savesInPlaceWhenTheFolderRefusesNewFiles();
-    void failedInPlaceWritePutsTheOldFileBack();
     void textWithSeparatorSavesButCannotReopen();
     void loadReportsUnreadableAndInvalidFiles();
     void emptyDocumentRoundTrips();
     void largeFileIsWrittenWhole();
-    void largeFileFailingHalfwayChangesNothing_data();
-    void largeFileFailingHalfwayChangesNothing();
 
 private:
     QString path(const QString &name) const { return dir_->filePath(name); }
@@ -431,26 +410,6 @@ void TestCustomMenuFile::noBackupWhenOff()
     QVERIFY(!QFile::exists(path(QStringLiteral("new.bak"))));
 }
 
-void TestCustomMenuFile::failedWriteChangesNothing()
-{
-    const QString file = path(QStringLiteral("menu.cmf"));
-    WriteFile(file, "the old file");
-    Document document = WorkedExampleTree();
-    FileResult result;
-    {
-        const FileSizeLimit limit(100);  // the document needs 160 bytes
-        result = saveCustomFile(document, file, {true, false});
-    }
-    QVERIFY(!result.ok());
-    QVERIFY2(result.error.contains(file), qPrintable(result.error));
-    QCOMPARE(ReadFile(file), QByteArray("the old file"));
-    // The records did not take the merge: Offset still has its typed text only.
-    QCOMPARE(std::string(document.itemAt(3)->customText()), std::string("Offset"));
-    QCOMPARE(std::string(document.itemAt(3)->newText()), std::string("Versatz"));
-    // No temporary file and no backup are left behind.
-    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList{"menu.cmf"});
-}
-
 void TestCustomMenuFile::failedSaveGivesTheSystemsReason_data()
 {
     QTest::addColumn<QString>("where");
@@ -520,27 +479,6 @@ void TestCustomMenuFile::uncreatableFileReportsTheReason()
     QCOMPARE(std::string(document.itemAt(3)->customText()), std::string("Offset"));
 }
 
-void TestCustomMenuFile::unwritableFileNamesThePathOnce()
-{
-    const QString file = path(QStringLiteral("menu.cmf"));
-    WriteFile(file, "the old file");
-    QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
-    QVERIFY(QFile::setPermissions(dir_->path(), kEveryoneReads | QFile::WriteOwner));
-    Document document = WorkedExampleTree();
-    FileResult result;
-    {
-        const FileAccessAsNobody nobody;
-        if (!nobody.permissionsHold())
-            QSKIP("file access cannot be checked as another user here");
-        result = saveCustomFile(document, file, {true, false});
-    }
-    QVERIFY(!result.ok());
-    QCOMPARE(result.error.count(file), 1);
-    QVERIFY2(result.error.contains(QStringLiteral("Permission denied")), qPrintable(result.error));
-    QCOMPARE(ReadFile(file), QByteArray("the old file"));
-    QCOMPARE(std::string(document.itemAt(3)->customText()), std::string("Offset"));
-}
-
 // shared/menu.cmf may be written by anyone, but its folder takes no new files; links/ may be
 // written and holds links/menu.cmf, a link to it.
 void TestCustomMenuFile::makeSharedFolder(const QByteArray &oldContent)
@@ -588,8 +526,8 @@ void TestCustomMenuFile::savesInPlaceWhenTheFolderRefusesNewFiles()
     Document document = WorkedExampleTree();
     FileResult result;
     {
-        const FileAccessAsNobody nobody;
-        if (!nobody.permissionsHold())
+        const AsNobody nobody;
+        if (!nobody.checksHold())
             QSKIP("file access cannot be checked as another user here");
         QVERIFY(!QFile(path(QStringLiteral("shared/new.cmf"))).open(QIODevice::WriteOnly));
         result = saveCustomFile(document, path(target), {true, false, allowed ? InPlace::Allow : InPlace::Refuse});
@@ -615,31 +553,6 @@ void TestCustomMenuFile::savesInPlaceWhenTheFolderRefusesNewFiles()
     if (!backup.isEmpty())
         QCOMPARE(ReadFile(path(backup)), oldContent);
     QCOMPARE(std::string(document.itemAt(3)->customText()), std::string("Versatz"));
-}
-
-void TestCustomMenuFile::failedInPlaceWritePutsTheOldFileBack()
-{
-    makeSharedFolder("the old file");
-    if (QTest::currentTestFailed())
-        return;
-    const QString file = path(QStringLiteral("shared/menu.cmf"));
-    Document document = WorkedExampleTree();
-    FileResult result;
-    {
-        const FileAccessAsNobody nobody;
-        if (!nobody.permissionsHold())
-            QSKIP("file access cannot be checked as another user here");
-        const FileSizeLimit limit(100);  // the document needs 160 bytes
-        result = saveCustomFile(document, file, {true, false, InPlace::Allow});
-    }
-    QVERIFY(!result.ok());
-    QCOMPARE(result.error.count(file), 1);
-    QVERIFY2(result.error.endsWith(QStringLiteral(". ") + qt_error_string(EFBIG)),
-             qPrintable(result.error));
-    QCOMPARE(ReadFile(file), QByteArray("the old file"));
-    QCOMPARE(QDir(path(QStringLiteral("shared"))).entryList(QDir::Files), QStringList{"menu.cmf"});
-    QCOMPARE(std::string(document.itemAt(3)->customText()), std::string("Offset"));
-    QCOMPARE(std::string(document.itemAt(3)->newText()), std::string("Versatz"));
 }
 
 void TestCustomMenuFile::textWithSeparatorSavesButCannotReopen()
@@ -700,43 +613,72 @@ void TestCustomMenuFile::largeFileIsWrittenWhole()
     QCOMPARE(ReadFile(cut), QByteArray::fromStdString(std::string(kCutFileHeader) + large.customLines));
 }
 
-void TestCustomMenuFile::largeFileFailingHalfwayChangesNothing_data()
+void TestCustomMenuFile::failedSaveChangesNothing_data()
 {
-    QTest::addColumn<bool>("inPlace");
-    QTest::newRow("through a new file beside it") << false;
-    QTest::newRow("in place, as a shared folder makes it") << true;
+    QTest::addColumn<QString>("where");  // "beside": its folder takes new files; "shared": it does not;
+                                         // "links": a link to the file in "shared", in a folder that does
+    QTest::addColumn<bool>("writable");  // the file may be written by anyone
+    QTest::addColumn<int>("sizeLimit");  // bytes a file may have, 0 for no limit
+    QTest::addColumn<bool>("large");     // a document of more than 1 MB, else of 160 bytes
+    QTest::addColumn<int>("reason");     // the errno whose text ends the message
+    QTest::newRow("size limit, through a new file beside it") << "beside" << true << 100 << false << EFBIG;
+    QTest::newRow("a file that may not be written") << "beside" << false << 0 << false << EACCES;
+    QTest::newRow("size limit, in place: the old content goes back") << "shared" << true << 100 << false << EFBIG;
+    QTest::newRow("size limit, in place through a link") << "links" << true << 100 << false << EFBIG;
+    // The disk fills up in the second part of a file written in several.
+    QTest::newRow("large, size limit halfway, through a new file beside it")
+            << "beside" << true << 300 * 1024 << true << EFBIG;
+    QTest::newRow("large, size limit halfway, in place") << "shared" << true << 300 * 1024 << true << EFBIG;
 }
 
-// The disk fills up in the second part: the old file stays as it was, and so does the document.
-void TestCustomMenuFile::largeFileFailingHalfwayChangesNothing()
+// Whatever stops a save, the message names the file once with the system's reason, the file
+// holds what it held, no temporary file or backup is left beside it, and the document keeps
+// its texts: nothing merged, nothing typed lost.
+void TestCustomMenuFile::failedSaveChangesNothing()
 {
-    QFETCH(bool, inPlace);
-    const QByteArray old(1000, 'o');
+    QFETCH(QString, where);
+    QFETCH(bool, writable);
+    QFETCH(int, sizeLimit);
+    QFETCH(bool, large);
+    QFETCH(int, reason);
+    const QByteArray old = large ? QByteArray(1000, 'o') : QByteArray("the old file");
     QString file = path(QStringLiteral("menu.cmf"));
-    if (inPlace) {
+    if (where != u"beside") {
         makeSharedFolder(old);
         if (QTest::currentTestFailed())
             return;
-        file = path(QStringLiteral("shared/menu.cmf"));
+        file = path(where + QStringLiteral("/menu.cmf"));
     } else {
         WriteFile(file, old);
+        QVERIFY(QFile::setPermissions(dir_->path(), kEveryoneReads | QFile::WriteOwner));
     }
-    Document document = *buildDocument(MakeLargeFile().bytes, false).document;
-    document.itemAt(3)->setNewText("typed");
+    if (!writable)
+        QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    Document document = large ? *buildDocument(MakeLargeFile().bytes, false).document : WorkedExampleTree();
+    if (large)
+        document.itemAt(3)->setNewText("typed");
+    const QList<QByteArray> texts = TextsOf(document);
     FileResult result;
     {
-        std::optional<FileAccessAsNobody> nobody;
-        if (inPlace && !nobody.emplace().permissionsHold())
+        // Root writes any file and may not be kept out of any folder.
+        std::optional<AsNobody> nobody;
+        if ((!writable || where != u"beside") && !nobody.emplace().checksHold())
             QSKIP("file access cannot be checked as another user here");
-        const FileSizeLimit limit(300 * 1024);
-        result = saveCustomFile(document, file, {false, false, InPlace::Allow});
+        std::optional<FileSizeLimit> limit;
+        if (sizeLimit > 0)
+            limit.emplace(sizeLimit);
+        result = saveCustomFile(document, file, {true, false, InPlace::Allow});
     }
     QVERIFY(!result.ok());
-    QVERIFY2(result.error.endsWith(QStringLiteral(". ") + qt_error_string(EFBIG)), qPrintable(result.error));
+    QCOMPARE(result.error, QStringLiteral("Cannot write file \"%1\". %2").arg(file, qt_error_string(reason)));
     QCOMPARE(ReadFile(file), old);
-    QCOMPARE(QFileInfo(file).dir().entryList(QDir::Files), QStringList{"menu.cmf"});
-    QCOMPARE(std::string(document.itemAt(3)->newText()), std::string("typed"));
-    QCOMPARE(std::string(document.itemAt(3)->customText()), std::string("Eintrag 1"));
+    QEXPECT_FAIL("size limit, in place through a link",
+                 "the backup is made before a write in place and stays when the write fails, in place of the older backup",
+                 Continue);
+    QCOMPARE(QFileInfo(file).dir().entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"menu.cmf"});
+    QCOMPARE(QDir(path(QStringLiteral("shared"))).entryList(QDir::Files | QDir::Hidden | QDir::System),
+             where == u"beside" ? QStringList() : QStringList{"menu.cmf"});
+    QCOMPARE(TextsOf(document), texts);
 }
 
 QTEST_APPLESS_MAIN(TestCustomMenuFile)

@@ -12,6 +12,7 @@
 
 #include <QByteArray>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QString>
 #include <QStringList>
 #include <QTest>
@@ -19,6 +20,7 @@
 
 #include "components/serial_port_component.h"
 #include "components/serial_line_state.h"
+#include "../as_nobody.h"
 #include "error_of.h"
 #include "line_speed.h"
 
@@ -143,9 +145,8 @@ private Q_SLOTS:
     void rawBytesBothWays();
     void writeReachesTheOtherSide();
     void readTakesWhatCame();
-    void readStopsAtThePauseBetweenBytes();
-    void readWithNothingWaiting();
-    void timeoutsTakeEffectAtOpen();
+    void readTimeouts_data();
+    void readTimeouts();
     void queues();
     void closedPort_data();
     void closedPort();
@@ -394,56 +395,57 @@ void TestSerialPortComponent::readTakesWhatCame()
     QCOMPARE(QByteArray(rest, 8), QByteArray(", cutter"));
 }
 
-void TestSerialPortComponent::readStopsAtThePauseBetweenBytes()
+void TestSerialPortComponent::readTimeouts_data()
 {
-    PseudoTerminal terminal;
-    SerialPortComponent comm;
-    UsePort(comm, terminal);
-    comm.setTimeoutReadConstant(5000);
-    comm.setTimeoutReadInterval(50);
-    comm.open();
-    terminal.write("abc");
+    QTest::addColumn<quint32>("constant");  // the read time-outs of the port as it opens, in ms
+    QTest::addColumn<quint32>("multiplier");
+    QTest::addColumn<quint32>("interval");
+    QTest::addColumn<qint64>("constantWhileOpen");  // then set while it is open; -1: none
+    QTest::addColumn<QByteArray>("waiting");        // what the other side has sent
+    QTest::addColumn<int>("asked");                 // the bytes the read asks for
+    QTest::addColumn<int>("leastMs");               // the read takes at least this long
+    QTest::addColumn<int>("mostMs");                // and less than this: far below a wrong wait
 
-    QElapsedTimer timer;
-    timer.start();
-    char buffer[10] = {};
-    QCOMPARE(comm.read(buffer), 3);
-    QCOMPARE(QByteArray(buffer, 3), QByteArray("abc"));
-    QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
-}
-
-void TestSerialPortComponent::readWithNothingWaiting()
-{
-    PseudoTerminal terminal;
-    SerialPortComponent comm;
-    UsePort(comm, terminal);
-    comm.setTimeoutReadConstant(150);
-    comm.setTimeoutReadMultiplier(10);
-    comm.open();
-
-    QElapsedTimer timer;
-    timer.start();
-    char buffer[5] = {};
-    QCOMPARE(comm.read(buffer), 0);
+    QTest::newRow("the pause between bytes ends the read, not the constant")
+            << 5000u << 0u << 50u << qint64(-1) << QByteArray("abc") << 10 << 0 << 2000;
     // 150 ms and 10 ms for each of the 5 bytes asked for.
-    QVERIFY2(timer.nsecsElapsed() >= 200'000'000, qPrintable(QString::number(timer.elapsed())));
-    QVERIFY2(timer.elapsed() < 3000, qPrintable(QString::number(timer.elapsed())));
+    QTest::newRow("nothing waiting: the constant and the multiplier for each byte")
+            << 150u << 10u << 100u << qint64(-1) << QByteArray() << 5 << 200 << 3000;
+    QTest::newRow("time-outs set while open take effect at the next open")
+            << 100u << 0u << 100u << qint64(60'000) << QByteArray() << 1 << 0 << 3000;
 }
 
-void TestSerialPortComponent::timeoutsTakeEffectAtOpen()
+void TestSerialPortComponent::readTimeouts()
 {
+    QFETCH(quint32, constant);
+    QFETCH(quint32, multiplier);
+    QFETCH(quint32, interval);
+    QFETCH(qint64, constantWhileOpen);
+    QFETCH(QByteArray, waiting);
+    QFETCH(int, asked);
+    QFETCH(int, leastMs);
+    QFETCH(int, mostMs);
     PseudoTerminal terminal;
     SerialPortComponent comm;
     UsePort(comm, terminal);
-    comm.setTimeoutReadConstant(100);
+    comm.setTimeoutReadConstant(constant);
+    comm.setTimeoutReadMultiplier(multiplier);
+    comm.setTimeoutReadInterval(interval);
     comm.open();
-    comm.setTimeoutReadConstant(60'000);
+    if (constantWhileOpen >= 0)
+        comm.setTimeoutReadConstant(static_cast<quint32>(constantWhileOpen));
+    if (!waiting.isEmpty())
+        terminal.write(waiting);
 
     QElapsedTimer timer;
     timer.start();
-    char buffer[1] = {};
-    QCOMPARE(comm.read(buffer), 0);
-    QVERIFY2(timer.elapsed() < 3000, qPrintable(QString::number(timer.elapsed())));
+    QByteArray buffer(asked, '\0');
+    const qsizetype got = comm.read(std::span<char>(buffer.data(), static_cast<std::size_t>(asked)));
+    const qint64 tookNs = timer.nsecsElapsed();
+    QCOMPARE(got, std::min<qsizetype>(waiting.size(), asked));
+    QCOMPARE(buffer.left(got), waiting.left(asked));
+    QVERIFY2(tookNs >= leastMs * 1'000'000LL, qPrintable(QString::number(tookNs / 1'000'000)));
+    QVERIFY2(tookNs < mostMs * 1'000'000LL, qPrintable(QString::number(tookNs / 1'000'000)));
 }
 
 void TestSerialPortComponent::queues()
@@ -620,17 +622,30 @@ void TestSerialPortComponent::hangUpFailsRead()
     QCOMPARE(ErrorOf([&] { comm.read(buffer); }), Message("Unable to read from port : ", EIO));
 }
 
+// A second open of a port that another handle holds is refused, as for every user but root,
+// whom the system lets through: the second opener runs as "nobody".
 void TestSerialPortComponent::portIsNotShared()
 {
-    if (::geteuid() == 0)
-        QSKIP("the system lets root open a port held by another");
     PseudoTerminal terminal;
+    // Run as root, the test hands the port to nobody, so that only the other hold keeps it out.
+    if (::geteuid() == 0)
+        QCOMPARE(::chown(QFile::encodeName(terminal.Path()).constData(), kNobody, kNobodyGroup), 0);
     SerialPortComponent first;
     UsePort(first, terminal);
     first.open();
     SerialPortComponent second;
     UsePort(second, terminal);
+    const AsNobody nobody;
+    if (!nobody.checksHold())
+        QSKIP("the port cannot be opened as another user here, and root opens a port held by another");
     QCOMPARE(ErrorOf([&second] { second.open(); }), Message("Unable to open com port : ", EBUSY));
+    QVERIFY(!second.isOpen());
+    // Only the other handle's hold kept it out: given back, the port opens for it.
+    first.close();
+    second.open();
+    QVERIFY(second.isOpen());
+    QCOMPARE(second.writeString("mine"), 4);
+    QCOMPARE(terminal.read(4), QByteArray("mine"));
 }
 
 void TestSerialPortComponent::modemLines_data()

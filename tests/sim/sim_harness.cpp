@@ -198,10 +198,25 @@ QByteArray Simulator::errors()
 
 bool Simulator::waitForError(const QByteArray &text, int timeoutMs)
 {
+    return waitUntil([&] { return errors().contains(text); }, timeoutMs);
+}
+
+qsizetype Simulator::linkCloses()
+{
+    return errors().count(" link closed\n");
+}
+
+bool Simulator::waitForLinkCloses(qsizetype count, int timeoutMs)
+{
+    return waitUntil([&] { return linkCloses() >= count; }, timeoutMs);
+}
+
+bool Simulator::waitUntil(const std::function<bool()> &done, int timeoutMs)
+{
     const QDeadlineTimer deadline(timeoutMs);
-    while (!errors().contains(text)) {
+    while (!done()) {
         if (deadline.hasExpired() || process_.state() == QProcess::NotRunning)
-            return errors().contains(text);
+            return done();
         process_.waitForReadyRead(static_cast<int>(std::min<qint64>(deadline.remainingTime(), 50)));
     }
     return true;

@@ -3,6 +3,7 @@
 // Drives cutter-sim from the tests: the simulator as a separate process, its serial line as
 // the program opens it (a raw pseudo-terminal) and its USB pipes through libKaldaUSB.so.
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -58,6 +59,10 @@ public:
     QString nextAnnouncement(const char *what, int timeoutMs) { return readAnnouncement(what, timeoutMs); }
     // Waits until standard error holds `text`; false when it does not in time.
     bool waitForError(const QByteArray &text, int timeoutMs);
+    // How often the simulator has said that a link closed, once all the close ended was done;
+    // and a wait until it has said so `count` times in all (false when it has not in time).
+    qsizetype linkCloses();
+    bool waitForLinkCloses(qsizetype count, int timeoutMs);
     QByteArray errors();
     // Exit status once the process has ended by itself; -1 when it does not in time.
     int waitForExit(int timeoutMs);
@@ -66,6 +71,8 @@ public:
 
 private:
     QString readAnnouncement(const char *what, int timeoutMs);
+    // Reads standard error until `done` holds; false when it does not in time.
+    bool waitUntil(const std::function<bool()> &done, int timeoutMs);
 
     QTemporaryDir dir_;
     QProcess process_;

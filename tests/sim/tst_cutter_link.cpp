@@ -186,8 +186,9 @@ void TestCutterLink::refusesAnotherRevision()
     QCOMPARE(outcome.failure, Failure::RevisionMismatch);
     QVERIFY(outcome.reason.endsWith(QStringLiteral("Cutter firmware version :\n\tMD3.00")));
     QVERIFY(sim.waitForError("#3 END.", 3000));  // the cutter is told the exchange is over
+    // Once the cutter has seen the link closed, whatever came on it has been taken.
+    QVERIFY2(sim.waitForLinkCloses(1, 10000), sim.errors().constData());
     QVERIFY(!sim.errors().contains("WRITE_LANGUAGE."));
-    QTest::qWait(500);
     QVERIFY(!QFile::exists(saved));  // nothing written
     QVERIFY(!cutter.isOpen());
 }

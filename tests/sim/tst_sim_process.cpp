@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cmath>
 #include <utility>
 
 #include <fcntl.h>
@@ -78,6 +77,7 @@ void TestSimProcess::helpDescribesEveryOptionAndFault()
           "--paced-reading", "silence=N", "garbage=N", "no-prompt=N", "long-reply=N",
           "hangup=N", "usb-no-cr=N", "short-usb-write=N", "keep-old-item=K", "KALDA_USB_SOCKET",
           "protocol violation", "line <baud>,<parity>,<data bits>,<stop bits>,<flow>",
+          "the <serial|usb> link closed",
           "Exit status"}) {
         QVERIFY2(run.out.contains(word), word);
     }
@@ -234,7 +234,7 @@ void TestSimProcess::linkNeverReplacesAFile()
 void TestSimProcess::deviceCanBeOpenedAgain()
 {
     // The program opens the port for each connection and closes it after.
-    Simulator sim({QStringLiteral("--baud"), kFastBaud});
+    Simulator sim({QStringLiteral("--baud"), kFastBaud, QStringLiteral("--verbose")});
     QVERIFY(sim.ready());
     QByteArray first;
     for (int connection = 0; connection < 3; ++connection) {
@@ -252,9 +252,10 @@ void TestSimProcess::deviceCanBeOpenedAgain()
         // (A program that opens the device again at once may still find the end of a reply
         // in flight, as over a cable.)
         QVERIFY(talk->send("READ_LANGUAGE."));
-        QTest::qWait(50);
+        const QByteArray answered = "serial #" + QByteArray::number(3 * connection + 3) + " READ_LANGUAGE.";
+        QVERIFY2(sim.waitForError(answered, 10000), sim.errors().constData());
         talk->close();
-        QTest::qWait(100);
+        QVERIFY2(sim.waitForLinkCloses(connection + 1, 10000), sim.errors().constData());
     }
     QCOMPARE(sim.terminate(), 0);
 }
@@ -305,8 +306,9 @@ void TestSimProcess::serialLinePacesAtTheBaudRate()
     QVERIFY(reply.endsWith('>'));
     QVERIFY(reply.size() > 500);
 
-    // Ten bits a byte: never faster than the line, a little slower at most, and evenly
-    // spread, so that half the bytes have come after half the time.
+    // Ten bits a byte: the reply, and its first half, never come faster than the line carries
+    // them, and in many small pieces, not in one lump. How close to the line's time it comes
+    // is bench_link's to measure; here a bound far from it only says that it is paced at all.
     const double seconds = reply.size() * 10.0 / baud;
     const double took = arrivals.last().second;
     const auto half = std::find_if(arrivals.begin(), arrivals.end(),
@@ -315,9 +317,9 @@ void TestSimProcess::serialLinePacesAtTheBaudRate()
                               QByteArray::number(reply.size()) + " bytes, half after " +
                               QByteArray::number(half->second) + " s";
     QVERIFY2(took >= seconds * 0.98, timing.constData());
-    QVERIFY2(took <= seconds * 1.25 + 0.15, timing.constData());
-    QVERIFY2(std::abs(half->second - seconds / 2) <= seconds * 0.15 + 0.05, timing.constData());
-    QVERIFY2(arrivals.size() > 10, timing.constData());  // many small pieces, not one lump
+    QVERIFY2(half->second >= seconds / 2 * 0.98, timing.constData());
+    QVERIFY2(took < seconds * 5, timing.constData());
+    QVERIFY2(arrivals.size() > 10, timing.constData());
 }
 
 void TestSimProcess::openFileWithoutSimulator_data()

@@ -157,12 +157,13 @@ void TestSimStrictness::conversations()
         QVERIFY(sim.ready());
         auto talk = openLink(link, sim);
         QVERIFY(talk);
+        qsizetype closes = 0;
         for (qsizetype k = 0; k < steps.size(); ++k) {
             const QByteArray what = (isLenient ? "lenient, step " : "strict, step ") +
                                     QByteArray::number(k + 1);
             if (steps[k] == kClose) {
                 talk->close();
-                QTest::qWait(100);  // the cutter sees the link closed
+                QVERIFY2(sim.waitForLinkCloses(++closes, 10000), what.constData());
                 talk = openLink(link, sim);
                 QVERIFY(talk);
             } else if (replies[k].isEmpty()) {

@@ -224,7 +224,7 @@ void TestSimWire::pacedReading()
     QFETCH(bool, taken);
     constexpr int baud = 38400;
     QStringList arguments{QStringLiteral("--baud"), QString::number(baud),
-                          QStringLiteral("--quiet"), QStringLiteral("200")};
+                          QStringLiteral("--quiet"), QStringLiteral("200"), QStringLiteral("--verbose")};
     if (paced)
         arguments << QStringLiteral("--paced-reading");
     Simulator sim(arguments);
@@ -234,7 +234,8 @@ void TestSimWire::pacedReading()
     QCOMPARE(talk->exchange("\x1b;@:"), kPrompt);
     QCOMPARE(talk->exchange("SET LANGUAGE CUSTOM."), kPrompt);
     QVERIFY(talk->send("WRITE_LANGUAGE."));
-    QTest::qWait(100);
+    // The command has come through the line: the block lines alone are timed, or lost.
+    QVERIFY2(sim.waitForError("#3 WRITE_LANGUAGE.", 10000), sim.errors().constData());
 
     QElapsedTimer clock;
     clock.start();
@@ -298,7 +299,8 @@ void TestSimWire::lineSettingsAsTheProgramSetThem()
         QTRY_VERIFY2_WITH_TIMEOUT(sim.errors().count(line(4800)) == 1, sim.errors().constData(),
                                   5000);
     }
-    QTest::qWait(200);  // the cutter sees the device closed
+    // The cutter has seen the device closed before it is opened again.
+    QVERIFY2(sim.waitForLinkCloses(1, 10000), sim.errors().constData());
 
     // The next connection is reported at its first command, though nothing changed.
     const Fd port{::open(device.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK)};

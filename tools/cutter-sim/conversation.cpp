@@ -120,6 +120,8 @@ void Conversation::linkClosed()
             logLine("forgot half a command as the link closed: " + printable(half));
     }
     phase_ = Phase::NotBegun;
+    // Said after all the close ended, so that whoever waits for it knows that much is done.
+    logLine(std::string("the ") + linkName(link_) + " link closed");
 }
 
 void Conversation::finishWrite()

@@ -17,12 +17,12 @@ QByteArray bytesOf(const std::string &text)
     return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+} // namespace
+
 const char *linkName(LinkKind link)
 {
     return link == LinkKind::Serial ? "serial" : "usb";
 }
-
-} // namespace
 
 Cutter::Cutter(CutterMenu menu, CutterSettings settings, QObject *parent)
     : QObject(parent)

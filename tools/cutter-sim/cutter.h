@@ -15,6 +15,8 @@
 #include "options.h"
 
 enum class LinkKind { Serial, Usb };
+// "serial" or "usb", as the log names the link.
+const char *linkName(LinkKind link);
 
 // What the cutter sends back for one command.
 struct Reply {

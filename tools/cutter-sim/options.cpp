@@ -130,6 +130,10 @@ both ways), HS (both); XON/XOFF one way only shows as Si (IXON) or So (IXOFF). A
 pseudo-terminal forces 8 data bits without parity whatever the program sets: where the
 system does that, parity and data bits cannot be seen and show as "-" ("19200,-,-,2,H").
 
+Every close of a link, by the program or by a hang-up, is logged on standard error once all
+it ends is done (a write taken or refused, half a command refused):
+  cutter-sim: the <serial|usb> link closed
+
 Faults (N counts the commands the cutter takes, from 1 over both links, and defaults to 1):
   silence=N          no reply from the N-th command on; the commands still take effect
   garbage=N          from the N-th command on, every reply is replaced by as many random

@@ -1,12 +1,15 @@
 #include "serial_line.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/inotify.h>
+#include <sys/stat.h>
 #include <termios.h>
 
 #include <QFile>
@@ -29,6 +32,35 @@ QString systemError(const char *what)
 {
     const QString reason = QString::fromLocal8Bit(std::strerror(errno));
     return QStringLiteral("%1: %2").arg(QLatin1String(what), reason);
+}
+
+// How many descriptors of the character device `device` the processes other than this one hold,
+// as /proc shows them; nothing where /proc cannot be read.
+std::optional<int> descriptorsElsewhere(dev_t device)
+{
+    const std::unique_ptr<DIR, int (*)(DIR *)> processes(::opendir("/proc"), ::closedir);
+    if (!processes)
+        return std::nullopt;
+    const std::string self = std::to_string(::getpid());
+    int count = 0;
+    while (const dirent *process = ::readdir(processes.get())) {
+        const std::string name = process->d_name;
+        if (name == self || name.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        // A process that has gone, or one of another user, holds nothing of ours.
+        const std::unique_ptr<DIR, int (*)(DIR *)> descriptors(::opendir(("/proc/" + name + "/fd").c_str()),
+                                                              ::closedir);
+        if (!descriptors)
+            continue;
+        while (const dirent *descriptor = ::readdir(descriptors.get())) {
+            struct stat status {};
+            if (descriptor->d_name[0] != '.' &&
+                ::fstatat(::dirfd(descriptors.get()), descriptor->d_name, &status, 0) == 0 &&
+                S_ISCHR(status.st_mode) && status.st_rdev == device)
+                ++count;
+        }
+    }
+    return count;
 }
 
 } // namespace
@@ -88,8 +120,14 @@ bool SerialLine::open(QString &error)
         return false;
     }
 
+    struct stat status {};
+    if (::fstat(device.get(), &status) != 0) {
+        error = systemError("cannot look at the pseudo-terminal's device");
+        return false;
+    }
     readable_.reset();
     watchReadable_.reset();
+    deviceNumber_ = status.st_rdev;
     master_ = std::move(master);
     device_ = std::move(device);
     deviceWatch_ = std::move(watch);
@@ -186,24 +224,55 @@ QByteArray SerialLine::drainMaster()
     return bytes;
 }
 
+// The watch tells in order that the program opened or closed the device, but not how often: the
+// system merges an event into the unread one before it when they are alike, which a busy machine
+// makes likely (a program that closes its two descriptors one after the other). So once no event
+// is left unread, the program's descriptors are counted afresh; a close followed by an open
+// among the events is a new connection, whatever the count.
 SerialLine::DeviceEvents SerialLine::takeDeviceEvents()
 {
+    SeenEvents seen;
+    const bool wasOpen = programOpens_ > 0;
+    bool any = false;
+    std::optional<int> held;
+    while (readDeviceEvents(seen)) {
+        any = true;
+        held = descriptorsElsewhere(deviceNumber_);
+    }
+    if (!any)
+        return {};
+    if (held)
+        programOpens_ = *held;
+    const bool isOpen = programOpens_ > 0;
     DeviceEvents events;
+    events.closed = seen.close && (wasOpen || seen.open) && (!isOpen || seen.openAfterClose);
+    events.opened = isOpen && (!wasOpen || seen.openAfterClose);
+    events.openedAfterClose = events.closed && events.opened;
+    return events;
+}
+
+// Without /proc the events are all there is: each is counted once.
+bool SerialLine::readDeviceEvents(SeenEvents &seen)
+{
+    bool any = false;
     alignas(inotify_event) char buffer[4096];
     for (ssize_t n; (n = ::read(deviceWatch_.get(), buffer, sizeof buffer)) > 0;) {
         for (ssize_t at = 0; at < n;) {
             const auto *event = reinterpret_cast<const inotify_event *>(buffer + at);
             at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
-            if ((event->mask & IN_OPEN) != 0 && programOpens_++ == 0) {
-                events.opened = true;
-                events.openedAfterClose |= events.closed;
-            } else if ((event->mask & (IN_CLOSE_WRITE | IN_CLOSE_NOWRITE)) != 0 &&
-                       programOpens_ > 0 && --programOpens_ == 0) {
-                events.closed = true;
+            if ((event->mask & IN_OPEN) != 0) {
+                ++programOpens_;
+                seen.openAfterClose |= seen.close;
+                seen.open = true;
+                any = true;
+            } else if ((event->mask & (IN_CLOSE_WRITE | IN_CLOSE_NOWRITE)) != 0) {
+                programOpens_ = std::max(programOpens_ - 1, 0);
+                seen.close = true;
+                any = true;
             }
         }
     }
-    return events;
+    return any;
 }
 
 void SerialLine::beginConnection()

@@ -3,6 +3,8 @@
 #include <memory>
 #include <optional>
 
+#include <sys/types.h>
+
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QObject>
@@ -56,6 +58,13 @@ private:
     void service();
     QByteArray drainMaster();
     DeviceEvents takeDeviceEvents();
+    // Reads the watch's waiting events into `seen`; false when none was waiting.
+    struct SeenEvents {
+        bool open = false;
+        bool close = false;
+        bool openAfterClose = false;
+    };
+    bool readDeviceEvents(SeenEvents &seen);
     void beginConnection();
     void endConnection();
     void take(const QByteArray &bytes);
@@ -76,6 +85,7 @@ private:
     UniqueFd device_;
     UniqueFd deviceWatch_;  // inotify on the device
     std::unique_ptr<QSocketNotifier> watchReadable_;
+    dev_t deviceNumber_ = 0;
     int programOpens_ = 0;  // the program's open descriptors of the device
     QTimer hangUpTimer_;
 
