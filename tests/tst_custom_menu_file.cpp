@@ -621,14 +621,19 @@ void TestCustomMenuFile::failedSaveChangesNothing_data()
     QTest::addColumn<int>("sizeLimit");  // bytes a file may have, 0 for no limit
     QTest::addColumn<bool>("large");     // a document of more than 1 MB, else of 160 bytes
     QTest::addColumn<int>("reason");     // the errno whose text ends the message
-    QTest::newRow("size limit, through a new file beside it") << "beside" << true << 100 << false << EFBIG;
-    QTest::newRow("a file that may not be written") << "beside" << false << 0 << false << EACCES;
-    QTest::newRow("size limit, in place: the old content goes back") << "shared" << true << 100 << false << EFBIG;
-    QTest::newRow("size limit, in place through a link") << "links" << true << 100 << false << EFBIG;
+    QTest::addColumn<bool>("older");     // a backup of an earlier save lies beside the file
+    QTest::newRow("size limit, through a new file beside it") << "beside" << true << 100 << false << EFBIG << false;
+    QTest::newRow("a file that may not be written") << "beside" << false << 0 << false << EACCES << false;
+    QTest::newRow("size limit, in place: the old content goes back")
+            << "shared" << true << 100 << false << EFBIG << false;
+    QTest::newRow("size limit, in place through a link") << "links" << true << 100 << false << EFBIG << false;
+    // The backup is made before a file is written over in place; the save fails after it.
+    QTest::newRow("size limit, in place through a link, an older backup beside it")
+            << "links" << true << 100 << false << EFBIG << true;
     // The disk fills up in the second part of a file written in several.
     QTest::newRow("large, size limit halfway, through a new file beside it")
-            << "beside" << true << 300 * 1024 << true << EFBIG;
-    QTest::newRow("large, size limit halfway, in place") << "shared" << true << 300 * 1024 << true << EFBIG;
+            << "beside" << true << 300 * 1024 << true << EFBIG << false;
+    QTest::newRow("large, size limit halfway, in place") << "shared" << true << 300 * 1024 << true << EFBIG << false;
 }
 
 // Whatever stops a save, the message names the file once with the system's reason, the file
@@ -641,6 +646,7 @@ void TestCustomMenuFile::failedSaveChangesNothing()
     QFETCH(int, sizeLimit);
     QFETCH(bool, large);
     QFETCH(int, reason);
+    QFETCH(bool, older);
     const QByteArray old = large ? QByteArray(1000, 'o') : QByteArray("the old file");
     QString file = path(QStringLiteral("menu.cmf"));
     if (where != u"beside") {
@@ -654,6 +660,9 @@ void TestCustomMenuFile::failedSaveChangesNothing()
     }
     if (!writable)
         QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    const QString olderBackup = QFileInfo(file).dir().filePath(QStringLiteral("menu.bak"));
+    if (older)
+        WriteFile(olderBackup, "an earlier save's file");
     Document document = large ? *buildDocument(MakeLargeFile().bytes, false).document : WorkedExampleTree();
     if (large)
         document.itemAt(3)->setNewText("typed");
@@ -672,10 +681,10 @@ void TestCustomMenuFile::failedSaveChangesNothing()
     QVERIFY(!result.ok());
     QCOMPARE(result.error, QStringLiteral("Cannot write file \"%1\". %2").arg(file, qt_error_string(reason)));
     QCOMPARE(ReadFile(file), old);
-    QEXPECT_FAIL("size limit, in place through a link",
-                 "the backup is made before a write in place and stays when the write fails, in place of the older backup",
-                 Continue);
-    QCOMPARE(QFileInfo(file).dir().entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"menu.cmf"});
+    QCOMPARE(QFileInfo(file).dir().entryList(QDir::Files | QDir::Hidden | QDir::System),
+             older ? QStringList({"menu.bak", "menu.cmf"}) : QStringList{"menu.cmf"});
+    if (older)
+        QCOMPARE(ReadFile(olderBackup), QByteArray("an earlier save's file"));
     QCOMPARE(QDir(path(QStringLiteral("shared"))).entryList(QDir::Files | QDir::Hidden | QDir::System),
              where == u"beside" ? QStringList() : QStringList{"menu.cmf"});
     QCOMPARE(TextsOf(document), texts);

@@ -1,5 +1,7 @@
 #include "custom_menu_file.h"
 
+#include <optional>
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -49,18 +51,35 @@ QString backupPath(const QString &path)
 
 FileResult writeCustomFile(const Document &document, const QString &path, bool createBackup, InPlace inPlace)
 {
+    const QString backup = backupPath(path);
+    // What the backup held before this save, so that a save that fails after making its backup
+    // (one written over in place, a rename refused at the end) leaves the older backup as it was.
+    std::optional<QByteArray> olderBackup;
+    bool olderExisted = false;
+    bool madeBackup = false;
     const auto keepBackup = [&] {
         // The old file is copied rather than renamed so that it stays in place until the new
         // one replaces it, and the copy replaces the older backup only once it is whole. A
         // backup that cannot be made does not stop the save; nor is a file its own backup.
-        const QString backup = backupPath(path);
-        if (createBackup && QFileInfo(path).isFile() &&
-            QFileInfo(backup).canonicalFilePath() != QFileInfo(path).canonicalFilePath())
-            copyFileAtomically(path, backup);
+        if (!createBackup || !QFileInfo(path).isFile() ||
+            QFileInfo(backup).canonicalFilePath() == QFileInfo(path).canonicalFilePath())
+            return;
+        olderExisted = QFileInfo::exists(backup);
+        if (FileContents older = readWholeFile(backup); older.ok())
+            olderBackup = std::move(older.data);
+        madeBackup = copyFileAtomically(path, backup).ok();
     };
     // Written in parts: a large file needs no buffer of its whole size.
     const auto content = [&document](const PartSink &sink) { return writeCustomFileParts(document, sink); };
-    return writeFileAtomically(path, content, keepBackup, inPlace);
+    FileResult result = writeFileAtomically(path, content, keepBackup, inPlace);
+    if (!result.ok() && madeBackup) {
+        if (olderBackup)
+            writeFileAtomically(backup, std::string_view(olderBackup->constData(),
+                                                         static_cast<std::size_t>(olderBackup->size())));
+        else if (!olderExisted)
+            QFile::remove(backup);
+    }
+    return result;
 }
 
 FileResult saveCustomFile(Document &document, const QString &path, const SaveOptions &options)
