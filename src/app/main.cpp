@@ -21,7 +21,8 @@
 
 namespace {
 
-constexpr std::string_view kUsage =
+constexpr const char *kUsage = QT_TRANSLATE_NOOP(
+    "Tessaro",
     "Usage: tessaro [FILE]\n"
     "\n"
     "Tessaro edits the custom front-panel menu language of Kalda vinyl cutters.\n"
@@ -30,7 +31,7 @@ constexpr std::string_view kUsage =
     "\n"
     "Options:\n"
     "  --help     show this text\n"
-    "  --version  show the version\n";
+    "  --version  show the version\n");
 
 // Answered before the application starts, so they work without a display.
 std::optional<int> answerInformationOption(int argc, char *argv[])
@@ -43,7 +44,12 @@ std::optional<int> answerInformationOption(int argc, char *argv[])
         return 0;
     }
     if (option == "--help" || option == "-h") {
-        std::fwrite(kUsage.data(), 1, kUsage.size(), stdout);
+        // In the language of LANGUAGE, LC_MESSAGES or LANG; the settings are the window's.
+        int applicationArgc = 1;
+        char *applicationArgv[] = {argv[0], nullptr};
+        QCoreApplication application(applicationArgc, applicationArgv);
+        installTranslations(application, QLocale::system());
+        std::fputs(QCoreApplication::translate("Tessaro", kUsage).toLocal8Bit().constData(), stdout);
         return 0;
     }
     return std::nullopt;
@@ -53,9 +59,9 @@ std::optional<int> answerInformationOption(int argc, char *argv[])
 // desktop, and ends with a status that says it failed.
 int startupFailed(const QString &reason)
 {
-    std::fprintf(stderr, "Tessaro cannot start. %s\n", reason.toLocal8Bit().constData());
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Tessaro"), QStringLiteral("Tessaro cannot start."),
-                    QMessageBox::Ok);
+    const QString cannotStart = QCoreApplication::translate("Tessaro", "Tessaro cannot start.");
+    std::fprintf(stderr, "%s %s\n", cannotStart.toLocal8Bit().constData(), reason.toLocal8Bit().constData());
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Tessaro"), cannotStart, QMessageBox::Ok);
     box.setInformativeText(reason);
     box.exec();
     return 1;
@@ -71,8 +77,9 @@ QStringList fileArguments(int argc, char *argv[])
         const QByteArray bytes(argv[i]);
         const std::optional<QString> name = fileNameFromBytes(bytes);
         if (!name) {
-            const QString reason = QStringLiteral("The name %1 is not UTF-8, the only encoding of file names that "
-                                                  "Tessaro takes; rename the file.")
+            const QString reason = QCoreApplication::translate("Tessaro", "The name %1 is not UTF-8, the only "
+                                                                          "encoding of file names that Tessaro "
+                                                                          "takes; rename the file.")
                                        .arg(printableName(bytes));
             std::fprintf(stderr, "%s\n", reason.toLocal8Bit().constData());
             QMessageBox box(QMessageBox::Warning, QStringLiteral("Tessaro"), reason, QMessageBox::Ok);
@@ -112,8 +119,10 @@ int main(int argc, char *argv[])
         // Another copy runs: it comes to the front, and a file named here is not opened.
         QString problem;
         if (!SingleInstance::askRunningCopyToRaise(qEnvironmentVariable("XDG_ACTIVATION_TOKEN"), &problem)) {
-            return startupFailed(QStringLiteral("Tessaro is running already, but the running copy cannot be reached "
-                                                "(%1). If it does not respond, end it and start Tessaro again.")
+            return startupFailed(QCoreApplication::translate("Tessaro", "Tessaro is running already, but the "
+                                                                        "running copy cannot be reached (%1). If "
+                                                                        "it does not respond, end it and start "
+                                                                        "Tessaro again.")
                                      .arg(problem));
         }
         return 0;
