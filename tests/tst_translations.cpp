@@ -152,6 +152,9 @@ QStringList cutShort(const QWidget &root)
 QList<std::pair<QString, QList<Text>>> allTexts(MainWindow &form, QPrinter &printer, QStringList &tooNarrow,
                                                 QStringList &clashes)
 {
+    // The kanji keyboard docks in the window once it is asked for.
+    form.findChild<QAction *>(QStringLiteral("ViewKanji"))->trigger();
+    QCoreApplication::processEvents();
     QList<std::pair<QString, QList<Text>>> all{{QStringLiteral("window"), textsOf(form)}};
     for (const QMenu *menu : form.menuBar()->findChildren<QMenu *>()) {
         QList<Text> entries;

@@ -33,11 +33,14 @@
 #include "file_controller.h"
 #include "main_window.h"
 #include "prompter.h"
+#include "i18n/program_language.h"
 #include "splash.h"
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // The pictures speak the language of LANGUAGE or LANG, as the program does.
+    installTranslations(app, QLocale::system());
     QCommandLineParser parser;
     parser.addPositionalArgument(QStringLiteral("out"), QStringLiteral("PNG file to write"));
     const QCommandLineOption open(QStringLiteral("open"), QStringLiteral("File to open"), QStringLiteral("file"));
