@@ -56,7 +56,11 @@ void writeProgramOptions(QSettings &settings, const ProgramOptions &options)
     write("Init New-field", options.initNewField);
     write("Verify write", options.verifyWrite);
     write("Manual in web browser", options.manualInBrowser);
-    settings.setValue(kMain + QStringLiteral("Program language"), options.programLanguage);
+    // Only a language chosen is stored: the desktop's needs no key.
+    if (options.programLanguage.isEmpty())
+        settings.remove(kMain + QStringLiteral("Program language"));
+    else
+        settings.setValue(kMain + QStringLiteral("Program language"), options.programLanguage);
 }
 
 int timeZoneBias()

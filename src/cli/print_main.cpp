@@ -3,14 +3,14 @@
 // that tessaro-cli runs in its place; the other commands start without loading them.
 
 #include <cstdio>
+#include <optional>
 #include <string_view>
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
-
-#include "i18n/program_language.h"
 #include <QString>
 #include <QStringList>
 #include <QTextDocument>
@@ -18,6 +18,7 @@
 #include "cli_common.h"
 #include "document/document.h"
 #include "document/file_io.h"
+#include "i18n/program_language.h"
 #include "ui/print_list.h"
 #include "ui/print_report.h"
 
@@ -69,14 +70,12 @@ int writePrintout(const Document &document, const QString &out)
 int main(int argc, char *argv[])
 {
     ignoreFileSizeSignal();
-    // Laying out text needs the fonts, which come with the GUI side of Qt; the application also
-    // carries the translations of the tool's messages.
-    chooseOffscreenWithoutDisplay();
     int applicationArgc = 1;
     char name[] = "tessaro-cli";
     char *applicationArgv[] = {name, nullptr};
-    QGuiApplication application(applicationArgc, applicationArgv);
-    installTranslations(application, QLocale::system());
+    // The tool's messages in the language of LANGUAGE or LANG, from the first on.
+    std::optional<QCoreApplication> messages(std::in_place, applicationArgc, applicationArgv);
+    installTranslations(*messages, QLocale::system());
     const std::optional<QStringList> arguments = commandLineArguments(argc, argv);
     if (!arguments)
         return FileError;
@@ -90,5 +89,11 @@ int main(int argc, char *argv[])
     const Opened opened = openDocument(line.operands[0]);
     if (!opened.document)
         return opened.status;
+    // Laying out text needs the fonts, which come with the GUI side of Qt: its application
+    // takes the place of the first, with the translations again.
+    messages.reset();
+    chooseOffscreenWithoutDisplay();
+    QGuiApplication application(applicationArgc, applicationArgv);
+    installTranslations(application, QLocale::system());
     return writePrintout(*opened.document, line.value(QStringLiteral("--pdf")));
 }

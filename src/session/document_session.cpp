@@ -100,9 +100,8 @@ bool DocumentSession::querySaveChanges()
     commitPendingEdit();
     if (!modified_ || document().nodeCount() <= 1)
         return true;
-    const QString question = fileName_.isEmpty()
-                                 ? QStringLiteral("Save changes ?")
-                                 : QStringLiteral("Save changes to %1?").arg(QFileInfo(fileName_).fileName());
+    const QString question = fileName_.isEmpty() ? tr("Save changes ?")
+                                                 : tr("Save changes to %1?").arg(QFileInfo(fileName_).fileName());
     switch (prompter_.message(dialogParent_, Prompter::Kind::Warning, question, Prompter::Buttons::YesNoCancel)) {
     case Prompter::Answer::Yes:
         if (save_)
