@@ -1,5 +1,6 @@
 #include "find_controller.h"
 
+#include <cstdint>
 #include <limits>
 
 #include <QAction>
@@ -143,9 +144,10 @@ bool FindController::translateFrom(const QString &path)
     QString found;
     if (taken->count == 0)
         found = tr("Could not find any string to translate.");
-    else if (taken->count <= std::numeric_limits<int>::max())
+    else if (taken->count <= static_cast<std::uint64_t>(std::numeric_limits<int>::max()))
         found = tr("%n strings found and translated.", nullptr, static_cast<int>(taken->count));
-    else  // a count no plural form takes: every source item giving its text to every item
+    else  // every source item giving its text to every item: a count no plural form takes
+        //: more than two thousand million texts taken over
         found = tr("%1 strings found and translated.").arg(taken->count);
     const QString result = tr("Translation finished.") + QStringLiteral("\n\n") + found;
     prompter_.message(window_, Prompter::Kind::Information, result, Prompter::Buttons::Ok);
