@@ -388,11 +388,11 @@ void FileController::compareWithDisk()
             if (!theirs || !ours || theirs->customText() == ours->textToSend())
                 continue;
             const int group = mine.groupOf(node);
+            // One pass: a name or a text may hold a "%2" of its own.
             lines << tr("%1, item %2 (%3): \"%4\" on the disk, \"%5\" here")
-                         .arg(textToDisplay(mine.groupAt(mine.groupNode(group))->name()))
-                         .arg(node - mine.groupNode(group))
-                         .arg(textToDisplay(ours->englishText()), textToDisplay(theirs->customText()),
-                              textToDisplay(ours->textToSend()));
+                         .arg(textToDisplay(mine.groupAt(mine.groupNode(group))->name()),
+                              QString::number(node - mine.groupNode(group)), textToDisplay(ours->englishText()),
+                              textToDisplay(theirs->customText()), textToDisplay(ours->textToSend()));
         }
     }
     const QString name = QFileInfo(session_.fileName()).fileName();
