@@ -36,6 +36,7 @@ private Q_SLOTS:
     void changeIsAskedAboutAtOnce_data();
     void changeIsAskedAboutAtOnce();
     void ownSavesAreNoChange();
+    void comparisonShowsNamesAsTheyAre();
 
 private:
     // Opens a copy of editing.cmf and types a text that is not saved yet.
@@ -143,6 +144,23 @@ void TestOutsideChanges::ownSavesAreNoChange()
     QTest::qWait(400);
     QCOMPARE(log_.messages.size(), 1);
     QVERIFY(log_.messages.constFirst().startsWith(QStringLiteral("Warning: other.cmf was changed")));
+}
+
+// A group's name with a "%2" of its own is shown as it is, not filled in with the item's place.
+void TestOutsideChanges::comparisonShowsNamesAsTheyAre()
+{
+    const QByteArray mine =
+        ReadFile(QStringLiteral(TESSARO_TEST_DATA "/editing.cmf")).replace("\"Tool\"", "\"Tool %2\"");
+    WriteFile(path("menu.cmf"), mine);
+    open(path("menu.cmf"));
+    typeInto(kPressure, QStringLiteral("Pression"));
+    select(kOffset);
+    log_.choices = {2, -1};  // Compare, then Cancel
+    ReplaceFile(path("menu.cmf"), QByteArray(mine).replace("\"Druck\"", "\"Andruck\""));
+    QTRY_COMPARE_WITH_TIMEOUT(log_.messages.size(), 2, 5000);
+    QVERIFY2(log_.comparisons.contains(
+                 QStringLiteral("Tool %2, item 1 (Pressure): \"Andruck\" on the disk, \"Pression\" here")),
+             qPrintable(log_.comparisons.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TestOutsideChanges)

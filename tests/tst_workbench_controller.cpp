@@ -33,6 +33,7 @@ private Q_SLOTS:
     void everyItemTranslated();
     void commandStates();
     void progressCountsTheWholeDocument();
+    void groupTooltipTakesItsNameAsItIs();
 
 private:
     void translate(int node, const char *text)
@@ -156,6 +157,14 @@ void TestWorkbenchController::progressCountsTheWholeDocument()
     QCOMPARE(workbench_->progressText(), QStringLiteral(" 4 of 6 translated"));
     session_->replaceDocument(Document::withoutNodes());
     QCOMPARE(progress.constLast().constFirst().toString(), QString());
+}
+
+void TestWorkbenchController::groupTooltipTakesItsNameAsItIs()
+{
+    // A name with a "%2" of its own is shown as it is, not filled in with the count.
+    QVERIFY(session_->loadText(ReadFile(kWorkbench).replace("\"Tool\"", "\"Tool %2\"")));
+    QCOMPARE(session_->model().indexOfNode(Tool).data(Qt::ToolTipRole).toString(),
+             QStringLiteral("Tool %2: 1 of 3 translated"));
 }
 
 QTEST_MAIN(TestWorkbenchController)

@@ -1,5 +1,6 @@
 #include "document_reports.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include "document/compare.h"
@@ -19,7 +20,7 @@ std::string_view bytesOf(const QByteArray &data)
 void showInvalidData(Prompter &prompter, QWidget *parent, const QString &source, const QByteArray &languageText)
 {
     const auto problem = findTextProblem(bytesOf(languageText));
-    prompter.applicationError(parent, QStringLiteral("Invalid data."),
+    prompter.applicationError(parent, QCoreApplication::translate("DocumentReports", "Invalid data."),
                               problem ? describeTextProblem(source, *problem) : QString());
 }
 

@@ -62,16 +62,16 @@ EditController::EditController(DocumentSession &session, TreeController &tree, S
 
 void EditController::createActions()
 {
-    undoAction_ = makeAction(this, "EditUndo", QStringLiteral("&Undo"), QStringLiteral("Undo|Undo last action"),
+    undoAction_ = makeAction(this, "EditUndo", tr("&Undo"), tr("Undo|Undo last action"),
                              QKeySequence(Qt::CTRL | Qt::Key_Z), QStringLiteral("undo"));
-    undoAllAction_ = makeAction(this, "EditUndoAll", QStringLiteral("Undo &All"), {});
-    cutAction_ = makeAction(this, "EditCut", QStringLiteral("Cu&t"), QStringLiteral("Cut"),
+    undoAllAction_ = makeAction(this, "EditUndoAll", tr("Undo &All"), {});
+    cutAction_ = makeAction(this, "EditCut", tr("Cu&t"), tr("Cut"),
                             QKeySequence(Qt::CTRL | Qt::Key_X), QStringLiteral("cut"));
-    copyAction_ = makeAction(this, "EditCopy", QStringLiteral("&Copy"), QStringLiteral("Copy"),
+    copyAction_ = makeAction(this, "EditCopy", tr("&Copy"), tr("Copy"),
                              QKeySequence(Qt::CTRL | Qt::Key_C), QStringLiteral("copy"));
-    pasteAction_ = makeAction(this, "EditPaste", QStringLiteral("&Paste"), QStringLiteral("Paste"),
+    pasteAction_ = makeAction(this, "EditPaste", tr("&Paste"), tr("Paste"),
                               QKeySequence(Qt::CTRL | Qt::Key_V), QStringLiteral("paste"));
-    kanjiAction_ = makeAction(this, "ViewKanji", QStringLiteral("&Kanji Keyboard"), {}, {},
+    kanjiAction_ = makeAction(this, "ViewKanji", tr("&Kanji Keyboard"), {}, {},
                               QStringLiteral("keyboard"));
     kanjiAction_->setCheckable(true);
     for (QAction *action : {undoAction_, undoAllAction_, cutAction_, pasteAction_})
@@ -128,8 +128,8 @@ void EditController::showNode(int node)
     const int group = level >= 1 ? doc.groupOf(node) : -1;
     ItemPanel &panel = *panel_;
 
-    panel.groupLabel->setText(QStringLiteral("Group : ") +
-                              (group >= 0 ? textToDisplay(doc.groupAt(doc.groupNode(group))->name()) : QString()));
+    panel.groupLabel->setText(
+        ItemPanel::tr("Group : %1").arg(group >= 0 ? textToDisplay(doc.groupAt(doc.groupNode(group))->name()) : QString()));
     panel.englishEdit->setPlainText(item ? textToDisplay(item->englishText()) : QString());
     panel.customEdit->setPlainText(item ? textToDisplay(item->customText()) : QString());
     if (item)
@@ -139,24 +139,23 @@ void EditController::showNode(int node)
     panel.englishEdit->setEnabled(item != nullptr);
     panel.customEdit->setEnabled(item != nullptr);
     panel.newTextEdit->setEnabled(item != nullptr && item->maxLength() != 0);
-    panel.newLabel->setText(item ? QStringLiteral("&New : (max length : %1)").arg(item->maxLength())
-                                 : QStringLiteral("&New :"));
+    panel.newLabel->setText(item ? ItemPanel::tr("&New : (max length : %1)").arg(item->maxLength())
+                                 : ItemPanel::tr("&New :"));
     panel.lengthLabel->setVisible(item != nullptr);
 
     QString facts;
     if (level == 0) {
-        facts = QStringLiteral(" %1 Groups").arg(doc.groupCount());
+        facts = QLatin1Char(' ') + tr("%n Groups", nullptr, doc.groupCount());
     } else if (level == 1) {
-        facts = QStringLiteral(" Group %1 of %2, %3 Items")
-                    .arg(group + 1)
-                    .arg(doc.groupCount())
-                    .arg(doc.groupAt(node)->itemCount());
+        facts = QLatin1Char(' ') + tr("Group %1 of %2, %n Items", nullptr, doc.groupAt(node)->itemCount())
+                                       .arg(group + 1)
+                                       .arg(doc.groupCount());
     } else if (level == 2) {
-        facts = QStringLiteral(" Group %1 of %2, Item %3 of %4")
-                    .arg(group + 1)
-                    .arg(doc.groupCount())
-                    .arg(node - doc.groupNode(group))
-                    .arg(doc.itemsInGroup(group));
+        facts = QLatin1Char(' ') + tr("Group %1 of %2, Item %3 of %4")
+                                       .arg(group + 1)
+                                       .arg(doc.groupCount())
+                                       .arg(node - doc.groupNode(group))
+                                       .arg(doc.itemsInGroup(group));
     }
     if (level >= 0 || node < 0)
         status_.showMessage(facts);
@@ -193,7 +192,7 @@ void EditController::onNewTextChanged()
     const bool selection = newText->textCursor().hasSelection();
     cutAction_->setEnabled(selection);
     copyAction_->setEnabled(selection);
-    panel_->lengthLabel->setText(QStringLiteral("Current length : %1").arg(newText->text().size()));
+    panel_->lengthLabel->setText(ItemPanel::tr("Current length : %1").arg(newText->text().size()));
 }
 
 void EditController::onNewTextEntered()

@@ -34,14 +34,14 @@ ExchangeController::ExchangeController(DocumentSession &session, ItemCursor &cur
     , folders_(folders)
     , window_(window)
 {
-    exportXliffAction_ = makeAction(this, "FileExportXliff", QStringLiteral("&XLIFF..."),
-                                    QStringLiteral("Export XLIFF|Export the items for a translation tool as XLIFF"));
-    exportPoAction_ = makeAction(this, "FileExportPo", QStringLiteral("&PO..."),
-                                 QStringLiteral("Export PO|Export the items for a translation tool as a gettext PO file"));
-    importAction_ = makeAction(this, "FileImport", QStringLiteral("&Import..."),
-                               QStringLiteral("Import|Take the translations of an XLIFF or PO file into New text"));
-    compareAction_ = makeAction(this, "ToolsCompare", QStringLiteral("&Compare With File..."),
-                                QStringLiteral("Compare|Show what differs between this document and a file"));
+    exportXliffAction_ = makeAction(this, "FileExportXliff", tr("&XLIFF..."),
+                                    tr("Export XLIFF|Export the items for a translation tool as XLIFF"));
+    exportPoAction_ = makeAction(this, "FileExportPo", tr("&PO..."),
+                                 tr("Export PO|Export the items for a translation tool as a gettext PO file"));
+    importAction_ = makeAction(this, "FileImport", tr("&Import..."),
+                               tr("Import|Take the translations of an XLIFF or PO file into New text"));
+    compareAction_ = makeAction(this, "ToolsCompare", tr("&Compare With File..."),
+                                tr("Compare|Show what differs between this document and a file"));
     connect(exportXliffAction_, &QAction::triggered, this, [this] { exportTexts(true); });
     connect(exportPoAction_, &QAction::triggered, this, [this] { exportTexts(false); });
     connect(importAction_, &QAction::triggered, this, &ExchangeController::importTexts);
@@ -65,19 +65,17 @@ void ExchangeController::exportTexts(bool xliff)
     // The language goes into the file for the translator's tool; it is remembered for the next
     // export, and none at all is "und", as a tool reads it.
     const QString languageKey = QStringLiteral("Export/Language");
-    Prompter::TextField language{QStringLiteral("Language of the custom texts:"),
+    Prompter::TextField language{tr("Language of the custom texts:"),
                                  settings_.value(languageKey).toString(), [](const QString &answer) {
                                      return answer.isEmpty() || isLanguageTag(answer)
                                                 ? QString()
-                                                : QStringLiteral("\"%1\" is not a language tag such as de, fr-CA or "
-                                                                 "pt-BR.")
+                                                : tr("\"%1\" is not a language tag such as de, fr-CA or pt-BR.")
                                                       .arg(answer);
                                  }};
     const QString path = prompter_.saveFileNameWithField(
         window_,
-        {xliff ? QStringLiteral("Export XLIFF") : QStringLiteral("Export PO"), folders_.save,
-         {xliff ? QStringLiteral("XLIFF Files (*.xlf *.xliff)") : QStringLiteral("PO Files (*.po)"),
-          QStringLiteral("All Files (*)")},
+        {xliff ? tr("Export XLIFF") : tr("Export PO"), folders_.save,
+         {xliff ? tr("XLIFF Files (*.xlf *.xliff)") : tr("PO Files (*.po)"), tr("All Files (*)")},
          xliff ? QStringLiteral("xlf") : QStringLiteral("po")},
         language);
     if (path.isEmpty())
@@ -92,7 +90,7 @@ void ExchangeController::exportTexts(bool xliff)
     const ExportResult exported =
         xliff ? composeXliff(document, original, tag) : composePo(document, QDateTime::currentDateTimeUtc(), tag);
     if (!exported.ok()) {
-        prompter_.applicationError(window_, QStringLiteral("Nothing was exported."), exported.error);
+        prompter_.applicationError(window_, tr("Nothing was exported."), exported.error);
         return;
     }
     const FileResult written = writeFileAtomically(
@@ -101,7 +99,7 @@ void ExchangeController::exportTexts(bool xliff)
         prompter_.applicationError(window_, written.error);
         return;
     }
-    status_.showMessage(QStringLiteral(" Exported to %1").arg(QFileInfo(path).fileName()));
+    status_.showMessage(QLatin1Char(' ') + tr("Exported to %1").arg(QFileInfo(path).fileName()));
 }
 
 void ExchangeController::importTexts()
@@ -109,8 +107,8 @@ void ExchangeController::importTexts()
     if (refusedWhileBusy(session_, status_))
         return;
     const QString path = prompter_.openFileName(
-        window_, {QStringLiteral("Import Translations"), folders_.open,
-                  {QStringLiteral("Translation Files (*.xlf *.xliff *.po)"), QStringLiteral("All Files (*)")}, {}});
+        window_, {tr("Import Translations"), folders_.open,
+                  {tr("Translation Files (*.xlf *.xliff *.po)"), tr("All Files (*)")}, {}});
     if (path.isEmpty())
         return;
     const FileContents contents = readWholeFile(path);
@@ -125,10 +123,11 @@ void ExchangeController::importTexts()
     const auto located = [&](std::size_t line, const QString &reason) { return describeProblemAt(name, line, reason); };
     QStringList warnings;
     for (const TextProblem &each : plan.warnings)
-        warnings << located(each.line, QStringLiteral("warning: ") + QString::fromStdString(each.reason));
+        //: before what is odd about a line of a translator's file, as a compiler writes it
+        warnings << located(each.line, tr("warning: %1").arg(QString::fromStdString(each.reason)));
     if (plan.problem) {
         warnings.prepend(located(plan.problem->line, QString::fromStdString(plan.problem->reason)));
-        prompter_.applicationError(window_, QStringLiteral("Nothing was imported."), warnings.join(QLatin1Char('\n')));
+        prompter_.applicationError(window_, tr("Nothing was imported."), warnings.join(QLatin1Char('\n')));
         return;
     }
     for (const ImportedText &each : plan.accepted)
@@ -150,8 +149,8 @@ void ExchangeController::compareWithFile()
     if (refusedWhileBusy(session_, status_))
         return;
     const QString path = prompter_.openFileName(
-        window_, {QStringLiteral("Compare With File"), folders_.open,
-                  {QStringLiteral("Custom Menu Files (*.cmf)"), QStringLiteral("All Files (*)")},
+        window_, {tr("Compare With File"), folders_.open,
+                  {tr("Custom Menu Files (*.cmf)"), tr("All Files (*)")},
                   QStringLiteral("cmf")});
     if (path.isEmpty())
         return;
@@ -163,8 +162,8 @@ void ExchangeController::compareWithFile()
     // compared with the file of the old one.
     const QStringList lines = describeChanges(*older, session_.document());
     const QString name = QFileInfo(path).fileName();
-    const QString heading = lines.isEmpty() ? QStringLiteral("%1 and this document are the same.").arg(name)
-                                            : QStringLiteral("What changed from %1 to this document:").arg(name);
+    const QString heading = lines.isEmpty() ? tr("%1 and this document are the same.").arg(name)
+                                            : tr("What changed from %1 to this document:").arg(name);
     auto *dialog = new CompareDialog(heading, lines, window_);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->show();

@@ -32,8 +32,9 @@ QString folderOf(const QString &path)
 
 Prompter::FileDialog customFileDialog(const QString &folder)
 {
-    return {QStringLiteral("Open Custom Menu File"), folder,
-            {QStringLiteral("Custom Menu Files (*.cmf)"), QStringLiteral("All Files (*)")}, QStringLiteral("cmf")};
+    return {FileController::tr("Open Custom Menu File"), folder,
+            {FileController::tr("Custom Menu Files (*.cmf)"), FileController::tr("All Files (*)")},
+            QStringLiteral("cmf")};
 }
 
 FileController::FileController(DocumentSession &session, ItemCursor &cursor, Prompter &prompter,
@@ -68,23 +69,23 @@ FileController::FileController(DocumentSession &session, ItemCursor &cursor, Pro
 
 void FileController::createActions()
 {
-    newAction_ = makeAction(this, "FileNew", QStringLiteral("&New"), QStringLiteral("New|Start an empty document"),
+    newAction_ = makeAction(this, "FileNew", tr("&New"), tr("New|Start an empty document"),
                             QKeySequence::New, QStringLiteral("new"));
-    openAction_ = makeAction(this, "FileOpen", QStringLiteral("&Open..."),
-                             QStringLiteral("Open|Open a custom menu file"), QKeySequence(Qt::CTRL | Qt::Key_O),
+    openAction_ = makeAction(this, "FileOpen", tr("&Open..."),
+                             tr("Open|Open a custom menu file"), QKeySequence(Qt::CTRL | Qt::Key_O),
                              QStringLiteral("open"));
-    saveAction_ = makeAction(this, "FileSave", QStringLiteral("&Save"),
-                             QStringLiteral("Save|Save the custom menu file"), QKeySequence(Qt::CTRL | Qt::Key_S),
+    saveAction_ = makeAction(this, "FileSave", tr("&Save"),
+                             tr("Save|Save the custom menu file"), QKeySequence(Qt::CTRL | Qt::Key_S),
                              QStringLiteral("save"));
-    saveAsAction_ = makeAction(this, "FileSaveAs", QStringLiteral("Save &As..."),
-                               QStringLiteral("Save As|Save the custom menu file under another name"),
+    saveAsAction_ = makeAction(this, "FileSaveAs", tr("Save &As..."),
+                               tr("Save As|Save the custom menu file under another name"),
                                // The desktop's own Save As keys; some desktops define none.
                                QKeySequence::keyBindings(QKeySequence::SaveAs)
                                    .value(0, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)));
-    exitAction_ = makeAction(this, "FileExit", QStringLiteral("E&xit"), QStringLiteral("Exit|Exit Tessaro"), {},
+    exitAction_ = makeAction(this, "FileExit", tr("E&xit"), tr("Exit|Exit Tessaro"), {},
                              QStringLiteral("exit"));
-    writeDiskAction_ = makeAction(this, "ToolsWriteDisk", QStringLiteral("Write To &Disk..."),
-                                  QStringLiteral("Write Disk|Write custom language to disk"), {},
+    writeDiskAction_ = makeAction(this, "ToolsWriteDisk", tr("Write To &Disk..."),
+                                  tr("Write Disk|Write custom language to disk"), {},
                                   QStringLiteral("write-disk"));
     connect(newAction_, &QAction::triggered, this, &FileController::newFile);
     connect(openAction_, &QAction::triggered, this, &FileController::open);
@@ -166,8 +167,8 @@ void FileController::save()
 void FileController::saveAs()
 {
     const QString path = prompter_.saveFileName(
-        window_, {QStringLiteral("Save Custom Menu File As"), folders_.save,
-                  {QStringLiteral("Custom Menu File (*.cmf)"), QStringLiteral("All Files (*)")},
+        window_, {tr("Save Custom Menu File As"), folders_.save,
+                  {tr("Custom Menu File (*.cmf)"), tr("All Files (*)")},
                   QStringLiteral("cmf")});
     if (path.isEmpty())
         return;
@@ -216,8 +217,8 @@ bool FileController::confirmInPlaceWrite(const QString &folder)
 {
     // Writing over the file itself is the only way left, and it is not safe: the user decides.
     const QString question =
-        QStringLiteral("The folder %1 takes no new files, so the file is overwritten in place; if the program is "
-                       "stopped during the save the file is damaged. Save anyway?")
+        tr("The folder %1 takes no new files, so the file is overwritten in place; if the program is "
+           "stopped during the save the file is damaged. Save anyway?")
             .arg(QDir::toNativeSeparators(folder));
     return prompter_.message(window_, Prompter::Kind::Warning, question, Prompter::Buttons::YesNo) ==
            Prompter::Answer::Yes;
@@ -227,10 +228,9 @@ void FileController::writeToDisk()
 {
     session_.commitPendingEdit();
     const QString path = prompter_.saveFileName(
-        window_, {QStringLiteral("Write file to disk"), folders_.cutFile,
-                  {QStringLiteral("DMPL cutfiles (*.dmp)"), QStringLiteral("HPGL cutfiles (*.hgl)"),
-                   QStringLiteral("General cutfiles (*.plt)"),
-                   QStringLiteral("All cutfiles (*.dmp *.hgl *.plt)"), QStringLiteral("All files (*)")},
+        window_, {tr("Write file to disk"), folders_.cutFile,
+                  {tr("DMPL cutfiles (*.dmp)"), tr("HPGL cutfiles (*.hgl)"), tr("General cutfiles (*.plt)"),
+                   tr("All cutfiles (*.dmp *.hgl *.plt)"), tr("All files (*)")},
                   QStringLiteral("dmp")});
     if (path.isEmpty())
         return;
@@ -243,7 +243,7 @@ void FileController::writeToDisk()
     }
     if (!result.ok()) {
         prompter_.message(window_, Prompter::Kind::Error,
-                          QStringLiteral("There was an error writing data to the disk.\n\n") + result.error,
+                          tr("There was an error writing data to the disk.") + QStringLiteral("\n\n") + result.error,
                           Prompter::Buttons::Cancel);
     }
 }
@@ -275,8 +275,8 @@ bool FileController::dropUrls(const QList<QUrl> &urls)
     if (session_.isBusy() || (paths.isEmpty() && unreadable.isEmpty()))
         return false;
     if (!unreadable.isEmpty()) {
-        prompter_.applicationError(window_, QStringLiteral("The name %1 is not UTF-8, the only encoding of file "
-                                                           "names that Tessaro takes; rename the file.")
+        prompter_.applicationError(window_, tr("The name %1 is not UTF-8, the only encoding of file "
+                                               "names that Tessaro takes; rename the file.")
                                                 .arg(unreadable.join(QStringLiteral(", "))));
         return true;
     }
@@ -289,7 +289,7 @@ bool FileController::dropUrls(const QList<QUrl> &urls)
 void FileController::onDropStarted(int count)
 {
     if (count > 1) {
-        prompter_.message(window_, Prompter::Kind::Error, QStringLiteral("Only one file at a time can be edited."),
+        prompter_.message(window_, Prompter::Kind::Error, tr("Only one file at a time can be edited."),
                           Prompter::Buttons::Cancel);
     }
     dropCount_ = count;
@@ -329,16 +329,14 @@ FileController::OutsideChange FileController::askAboutOutsideChange()
     const QString name = QFileInfo(fileName).fileName();
     const bool gone = !QFileInfo::exists(fileName);
     const QString text =
-        gone ? QStringLiteral("%1 was removed by another program.\n\nKeep Mine saves this document there again.")
-                   .arg(name)
-             : QStringLiteral("%1 was changed by another program.\n\n"
-                              "Reload it (the changes made here are lost), keep this document (Keep Mine saves "
-                              "it there, and the other program's version is kept as the backup copy), or "
-                              "compare the two first.")
+        gone ? tr("%1 was removed by another program.\n\nKeep Mine saves this document there again.").arg(name)
+             : tr("%1 was changed by another program.\n\n"
+                  "Reload it (the changes made here are lost), keep this document (Keep Mine saves "
+                  "it there, and the other program's version is kept as the backup copy), or "
+                  "compare the two first.")
                    .arg(name);
-    const QStringList answers = gone ? QStringList{QStringLiteral("&Keep Mine")}
-                                     : QStringList{QStringLiteral("&Reload"), QStringLiteral("&Keep Mine"),
-                                                   QStringLiteral("&Compare")};
+    const QStringList answers = gone ? QStringList{tr("&Keep Mine")}
+                                     : QStringList{tr("&Reload"), tr("&Keep Mine"), tr("&Compare")};
     OutsideChange choice = OutsideChange::Later;
     for (;;) {
         const int answer = prompter_.choose(window_, Prompter::Kind::Warning, text, answers);
@@ -390,23 +388,23 @@ void FileController::compareWithDisk()
             if (!theirs || !ours || theirs->customText() == ours->textToSend())
                 continue;
             const int group = mine.groupOf(node);
-            lines << QStringLiteral("%1, item %2 (%3): \"%4\" on the disk, \"%5\" here")
-                         .arg(textToDisplay(mine.groupAt(mine.groupNode(group))->name()))
-                         .arg(node - mine.groupNode(group))
-                         .arg(textToDisplay(ours->englishText()), textToDisplay(theirs->customText()),
-                              textToDisplay(ours->textToSend()));
+            // One pass: a name or a text may hold a "%2" of its own.
+            lines << tr("%1, item %2 (%3): \"%4\" on the disk, \"%5\" here")
+                         .arg(textToDisplay(mine.groupAt(mine.groupNode(group))->name()),
+                              QString::number(node - mine.groupNode(group)), textToDisplay(ours->englishText()),
+                              textToDisplay(theirs->customText()), textToDisplay(ours->textToSend()));
         }
     }
     const QString name = QFileInfo(session_.fileName()).fileName();
     const QString heading = lines.isEmpty()
-                                ? QStringLiteral("%1 on the disk and this document are the same.").arg(name)
-                                : QStringLiteral("What changed from %1 on the disk to this document:").arg(name);
+                                ? tr("%1 on the disk and this document are the same.").arg(name)
+                                : tr("What changed from %1 on the disk to this document:").arg(name);
     prompter_.showComparison(window_, heading, lines);
 }
 
 void FileController::createRecentMenu()
 {
-    recentMenu_ = new QMenu(QStringLiteral("Recent &Files"), window_);
+    recentMenu_ = new QMenu(tr("Recent &Files"), window_);
     recentMenu_->setObjectName(QStringLiteral("mnuRecentFiles"));
     recentMenu_->setToolTipsVisible(true);
     for (int position = 0; position < RecentFiles::kLimit; ++position) {
@@ -416,7 +414,7 @@ void FileController::createRecentMenu()
         recentFileActions_ << entry;
     }
     recentMenu_->addSeparator();
-    clearRecentAction_ = recentMenu_->addAction(QStringLiteral("&Clear Menu"), this, &FileController::clearRecentFiles);
+    clearRecentAction_ = recentMenu_->addAction(tr("&Clear Menu"), this, &FileController::clearRecentFiles);
     clearRecentAction_->setObjectName(QStringLiteral("FileRecentClear"));
     recentFiles_.load(settings_);
 }
@@ -438,7 +436,7 @@ void FileController::openRecentFile(int position)
         recentFiles_.store(settings_);
         updateRecentMenu();
         prompter_.applicationError(window_,
-                                   QStringLiteral("%1 cannot be found; it is taken off the recent files.").arg(path));
+                                   tr("%1 cannot be found; it is taken off the recent files.").arg(path));
         return;
     }
     openCustomFile(path);

@@ -1,5 +1,8 @@
 #include "find_controller.h"
 
+#include <cstdint>
+#include <limits>
+
 #include <QAction>
 #include <QFileInfo>
 
@@ -26,10 +29,10 @@ FindController::FindController(DocumentSession &session, ItemCursor &cursor, Pro
     , folders_(folders)
     , window_(window)
 {
-    findAction_ = makeAction(this, "EditFind", QStringLiteral("&Find..."), QStringLiteral("Find"),
+    findAction_ = makeAction(this, "EditFind", tr("&Find..."), tr("Find"),
                              QKeySequence(Qt::CTRL | Qt::Key_F), QStringLiteral("find"));
-    translateAction_ = makeAction(this, "ToolsTranslate", QStringLiteral("&Translate From..."),
-                                  QStringLiteral("Translate|Translate from another custom language file"), {},
+    translateAction_ = makeAction(this, "ToolsTranslate", tr("&Translate From..."),
+                                  tr("Translate|Translate from another custom language file"), {},
                                   QStringLiteral("translate"));
     connect(findAction_, &QAction::triggered, this, &FindController::find);
     connect(translateAction_, &QAction::triggered, this, &FindController::translate);
@@ -86,13 +89,15 @@ void FindController::findNext()
         // Going round again is only worth asking about when there is something to find.
         if (!findFrom(doc, 1, FindRequest{request.pattern, request.matchCase, true})) {
             prompter_.message(window_, Prompter::Kind::Information,
-                              QStringLiteral("No item contains \"%1\".").arg(findDialog_->findText()),
+                              tr("No item contains \"%1\".").arg(findDialog_->findText()),
                               Prompter::Buttons::Ok);
             return;
         }
         const QString question =
-            QStringLiteral("Tessaro has reached the end of the document. Do you want to continue searching at the ") +
-            (request.down ? QStringLiteral("beginning ?") : QStringLiteral("end ?"));
+            request.down
+                ? tr("Tessaro has reached the end of the document. Do you want to continue searching at the "
+                     "beginning ?")
+                : tr("Tessaro has reached the end of the document. Do you want to continue searching at the end ?");
         if (prompter_.message(window_, Prompter::Kind::Confirmation, question, Prompter::Buttons::YesNo) !=
             Prompter::Answer::Yes)
             return;
@@ -107,7 +112,7 @@ void FindController::translate()
         return;
     if (!translateFrom(path)) {
         // Where the source goes wrong, below the message, so that it can be mended.
-        QString text = QStringLiteral("There was an error while trying to translate the data.");
+        QString text = tr("There was an error while trying to translate the data.");
         const FileContents source = readWholeFile(path);
         if (const auto problem = findTextProblem(
                 std::string_view(source.data.constData(), static_cast<std::size_t>(source.data.size()))))
@@ -136,10 +141,15 @@ bool FindController::translateFrom(const QString &path)
         session_.setModified(true);
         cursor_.showChangedTexts();
     }
-    const QString result = taken->count == 0
-                               ? QStringLiteral("Translation finished.\n\nCould not find any string to translate.")
-                               : QStringLiteral("Translation finished.\n\n%1 strings found and translated.")
-                                     .arg(taken->count);
+    QString found;
+    if (taken->count == 0)
+        found = tr("Could not find any string to translate.");
+    else if (taken->count <= static_cast<std::uint64_t>(std::numeric_limits<int>::max()))
+        found = tr("%n strings found and translated.", nullptr, static_cast<int>(taken->count));
+    else  // every source item giving its text to every item: a count no plural form takes
+        //: more than two thousand million texts taken over
+        found = tr("%1 strings found and translated.").arg(taken->count);
+    const QString result = tr("Translation finished.") + QStringLiteral("\n\n") + found;
     prompter_.message(window_, Prompter::Kind::Information, result, Prompter::Buttons::Ok);
     return true;
 }

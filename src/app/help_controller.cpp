@@ -38,14 +38,14 @@ HelpController::HelpController(DocumentSession &session, Prompter &prompter, con
     , window_(window)
     , homePage_(homePageAddress(settings, timeZoneBias()))
 {
-    contentsAction_ = makeAction(this, "mnuContents", QStringLiteral("&Contents"), {},
+    contentsAction_ = makeAction(this, "mnuContents", tr("&Contents"), {},
                                  QKeySequence::HelpContents, QStringLiteral("help"));
-    howToUseAction_ = makeAction(this, "mnuHowtoUseHelp", QStringLiteral("&How to Use Help"), {});
-    homePageAction_ = makeAction(this, "mnuKaldaHomePage", QStringLiteral("Kalda Home &Page"),
-                                 QStringLiteral("Surf to Kalda's home page"));
-    aboutAction_ = makeAction(this, "HelpAbout", QStringLiteral("&About..."), {}, {}, QStringLiteral("about"));
-    optionsAction_ = makeAction(this, "ConfigOptions", QStringLiteral("&Options..."),
-                                QStringLiteral("Options|Configure program options"), {}, QStringLiteral("options"));
+    howToUseAction_ = makeAction(this, "mnuHowtoUseHelp", tr("&How to Use Help"), {});
+    homePageAction_ = makeAction(this, "mnuKaldaHomePage", tr("Kalda Home &Page"),
+                                 tr("Surf to Kalda's home page"));
+    aboutAction_ = makeAction(this, "HelpAbout", tr("&About..."), {}, {}, QStringLiteral("about"));
+    optionsAction_ = makeAction(this, "ConfigOptions", tr("&Options..."),
+                                tr("Options|Configure program options"), {}, QStringLiteral("options"));
     connect(contentsAction_, &QAction::triggered, this, &HelpController::helpContents);
     connect(howToUseAction_, &QAction::triggered, this, &HelpController::howToUseHelp);
     connect(homePageAction_, &QAction::triggered, this, &HelpController::openHomePage);
@@ -89,7 +89,7 @@ void HelpController::openManualPage(const QString &page)
 {
     const QString manual = manualFolder();
     if (manual.isEmpty()) {
-        prompter_.applicationError(window_, QStringLiteral("The manual of Tessaro cannot be found."));
+        prompter_.applicationError(window_, tr("The manual of Tessaro cannot be found."));
         return;
     }
     // A desktop without a browser (or a launcher) still gets its manual, in our own window.
@@ -113,8 +113,8 @@ void HelpController::openAddressElsewhere(const QUrl &url)
 void HelpController::reportAddressNotOpened(const QString &address)
 {
     prompter_.message(window_, Prompter::Kind::Error,
-                      QStringLiteral("%1 could not be opened: this desktop has no program set up to open it. "
-                                     "Copy the address into a web browser.")
+                      tr("%1 could not be opened: this desktop has no program set up to open it. "
+                         "Copy the address into a web browser.")
                           .arg(address),
                       Prompter::Buttons::Cancel);
 }

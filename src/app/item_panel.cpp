@@ -58,10 +58,10 @@ ItemPanel::ItemPanel(QWidget *parent)
     right->setContentsMargins(4, 0, 4, 0);
     right->setSpacing(2);
     auto *top = new QHBoxLayout;
-    groupLabel = makeLabel(this, "lblGroup", QStringLiteral("Group : "));
+    groupLabel = makeLabel(this, "lblGroup", tr("Group : %1").arg(QString()));
     webLink = new HyperLink(this);
     webLink->setObjectName(QStringLiteral("HyperLink1"));
-    webLink->setText(QStringLiteral("Info on Kalda website"));
+    webLink->setText(tr("Info on Kalda website"));
     // The desktop's font, a little smaller, and the link's colours as they read on this palette.
     QFont linkFont = webLink->font();
     linkFont.setPointSizeF(linkFont.pointSizeF() * 0.9);
@@ -76,14 +76,14 @@ ItemPanel::ItemPanel(QWidget *parent)
     top->addWidget(webLink, 0, Qt::AlignRight | Qt::AlignTop);
     right->addLayout(top);
 
-    QLabel *englishLabel = makeLabel(this, "lblEnglish", QStringLiteral("English :"));
+    QLabel *englishLabel = makeLabel(this, "lblEnglish", tr("English :"));
     englishEdit = makeMemo(this, "edtEnglish", true);
-    QLabel *customLabel = makeLabel(this, "lblCustom", QStringLiteral("Custom :"));
+    QLabel *customLabel = makeLabel(this, "lblCustom", tr("Custom :"));
     customEdit = makeMemo(this, "edtCustom", true);
-    newLabel = makeLabel(this, "lblNew", QStringLiteral("&New :"));
+    newLabel = makeLabel(this, "lblNew", tr("&New :"));
     newTextEdit = static_cast<NewTextEdit *>(makeMemo(this, "edtNew", false));
     newLabel->setBuddy(newTextEdit);
-    lengthLabel = makeLabel(this, "lblLength", QStringLiteral("Current length : 0"));
+    lengthLabel = makeLabel(this, "lblLength", tr("Current length : %1").arg(0));
     lengthLabel->hide();
     for (QWidget *widget : std::initializer_list<QWidget *>{englishLabel, englishEdit, customLabel, customEdit,
                                                             newLabel, newTextEdit, lengthLabel})

@@ -55,19 +55,20 @@ LinkController::LinkController(DocumentSession &session, Prompter &prompter, QSe
 
 void LinkController::createActions()
 {
-    portAction_ = makeAction(this, "ConfigPort", QStringLiteral("Configure &Port..."),
-                             QStringLiteral("Port|Configure communications port"), {}, QStringLiteral("port-setup"));
+    portAction_ = makeAction(this, "ConfigPort", tr("Configure &Port..."),
+                             tr("Port|Configure communications port"), {}, QStringLiteral("port-setup"));
     // Autodetect Baudrate only keeps its check mark: the link always runs at the chosen speed.
-    autoBaudAction_ = makeAction(this, "ConfigAutoBaud", QStringLiteral("&Autodetect Baudrate"),
-                                 QStringLiteral("Autobaud|Autodetect baudrate of cutter"));
+    autoBaudAction_ = makeAction(this, "ConfigAutoBaud", tr("&Autodetect Baudrate"),
+                                 tr("Autobaud|Autodetect baudrate of cutter"));
     autoBaudAction_->setCheckable(true);
-    readAction_ = makeAction(this, "ToolsReadCutter", QStringLiteral("&Read From Cutter"),
-                             QStringLiteral("Read|Read languages from cutter"), QKeySequence(Qt::CTRL | Qt::Key_R),
+    readAction_ = makeAction(this, "ToolsReadCutter", tr("&Read From Cutter"),
+                             tr("Read|Read languages from cutter"), QKeySequence(Qt::CTRL | Qt::Key_R),
                              QStringLiteral("read-cutter"));
-    writeAction_ = makeAction(this, "ToolsWriteCutter", QStringLiteral("&Write To Cutter"),
-                              QStringLiteral("Write|Write custom language to cutter"), {},
+    writeAction_ = makeAction(this, "ToolsWriteCutter", tr("&Write To Cutter"),
+                              tr("Write|Write custom language to cutter"), {},
                               QStringLiteral("write-cutter"));
-    stopAction_ = makeAction(this, "ToolsStop", QStringLiteral("Stop"), QStringLiteral("Stop|Stop communications"),
+    //: the command that stops an exchange with the cutter
+    stopAction_ = makeAction(this, "ToolsStop", tr("Stop"), tr("Stop|Stop communications"),
                              QKeySequence(Qt::Key_Escape), QStringLiteral("stop"));
     connect(portAction_, &QAction::triggered, this, &LinkController::configurePort);
     connect(readAction_, &QAction::triggered, this, &LinkController::readFromCutter);
@@ -124,7 +125,8 @@ bool LinkController::reportOutcome(const Outcome &outcome, const QString &failur
         constexpr qsizetype kShown = 10;
         detail += QStringLiteral("\n\n") + outcome.differences.mid(0, kShown).join(QLatin1Char('\n'));
         if (outcome.differences.size() > kShown)
-            detail += QStringLiteral("\n... and %1 more.").arg(outcome.differences.size() - kShown);
+            detail += QLatin1Char('\n') + tr("... and %n more.", nullptr,
+                                              static_cast<int>(outcome.differences.size() - kShown));
     }
     prompter_.applicationError(window_, failureText, detail);
     return false;
@@ -139,12 +141,12 @@ void LinkController::readFromCutter()
         detectUsb();
     QByteArray text;
     const Outcome outcome = link_->read(text);
-    if (!reportOutcome(outcome, QStringLiteral("Reading from the cutter failed.")))
+    if (!reportOutcome(outcome, tr("Reading from the cutter failed.")))
         return;  // the document stays as it was
     status_.showMessage(QString());
     if (!session_.loadText(text)) {
         session_.replaceDocument(Document());
-        showInvalidData(prompter_, window_, QStringLiteral("The cutter's answer"), text);
+        showInvalidData(prompter_, window_, tr("The cutter's answer"), text);
         return;
     }
     // The document read from the cutter has no file yet, and the caption says so.
@@ -158,12 +160,12 @@ void LinkController::writeToCutter()
         detectUsb();
     const Document &document = session_.document();
     const Outcome outcome = link_->write(document);
-    if (!reportOutcome(outcome, QStringLiteral("Writing to the cutter failed.")))
+    if (!reportOutcome(outcome, tr("Writing to the cutter failed.")))
         return;
     const int items = document.itemCount();
     status_.showMessage(link_->verifyAfterWrite()
-                            ? QStringLiteral(" Custom language written and verified: %1 items.").arg(items)
-                            : QStringLiteral(" Custom language written: %1 items.").arg(items));
+                            ? QLatin1Char(' ') + tr("Custom language written and verified: %n items.", nullptr, items)
+                            : QLatin1Char(' ') + tr("Custom language written: %n items.", nullptr, items));
 }
 
 void LinkController::configurePort()

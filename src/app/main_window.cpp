@@ -95,9 +95,11 @@ void MainWindow::createControllers()
     splitter_->setObjectName(QStringLiteral("Splitter1"));
     leftPanel_ = new QWidget(splitter_);
     leftPanel_->setObjectName(QStringLiteral("pnlLeft"));
-    standardToolBar_ = new QToolBar(QStringLiteral("Standard"), this);
+    //: the name of a toolbar
+    standardToolBar_ = new QToolBar(tr("Standard"), this);
     standardToolBar_->setObjectName(QStringLiteral("tbStandard"));
-    communicationToolBar_ = new QToolBar(QStringLiteral("Communication"), this);
+    //: the name of a toolbar
+    communicationToolBar_ = new QToolBar(tr("Communication"), this);
     communicationToolBar_->setObjectName(QStringLiteral("tbCommunication"));
 
     DocumentSession &session = *session_;
@@ -147,11 +149,11 @@ void MainWindow::createToolBars()
 
 void MainWindow::createMenus()
 {
-    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
+    QMenu *file = menuBar()->addMenu(tr("&File"));
     file->addActions({files_->newAction(), files_->openAction()});
     file->addMenu(files_->recentMenu());
     file->addActions({files_->saveAction(), files_->saveAsAction()});
-    QMenu *exportMenu = file->addMenu(QStringLiteral("&Export"));
+    QMenu *exportMenu = file->addMenu(tr("&Export"));
     exportMenu->setObjectName(QStringLiteral("mnuExport"));
     exportMenu->addActions({exchange_->exportXliffAction(), exchange_->exportPoAction()});
     file->addAction(exchange_->importAction());
@@ -161,7 +163,7 @@ void MainWindow::createMenus()
     file->addSeparator();
     file->addAction(files_->exitAction());
 
-    QMenu *edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    QMenu *edit = menuBar()->addMenu(tr("&Edit"));
     edit->addActions({edit_->undoAction(), edit_->undoAllAction()});
     edit->addSeparator();
     edit->addActions({edit_->cutAction(), edit_->copyAction(), edit_->pasteAction()});
@@ -170,8 +172,8 @@ void MainWindow::createMenus()
     edit->addSeparator();
     edit->addActions({workbench_->nextUntranslatedAction(), workbench_->previousUntranslatedAction()});
 
-    QMenu *view = menuBar()->addMenu(QStringLiteral("&View"));
-    QMenu *toolbar = view->addMenu(QStringLiteral("&Toolbar"));
+    QMenu *view = menuBar()->addMenu(tr("&View"));
+    QMenu *toolbar = view->addMenu(tr("&Toolbar"));
     toolbar->setObjectName(QStringLiteral("mnuToolbar"));
     toolbar->addActions({view_->standardBarAction(), view_->communicationBarAction()});
     toolbar->addSeparator();
@@ -180,19 +182,19 @@ void MainWindow::createMenus()
     view->addSeparator();
     view->addAction(edit_->kanjiAction());
 
-    QMenu *config = menuBar()->addMenu(QStringLiteral("&Configuration"));
+    QMenu *config = menuBar()->addMenu(tr("&Configuration"));
     // Autodetect Baudrate has no menu entry: nothing reads the choice, the link always runs
     // at the configured speed. The command itself exists for the stored check mark.
     config->addAction(link_->portAction());
     config->addSeparator();
     config->addAction(help_->optionsAction());
 
-    QMenu *tools = menuBar()->addMenu(QStringLiteral("&Tools"));
+    QMenu *tools = menuBar()->addMenu(tr("&Tools"));
     tools->addActions({link_->readAction(), link_->writeAction(), files_->writeDiskAction(), link_->stopAction()});
     tools->addSeparator();
     tools->addActions({find_->translateAction(), exchange_->compareAction()});
 
-    QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
+    QMenu *help = menuBar()->addMenu(tr("&Help"));
     help->addActions({help_->contentsAction(), help_->howToUseAction()});
     help->addSeparator();
     help->addAction(help_->homePageAction());
@@ -211,7 +213,7 @@ void MainWindow::layOutPanels()
 
     auto *left = new QVBoxLayout(leftPanel_);
     left->setContentsMargins(0, 0, 0, 0);
-    auto *items = new QLabel(QStringLiteral("&Items"), leftPanel_);
+    auto *items = new QLabel(tr("&Items"), leftPanel_);
     items->setObjectName(QStringLiteral("lblItems"));
     items->setBuddy(&tree_->view());
     left->addWidget(items);

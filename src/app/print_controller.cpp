@@ -12,14 +12,15 @@ PrintController::PrintController(DocumentSession &session, QWidget *window, QObj
     , session_(session)
     , window_(window)
 {
-    printAction_ = makeAction(this, "FilePrint", QStringLiteral("&Print"), QStringLiteral("Print"),
+    printAction_ = makeAction(this, "FilePrint", tr("&Print"), tr("Print"),
                               QKeySequence(Qt::CTRL | Qt::Key_P), QStringLiteral("print"));
-    previewAction_ = makeAction(this, "FilePreview", QStringLiteral("Print Pre&view"),
-                                QStringLiteral("Print Preview|Show the printout before printing"));
-    printSetupAction_ = makeAction(this, "FilePrintSetup", QStringLiteral("P&rint Setup ..."), QStringLiteral("Setup"),
-                                   {}, QStringLiteral("print-setup"));
-    pageSetupAction_ = makeAction(this, "FilePageSetup", QStringLiteral("Page Set&up..."),
-                                  QStringLiteral("Page Setup"), {}, QStringLiteral("page-setup"));
+    previewAction_ = makeAction(this, "FilePreview", tr("Print Pre&view"),
+                                tr("Print Preview|Show the printout before printing"));
+    printSetupAction_ = makeAction(this, "FilePrintSetup", tr("P&rint Setup ..."),
+                                   //: the tooltip of Print Setup, the printer's settings
+                                   tr("Setup"), {}, QStringLiteral("print-setup"));
+    pageSetupAction_ = makeAction(this, "FilePageSetup", tr("Page Set&up..."),
+                                  tr("Page Setup"), {}, QStringLiteral("page-setup"));
     connect(printAction_, &QAction::triggered, this, &PrintController::print);
     connect(previewAction_, &QAction::triggered, this, &PrintController::printPreview);
     connect(printSetupAction_, &QAction::triggered, this, &PrintController::printSetup);

@@ -1,5 +1,6 @@
 #include "prompter.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QLabel>
@@ -16,10 +17,10 @@ namespace {
 QString kindCaption(Prompter::Kind kind)
 {
     switch (kind) {
-    case Prompter::Kind::Error: return QStringLiteral("Error");
-    case Prompter::Kind::Warning: return QStringLiteral("Warning");
-    case Prompter::Kind::Information: return QStringLiteral("Information");
-    case Prompter::Kind::Confirmation: return QStringLiteral("Confirm");
+    case Prompter::Kind::Error: return QCoreApplication::translate("Prompter", "Error");
+    case Prompter::Kind::Warning: return QCoreApplication::translate("Prompter", "Warning");
+    case Prompter::Kind::Information: return QCoreApplication::translate("Prompter", "Information");
+    case Prompter::Kind::Confirmation: return QCoreApplication::translate("Prompter", "Confirm");
     }
     return {};
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QProgressBar>
 #include <QStatusBar>
@@ -13,7 +14,8 @@ bool refusedWhileBusy(const DocumentSession &session, StatusLine &status)
 {
     if (!session.isBusy())
         return false;
-    status.showMessage(QStringLiteral(" Not while the cutter is busy: wait, or press Stop."));
+    status.showMessage(QLatin1Char(' ') +
+                       QCoreApplication::translate("StatusPanels", "Not while the cutter is busy: wait, or press Stop."));
     return true;
 }
 
@@ -49,7 +51,8 @@ void StatusPanels::showMessage(const QString &text)
 
 void StatusPanels::showBusy(bool busy)
 {
-    panels_[0]->setPanelText(busy ? QStringLiteral(" Busy") : QStringLiteral(" Ready"));
+    //: the state of the window: the cutter has it, or it takes commands
+    panels_[0]->setPanelText(QLatin1Char(' ') + (busy ? tr("Busy") : tr("Ready")));
 }
 
 void StatusPanels::showProgress(const QString &text)
@@ -76,6 +79,7 @@ void StatusPanels::layOut(int windowWidth)
     // Measured in the font they will be drawn in, which the style gives them when polished.
     state->ensurePolished();
     link->ensurePolished();
-    state->setFixedWidth(std::max(state->widthFor(QStringLiteral(" Ready")), state->widthFor(QStringLiteral(" Busy"))));
+    state->setFixedWidth(std::max(state->widthFor(QLatin1Char(' ') + tr("Ready")),
+                                  state->widthFor(QLatin1Char(' ') + tr("Busy"))));
     link->setFixedWidth(std::min(link->widthFor(link->text()), std::max(windowWidth / 4, state->width())));
 }

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include <QCoreApplication>
+
 #include "status_line.h"
 
 class QProgressBar;
@@ -11,6 +13,8 @@ class StatusPanel;
 // The status bar's panels: Ready or Busy, the message, the progress of an exchange with the
 // cutter, the count of translated items and the link to the cutter.
 class StatusPanels final : public StatusLine {
+    Q_DECLARE_TR_FUNCTIONS(StatusPanels)
+
 public:
     // The panels go into `bar`, which owns them.
     explicit StatusPanels(QStatusBar &bar);

@@ -37,10 +37,10 @@ TreeController::TreeController(DocumentSession &session, QWidget *viewParent, QO
     connect(&session_, &DocumentSession::documentReplaced, this, &TreeController::showNewDocument);
     connect(&session_, &DocumentSession::optionsChanged, this, &TreeController::repaint);
 
-    expandAction_ = makeAction(this, "TreeViewExpand", QStringLiteral("&Expand"), {});
-    expandAllAction_ = makeAction(this, "TreeViewExpandAll", QStringLiteral("Expand &All"), {});
-    collapseAction_ = makeAction(this, "TreeViewCollapse", QStringLiteral("&Collapse"), {});
-    collapseAllAction_ = makeAction(this, "TreeViewCollapseAll", QStringLiteral("Collapse All"), {});
+    expandAction_ = makeAction(this, "TreeViewExpand", tr("&Expand"), {});
+    expandAllAction_ = makeAction(this, "TreeViewExpandAll", tr("Expand &All"), {});
+    collapseAction_ = makeAction(this, "TreeViewCollapse", tr("&Collapse"), {});
+    collapseAllAction_ = makeAction(this, "TreeViewCollapseAll", tr("Collapse All"), {});
     connect(expandAction_, &QAction::triggered, this, &TreeController::expandNode);
     connect(expandAllAction_, &QAction::triggered, this, &TreeController::expandAll);
     connect(collapseAction_, &QAction::triggered, this, &TreeController::collapseNode);

@@ -31,11 +31,11 @@ ViewController::ViewController(QMainWindow &window, QToolBar &standardBar, QTool
     , communicationBar_(communicationBar)
     , alwaysHinted_(alwaysHinted)
 {
-    standardBarAction_ = makeAction(this, "ViewStandard", QStringLiteral("&Standard"), {});
-    communicationBarAction_ = makeAction(this, "ViewCommunication", QStringLiteral("&Communication"), {});
-    rearrangeAction_ = makeAction(this, "ViewRearrange", QStringLiteral("&Rearrange"), {});
-    statusBarAction_ = makeAction(this, "ViewStatusbar", QStringLiteral("Status &Bar"), {});
-    hintsAction_ = makeAction(this, "ViewHints", QStringLiteral("Show &Hints"), {});
+    standardBarAction_ = makeAction(this, "ViewStandard", tr("&Standard"), {});
+    communicationBarAction_ = makeAction(this, "ViewCommunication", tr("&Communication"), {});
+    rearrangeAction_ = makeAction(this, "ViewRearrange", tr("&Rearrange"), {});
+    statusBarAction_ = makeAction(this, "ViewStatusbar", tr("Status &Bar"), {});
+    hintsAction_ = makeAction(this, "ViewHints", tr("Show &Hints"), {});
     for (QAction *toggle : {standardBarAction_, communicationBarAction_, statusBarAction_, hintsAction_})
         toggle->setCheckable(true);
     connect(standardBarAction_, &QAction::triggered, &standardBar_, &QToolBar::setVisible);
@@ -59,7 +59,7 @@ void ViewController::addCloseButtons()
 void ViewController::addCloseButton(QToolBar &bar, QAction *check)
 {
     // A floating bar has a close button of its own; closing it clears its check mark.
-    auto *close = new QAction(bar.style()->standardIcon(QStyle::SP_TitleBarCloseButton), QStringLiteral("Close"), &bar);
+    auto *close = new QAction(bar.style()->standardIcon(QStyle::SP_TitleBarCloseButton), tr("Close"), &bar);
     close->setObjectName(bar.objectName() + QStringLiteral("Close"));
     close->setVisible(false);
     bar.addAction(close);

@@ -39,15 +39,15 @@ WorkbenchController::WorkbenchController(DocumentSession &session, ItemCursor &c
     , filter_(filter)
     , status_(status)
 {
-    nextAction_ = makeAction(this, "EditNextUntranslated", QStringLiteral("Ne&xt Untranslated"),
-                             QStringLiteral("Next Untranslated|Go to the next item that is not translated yet"),
+    nextAction_ = makeAction(this, "EditNextUntranslated", tr("Ne&xt Untranslated"),
+                             tr("Next Untranslated|Go to the next item that is not translated yet"),
                              QKeySequence(Qt::CTRL | Qt::Key_J), QStringLiteral("next-untranslated"));
     previousAction_ = makeAction(
-        this, "EditPreviousUntranslated", QStringLiteral("Pre&vious Untranslated"),
-        QStringLiteral("Previous Untranslated|Go to the previous item that is not translated yet"),
+        this, "EditPreviousUntranslated", tr("Pre&vious Untranslated"),
+        tr("Previous Untranslated|Go to the previous item that is not translated yet"),
         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_J), QStringLiteral("previous-untranslated"));
-    filterAction_ = makeAction(this, "EditFilter", QStringLiteral("Fi&lter Items"),
-                               QStringLiteral("Filter|Show only the items that hold a text"),
+    filterAction_ = makeAction(this, "EditFilter", tr("Fi&lter Items"),
+                               tr("Filter|Show only the items that hold a text"),
                                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
     connect(nextAction_, &QAction::triggered, this, &WorkbenchController::nextUntranslated);
     connect(previousAction_, &QAction::triggered, this, &WorkbenchController::previousUntranslated);
@@ -65,15 +65,16 @@ void WorkbenchController::createFilterBar(QWidget *barParent)
     filterBar_ = new QWidget(barParent);
     filterEdit_ = new QLineEdit(filterBar_);
     filterEdit_->setObjectName(QStringLiteral("edtFilter"));
-    filterEdit_->setPlaceholderText(QStringLiteral("Filter items"));
+    filterEdit_->setPlaceholderText(tr("Filter items"));
     filterEdit_->setClearButtonEnabled(true);
-    filterEdit_->setToolTip(QStringLiteral("Show the items whose English, custom or new text holds this"));
+    filterEdit_->setToolTip(tr("Show the items whose English, custom or new text holds this"));
     filterMode_ = new QComboBox(filterBar_);
     filterMode_->setObjectName(QStringLiteral("cbFilterMode"));
     // In the order of FilterMode.
-    filterMode_->addItems({QStringLiteral("All items"), QStringLiteral("Untranslated"),
-                           QStringLiteral("Changed since the last save")});
-    filterMode_->setToolTip(QStringLiteral("Which items the tree shows"));
+    filterMode_->addItems({tr("All items"),
+                           //: a choice of which items the tree shows: those not translated yet
+                           tr("Untranslated"), tr("Changed since the last save")});
+    filterMode_->setToolTip(tr("Which items the tree shows"));
     // The left panel is narrow: the box is just wide enough for "Untranslated" in its font, the
     // list shows every choice whole.
     filterMode_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -125,7 +126,7 @@ QString WorkbenchController::progressText() const
     if (!session_.document().hasContent())
         return {};
     const ProgressCount count = session_.model().progress().whole();
-    return QStringLiteral(" %1 of %2 translated").arg(count.translated).arg(count.total);
+    return QLatin1Char(' ') + tr("%n of %1 translated", nullptr, count.translated).arg(count.total);
 }
 
 void WorkbenchController::nextUntranslated()
@@ -145,13 +146,13 @@ void WorkbenchController::goToUntranslated(bool forward)
     session_.commitPendingEdit();  // what was just typed may be the translation that was missing
     const auto hit = findUntranslated(session_.document(), cursor_.selectedNode(), forward);
     if (!hit) {
-        status_.showMessage(QStringLiteral(" Every item is translated."));
+        status_.showMessage(QLatin1Char(' ') + tr("Every item is translated."));
         return;
     }
     cursor_.selectNode(hit->node);
     cursor_.editSelected();
     if (hit->wrapped) {
-        status_.showMessage(forward ? QStringLiteral(" Wrapped to the first untranslated item.")
-                                    : QStringLiteral(" Wrapped to the last untranslated item."));
+        status_.showMessage(QLatin1Char(' ') + (forward ? tr("Wrapped to the first untranslated item.")
+                                                        : tr("Wrapped to the last untranslated item.")));
     }
 }

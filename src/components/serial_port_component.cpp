@@ -15,6 +15,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include "components/component_error.h"
@@ -26,19 +27,20 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
-constexpr char kOpenFailed[] = "Unable to open com port : ";
-constexpr char kSetStateFailed[] = "Unable to set com state : ";
-constexpr char kSetTimeoutsFailed[] = "Unable to set com timeouts : ";
-constexpr char kReadStatFailed[] = "Unable to read com stat : ";
-constexpr char kWriteFailed[] = "Unable to write to port : ";
-constexpr char kReadFailed[] = "Unable to read from port : ";
-constexpr char kPurgeFailed[] = "Unable to purge com : ";
+constexpr char kOpenFailed[] = QT_TRANSLATE_NOOP("SerialPortComponent", "Unable to open com port");
+constexpr char kSetStateFailed[] = QT_TRANSLATE_NOOP("SerialPortComponent", "Unable to set com state");
+constexpr char kSetTimeoutsFailed[] = QT_TRANSLATE_NOOP("SerialPortComponent", "Unable to set com timeouts");
+constexpr char kReadStatFailed[] = QT_TRANSLATE_NOOP("SerialPortComponent", "Unable to read com stat");
+constexpr char kWriteFailed[] = QT_TRANSLATE_NOOP("SerialPortComponent", "Unable to write to port");
+constexpr char kReadFailed[] = QT_TRANSLATE_NOOP("SerialPortComponent", "Unable to read from port");
+constexpr char kPurgeFailed[] = QT_TRANSLATE_NOOP("SerialPortComponent", "Unable to purge com");
 
 constexpr quint32 kReturnAtOnce = 0xFFFFFFFF;
 
 [[noreturn]] void fail(const char *message, int error)
 {
-    throw ComponentError(message + std::to_string(error));
+    throw ComponentError(QCoreApplication::translate("SerialPortComponent", message).toStdString() + " : " +
+                         std::to_string(error));
 }
 
 struct Speed {

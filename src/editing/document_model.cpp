@@ -174,10 +174,9 @@ QVariant DocumentModel::data(const QModelIndex &index, int role) const
     }
     if (role == Qt::ToolTipRole && level == 1) {
         const ProgressCount count = progress_.ofGroup(document_.groupOf(node));
-        return QStringLiteral("%1: %2 of %3 translated")
-            .arg(textToDisplay(document_.groupAt(node)->name()))
-            .arg(count.translated)
-            .arg(count.total);
+        // One pass: a group's name may hold a "%2" of its own.
+        return tr("%1: %n of %2 translated", nullptr, count.translated)
+            .arg(textToDisplay(document_.groupAt(node)->name()), QString::number(count.total));
     }
     if (role == Qt::DecorationRole)
         return level == 0 ? rootIcon_ : level == 1 ? groupIcon_ : itemIcon_;

@@ -13,31 +13,31 @@ FindDialog::FindDialog(QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("FindDialog1"));
-    setWindowTitle(QStringLiteral("Find"));
+    setWindowTitle(tr("Find"));
     setModal(false);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
-    auto *label = new QLabel(QStringLiteral("Fi&nd what:"), this);
+    auto *label = new QLabel(tr("Fi&nd what:"), this);
     findTextEdit_ = new QLineEdit(this);
     findTextEdit_->setObjectName(QStringLiteral("edtFindText"));
     label->setBuddy(findTextEdit_);
-    matchCaseBox_ = new QCheckBox(QStringLiteral("Match &case"), this);
+    matchCaseBox_ = new QCheckBox(tr("Match &case"), this);
     matchCaseBox_->setObjectName(QStringLiteral("cbMatchCase"));
-    auto *direction = new QGroupBox(QStringLiteral("Direction"), this);
-    upButton_ = new QRadioButton(QStringLiteral("&Up"), direction);
+    auto *direction = new QGroupBox(tr("Direction"), this);
+    upButton_ = new QRadioButton(tr("&Up"), direction);
     upButton_->setObjectName(QStringLiteral("rbUp"));
-    downButton_ = new QRadioButton(QStringLiteral("&Down"), direction);
+    downButton_ = new QRadioButton(tr("&Down"), direction);
     downButton_->setObjectName(QStringLiteral("rbDown"));
     downButton_->setChecked(true);
     auto *directionLayout = new QHBoxLayout(direction);
     directionLayout->addWidget(upButton_);
     directionLayout->addWidget(downButton_);
 
-    findNextButton_ = new QPushButton(QStringLiteral("&Find Next"), this);
+    findNextButton_ = new QPushButton(tr("&Find Next"), this);
     findNextButton_->setObjectName(QStringLiteral("btnFindNext"));
     findNextButton_->setDefault(true);
     findNextButton_->setEnabled(false);
-    auto *close = new QPushButton(QStringLiteral("Close"), this);
+    auto *close = new QPushButton(tr("Close"), this);
     close->setObjectName(QStringLiteral("btnClose"));
 
     auto *fields = new QVBoxLayout;

@@ -64,7 +64,7 @@ QFont controlFont()
 } // namespace
 
 KanjiKeyboard::KanjiKeyboard(QSettings &settings, QWidget *parent)
-    : QDockWidget(QStringLiteral("Kanji Keyboard"), parent)
+    : QDockWidget(tr("Kanji Keyboard"), parent)
     , settings_(settings)
     , keysPanel_(new QWidget(this))
 {
@@ -85,14 +85,17 @@ KanjiKeyboard::KanjiKeyboard(QSettings &settings, QWidget *parent)
         keys_[row] = key;
     }
     backspaceKey_ = makeButton("btnBACKSPACE", QStringLiteral("<---"), 0, 0, 0, 0);
-    enterKey_ = makeButton("btnENTER", QStringLiteral("Enter"), 0, 0, 0, 0);
-    capsKey_ = makeButton("btnCAPS", QStringLiteral("Caps"), 0, 0, 0, 0);
-    leftShiftKey_ = makeButton("btnSHIFTL", QStringLiteral("Shift"), 0, 0, 0, 0);
-    rightShiftKey_ = makeButton("btnSHIFTR", QStringLiteral("Shift"), 0, 0, 0, 0);
+    //: a key of the on-screen keyboard, as printed on a keyboard
+    enterKey_ = makeButton("btnENTER", tr("Enter"), 0, 0, 0, 0);
+    //: a key of the on-screen keyboard: Caps Lock
+    capsKey_ = makeButton("btnCAPS", tr("Caps"), 0, 0, 0, 0);
+    //: a key of the on-screen keyboard
+    leftShiftKey_ = makeButton("btnSHIFTL", tr("Shift"), 0, 0, 0, 0);
+    rightShiftKey_ = makeButton("btnSHIFTR", tr("Shift"), 0, 0, 0, 0);
     for (QPushButton *control : {backspaceKey_, enterKey_, capsKey_, leftShiftKey_, rightShiftKey_})
         control->setFont(controlFont());
     keys_[19]->setFont(controlFont());  // the space bar
-    kanjiBox_ = new QCheckBox(QStringLiteral("Kanji"), keysPanel_);
+    kanjiBox_ = new QCheckBox(tr("Kanji"), keysPanel_);
     kanjiBox_->setObjectName(QStringLiteral("cbKanji"));
     kanjiBox_->setFocusPolicy(Qt::NoFocus);
     kanjiBox_->setFont(controlFont());
@@ -104,7 +107,7 @@ KanjiKeyboard::KanjiKeyboard(QSettings &settings, QWidget *parent)
     connect(rightShiftKey_, &QPushButton::clicked, this, &KanjiKeyboard::pressShift);
     connect(kanjiBox_, &QCheckBox::clicked, this, &KanjiKeyboard::toggleKanji);
 
-    largeFontAction_ = new QAction(QStringLiteral("&Large Font"), this);
+    largeFontAction_ = new QAction(tr("&Large Font"), this);
     largeFontAction_->setObjectName(QStringLiteral("mnuLargeFont"));
     largeFontAction_->setCheckable(true);
     connect(largeFontAction_, &QAction::triggered, this, [this] { applyFontSize(); });

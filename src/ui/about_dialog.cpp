@@ -2,6 +2,7 @@
 
 #include <QBitmap>
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -19,14 +20,15 @@ QString programVersion()
 
 QString programCopyright()
 {
-    return QStringLiteral("Copyright \u00a9 2026 The Tessaro developers. All rights reserved.");
+    return QCoreApplication::translate("AboutDialog",
+                                       "Copyright © 2026 The Tessaro developers. All rights reserved.");
 }
 
 AboutDialog::AboutDialog(QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("AboutDlg"));
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(tr("About"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
     auto *image = new QLabel(this);
@@ -42,7 +44,7 @@ AboutDialog::AboutDialog(QWidget *parent)
 
     auto *description = new QLabel(programDescription(), this);
     description->setObjectName(QStringLiteral("lblDescription"));
-    auto *versionCaption = new QLabel(QStringLiteral("Version :"), this);
+    auto *versionCaption = new QLabel(tr("Version :"), this);
     auto *version = new QLabel(programVersion(), this);
     version->setObjectName(QStringLiteral("lblVersion"));
     auto *versionRow = new QHBoxLayout;
@@ -51,7 +53,7 @@ AboutDialog::AboutDialog(QWidget *parent)
     auto *copyright = new QLabel(programCopyright(), this);
     copyright->setObjectName(QStringLiteral("lblCopyright"));
 
-    auto *ok = new QPushButton(QStringLiteral("OK"), this);
+    auto *ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("cmdOK"));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);

@@ -14,7 +14,7 @@ CompareDialog::CompareDialog(const QString &heading, const QStringList &lines, Q
       lines_(lines)
 {
     setObjectName(QStringLiteral("CompareDialog"));
-    setWindowTitle(QStringLiteral("Compare With File"));
+    setWindowTitle(tr("Compare With File"));
     auto *layout = new QVBoxLayout(this);
     auto *label = new QLabel(heading, this);
     label->setObjectName(QStringLiteral("compareHeading"));
@@ -30,7 +30,7 @@ CompareDialog::CompareDialog(const QString &heading, const QStringList &lines, Q
     list->setMinimumSize(list->fontMetrics().averageCharWidth() * 80, list->fontMetrics().lineSpacing() * 16);
     layout->addWidget(list);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    QPushButton *copy = buttons->addButton(QStringLiteral("&Copy"), QDialogButtonBox::ActionRole);
+    QPushButton *copy = buttons->addButton(tr("&Copy"), QDialogButtonBox::ActionRole);
     copy->setObjectName(QStringLiteral("compareCopy"));
     copy->setEnabled(!lines.isEmpty());
     connect(copy, &QPushButton::clicked, this, &CompareDialog::copyLines);

@@ -38,10 +38,10 @@ PortSetupDialog::PortSetupDialog(const SerialSettings &settings, bool useUsb, st
     , usbPresent_(std::move(usbPresent))
 {
     setObjectName(QStringLiteral("ComSetupForm"));
-    setWindowTitle(QStringLiteral("Communication Setup"));
+    setWindowTitle(tr("Communication Setup"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
-    settingsGroup_ = new QGroupBox(QStringLiteral("Settings"), this);
+    settingsGroup_ = new QGroupBox(tr("Settings"), this);
     settingsGroup_->setObjectName(QStringLiteral("gbSettings"));
     portCombo_ = makeList(settingsGroup_, "cbComPort", {});
     for (const char *name : {"COM1", "COM2", "COM3", "COM4"})
@@ -64,7 +64,7 @@ PortSetupDialog::PortSetupDialog(const SerialSettings &settings, bool useUsb, st
     portCombo_->setMinimumContentsLength(30);
     fitPortList();
     if (showHints)
-        portCombo_->setToolTip(QStringLiteral("COM1 to COM4 are /dev/ttyS0 to /dev/ttyS3; a device path may be typed"));
+        portCombo_->setToolTip(tr("COM1 to COM4 are /dev/ttyS0 to /dev/ttyS3; a device path may be typed"));
     portCombo_->setEditable(true);
     portCombo_->setInsertPolicy(QComboBox::NoInsert);
     baudRateCombo_ = makeList(settingsGroup_, "cbBaudrate",
@@ -73,19 +73,18 @@ PortSetupDialog::PortSetupDialog(const SerialSettings &settings, bool useUsb, st
     stopBitsCombo_ = makeList(settingsGroup_, "cbStopbits", {QStringLiteral("1"), QStringLiteral("2")});
     dataBitsCombo_ = makeList(settingsGroup_, "cbDatabits", {QStringLiteral("7"), QStringLiteral("8")});
     parityCombo_ = makeList(settingsGroup_, "cbParity",
-                        {QStringLiteral("None"), QStringLiteral("Odd"), QStringLiteral("Even"),
-                         QStringLiteral("Mark"), QStringLiteral("Space")});
+                        {tr("None", "parity"), tr("Odd"), tr("Even"), tr("Mark"), tr("Space")});
     flowControlCombo_ = makeList(settingsGroup_, "cbFlowControl",
-                             {QStringLiteral("None"), QStringLiteral("Hardware"), QStringLiteral("Xon / Xoff")});
+                             {tr("None", "flow control"), tr("Hardware"), tr("Xon / Xoff")});
     auto *form = new QFormLayout(settingsGroup_);
-    form->addRow(QStringLiteral("Communication Port :"), portCombo_);
-    form->addRow(QStringLiteral("Baud Rate :"), baudRateCombo_);
-    form->addRow(QStringLiteral("Stop Bits :"), stopBitsCombo_);
-    form->addRow(QStringLiteral("Data Bits :"), dataBitsCombo_);
-    form->addRow(QStringLiteral("Parity :"), parityCombo_);
-    form->addRow(QStringLiteral("Flow Control :"), flowControlCombo_);
+    form->addRow(tr("Communication Port :"), portCombo_);
+    form->addRow(tr("Baud Rate :"), baudRateCombo_);
+    form->addRow(tr("Stop Bits :"), stopBitsCombo_);
+    form->addRow(tr("Data Bits :"), dataBitsCombo_);
+    form->addRow(tr("Parity :"), parityCombo_);
+    form->addRow(tr("Flow Control :"), flowControlCombo_);
 
-    usbBox_ = new QCheckBox(QStringLiteral("&USB"), this);
+    usbBox_ = new QCheckBox(tr("&USB"), this);
     usbBox_->setObjectName(QStringLiteral("cbUSB"));
     usbBox_->setIcon(QIcon(QStringLiteral(":/icons/port-setup.svg")));
     usbBox_->setIconSize(QSize(16, 16));
@@ -93,11 +92,11 @@ PortSetupDialog::PortSetupDialog(const SerialSettings &settings, bool useUsb, st
     usbDeviceCombo_ = makeList(this, "cbUsbDevice", {});
     usbDeviceCombo_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     if (showHints)
-        usbDeviceCombo_->setToolTip(QStringLiteral("The USB cutter to use"));
-    auto *ok = new QPushButton(QStringLiteral("OK"), this);
+        usbDeviceCombo_->setToolTip(tr("The USB cutter to use"));
+    auto *ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("OKBtn"));
     ok->setDefault(true);
-    auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto *cancel = new QPushButton(tr("Cancel"), this);
     cancel->setObjectName(QStringLiteral("CancelBtn"));
     auto *side = new QVBoxLayout;
     side->addWidget(usbBox_);
@@ -159,14 +158,14 @@ void PortSetupDialog::onUsbToggled()
 void PortSetupDialog::offerUsbDevices(const QString &current, const QList<UsbDeviceId> &cutterIds)
 {
     usbDeviceCombo_->clear();
-    usbDeviceCombo_->addItem(QStringLiteral("The only USB cutter connected"), QString());
+    usbDeviceCombo_->addItem(tr("The only USB cutter connected"), QString());
     const std::vector<UsbCutterInfo> devices = listUsbCutters(cutterIds);
     for (const UsbCutterInfo &device : devices) {
         if (device.known)
             usbDeviceCombo_->addItem(device.label(), device.id.toText());
     }
     for (const QString &path : listPrinterDevices())
-        usbDeviceCombo_->addItem(QStringLiteral("USB: %1").arg(path), path);
+        usbDeviceCombo_->addItem(tr("USB: %1").arg(path), path);
     // What only looks like a cutter (a USB-serial adapter) is offered apart, under a heading
     // that cannot be chosen; choosing one adds it to the cutters.
     bool heading = false;
@@ -174,7 +173,7 @@ void PortSetupDialog::offerUsbDevices(const QString &current, const QList<UsbDev
         if (device.known)
             continue;
         if (!heading) {
-            usbDeviceCombo_->addItem(QStringLiteral("Other USB devices:"));
+            usbDeviceCombo_->addItem(tr("Other USB devices:"));
             if (auto *items = qobject_cast<QStandardItemModel *>(usbDeviceCombo_->model()))
                 items->item(usbDeviceCombo_->count() - 1)->setEnabled(false);
             heading = true;
@@ -184,7 +183,7 @@ void PortSetupDialog::offerUsbDevices(const QString &current, const QList<UsbDev
     int index = usbDeviceCombo_->findData(current);
     if (index < 0) {
         // A cutter chosen before and not connected now stays the choice.
-        usbDeviceCombo_->addItem(QStringLiteral("USB: %1 (not connected)").arg(current), current);
+        usbDeviceCombo_->addItem(tr("USB: %1 (not connected)").arg(current), current);
         index = usbDeviceCombo_->count() - 1;
     }
     usbDeviceCombo_->setCurrentIndex(index);

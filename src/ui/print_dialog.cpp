@@ -27,12 +27,12 @@ PrintProgressDialog::PrintProgressDialog(const Document &document, QPrinter &pri
     , printer_(printer)
 {
     setObjectName(QStringLiteral("PrintCustomDlg"));
-    setWindowTitle(QStringLiteral("Print"));
+    setWindowTitle(tr("Print"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, true);
     printout_.setObjectName(QStringLiteral("re"));
 
-    statusLabel_ = new QLabel(QStringLiteral("Preparing the list ..."), this);
+    statusLabel_ = new QLabel(tr("Preparing the list ..."), this);
     statusLabel_->setObjectName(QStringLiteral("lblStatus"));
     progressBar_ = new QProgressBar(this);
     progressBar_->setObjectName(QStringLiteral("pbProgress"));
@@ -40,9 +40,10 @@ PrintProgressDialog::PrintProgressDialog(const Document &document, QPrinter &pri
     progressBar_->setRange(0, std::max(document_.nodeCount() - 1, 1));
     progressBar_->setValue(0);
     // Wide enough for the longest status line in the font in use, so that it never jumps.
-    progressBar_->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("Printing page 9999 of 9999 ...")));
+    progressBar_->setMinimumWidth(
+        fontMetrics().horizontalAdvance(tr("Printing page %1 of %2 ...").arg(9999).arg(9999)));
 
-    cancelButton_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cancelButton_ = new QPushButton(tr("Cancel"), this);
     cancelButton_->setObjectName(QStringLiteral("cmdCancel"));
     cancelButton_->setFocus();
     connect(cancelButton_, &QPushButton::clicked, this, &PrintProgressDialog::cancel);
@@ -104,14 +105,13 @@ bool PrintProgressDialog::print()
     // From here on Cancel no longer stops anything: the list goes to the printer whole.
     cancelButton_->setEnabled(false);
     const bool printed = printReport(printout_, printer_, [this](int page, int pageCount) {
-        statusLabel_->setText(QStringLiteral("Printing page %1 of %2 ...").arg(page).arg(pageCount));
+        statusLabel_->setText(tr("Printing page %1 of %2 ...").arg(page).arg(pageCount));
         progressBar_->setRange(0, pageCount);
         progressBar_->setValue(page - 1);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     });
     if (!printed)
-        QMessageBox::critical(this, QStringLiteral("Error"),
-                              QStringLiteral("The printer could not start printing."),
+        QMessageBox::critical(this, tr("Error"), tr("The printer could not start printing."),
                               QMessageBox::Cancel);
     return printed;
 }
@@ -135,7 +135,7 @@ bool showPrintDialog(QPrinter &printer, QWidget *parent)
 bool showPrintSetup(QPrinter &printer, QWidget *parent)
 {
     QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(QStringLiteral("Print Setup"));
+    dialog.setWindowTitle(PrintProgressDialog::tr("Print Setup"));
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);

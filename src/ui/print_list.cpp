@@ -1,6 +1,7 @@
 #include "print_list.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QFont>
 #include <QString>
 #include <QStringList>
@@ -73,7 +74,8 @@ QString quoted(std::string_view text)
 
 QString groupHeading(const MenuGroup &group)
 {
-    return QStringLiteral("%1 (%2 items)").arg(textToDisplay(group.name())).arg(group.itemCount());
+    return QCoreApplication::translate("PrintList", "%1 (%n items)", nullptr, group.itemCount())
+        .arg(textToDisplay(group.name()));
 }
 
 QString itemFirstLine(const MenuItem &item)

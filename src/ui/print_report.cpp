@@ -4,6 +4,7 @@
 #include <memory>
 
 #include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
 #include <QFont>
 #include <QMarginsF>
 #include <QPageLayout>
@@ -249,8 +250,10 @@ void drawPage(QPainter &painter, QPaintDevice &device, const PageGeometry &geome
     painter.translate(geometry.text.topLeft());
     painter.setPen(Qt::black);
     if (page.continuedHeading.isValid()) {
-        QTextLayout heading(page.continuedHeading.text() + QStringLiteral(" (continued)"),
-                            fontOfLine(page.continuedHeading), &device);
+        //: a group's heading repeated on the next page
+        QTextLayout heading(
+            QCoreApplication::translate("PrintReport", "%1 (continued)").arg(page.continuedHeading.text()),
+            fontOfLine(page.continuedHeading), &device);
         heading.beginLayout();
         double y = 0;
         for (QTextLine line = heading.createLine(); line.isValid(); line = heading.createLine()) {
@@ -275,7 +278,7 @@ void drawPage(QPainter &painter, QPaintDevice &device, const PageGeometry &geome
     painter.setFont(QFont(footer, &device));
     painter.setPen(Qt::black);
     painter.drawText(geometry.footerText, Qt::AlignRight | Qt::AlignVCenter,
-                     QStringLiteral("Page %1 of %2").arg(number).arg(count));
+                     QCoreApplication::translate("PrintReport", "Page %1 of %2").arg(number).arg(count));
     painter.restore();
 }
 
