@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include <QCoreApplication>
+
 #include "document/custom_menu_file.h"
 #include "document/text_problem.h"
 
@@ -12,9 +14,11 @@ std::optional<QStringList> commandLineArguments(int argc, char *argv[])
         const QByteArray bytes(argv[i]);
         const std::optional<QString> arg = fileNameFromBytes(bytes);
         if (!arg) {
-            printError(QStringLiteral("tessaro-cli: %1: the name is not UTF-8, the only encoding of file names that "
-                                      "Tessaro takes; rename the file")
-                           .arg(printableName(bytes)));
+            printError(QStringLiteral("tessaro-cli: %1: %2")
+                           .arg(printableName(bytes),
+                                QCoreApplication::translate("CliCommands",
+                                                            "the name is not UTF-8, the only encoding of file names "
+                                                            "that Tessaro takes; rename the file")));
             return std::nullopt;
         }
         args << *arg;
@@ -41,7 +45,7 @@ void printUsage(const QString &text)
 int usageError(const QString &argument, const QString &why)
 {
     printError(QStringLiteral("tessaro-cli: %1: %2").arg(argument, why));
-    printError(QStringLiteral("Try 'tessaro-cli --help'."));
+    printError(QCoreApplication::translate("CliCommands", "Try 'tessaro-cli --help'."));
     return Usage;
 }
 
@@ -53,7 +57,10 @@ CommandLine parseCommandLine(const CommandSyntax &syntax, const QStringList &arg
         return line;
     };
     if (asksForHelp(args)) {
-        printUsage(QStringLiteral("Usage: tessaro-cli %1 %2\n%3").arg(syntax.name, syntax.synopsis, syntax.description));
+        // The descriptions are marked for translation where the commands' syntaxes are made.
+        printUsage(
+            QCoreApplication::translate("CliCommands", "Usage: tessaro-cli %1 %2").arg(syntax.name, syntax.synopsis) +
+            QLatin1Char('\n') + QCoreApplication::translate("CliCommands", syntax.description.toUtf8().constData()));
         line.exit = Success;
         return line;
     }
@@ -72,27 +79,28 @@ CommandLine parseCommandLine(const CommandSyntax &syntax, const QStringList &arg
         const QString name = equals < 0 ? arg : arg.left(equals);
         if (syntax.flags.contains(name)) {
             if (equals >= 0)
-                return wrong(name, QStringLiteral("takes no value"));
+                return wrong(name, QCoreApplication::translate("CliCommands", "takes no value"));
             line.options.insert(name, QString());
         } else if (syntax.valued.contains(name)) {
             if (equals < 0 && i + 1 >= args.size())
-                return wrong(name, QStringLiteral("a value must follow it"));
+                return wrong(name, QCoreApplication::translate("CliCommands", "a value must follow it"));
             line.options.insert(name, equals < 0 ? args[++i] : arg.mid(equals + 1));
         } else {
-            return wrong(arg, QStringLiteral("%1 has no such option").arg(syntax.name));
+            return wrong(arg, QCoreApplication::translate("CliCommands", "%1 has no such option").arg(syntax.name));
         }
     }
     const bool oneOrMore = !syntax.operands.isEmpty() && syntax.operands.last().endsWith(QStringLiteral("..."));
     if (line.operands.size() < syntax.operands.size()) {
         QString missing = syntax.operands[line.operands.size()];
         missing.remove(QStringLiteral("..."));
-        return wrong(syntax.name, QStringLiteral("%1 is missing").arg(missing));
+        return wrong(syntax.name, QCoreApplication::translate("CliCommands", "%1 is missing").arg(missing));
     }
     if (!oneOrMore && line.operands.size() > syntax.operands.size()) {
         return wrong(line.operands[syntax.operands.size()],
                      syntax.operands.isEmpty()
-                         ? QStringLiteral("%1 takes no arguments").arg(syntax.name)
-                         : QStringLiteral("one argument too many for %1 %2").arg(syntax.name, syntax.operands.join(u' ')));
+                         ? QCoreApplication::translate("CliCommands", "%1 takes no arguments").arg(syntax.name)
+                         : QCoreApplication::translate("CliCommands", "one argument too many for %1 %2")
+                               .arg(syntax.name, syntax.operands.join(u' ')));
     }
     return line;
 }
@@ -108,8 +116,9 @@ int reportFileResult(const FileResult &result)
         return Success;
     printError(result.error);
     if (result.refusedInPlace()) {
-        printError(QStringLiteral("Give %1 to write over it in place all the same; stopped during the save, "
-                                  "tessaro-cli would leave it damaged.")
+        printError(QCoreApplication::translate("CliCommands", "Give %1 to write over it in place all the same; "
+                                                              "stopped during the save, tessaro-cli would leave it "
+                                                              "damaged.")
                        .arg(kInPlaceOption));
     }
     return FileError;
@@ -117,7 +126,7 @@ int reportFileResult(const FileResult &result)
 
 void printInvalidData(const QString &source, const QByteArray &languageText)
 {
-    printError(QStringLiteral("Invalid data."));
+    printError(QCoreApplication::translate("CliCommands", "Invalid data."));
     const auto problem =
         findTextProblem(std::string_view(languageText.constData(), static_cast<std::size_t>(languageText.size())));
     if (problem)
@@ -132,7 +141,7 @@ Opened openDocument(const QString &path, bool initNewField)
         return {std::nullopt, FileError};
     }
     if (loaded.invalid || !loaded.document) {
-        printError(QStringLiteral("Invalid data."));
+        printError(QCoreApplication::translate("CliCommands", "Invalid data."));
         if (loaded.problem)
             printError(describeTextProblemForTools(path, *loaded.problem));
         return {std::nullopt, InvalidData};

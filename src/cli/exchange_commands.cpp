@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
 
@@ -31,22 +32,25 @@ QString located(const QString &path, std::size_t line, const QString &reason)
 const CommandSyntax kExportSyntax{
     QStringLiteral("export"), QStringLiteral("[--language CODE] FILE OUT.xlf|OUT.po|OUT.tmx"),
     {QStringLiteral("FILE"), QStringLiteral("OUT")}, {}, {QStringLiteral("--language")},
-    QStringLiteral("Write the items of FILE for a translation tool: XLIFF 1.2 when OUT ends in .xlf or\n"
-                   ".xliff, gettext PO when it ends in .po, a TMX 1.4b translation memory when it ends in\n"
-                   ".tmx. --language names the language of the custom texts (de, fr-CA, pt-BR).\n")};
+    QStringLiteral(QT_TRANSLATE_NOOP(
+        "CliCommands", "Write the items of FILE for a translation tool: XLIFF 1.2 when OUT ends in .xlf or\n"
+                       ".xliff, gettext PO when it ends in .po, a TMX 1.4b translation memory when it ends in\n"
+                       ".tmx. --language names the language of the custom texts (de, fr-CA, pt-BR).\n"))};
 
 const CommandSyntax kImportSyntax{
     QStringLiteral("import"), QStringLiteral("FILE IN OUT.cmf [--in-place]"),
     {QStringLiteral("FILE"), QStringLiteral("IN"), QStringLiteral("OUT.cmf")}, {kInPlaceOption}, {},
-    QStringLiteral("Take the translations of IN (XLIFF or PO) into the items of FILE and save the result\n"
-                   "to OUT. Status 0: all taken; 1: the refused texts are listed and OUT holds the rest;\n"
-                   "2: IN cannot be read or holds no unit, and OUT is not written. With --in-place, an OUT\n"
-                   "whose folder takes no new files is written over in place.\n")};
+    QStringLiteral(QT_TRANSLATE_NOOP(
+        "CliCommands", "Take the translations of IN (XLIFF or PO) into the items of FILE and save the result\n"
+                       "to OUT. Status 0: all taken; 1: the refused texts are listed and OUT holds the rest;\n"
+                       "2: IN cannot be read or holds no unit, and OUT is not written. With --in-place, an OUT\n"
+                       "whose folder takes no new files is written over in place.\n"))};
 
 const CommandSyntax kDiffSyntax{
     QStringLiteral("diff"), QStringLiteral("OLD NEW"), {QStringLiteral("OLD"), QStringLiteral("NEW")}, {}, {},
-    QStringLiteral("Print one line per difference from OLD to NEW; status 0 the same, 1 they differ,\n"
-                   "2 trouble.\n")};
+    QStringLiteral(QT_TRANSLATE_NOOP(
+        "CliCommands", "Print one line per difference from OLD to NEW; status 0 the same, 1 they differ,\n"
+                       "2 trouble.\n"))};
 
 } // namespace
 
@@ -58,19 +62,25 @@ int exportCommand(const QStringList &arguments)
     const QStringList &paths = line.operands;
     QString language = line.value(QStringLiteral("--language"));
     if (line.has(QStringLiteral("--language")) && !isLanguageTag(language))
-        return usageError(QStringLiteral("--language"),
-                          QStringLiteral("\"%1\" is not a language tag such as de, fr-CA or pt-BR").arg(language));
+        return usageError(
+            QStringLiteral("--language"),
+            QCoreApplication::translate("CliCommands", "\"%1\" is not a language tag such as de, fr-CA or pt-BR")
+                .arg(language));
     const QString suffix = QFileInfo(paths[1]).suffix().toLower();
     const bool xliff = suffix == u"xlf" || suffix == u"xliff";
     const bool tmx = suffix == u"tmx";
     if (!xliff && !tmx && suffix != u"po" && suffix != u"pot")
-        return usageError(paths[1], QStringLiteral("the name must end in .xlf, .xliff, .po or .tmx to say the format"));
+        return usageError(
+            paths[1], QCoreApplication::translate("CliCommands",
+                                                  "the name must end in .xlf, .xliff, .po or .tmx to say the format"));
     const Opened opened = openDocument(paths[0], true);
     if (!opened.document)
         return opened.status;
     if (language.isEmpty()) {
-        printError(QStringLiteral("warning: no --language given: %1 names the custom texts' language \"%2\" (not known)")
-                       .arg(paths[1], kUnknownLanguage));
+        printError(
+            QCoreApplication::translate(
+                "CliCommands", "warning: no --language given: %1 names the custom texts' language \"%2\" (not known)")
+                .arg(paths[1], kUnknownLanguage));
         language = kUnknownLanguage;
     }
     const ExportResult exported = xliff ? composeXliff(*opened.document, QFileInfo(paths[0]).fileName(), language)
@@ -102,16 +112,18 @@ int importCommand(const QStringList &arguments)
     const FileContents input = readWholeFile(args[1]);
     if (!input.ok()) {
         printError(input.error);
-        printError(QStringLiteral("Nothing imported; %1 is not written.").arg(args[2]));
+        printError(QCoreApplication::translate("CliCommands", "Nothing imported; %1 is not written.").arg(args[2]));
         return FileError;
     }
     Document &document = *opened.document;
     const ImportPlan plan = planImport(document, input.data);
     for (const TextProblem &warning : plan.warnings)
-        printError(located(args[1], warning.line, QStringLiteral("warning: ") + QString::fromStdString(warning.reason)));
+        printError(located(
+            args[1], warning.line,
+            QCoreApplication::translate("CliCommands", "warning: %1").arg(QString::fromStdString(warning.reason))));
     if (plan.problem) {
         printError(located(args[1], plan.problem->line, QString::fromStdString(plan.problem->reason)));
-        printError(QStringLiteral("Nothing imported; %1 is not written.").arg(args[2]));
+        printError(QCoreApplication::translate("CliCommands", "Nothing imported; %1 is not written.").arg(args[2]));
         return FileError;
     }
     for (const ImportedText &each : plan.accepted)

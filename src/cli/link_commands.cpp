@@ -19,13 +19,15 @@
 namespace {
 
 
-constexpr const char *kLinkUsage =
+// Translated where it is printed.
+constexpr const char *kLinkUsage = QT_TRANSLATE_NOOP(
+    "CliCommands",
     "Usage: tessaro-cli read  LINK [--quiet] [--transcript FILE] OUT.cmf\n"
     "       tessaro-cli write LINK [--quiet] [--transcript FILE] [--no-verify] [--verify-delay MS] FILE.cmf\n"
     "LINK:  --port DEVICE [--baud N] [--flow none|hardware|xonxoff]   (COM1..COM4 are /dev/ttyS0..3)\n"
     "       --usb [--usb-driver PATH] | --usb-device VID:PID[:SERIAL] | --usb-device /dev/usb/lpN\n"
     "       (--usb alone: the USB device chosen in the window, else the driver library when it is\n"
-    "       installed, else the only known cutter connected; --usb-device never uses the library)\n";
+    "       installed, else the only known cutter connected; --usb-device never uses the library)\n");
 
 // What the file of `command` is called in its usage.
 QString fileName(const QString &command)
@@ -56,9 +58,8 @@ std::optional<LinkOptions> parseOptions(const QString &command, const QStringLis
         usageError(argument, why);
         return std::nullopt;
     };
-    const auto notA = [](const QString &value, const char *what) {
-        return QStringLiteral("\"%1\" is not %2").arg(value, QLatin1String(what));
-    };
+    // `refusal` says with %1 what `value` is not.
+    const auto notA = [](const QString &value, const QString &refusal) { return refusal.arg(value); };
     bool optionsEnded = false;
     for (int i = 0; i < args.size(); ++i) {
         const QString &arg = args[i];
@@ -68,14 +69,15 @@ std::optional<LinkOptions> parseOptions(const QString &command, const QStringLis
         }
         if (optionsEnded || !arg.startsWith(u'-') || arg == u"-") {
             if (!options.file.isEmpty())
-                return wrong(arg, QStringLiteral("one argument too many for %1 LINK %2").arg(command, fileName(command)));
+                return wrong(arg, QCoreApplication::translate("CliCommands", "one argument too many for %1 LINK %2")
+                                      .arg(command, fileName(command)));
             options.file = arg;
             continue;
         }
         const bool takesValue = arg == u"--port" || arg == u"--baud" || arg == u"--flow" || arg == u"--usb-driver" ||
                                 arg == u"--usb-device" || arg == u"--verify-delay" || arg == u"--transcript";
         if (takesValue && i + 1 >= args.size())
-            return wrong(arg, QStringLiteral("a value must follow it"));
+            return wrong(arg, QCoreApplication::translate("CliCommands", "a value must follow it"));
         const QString value = takesValue ? args[++i] : QString();
         bool number = false;
         if (arg == QLatin1String("--port")) {
@@ -83,9 +85,10 @@ std::optional<LinkOptions> parseOptions(const QString &command, const QStringLis
         } else if (arg == QLatin1String("--baud")) {
             serial.baudRate = value.toInt(&number);
             if (!number)
-                return wrong(arg, notA(value, "a number"));
+                return wrong(arg, notA(value, QCoreApplication::translate("CliCommands", "\"%1\" is not a number")));
             if (serial.baudRate <= 0)
-                return wrong(arg, notA(value, "a positive number"));
+                return wrong(
+                    arg, notA(value, QCoreApplication::translate("CliCommands", "\"%1\" is not a positive number")));
             if (const QString problem = baudRateProblem(serial.baudRate); !problem.isEmpty())
                 return wrong(arg, problem);
         } else if (arg == QLatin1String("--flow")) {
@@ -96,7 +99,8 @@ std::optional<LinkOptions> parseOptions(const QString &command, const QStringLis
             else if (value == QLatin1String("xonxoff"))
                 serial.flow = FlowPreset::XonXoff;
             else
-                return wrong(arg, notA(value, "none, hardware or xonxoff"));
+                return wrong(arg, notA(value, QCoreApplication::translate("CliCommands",
+                                                                          "\"%1\" is not none, hardware or xonxoff")));
         } else if (arg == QLatin1String("--usb")) {
             options.usb = true;
         } else if (arg == QLatin1String("--usb-driver")) {
@@ -111,24 +115,26 @@ std::optional<LinkOptions> parseOptions(const QString &command, const QStringLis
         } else if (arg == QLatin1String("--verify-delay")) {
             options.verifyDelay = value.toInt(&number);
             if (!number)
-                return wrong(arg, notA(value, "a number"));
+                return wrong(arg, notA(value, QCoreApplication::translate("CliCommands", "\"%1\" is not a number")));
             if (options.verifyDelay < 0)
-                return wrong(arg, notA(value, "a number of milliseconds, 0 or more"));
+                return wrong(arg, notA(value, QCoreApplication::translate(
+                                                  "CliCommands", "\"%1\" is not a number of milliseconds, 0 or more")));
         } else if (arg == QLatin1String("--transcript")) {
             options.transcript = value;
         } else {
-            return wrong(arg, QStringLiteral("%1 has no such option").arg(command));
+            return wrong(arg, QCoreApplication::translate("CliCommands", "%1 has no such option").arg(command));
         }
     }
     if (!serial.port.isEmpty())
         options.serial = serial;
     // Exactly one link, and a file.
     if (!options.usb && !options.serial)
-        return wrong(command, QStringLiteral("LINK is missing (--port DEVICE or --usb)"));
+        return wrong(command, QCoreApplication::translate("CliCommands", "LINK is missing (--port DEVICE or --usb)"));
     if (options.usb && options.serial)
-        return wrong(QStringLiteral("--port"), QStringLiteral("only one link may be given, and --usb is given too"));
+        return wrong(QStringLiteral("--port"),
+                     QCoreApplication::translate("CliCommands", "only one link may be given, and --usb is given too"));
     if (options.file.isEmpty())
-        return wrong(command, QStringLiteral("%1 is missing").arg(fileName(command)));
+        return wrong(command, QCoreApplication::translate("CliCommands", "%1 is missing").arg(fileName(command)));
     return options;
 }
 
@@ -153,8 +159,9 @@ bool resolveUsbRoute(LinkOptions &options)
     }
     if (!options.usbDriver.isEmpty()) {
         if (!options.usbDevice.isEmpty()) {
-            printError(QStringLiteral("--usb-driver and --usb-device exclude each other: the driver library cannot be "
-                                      "told which device to use."));
+            printError(QCoreApplication::translate("CliCommands",
+                                                   "--usb-driver and --usb-device exclude each other: the "
+                                                   "driver library cannot be told which device to use."));
             return false;
         }
         // The library named here is the user's choice over a device chosen in the window.
@@ -215,7 +222,8 @@ struct Session {
         if (!options.transcript.isEmpty()) {
             transcript.setFileName(options.transcript);
             if (!transcript.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-                printError(QStringLiteral("Cannot write file \"%1\". %2").arg(options.transcript, transcript.errorString()));
+                printError(QCoreApplication::translate("CliCommands", "Cannot write file \"%1\". %2")
+                               .arg(options.transcript, transcript.errorString()));
                 return false;
             }
             QObject::connect(&link, &CutterLink::traffic, [this](bool sent, const QByteArray &bytes) {
@@ -240,7 +248,8 @@ struct Session {
     int failure(const Outcome &outcome, const QString &what)
     {
         if (outcome.kind == Outcome::Kind::Stopped) {
-            printError(what + QStringLiteral(" The exchange was stopped."));
+            printError(what + QLatin1Char(' ') +
+                       QCoreApplication::translate("CliCommands", "The exchange was stopped."));
             return LinkError;
         }
         if (outcome.failure == Failure::RevisionMismatch) {
@@ -263,7 +272,7 @@ struct Session {
 std::optional<LinkOptions> commandOptions(const QString &command, const QStringList &args, int &exit)
 {
     if (asksForHelp(args)) {
-        printUsage(QString::fromLatin1(kLinkUsage));
+        printUsage(QCoreApplication::translate("CliCommands", kLinkUsage));
         exit = Success;
         return std::nullopt;
     }
@@ -289,10 +298,11 @@ int readCommand(const QStringList &args)
     QByteArray text;
     const Outcome outcome = session.link.read(text);
     if (!outcome.done())
-        return session.failure(outcome, QStringLiteral("Reading from the cutter failed."));
+        return session.failure(outcome, QCoreApplication::translate("CliCommands", "Reading from the cutter failed."));
     BuildResult built = buildDocument(std::string_view(text.constData(), static_cast<std::size_t>(text.size())), true);
     if (!built.document) {
-        printInvalidData(QStringLiteral("the cutter's answer"), text);
+        //: where a language text that is not valid came from, in place of a file's name
+        printInvalidData(QCoreApplication::translate("CliCommands", "the cutter's answer"), text);
         return InvalidData;
     }
     const FileResult saved = saveCustomFile(*built.document, options->file, SaveOptions{false, true});
@@ -317,11 +327,14 @@ int writeCommand(const QStringList &args)
         return FileError;
     const Outcome outcome = session.link.write(*loaded.document);
     if (!outcome.done())
-        return session.failure(outcome, QStringLiteral("Writing to the cutter failed."));
+        return session.failure(outcome, QCoreApplication::translate("CliCommands", "Writing to the cutter failed."));
     if (!options->quiet) {
         const int items = loaded.document->itemCount();
-        printError(options->verify ? QStringLiteral("Custom language written and verified: %1 items.").arg(items)
-                                   : QStringLiteral("Custom language written: %1 items.").arg(items));
+        printError(
+            options->verify
+                ? QCoreApplication::translate("CliCommands", "Custom language written and verified: %n items.", nullptr,
+                                              items)
+                : QCoreApplication::translate("CliCommands", "Custom language written: %n items.", nullptr, items));
     }
     return Success;
 }

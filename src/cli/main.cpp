@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include "document/custom_menu_file.h"
+#include "document/counted_text.h"
 #include "document/cut_file.h"
 #include "document/file_io.h"
 #include "editing/translate.h"
@@ -25,7 +26,10 @@
 
 namespace {
 
-constexpr std::string_view kUsage =
+// Translated where it is printed.
+//: the tool's --help: command names, options and the words in capitals (FILE, OUT, LINK...) stay as they are
+const char *const kUsage = QT_TRANSLATE_NOOP(
+    "CliCommands",
     "Usage: tessaro-cli COMMAND ARGUMENTS\n"
     "\n"
     "Commands:\n"
@@ -65,7 +69,7 @@ constexpr std::string_view kUsage =
     "cannot be read or written, 3 the link could not be opened, timed out, was stopped (Ctrl+C)\n"
     "or failed, 64 wrong usage (one line says which argument is wrong and why). OUT is written\n"
     "only when the whole operation succeeds (import: see above). Options may stand anywhere after\n"
-    "the command; after \"--\" every argument is a file name.\n";
+    "the command; after \"--\" every argument is a file name.\n");
 
 void printText(std::FILE *stream, std::string_view text)
 {
@@ -83,8 +87,9 @@ void printLine(std::FILE *stream, const QString &text)
 // standard error and the others are still checked; the status is the worst of them.
 const CommandSyntax kCheckSyntax{
     QStringLiteral("check"), QStringLiteral("FILE..."), {QStringLiteral("FILE...")}, {}, {},
-    QStringLiteral("Print \"<G> groups, <I> items, revision <R>\" for FILE; with several files a line\n"
-                   "each, led by \"FILE: \", and the status the worst of them.\n")};
+    QStringLiteral(QT_TRANSLATE_NOOP(
+        "CliCommands", "Print \"<G> groups, <I> items, revision <R>\" for FILE; with several files a line\n"
+                       "each, led by \"FILE: \", and the status the worst of them.\n"))};
 
 int checkCommand(const QStringList &args)
 {
@@ -112,9 +117,10 @@ int checkCommand(const QStringList &args)
 const CommandSyntax kSaveSyntax{
     QStringLiteral("save"), QStringLiteral("FILE OUT [--no-init-new] [--in-place]"),
     {QStringLiteral("FILE"), QStringLiteral("OUT")}, {QStringLiteral("--no-init-new"), kInPlaceOption}, {},
-    QStringLiteral("Open FILE and save it to OUT as the editor would, without a backup copy. The new\n"
-                   "text of every item starts as its custom text; with --no-init-new it starts empty.\n"
-                   "With --in-place, an OUT whose folder takes no new files is written over in place.\n")};
+    QStringLiteral(QT_TRANSLATE_NOOP(
+        "CliCommands", "Open FILE and save it to OUT as the editor would, without a backup copy. The new\n"
+                       "text of every item starts as its custom text; with --no-init-new it starts empty.\n"
+                       "With --in-place, an OUT whose folder takes no new files is written over in place.\n"))};
 
 int saveCommand(const QStringList &args)
 {
@@ -132,9 +138,10 @@ int saveCommand(const QStringList &args)
 const CommandSyntax kCutFileSyntax{
     QStringLiteral("cutfile"), QStringLiteral("FILE OUT [--in-place]"), {QStringLiteral("FILE"), QStringLiteral("OUT")},
     {kInPlaceOption}, {},
-    QStringLiteral("Write the cut file of FILE to OUT: the file that sets the custom language when it is\n"
-                   "sent to the cutter. With --in-place, an OUT whose folder takes no new files is\n"
-                   "written over in place.\n")};
+    QStringLiteral(QT_TRANSLATE_NOOP(
+        "CliCommands", "Write the cut file of FILE to OUT: the file that sets the custom language when it is\n"
+                       "sent to the cutter. With --in-place, an OUT whose folder takes no new files is\n"
+                       "written over in place.\n"))};
 
 int cutFileCommand(const QStringList &args)
 {
@@ -150,8 +157,9 @@ int cutFileCommand(const QStringList &args)
 const CommandSyntax kTranslateSyntax{
     QStringLiteral("translate"), QStringLiteral("FILE SOURCE OUT [--in-place]"),
     {QStringLiteral("FILE"), QStringLiteral("SOURCE"), QStringLiteral("OUT")}, {kInPlaceOption}, {},
-    QStringLiteral("Take the translations of SOURCE over into FILE and save the result to OUT. With\n"
-                   "--in-place, an OUT whose folder takes no new files is written over in place.\n")};
+    QStringLiteral(QT_TRANSLATE_NOOP(
+        "CliCommands", "Take the translations of SOURCE over into FILE and save the result to OUT. With\n"
+                       "--in-place, an OUT whose folder takes no new files is written over in place.\n"))};
 
 int translateCommand(const QStringList &args)
 {
@@ -171,7 +179,8 @@ int translateCommand(const QStringList &args)
     const auto taken = takeOverTranslations(document, std::string_view(source.data.constData(),
                                                             static_cast<std::size_t>(source.data.size())));
     if (!taken) {
-        printText(stderr, "There was an error while trying to translate the data.\n");
+        printLine(stderr,
+                  QCoreApplication::translate("CliCommands", "There was an error while trying to translate the data."));
         if (const auto problem = findTextProblem(
                 std::string_view(source.data.constData(), static_cast<std::size_t>(source.data.size()))))
             printError(describeTextProblemForTools(sourcePath, *problem));
@@ -183,9 +192,13 @@ int translateCommand(const QStringList &args)
         reportFileResult(saveCustomFile(document, line.operands[2], SaveOptions{false, true, inPlaceOf(line)}));
     if (status != Success)
         return status;
-    printText(stdout, taken->count == 0 ? std::string("Translation finished.\n\nCould not find any string to translate.\n")
-                                 : "Translation finished.\n\n" + std::to_string(taken->count) +
-                                       " strings found and translated.\n");
+    const int count = static_cast<int>(taken->count);
+    printLine(stdout, QCoreApplication::translate("CliCommands", "Translation finished.") + QStringLiteral("\n\n") +
+                          (count == 0
+                               ? QCoreApplication::translate("CliCommands", "Could not find any string to translate.")
+                               : withCount(QCoreApplication::translate("CliCommands", "%n strings found and translated.",
+                                                                       nullptr, count),
+                                           count)));
     return Success;
 }
 
@@ -205,13 +218,16 @@ int main(int argc, char *argv[])
         return FileError;
     QStringList args = *arguments;
     if (args.isEmpty())
-        return usageError(QStringLiteral("COMMAND"), QStringLiteral("a command must be given"));
+        return usageError(QStringLiteral("COMMAND"),
+                          QCoreApplication::translate("CliCommands", "a command must be given"));
     const QString command = args.takeFirst();
     const bool help = command == QLatin1String("--help") || command == QLatin1String("-h");
     if (help || command == QLatin1String("--version")) {
         if (!args.isEmpty())
-            return usageError(args.first(), QStringLiteral("%1 takes no arguments").arg(command));
-        printText(stdout, help ? kUsage : "tessaro-cli " TESSARO_VERSION "\n");
+            return usageError(args.first(),
+                              QCoreApplication::translate("CliCommands", "%1 takes no arguments").arg(command));
+        printText(stdout, help ? QCoreApplication::translate("CliCommands", kUsage).toLocal8Bit().toStdString()
+                               : std::string("tessaro-cli " TESSARO_VERSION "\n"));
         return Success;
     }
     const std::pair<const char *, std::function<int(const QStringList &)>> commands[] = {
@@ -231,5 +247,7 @@ int main(int argc, char *argv[])
         if (command == QLatin1String(name))
             return run(args);
     }
-    return usageError(command, command.startsWith(u'-') ? QStringLiteral("no such option") : QStringLiteral("no such command"));
+    return usageError(command, command.startsWith(u'-')
+                                   ? QCoreApplication::translate("CliCommands", "no such option")
+                                   : QCoreApplication::translate("CliCommands", "no such command"));
 }

@@ -8,6 +8,7 @@
 
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -52,7 +53,7 @@ int printCommand(const QStringList &args)
     if (!error)
         ::execv(program.c_str(), argv.data());
     const int reason = error ? error.value() : errno;
-    printError(QStringLiteral("Cannot run \"%1\". %2")
+    printError(QCoreApplication::translate("CliCommands", "Cannot run \"%1\". %2")
                    .arg(QDir::toNativeSeparators(QFile::decodeName(program.c_str())),
                         QString::fromLocal8Bit(std::strerror(reason))));
     return FileError;

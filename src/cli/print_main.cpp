@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include <QCoreApplication>
 #include <QBuffer>
 #include <QByteArray>
 #include <QCoreApplication>
@@ -27,7 +28,8 @@ namespace {
 // FILE... so that a second file is said after a missing --pdf, which is the likelier mistake.
 const CommandSyntax kPrintSyntax{QStringLiteral("print"), QStringLiteral("FILE --pdf OUT.pdf"), {QStringLiteral("FILE...")},
                                  {}, {QStringLiteral("--pdf")},
-                                 QStringLiteral("Write the printout of the item list of FILE to OUT as a PDF.\n")};
+                                 QStringLiteral(QT_TRANSLATE_NOOP(
+                                     "CliCommands", "Write the printout of the item list of FILE to OUT as a PDF.\n"))};
 
 // Without a display, printing needs no window system at all.
 void chooseOffscreenWithoutDisplay()
@@ -50,7 +52,7 @@ int writePrintout(const Document &document, const QString &out)
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
     if (!writeReportPdf(printout, pdf)) {
-        printError(QStringLiteral("Cannot write file %1. The printout could not be made.")
+        printError(QCoreApplication::translate("CliCommands", "Cannot write file %1. The printout could not be made.")
                        .arg(quoted(out)));
         return FileError;
     }
@@ -83,9 +85,11 @@ int main(int argc, char *argv[])
     if (line.exit)
         return *line.exit;
     if (!line.has(QStringLiteral("--pdf")))
-        return usageError(QStringLiteral("print"), QStringLiteral("--pdf OUT.pdf is missing"));
+        return usageError(QStringLiteral("print"),
+                          QCoreApplication::translate("CliCommands", "--pdf OUT.pdf is missing"));
     if (line.operands.size() > 1)
-        return usageError(line.operands[1], QStringLiteral("one argument too many for print FILE --pdf OUT.pdf"));
+        return usageError(line.operands[1], QCoreApplication::translate(
+                                                "CliCommands", "one argument too many for print FILE --pdf OUT.pdf"));
     const Opened opened = openDocument(line.operands[0]);
     if (!opened.document)
         return opened.status;

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <functional>
 
+#include <QCoreApplication>
 #include <QSettings>
 
 #include "cli_common.h"
@@ -20,12 +21,14 @@ void printOut(const QString &line)
 }
 
 const CommandSyntax kUsbListSyntax{QStringLiteral("usb-list"), QString(), {}, {}, {},
-                                    QStringLiteral("List the USB cutters, whether they can be opened and why not.\n")};
+                                    QStringLiteral(QT_TRANSLATE_NOOP(
+                                        "CliCommands", "List the USB cutters, whether they can be opened and why not.\n"))};
 
 const CommandSyntax kUsbRuleSyntax{
     QStringLiteral("usb-rule"), QStringLiteral("VID:PID"), {QStringLiteral("VID:PID")}, {}, {},
-    QStringLiteral("Print a udev rule that gives the device (4 + 4 hex digits, as in 1209:c0de) to the\n"
-                   "group plugdev.\n")};
+    QStringLiteral(QT_TRANSLATE_NOOP(
+        "CliCommands", "Print a udev rule that gives the device (4 + 4 hex digits, as in 1209:c0de) to the\n"
+                       "group plugdev.\n"))};
 
 } // namespace
 
@@ -44,12 +47,14 @@ int usbListCommand(const QStringList &args)
     const auto known = [](const UsbCutterInfo &device) { return device.known; };
     const QStringList files = listPrinterDevices();
     if (std::none_of(devices.begin(), devices.end(), known) && files.isEmpty())
-        printOut(QStringLiteral("No USB cutter was found."));
+        printOut(QCoreApplication::translate("CliCommands", "No USB cutter was found."));
     const auto printDevice = [](const UsbCutterInfo &device) {
         const QString problem = usbOpenProblem(device);
         printOut(QStringLiteral("%1 --usb-device %2: %3")
                      .arg(device.label(), device.id.toText(),
-                          problem.isEmpty() ? QStringLiteral("can be opened") : QStringLiteral("cannot be opened. ") + problem));
+                          problem.isEmpty()
+                              ? QCoreApplication::translate("CliCommands", "can be opened")
+                              : QCoreApplication::translate("CliCommands", "cannot be opened. %1").arg(problem)));
     };
     for (const UsbCutterInfo &device : devices) {
         if (device.known)
@@ -58,16 +63,18 @@ int usbListCommand(const QStringList &args)
     for (const QString &path : files) {
         FILE *device = std::fopen(path.toLocal8Bit().constData(), "r+");
         printOut(QStringLiteral("USB: %1 --usb-device %1: %2")
-                     .arg(path, device ? QStringLiteral("can be opened")
-                                       : QStringLiteral("cannot be opened: %1").arg(QString::fromLocal8Bit(std::strerror(errno)))));
+                     .arg(path, device ? QCoreApplication::translate("CliCommands", "can be opened")
+                                       : QCoreApplication::translate("CliCommands", "cannot be opened: %1")
+                                             .arg(QString::fromLocal8Bit(std::strerror(errno)))));
         if (device)
             std::fclose(device);
     }
     // A USB-serial adapter has the same endpoints as a cutter: it is listed apart, and used only
     // when it is named.
     if (std::any_of(devices.begin(), devices.end(), std::not_fn(known))) {
-        printOut(QStringLiteral("Other USB devices (used only when named with --usb-device, or added to the setting "
-                                "\"USB cutter IDs\"):"));
+        printOut(QCoreApplication::translate("CliCommands",
+                                             "Other USB devices (used only when named with --usb-device, or "
+                                             "added to the setting \"USB cutter IDs\"):"));
         for (const UsbCutterInfo &device : devices) {
             if (!device.known)
                 printDevice(device);
@@ -84,8 +91,10 @@ int usbRuleCommand(const QStringList &args)
     QString error;
     const std::optional<UsbDeviceId> id = parseUsbDeviceId(line.operands[0], error);
     if (!id || !id->serial.isEmpty()) {
-        return usageError(line.operands[0], error.isEmpty() ? QStringLiteral("not VID:PID (4 + 4 hex digits, as in 1209:c0de)")
-                                                            : error);
+        return usageError(line.operands[0], error.isEmpty()
+                                                ? QCoreApplication::translate(
+                                                      "CliCommands", "not VID:PID (4 + 4 hex digits, as in 1209:c0de)")
+                                                : error);
     }
     printOut(udevRuleLine(*id));
     return Success;

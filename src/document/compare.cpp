@@ -5,6 +5,10 @@
 #include <map>
 #include <string_view>
 
+#include <QCoreApplication>
+
+#include "counted_text.h"
+
 namespace {
 
 struct GroupView {
@@ -224,30 +228,42 @@ std::vector<Difference> compareDocuments(const Document &older, const Document &
 QString describeDifference(const Difference &d)
 {
     using Kind = Difference::Kind;
-    const QString item = QStringLiteral("group %1, item %2 (%3)").arg(quoted(d.group), QString::number(d.item), quoted(d.english));
-    const QString change = QStringLiteral("%1 -> %2");
-    const auto addedOrRemoved = [&](const char *what) {
-        return QLatin1String(what) + item +
-               QStringLiteral(", at most %1 bytes, text %2").arg(QString::fromStdString(d.before), quoted(d.after));
-    };
+    const auto count = [](const std::string &number) { return QString::fromStdString(number).toInt(); };
+    const QString item = QCoreApplication::translate("DocumentComparison", "group %1, item %2 (%3)")
+                             .arg(quoted(d.group), QString::number(d.item), quoted(d.english));
     switch (d.kind) {
     case Kind::Revision:
-        return QStringLiteral("revision changed: ") + change.arg(quoted(d.before), quoted(d.after));
+        return QCoreApplication::translate("DocumentComparison", "revision changed: %1 -> %2")
+            .arg(quoted(d.before), quoted(d.after));
     case Kind::GroupAdded:
-        return QStringLiteral("group added: %1 (%2 items)").arg(quoted(d.group), QString::fromStdString(d.after));
+        return withCount(QCoreApplication::translate("DocumentComparison", "group added: %1 (%n items)", nullptr,
+                                                     count(d.after)),
+                         count(d.after))
+            .arg(quoted(d.group));
     case Kind::GroupRemoved:
-        return QStringLiteral("group removed: %1 (%2 items)").arg(quoted(d.group), QString::fromStdString(d.after));
+        return withCount(QCoreApplication::translate("DocumentComparison", "group removed: %1 (%n items)", nullptr,
+                                                     count(d.after)),
+                         count(d.after))
+            .arg(quoted(d.group));
     case Kind::ItemAdded:
-        return addedOrRemoved("item added: ");
+        return withCount(QCoreApplication::translate("DocumentComparison", "item added: %1, at most %n bytes, text %2",
+                                                     nullptr, count(d.before)),
+                         count(d.before))
+            .arg(item, quoted(d.after));
     case Kind::ItemRemoved:
-        return addedOrRemoved("item removed: ");
+        return withCount(QCoreApplication::translate("DocumentComparison",
+                                                     "item removed: %1, at most %n bytes, text %2", nullptr,
+                                                     count(d.before)),
+                         count(d.before))
+            .arg(item, quoted(d.after));
     case Kind::Renamed:
-        return QStringLiteral("renamed: %1 -> %2").arg(item, quoted(d.after));
+        return QCoreApplication::translate("DocumentComparison", "renamed: %1 -> %2").arg(item, quoted(d.after));
     case Kind::LengthChanged:
-        return QStringLiteral("length changed: %1 ").arg(item) +
-               change.arg(QString::fromStdString(d.before), QString::fromStdString(d.after));
+        return QCoreApplication::translate("DocumentComparison", "length changed: %1 %2 -> %3")
+            .arg(item, QString::fromStdString(d.before), QString::fromStdString(d.after));
     case Kind::TextChanged:
-        return QStringLiteral("text changed: %1 ").arg(item) + change.arg(quoted(d.before), quoted(d.after));
+        return QCoreApplication::translate("DocumentComparison", "text changed: %1 %2 -> %3")
+            .arg(item, quoted(d.before), quoted(d.after));
     }
     return {};
 }

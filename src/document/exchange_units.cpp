@@ -6,6 +6,7 @@
 #include <cstring>
 #include <cstdio>
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include "text_lines.h"
@@ -92,24 +93,42 @@ QString findUnexportableText(const Document &document)
         }
         return std::nullopt;
     };
-    const auto describe = [](const std::string &where, const char *what, unsigned char byte) {
-        char hex[8];
-        std::snprintf(hex, sizeof hex, "0x%02X", byte);
-        return QStringLiteral("%1: %2 holds the control byte %3, which the file cannot carry")
-            .arg(QString::fromStdString(where), QLatin1String(what), QLatin1String(hex));
+    const auto hex = [](unsigned char byte) {
+        char text[8];
+        std::snprintf(text, sizeof text, "0x%02X", byte);
+        return QString::fromLatin1(text);
     };
-    if (const auto byte = controlByte(document.rootText()))
-        return describe("header", "the revision line", *byte);
+    // `text` names the place as %1 and the byte as %2.
+    const auto describe = [&hex](const QString &text, const std::string &where, unsigned char byte) {
+        return text.arg(QString::fromStdString(where), hex(byte));
+    };
+    if (const auto byte = controlByte(document.rootText())) {
+        return QCoreApplication::translate(
+                   "ExchangeFile", "header: the revision line holds the control byte %1, which the file cannot carry")
+            .arg(hex(*byte));
+    }
     for (int group = 0; group < document.groupCount(); ++group) {
         const std::string_view name = document.groupAt(document.groupNode(group))->name();
-        if (const auto byte = controlByte(name))
-            return describe(std::string(1, 'g') += std::to_string(group + 1), "the group's name", *byte);
+        if (const auto byte = controlByte(name)) {
+            return describe(QCoreApplication::translate(
+                                "ExchangeFile", "%1: the group's name holds the control byte %2, which the file "
+                                                "cannot carry"),
+                            std::string(1, 'g') += std::to_string(group + 1), *byte);
+        }
     }
     for (const ExchangeItem &each : exchangeItems(document)) {
-        if (const auto byte = controlByte(each.item->englishText()))
-            return describe(each.id, "the English text", *byte);
-        if (const auto byte = controlByte(each.item->textToSend()))
-            return describe(each.id, "the translation", *byte);
+        if (const auto byte = controlByte(each.item->englishText())) {
+            return describe(QCoreApplication::translate(
+                                "ExchangeFile", "%1: the English text holds the control byte %2, which the file "
+                                                "cannot carry"),
+                            each.id, *byte);
+        }
+        if (const auto byte = controlByte(each.item->textToSend())) {
+            return describe(QCoreApplication::translate("ExchangeFile",
+                                                        "%1: the translation holds the control byte %2, which the file "
+                                                        "cannot carry"),
+                            each.id, *byte);
+        }
     }
     return {};
 }
@@ -218,7 +237,10 @@ std::optional<TextProblem> findInvalidUtf8(std::string_view data)
             break;
         const std::size_t length = utf8SequenceLength(data.substr(i));
         if (length == 0)
-            return TextProblem{lineOfOffset(data, i), "not UTF-8 at byte " + std::to_string(i + 1)};
+            return TextProblem{lineOfOffset(data, i),
+                               QCoreApplication::translate("ExchangeFile", "not UTF-8 at byte %1")
+                                   .arg(static_cast<qulonglong>(i + 1))
+                                   .toStdString()};
         i += length;
     }
     return std::nullopt;

@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -27,7 +28,7 @@ QString quoted(const QString &path)
 
 FileResult writeFailure(const QString &path, const QString &reason)
 {
-    return FileResult{QStringLiteral("Cannot write file %1. %2").arg(quoted(path), reason), {}};
+    return FileResult{QCoreApplication::translate("FileIo", "Cannot write file %1. %2").arg(quoted(path), reason), {}};
 }
 
 // Parts of this size go to the file; a line longer than that gets a buffer of its own size.
@@ -127,8 +128,9 @@ FileResult writeIntoDevice(const QString &path, const QString &target, bool pipe
     // The opening never waits: a pipe that nothing reads from is refused at once, not hung on.
     const int fd = ::open(QFile::encodeName(target).constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
-        return failed(pipe && errno == ENXIO ? QStringLiteral("It is a pipe that nothing reads from.")
-                                             : qt_error_string(errno));
+        return failed(pipe && errno == ENXIO
+                          ? QCoreApplication::translate("FileIo", "It is a pipe that nothing reads from.")
+                          : qt_error_string(errno));
     }
     QFile file;
     if (!file.open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
@@ -137,7 +139,8 @@ FileResult writeIntoDevice(const QString &path, const QString &target, bool pipe
     }
     struct stat opened {};
     if (::fstat(fd, &opened) != 0 || !(S_ISCHR(opened.st_mode) || S_ISFIFO(opened.st_mode)))
-        return failed(QStringLiteral("It was replaced by something else while it was being saved."));
+        return failed(
+            QCoreApplication::translate("FileIo", "It was replaced by something else while it was being saved."));
     // The writes themselves wait for the reader or the device, as they do for any program.
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     const PipeSignalHeld pipeSignalHeld;
@@ -171,12 +174,13 @@ FileResult writeInPlace(const QString &path, const QString &target, const Conten
     if (!replaceContents(file, content)) {
         const QString reason = file.error() != QFileDevice::NoError
                 ? file.errorString()
-                : QStringLiteral("Only part of it could be written.");
+                : QCoreApplication::translate("FileIo", "Only part of it could be written.");
         file.unsetError();
         if (replaceContents(file, onePart(std::string_view(old.constData(), static_cast<std::size_t>(old.size())))))
             return failed(reason);
-        return failed(reason + QStringLiteral(" The old content could not be put back either; "
-                                              "the file is damaged."));
+        return failed(reason + QLatin1Char(' ') +
+                      QCoreApplication::translate(
+                          "FileIo", "The old content could not be put back either; the file is damaged."));
     }
     file.close();
     if (file.error() != QFileDevice::NoError)
@@ -200,10 +204,11 @@ FileResult writeRegularFile(const QString &path, const QString &target, bool exi
         // can only be written over in place, which a stopped save leaves damaged.
         if (inPlace == InPlace::Allow)
             return writeInPlace(path, target, content, beforeReplace);
-        FileResult refused = failed(
-            QStringLiteral("Its folder %1 takes no new files, so the file could only be written over in place, "
-                           "and a save stopped halfway would damage it.")
-                .arg(quoted(folder)));
+        FileResult refused =
+            failed(QCoreApplication::translate(
+                       "FileIo", "Its folder %1 takes no new files, so the file could only be written over in "
+                                 "place, and a save stopped halfway would damage it.")
+                       .arg(quoted(folder)));
         refused.inPlaceFolder = folder;
         return refused;
     }
@@ -243,15 +248,15 @@ FileResult writeFile(const QString &path, const ContentWriter &content, const st
     case S_IFREG:
         return writeRegularFile(path, target, true, content, beforeReplace, inPlace, permissions);
     case S_IFDIR:
-        return failed(QStringLiteral("It is a folder."));
+        return failed(QCoreApplication::translate("FileIo", "It is a folder."));
     case S_IFCHR:
         return writeIntoDevice(path, target, false, content);
     case S_IFIFO:
         return writeIntoDevice(path, target, true, content);
     case S_IFSOCK:
-        return failed(QStringLiteral("It is a socket, which takes no file."));
+        return failed(QCoreApplication::translate("FileIo", "It is a socket, which takes no file."));
     default:
-        return failed(QStringLiteral("It is a block device, which a save never writes into."));
+        return failed(QCoreApplication::translate("FileIo", "It is a block device, which a save never writes into."));
     }
 }
 
@@ -269,22 +274,27 @@ FileContents readWholeFile(const QString &path)
     // is asked of what was opened, not of the name.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
-        return failed(QStringLiteral("Cannot open file %1. %2").arg(quoted(path), qt_error_string(errno)));
+        return failed(
+            QCoreApplication::translate("FileIo", "Cannot open file %1. %2").arg(quoted(path), qt_error_string(errno)));
     QFile file;
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        return failed(QStringLiteral("Cannot open file %1. %2").arg(quoted(path), file.errorString()));
+        return failed(
+            QCoreApplication::translate("FileIo", "Cannot open file %1. %2").arg(quoted(path), file.errorString()));
     }
     struct stat status {};
     if (::fstat(fd, &status) != 0)
-        return failed(QStringLiteral("Cannot open file %1. %2").arg(quoted(path), qt_error_string(errno)));
+        return failed(
+            QCoreApplication::translate("FileIo", "Cannot open file %1. %2").arg(quoted(path), qt_error_string(errno)));
     if (S_ISDIR(status.st_mode))
-        return failed(QStringLiteral("Cannot open file %1. It is a folder.").arg(quoted(path)));
+        return failed(QCoreApplication::translate("FileIo", "Cannot open file %1. It is a folder.").arg(quoted(path)));
     // A device or a pipe may never end (/dev/zero) or never begin.
     if (!S_ISREG(status.st_mode))
-        return failed(QStringLiteral("%1 is not a regular file.").arg(quoted(path)));
+        return failed(QCoreApplication::translate("FileIo", "%1 is not a regular file.").arg(quoted(path)));
     const auto tooLarge = [&] {
-        return failed(QStringLiteral("%1 is larger than 256 MiB, more than any language text can be.").arg(quoted(path)));
+        return failed(
+            QCoreApplication::translate("FileIo", "%1 is larger than 256 MiB, more than any language text can be.")
+                .arg(quoted(path)));
     };
     if (status.st_size > kLargestReadableFile)
         return tooLarge();
@@ -302,7 +312,8 @@ FileContents readWholeFile(const QString &path)
         result.data.append(grown);
     }
     if (file.error() != QFileDevice::NoError)
-        return failed(QStringLiteral("Cannot read file %1. %2").arg(quoted(path), file.errorString()));
+        return failed(
+            QCoreApplication::translate("FileIo", "Cannot read file %1. %2").arg(quoted(path), file.errorString()));
     if (result.data.size() > kLargestReadableFile)
         return tooLarge();
     return result;
@@ -392,11 +403,12 @@ FileResult copyFileAtomically(const QString &source, const QString &target)
 {
     QFile in(source);
     if (!QFileInfo(source).isFile() || !in.open(QIODevice::ReadOnly)) {
-        return FileResult{QStringLiteral("Cannot open file %1. %2")
-                              .arg(quoted(source), in.error() != QFileDevice::NoError
-                                                       ? in.errorString()
-                                                       : QStringLiteral("It is not a regular file.")),
-                          {}};
+        return FileResult{
+            QCoreApplication::translate("FileIo", "Cannot open file %1. %2")
+                .arg(quoted(source), in.error() != QFileDevice::NoError
+                                         ? in.errorString()
+                                         : QCoreApplication::translate("FileIo", "It is not a regular file.")),
+            {}};
     }
     const auto copy = [&in](const PartSink &sink) {
         const auto buffer = std::make_unique_for_overwrite<char[]>(kPartSize);
@@ -410,6 +422,7 @@ FileResult copyFileAtomically(const QString &source, const QString &target)
     };
     FileResult result = writeFile(target, copy, {}, InPlace::Refuse, in.permissions());
     if (in.error() != QFileDevice::NoError)
-        result.error = QStringLiteral("Cannot read file %1. %2").arg(quoted(source), in.errorString());
+        result.error =
+            QCoreApplication::translate("FileIo", "Cannot read file %1. %2").arg(quoted(source), in.errorString());
     return result;
 }

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include <QDateTime>
+#include <QCoreApplication>
 #include <QStringDecoder>
 
 #include "text_lines.h"
@@ -114,10 +115,10 @@ private:
         return true;
     }
 
-    void fail(std::string reason)
+    void fail(const QString &reason)
     {
         if (!result_.problem)
-            result_.problem = TextProblem{lineNumber_, std::move(reason)};
+            result_.problem = TextProblem{lineNumber_, reason.toStdString()};
     }
 
     void takeLine()
@@ -155,7 +156,7 @@ private:
             return finishEntryBeforeKeyword();
         if (line_.starts_with('"')) {
             if (entry_.fields.empty())
-                return fail("a string continues nothing");
+                return fail(QCoreApplication::translate("ExchangeFile", "a string continues nothing"));
             if (auto text = unquote(line_))
                 entry_.fields.back().value += *text;
             return;
@@ -163,13 +164,15 @@ private:
         const std::size_t space = line_.find_first_of(" \t");
         const std::string_view keyword = line_.substr(0, space);
         if (!isKeyword(keyword))
-            return fail(quotedText(keyword) + " is not a PO keyword");
+            return fail(QCoreApplication::translate("ExchangeFile", "%1 is not a PO keyword")
+                            .arg(QString::fromStdString(quotedText(keyword))));
         if (keyword == "msgctxt" || keyword == "msgid")
             finishEntryBeforeKeyword();
         if (entry_.fields.empty())
             entry_.line = lineNumber_;
         if (entry_.field(keyword))
-            return fail(std::string(keyword) + " is given twice in one entry");
+            return fail(QCoreApplication::translate("ExchangeFile", "%1 is given twice in one entry")
+                            .arg(QString::fromStdString(std::string(keyword))));
         const std::string_view rest = space == std::string_view::npos ? std::string_view{}
                                                                        : trimBlanks(line_.substr(space));
         if (auto text = unquote(rest))
@@ -204,7 +207,7 @@ private:
     std::optional<std::string> unquote(std::string_view literal)
     {
         if (literal.size() < 2 || literal.front() != '"' || literal.back() != '"') {
-            fail("a string must be in double quotes");
+            fail(QCoreApplication::translate("ExchangeFile", "a string must be in double quotes"));
             return std::nullopt;
         }
         literal = literal.substr(1, literal.size() - 2);
@@ -212,7 +215,8 @@ private:
         for (std::size_t i = 0; i < literal.size(); ++i) {
             const char c = literal[i];
             if (c == '"') {
-                fail("a double quote inside a string must be written \\\"");
+                fail(
+                    QCoreApplication::translate("ExchangeFile", "a double quote inside a string must be written \\\""));
                 return std::nullopt;
             }
             if (c != '\\') {
@@ -220,7 +224,7 @@ private:
                 continue;
             }
             if (++i == literal.size()) {
-                fail("a string ends in a lone backslash");
+                fail(QCoreApplication::translate("ExchangeFile", "a string ends in a lone backslash"));
                 return std::nullopt;
             }
             if (!unescape(literal, i, text))
@@ -257,7 +261,8 @@ private:
             text.push_back(static_cast<char>(value));
             return true;
         }
-        fail(std::string("\\") + c + " is not an escape of PO strings");
+        fail(QCoreApplication::translate("ExchangeFile", "\\%1 is not an escape of PO strings")
+                 .arg(QString::fromStdString(std::string(1, c))));
         return false;
     }
 
@@ -271,11 +276,12 @@ private:
         const Field *msgstr = entry.field("msgstr");
         if (entry.field("msgid_plural") || entry.field("msgstr[0]")) {
             lineNumber_ = entry.line;
-            return fail("plural forms have no place in menu texts");
+            return fail(QCoreApplication::translate("ExchangeFile", "plural forms have no place in menu texts"));
         }
         if (!msgid || !msgstr) {
             lineNumber_ = entry.line;
-            return fail(msgid ? "the entry has no msgstr" : "the entry has no msgid");
+            return fail(msgid ? QCoreApplication::translate("ExchangeFile", "the entry has no msgstr")
+                              : QCoreApplication::translate("ExchangeFile", "the entry has no msgid"));
         }
         const Field *msgctxt = entry.field("msgctxt");
         if (!msgctxt && msgid->value.empty())
@@ -303,14 +309,18 @@ private:
             if (name == "CHARSET") {
                 // The placeholder of a template nobody filled in: gettext reads it as UTF-8.
                 result_.warnings.push_back(
-                    {line, "the header's charset is the placeholder \"CHARSET\": the file is read as UTF-8"});
+                    {line, QCoreApplication::translate(
+                               "ExchangeFile",
+                               "the header's charset is the placeholder \"CHARSET\": the file is read as UTF-8")
+                               .toStdString()});
                 continue;
             }
             decoder_ = QStringDecoder(name.c_str(), QStringDecoder::Flag::Stateless);
             isUtf8_ = decoder_.isValid() && QByteArray(decoder_.name()).toLower() == "utf-8";
             if (!decoder_.isValid()) {
                 lineNumber_ = line;
-                fail("the charset " + quotedText(name) + " is not known");
+                fail(QCoreApplication::translate("ExchangeFile", "the charset %1 is not known")
+                         .arg(QString::fromStdString(quotedText(name))));
             }
         }
     }
@@ -324,7 +334,8 @@ private:
             decoder_.resetState();
             textNotDecoded_ = true;
             lineNumber_ = line;
-            fail("the entry's text is not " + std::string(decoder_.name()));
+            fail(QCoreApplication::translate("ExchangeFile", "the entry's text is not %1")
+                     .arg(QString::fromLatin1(decoder_.name())));
         }
         return text;
     }

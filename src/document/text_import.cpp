@@ -6,9 +6,11 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include "compare.h"
+#include "counted_text.h"
 #include "po.h"
 #include "xliff.h"
 
@@ -53,11 +55,13 @@ std::optional<std::pair<Refusal, QString>> checkText(const QString &target, cons
 {
     for (const char32_t c : target.toUcs4()) {
         if (c == '\t')
-            return std::pair{Refusal::ControlCharacter, QStringLiteral("a tab")};
+            return std::pair{Refusal::ControlCharacter, QCoreApplication::translate("TextImport", "a tab")};
         if (c == '\n' || c == '\r')
-            return std::pair{Refusal::ControlCharacter, QStringLiteral("a line break")};
-        if (c < 0x20)
-            return std::pair{Refusal::ControlCharacter, QStringLiteral("the control character ") + codePoint(c)};
+            return std::pair{Refusal::ControlCharacter, QCoreApplication::translate("TextImport", "a line break")};
+        if (c < 0x20) {
+            return std::pair{Refusal::ControlCharacter,
+                             QCoreApplication::translate("TextImport", "the control character %1").arg(codePoint(c))};
+        }
         if (c > 0xFF)
             return std::pair{Refusal::NotLatin, codePoint(c)};
     }
@@ -65,28 +69,63 @@ std::optional<std::pair<Refusal, QString>> checkText(const QString &target, cons
     if (bytes.find('>') != std::string::npos)
         return std::pair{Refusal::Separator, quoted(target)};
     const auto limit = static_cast<std::size_t>(std::max(item.maxLength(), 0));
-    if (bytes.size() > limit)
-        return std::pair{Refusal::TooLong, QStringLiteral("%1 bytes, at most %2").arg(bytes.size()).arg(limit)};
+    if (bytes.size() > limit) {
+        const int size = static_cast<int>(bytes.size());
+        return std::pair{Refusal::TooLong,
+                         withCount(QCoreApplication::translate("TextImport", "%n bytes, at most %1", nullptr, size), size)
+                             .arg(limit)};
+    }
     return std::nullopt;
 }
 
-const char *refusalPhrase(Refusal reason)
+// What is wrong with one refused text.
+QString refusalPhrase(Refusal reason)
 {
     switch (reason) {
-    case Refusal::UnknownId: return "with an id no item has";
-    case Refusal::UnknownText: return "with an English text no item has";
-    case Refusal::Ambiguous: return "ambiguous";
-    case Refusal::GivenTwice: return "given twice";
-    case Refusal::OtherRevision: return "of another English text";
-    case Refusal::Fuzzy: return "marked fuzzy";
-    case Refusal::NotTranslated: return "not marked as translated";
-    case Refusal::UnresolvedEntity: return "with an entity reference the file does not define";
-    case Refusal::ControlCharacter: return "with a tab, line break or control character";
-    case Refusal::NotLatin: return "with a character outside Latin-1";
-    case Refusal::Separator: return "with '>'";
-    case Refusal::TooLong: return "too long";
+    case Refusal::UnknownId: return QCoreApplication::translate("TextImport", "with an id no item has");
+    case Refusal::UnknownText: return QCoreApplication::translate("TextImport", "with an English text no item has");
+    case Refusal::Ambiguous: return QCoreApplication::translate("TextImport", "ambiguous");
+    case Refusal::GivenTwice: return QCoreApplication::translate("TextImport", "given twice");
+    case Refusal::OtherRevision: return QCoreApplication::translate("TextImport", "of another English text");
+    case Refusal::Fuzzy: return QCoreApplication::translate("TextImport", "marked fuzzy");
+    case Refusal::NotTranslated: return QCoreApplication::translate("TextImport", "not marked as translated");
+    case Refusal::UnresolvedEntity:
+        return QCoreApplication::translate("TextImport", "with an entity reference the file does not define");
+    case Refusal::ControlCharacter:
+        return QCoreApplication::translate("TextImport", "with a tab, line break or control character");
+    case Refusal::NotLatin: return QCoreApplication::translate("TextImport", "with a character outside Latin-1");
+    case Refusal::Separator: return QCoreApplication::translate("TextImport", "with '>'");
+    case Refusal::TooLong: return QCoreApplication::translate("TextImport", "too long");
     }
-    return "";
+    return {};
+}
+
+// How many texts were refused for `reason`, for the summary: "2 too long"; %n as
+// QCoreApplication::translate leaves it.
+QString countedRefusal(Refusal reason, int n)
+{
+    switch (reason) {
+    case Refusal::UnknownId: return QCoreApplication::translate("TextImport", "%n with an id no item has", nullptr, n);
+    case Refusal::UnknownText:
+        return QCoreApplication::translate("TextImport", "%n with an English text no item has", nullptr, n);
+    case Refusal::Ambiguous: return QCoreApplication::translate("TextImport", "%n ambiguous", nullptr, n);
+    case Refusal::GivenTwice: return QCoreApplication::translate("TextImport", "%n given twice", nullptr, n);
+    case Refusal::OtherRevision:
+        return QCoreApplication::translate("TextImport", "%n of another English text", nullptr, n);
+    case Refusal::Fuzzy: return QCoreApplication::translate("TextImport", "%n marked fuzzy", nullptr, n);
+    case Refusal::NotTranslated:
+        return QCoreApplication::translate("TextImport", "%n not marked as translated", nullptr, n);
+    case Refusal::UnresolvedEntity:
+        return QCoreApplication::translate("TextImport", "%n with an entity reference the file does not define",
+                                           nullptr, n);
+    case Refusal::ControlCharacter:
+        return QCoreApplication::translate("TextImport", "%n with a tab, line break or control character", nullptr, n);
+    case Refusal::NotLatin:
+        return QCoreApplication::translate("TextImport", "%n with a character outside Latin-1", nullptr, n);
+    case Refusal::Separator: return QCoreApplication::translate("TextImport", "%n with '>'", nullptr, n);
+    case Refusal::TooLong: return QCoreApplication::translate("TextImport", "%n too long", nullptr, n);
+    }
+    return {};
 }
 
 // A unit's text as the bytes of a menu text, or std::nullopt when it has a character no byte
@@ -242,7 +281,9 @@ ImportPlan planImport(const Document &document, const QByteArray &data)
 {
     ImportPlan plan;
     if (data.size() > kMaxExchangeFileSize) {
-        plan.problem = TextProblem{0, "the file is larger than 64 MiB, far more than any menu needs"};
+        plan.problem = TextProblem{
+            0, QCoreApplication::translate("TextImport", "the file is larger than 64 MiB, far more than any menu needs")
+                   .toStdString()};
         return plan;
     }
     plan.isXliff = looksLikeXml(data);
@@ -253,7 +294,8 @@ ImportPlan planImport(const Document &document, const QByteArray &data)
         return plan;
     }
     if (file.units.empty()) {
-        plan.problem = TextProblem{0, "the file holds no text to import"};
+        plan.problem =
+            TextProblem{0, QCoreApplication::translate("TextImport", "the file holds no text to import").toStdString()};
         return plan;
     }
     // macOS and some input methods write "a" and a combining diaeresis for "ä".
@@ -277,15 +319,18 @@ ImportPlan planImport(const Document &document, const QByteArray &data)
             plan.refused.push_back(std::move(refused));
         };
         if (match.refusal == Refusal::OtherRevision) {
-            refuse(Refusal::OtherRevision, QStringLiteral("the file has ") + quoted(unit.source));
+            refuse(Refusal::OtherRevision,
+                   QCoreApplication::translate("TextImport", "the file has %1").arg(quoted(unit.source)));
             continue;
         }
         if (!item) {
-            refuse(*match.refusal, match.refusal == Refusal::Ambiguous
-                                       ? QStringLiteral("the English text %1 stands in %2 items")
-                                             .arg(quoted(unit.source))
-                                             .arg(match.count)
-                                       : QString());
+            refuse(*match.refusal,
+                   match.refusal == Refusal::Ambiguous
+                       ? withCount(QCoreApplication::translate("TextImport", "the English text %1 stands in %n items",
+                                                               nullptr, match.count),
+                                   match.count)
+                             .arg(quoted(unit.source))
+                       : QString());
             continue;
         }
         if (!seen.insert(*match.node).second) {
@@ -295,7 +340,8 @@ ImportPlan planImport(const Document &document, const QByteArray &data)
         if (match.byEnglish)
             ++plan.matchedByEnglish;
         if (unit.source != latin1View(item->englishText())) {
-            refuse(Refusal::OtherRevision, QStringLiteral("the file has ") + quoted(unit.source));
+            refuse(Refusal::OtherRevision,
+                   QCoreApplication::translate("TextImport", "the file has %1").arg(quoted(unit.source)));
             continue;
         }
         if (!unit.unresolvedEntity.isEmpty()) {
@@ -313,7 +359,9 @@ ImportPlan planImport(const Document &document, const QByteArray &data)
             continue;
         }
         if (unit.mark == UnitMark::NeedsWork) {
-            refuse(Refusal::NotTranslated, QStringLiteral("state ") + quoted(unit.state));
+            //: the state attribute of an XLIFF <target>, as in: state "needs-translation"
+            refuse(Refusal::NotTranslated,
+                   QCoreApplication::translate("TextImport", "state %1").arg(quoted(unit.state)));
             continue;
         }
         std::string bytes;
@@ -328,41 +376,51 @@ ImportPlan planImport(const Document &document, const QByteArray &data)
 
 QString importSummary(const ImportPlan &plan)
 {
-    const auto count = [](std::size_t n, const char *one, const char *many) {
-        return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
-    };
-    QString summary = count(plan.accepted.size(), "text imported", "texts imported");
+    const int imported = static_cast<int>(plan.accepted.size());
+    QString summary = imported == 1 ? QCoreApplication::translate("TextImport", "1 text imported")
+                                    : withCount(QCoreApplication::translate("TextImport", "%n texts imported", nullptr,
+                                                                            imported),
+                                                imported);
     if (!plan.refused.empty()) {
         std::map<Refusal, std::size_t> reasons;
         for (const RefusedUnit &each : plan.refused)
             ++reasons[each.reason];
         QStringList parts;
         for (const auto &[reason, n] : reasons)
-            parts << QStringLiteral("%1 %2").arg(n).arg(QLatin1String(refusalPhrase(reason)));
-        summary += QStringLiteral(", %1 refused: ").arg(plan.refused.size()) + parts.join(QStringLiteral(", "));
+            parts << withCount(countedRefusal(reason, static_cast<int>(n)), static_cast<int>(n));
+        const int refused = static_cast<int>(plan.refused.size());
+        //: %1 is the number imported ("143 texts imported"), %2 the refusals ("1 too long, 1 given twice")
+        summary = withCount(QCoreApplication::translate("TextImport", "%1, %n refused: %2", nullptr, refused), refused)
+                      .arg(summary, parts.join(QStringLiteral(", ")));
     }
     if (plan.matchedByEnglish > 0) {
         return summary + QStringLiteral(". ") +
-               count(static_cast<std::size_t>(plan.matchedByEnglish),
-                     "unit without a usable id was matched by its English text.",
-                     "units without a usable id were matched by their English text.");
+               (plan.matchedByEnglish == 1
+                    ? QCoreApplication::translate("TextImport",
+                                                  "1 unit without a usable id was matched by its English text.")
+                    : withCount(QCoreApplication::translate(
+                                    "TextImport", "%n units without a usable id were matched by their English text.",
+                                    nullptr, plan.matchedByEnglish),
+                                plan.matchedByEnglish));
     }
     return plan.refused.empty() ? summary + QLatin1Char('.') : summary;
 }
 
 QString describeRefusal(const RefusedUnit &refused)
 {
-    QString line = refused.id.empty() ? QStringLiteral("(no id)") : QString::fromStdString(refused.id);
+    QString line =
+        refused.id.empty() ? QCoreApplication::translate("TextImport", "(no id)") : QString::fromStdString(refused.id);
     line += refused.group.isEmpty() ? QStringLiteral(" (%1)").arg(quoted(refused.english))
                                     : QStringLiteral(" (%1: %2)").arg(refused.group, quoted(refused.english));
     line += QStringLiteral(": ");
     switch (refused.reason) {
     case Refusal::Ambiguous:
-        return line + QStringLiteral("ambiguous: ") + refused.detail;
+        return line + QCoreApplication::translate("TextImport", "ambiguous: %1").arg(refused.detail);
     case Refusal::ControlCharacter:
-        return line + QStringLiteral("with %1 (the cutter's texts hold none)").arg(refused.detail);
+        return line +
+               QCoreApplication::translate("TextImport", "with %1 (the cutter's texts hold none)").arg(refused.detail);
     default:
-        line += QLatin1String(refusalPhrase(refused.reason));
+        line += refusalPhrase(refused.reason);
         if (!refused.detail.isEmpty())
             line += QStringLiteral(" (%1)").arg(refused.detail);
         return line;

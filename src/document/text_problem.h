@@ -11,7 +11,9 @@
 // the lines.
 struct TextProblem {
     std::size_t line = 0;  // from 1; 0 when no one line is at fault
-    std::string reason;    // "the group "Tool" says 2 items, 3 follow"
+    // In the user's language, as UTF-8; bytes of the text quoted in it are taken as Latin-1:
+    // "the group "Tool" says 2 items, 3 follow".
+    std::string reason;
 };
 
 // The first problem that keeps `languageText` from being a language text (two blocks, each

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QStringDecoder>
 #include <QXmlStreamReader>
 
@@ -135,11 +136,12 @@ private:
         switch (token) {
         case QXmlStreamReader::DTD:
             if (!xml_.entityDeclarations().isEmpty())
-                fail(QStringLiteral("the DOCTYPE declares entities, which an XLIFF file does not need"));
+                fail(QCoreApplication::translate("ExchangeFile",
+                                                 "the DOCTYPE declares entities, which an XLIFF file does not need"));
             break;
         case QXmlStreamReader::StartElement:
             if (++depth_ > kMaxXliffDepth)
-                return fail(QStringLiteral("nested too deeply"));
+                return fail(QCoreApplication::translate("ExchangeFile", "nested too deeply"));
             start();
             break;
         case QXmlStreamReader::EndElement:
@@ -166,7 +168,8 @@ private:
         const QStringView name = xml_.name();
         if (depth_ == 1) {
             if (name != u"xliff" || !isXliffNamespace(xml_.namespaceUri()))
-                return fail(QStringLiteral("this is not an XLIFF 1.2 file (its root is not <xliff> of %1)")
+                return fail(QCoreApplication::translate("ExchangeFile",
+                                                        "this is not an XLIFF 1.2 file (its root is not <xliff> of %1)")
                                 .arg(kXliffNamespace));
             return enter(Place::Container);
         }
@@ -300,8 +303,10 @@ ParsedExchangeFile parseXliff(const QByteArray &data)
         // without a word.
         if (decoder.hasError() || data.size() % unit != 0 || !text.isValidUtf16()) {
             ParsedExchangeFile result;
-            result.problem = TextProblem{0, std::string("the file begins as ") + decoder.name() +
-                                                " but does not go on as it"};
+            result.problem = TextProblem{
+                0, QCoreApplication::translate("ExchangeFile", "the file begins as %1 but does not go on as it")
+                       .arg(QString::fromLatin1(decoder.name()))
+                       .toStdString()};
             return result;
         }
         return XliffReader(text).read();

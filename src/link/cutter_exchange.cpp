@@ -105,15 +105,15 @@ void CutterExchange::addGoodbye()
 CutterExchange CutterExchange::reading(LinkType link)
 {
     CutterExchange exchange(link);
-    exchange.step_ = QStringLiteral(" Initializing cutter");
+    exchange.step_ = QLatin1Char(' ') + tr("Initializing cutter");
     exchange.addCommand(kInitRead, {}, 5);
     exchange.addCommand("SET LANGUAGE ENGLISH.", {}, 10);
-    exchange.addCommand("READ_LANGUAGE.", QStringLiteral(" Reading english language"), 15,
+    exchange.addCommand("READ_LANGUAGE.", QLatin1Char(' ') + tr("Reading english language"), 15,
                         [](CutterExchange &self, const QByteArray &reply) { self.text_ = asLines(reply); });
     exchange.addCommand("SET LANGUAGE CUSTOM.", {}, 50);
-    exchange.addCommand("READ_LANGUAGE.", QStringLiteral(" Reading custom language"), 55,
+    exchange.addCommand("READ_LANGUAGE.", QLatin1Char(' ') + tr("Reading custom language"), 55,
                         [](CutterExchange &self, const QByteArray &reply) { self.text_ += asLines(reply); });
-    exchange.addCommand("QUERY.", QStringLiteral(" Reading cutter model"), 90,
+    exchange.addCommand("QUERY.", QLatin1Char(' ') + tr("Reading cutter model"), 90,
                         [](CutterExchange &self, const QByteArray &reply) {
                             QByteArray revision;
                             if (self.takeRevision(reply, revision))
@@ -135,33 +135,34 @@ CutterExchange CutterExchange::writing(LinkType link, const Document &document, 
         if (const MenuGroup *record = document.groupAt(index)) {
             group = latin1(record->name());
             itemInGroup = 0;
-            exchange.sent_.push_back({true, record->itemCount(), bytesOf(record->name()),
-                                      QStringLiteral("group \"%1\"").arg(group)});
+            exchange.sent_.push_back(
+                {true, record->itemCount(), bytesOf(record->name()), tr("group \"%1\"").arg(group)});
         } else {
             const MenuItem *item = document.itemAt(index);
             ++itemInGroup;
-            exchange.sent_.push_back(
-                {false, item->maxLength(), bytesOf(item->textToSend()),
-                 QStringLiteral("group \"%1\", item %2 (\"%3\")").arg(group).arg(itemInGroup).arg(latin1(item->englishText()))});
+            exchange.sent_.push_back({false, item->maxLength(), bytesOf(item->textToSend()),
+                                      tr("group \"%1\", item %2 (\"%3\")")
+                                          .arg(group, QString::number(itemInGroup), latin1(item->englishText()))});
             ++exchange.itemCount_;
         }
     }
 
-    exchange.step_ = QStringLiteral(" Initializing cutter");
+    exchange.step_ = QLatin1Char(' ') + tr("Initializing cutter");
     exchange.addCommand(kInitWrite, {}, 5);
-    exchange.addCommand("QUERY.", QStringLiteral(" Reading cutter model"), 10,
-                        [](CutterExchange &self, const QByteArray &reply) {
-                            QByteArray revision;
-                            if (!self.takeRevision(reply, revision) || revision == self.documentRevision_)
-                                return;
-                            self.fail(Failure::RevisionMismatch,
-                                      QStringLiteral("The custom menu data is not valid for this rom revision !\n\n"
-                                                     "Custom menu data version :\n\t%1\n\nCutter firmware version :\n\t%2")
-                                          .arg(latin1(self.documentRevision_), latin1(revision)));
-                        });
+    exchange.addCommand(
+        "QUERY.", QLatin1Char(' ') + tr("Reading cutter model"), 10, [](CutterExchange &self, const QByteArray &reply) {
+            QByteArray revision;
+            if (!self.takeRevision(reply, revision) || revision == self.documentRevision_)
+                return;
+            self.fail(Failure::RevisionMismatch, tr("The custom menu data is not valid for this rom revision !") +
+                                                     QStringLiteral("\n\n") + tr("Custom menu data version :") +
+                                                     QStringLiteral("\n\t") + latin1(self.documentRevision_) +
+                                                     QStringLiteral("\n\n") + tr("Cutter firmware version :") +
+                                                     QStringLiteral("\n\t") + latin1(revision));
+        });
     exchange.addCommand("SET LANGUAGE CUSTOM.", {}, 15);
     exchange.blockFrom_ = exchange.script_.size();
-    exchange.addText("WRITE_LANGUAGE.", QStringLiteral(" Writing custom language"), 20);
+    exchange.addText("WRITE_LANGUAGE.", QLatin1Char(' ') + tr("Writing custom language"), 20);
     const std::vector<std::string> lines = customLanguageBlockLines(document);
     const int span = options.verify ? 60 : 80;
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -179,7 +180,7 @@ CutterExchange CutterExchange::writing(LinkType link, const Document &document, 
         Request reconnect;
         reconnect.kind = Request::Kind::Reconnect;
         reconnect.settleMs = std::max(0, options.settleMs);
-        exchange.add(std::move(reconnect), QStringLiteral(" Verifying custom language"), 80);
+        exchange.add(std::move(reconnect), QLatin1Char(' ') + tr("Verifying custom language"), 80);
         exchange.addCommand(kInitRead, {}, 85);
         exchange.addCommand("SET LANGUAGE CUSTOM.", {}, 88);
         exchange.addCommand("READ_LANGUAGE.", {}, 90,
@@ -273,8 +274,8 @@ void CutterExchange::elapsed(qint64 ms)
 void CutterExchange::refuseEvent(const char *event)
 {
     Q_ASSERT_X(false, "CutterExchange", event);
-    fail(Failure::OutOfStep, QStringLiteral("The link to the cutter reported \"%1\" while the exchange was at \"%2\": "
-                                            "a fault in Tessaro.")
+    fail(Failure::OutOfStep, tr("The link to the cutter reported \"%1\" while the exchange was at \"%2\": "
+                                "a fault in Tessaro.")
                                  .arg(QLatin1String(event), commandName()));
     finish(percent_);
 }
@@ -287,8 +288,8 @@ void CutterExchange::received(QByteArrayView bytes)
     // (a doubled prompt), and taking them for this one's reply would put every later reply
     // one step behind.
     if (!handedOut_) {
-        fail(Failure::OutOfStep, QStringLiteral("The cutter answered before \"%1\" was sent: it is out of step with "
-                                                "the program (it may have sent a prompt twice).")
+        fail(Failure::OutOfStep, tr("The cutter answered before \"%1\" was sent: it is out of step with "
+                                    "the program (it may have sent a prompt twice).")
                                      .arg(commandName()));
         finish(percent_);
         return;
@@ -299,7 +300,7 @@ void CutterExchange::received(QByteArrayView bytes)
         return;
     case ReplyFramer::Status::TooLong:
         fail(Failure::ReplyTooLong,
-             QStringLiteral("The cutter's reply to \"%1\" was longer than any reply it gives.").arg(commandName()));
+             tr("The cutter's reply to \"%1\" was longer than any reply it gives.").arg(commandName()));
         finish(percent_);
         return;
     case ReplyFramer::Status::Complete:
@@ -353,8 +354,8 @@ void CutterExchange::failed(Failure failure, const QString &reason)
     // Once WRITE_LANGUAGE. went out the cutter takes whatever block lines reach it.
     const bool inBlock = blockFrom_ && index_ >= *blockFrom_ && index_ <= blockTo_;
     if (failure == Failure::HungUp && inBlock) {
-        fail(failure, QStringLiteral("The line to the cutter was lost during the write: the cutter may now hold only "
-                                     "part of the custom language. Write it again."));
+        fail(failure, tr("The line to the cutter was lost during the write: the cutter may now hold only "
+                         "part of the custom language. Write it again."));
     } else {
         fail(failure, reason);
     }
@@ -368,10 +369,9 @@ void CutterExchange::timedOut(int seconds)
     const QString command = commandName();
     if (awaitingReply()) {
         fail(Failure::TimedOut,
-             QStringLiteral("The cutter did not answer \"%1\" within %2 seconds.").arg(command).arg(seconds));
+             tr("The cutter did not answer \"%1\" within %n seconds.", nullptr, seconds).arg(command));
     } else {
-        fail(Failure::TimedOut,
-             QStringLiteral("The line did not take what was sent within %1 seconds.").arg(seconds));
+        fail(Failure::TimedOut, tr("The line did not take what was sent within %n seconds.", nullptr, seconds));
     }
     finish(percent_);
 }
@@ -389,7 +389,7 @@ bool CutterExchange::takeRevision(const QByteArray &reply, QByteArray &revision)
 {
     // The revision stands on the reply's second line, whatever ends the cutter's lines.
     if (splitLines(viewOf(reply)).size() < 2) {
-        fail(Failure::NoRevision, QStringLiteral("The cutter's answer to \"QUERY.\" holds no revision."));
+        fail(Failure::NoRevision, tr("The cutter's answer to \"QUERY.\" holds no revision."));
         return false;
     }
     revision = bytesOf(revisionLineOf(viewOf(reply)));
@@ -418,29 +418,42 @@ void CutterExchange::compareReadBack(const QByteArray &reply)
             text = bytesOf(readItem.englishText());
         }
         if (group != sent.group) {
-            differences << QStringLiteral("%1: the cutter holds %2 there").arg(sent.where, group ? QStringLiteral("a group") : QStringLiteral("an item"));
+            differences << (group ? tr("%1: the cutter holds a group there") : tr("%1: the cutter holds an item there"))
+                               .arg(sent.where);
         } else if (number != sent.number) {
-            differences << (group ? QStringLiteral("%1: sent with %2 items, the cutter holds %3")
-                                  : QStringLiteral("%1: sent with maximum length %2, the cutter holds %3"))
-                                   .arg(sent.where).arg(sent.number).arg(number);
+            const QString held = QString::number(number);
+            differences
+                << (group
+                        ? tr("%1: sent with %n items, the cutter holds %2", nullptr, sent.number).arg(sent.where, held)
+                        : tr("%1: sent with maximum length %2, the cutter holds %3")
+                              .arg(sent.where, QString::number(sent.number), held));
         } else if (text != sent.text) {
-            differences << QStringLiteral("%1: sent \"%2\", the cutter holds \"%3\"").arg(sent.where, latin1(sent.text), latin1(text));
+            differences << tr("%1: sent \"%2\", the cutter holds \"%3\"")
+                               .arg(sent.where, latin1(sent.text), latin1(text));
         }
     }
+    // Counts in texts are ints (lupdate reads no cast inside the call).
+    const int heldCount = static_cast<int>(records.size());
+    const int sentCount = static_cast<int>(sent_.size());
+    const auto heldAndSent = [&] {
+        return tr("the cutter holds %n records, %1 were sent", nullptr, heldCount).arg(sentCount);
+    };
     if (records.size() < sent_.size()) {
-        differences << (valid ? QStringLiteral("the cutter holds %1 records, %2 were sent").arg(records.size()).arg(sent_.size())
-                              : QStringLiteral("the custom language read back breaks off after %1 of %2 records")
-                                    .arg(records.size())
-                                    .arg(sent_.size()));
+        differences << (valid ? heldAndSent()
+                              : tr("the custom language read back breaks off after %1 of %n records", nullptr,
+                                   sentCount)
+                                    .arg(heldCount));
     } else if (records.size() > sent_.size()) {
-        differences << QStringLiteral("the cutter holds %1 records, %2 were sent").arg(records.size()).arg(sent_.size());
+        differences << heldAndSent();
     } else if (!valid) {
-        differences << QStringLiteral("the custom language read back is not a valid block");
+        differences << tr("the custom language read back is not a valid block");
     }
     if (!differences.isEmpty()) {
+        const int count = static_cast<int>(differences.size());
         fail(Failure::VerificationDiffers,
-             QStringLiteral("The custom language read back from the cutter differs from what was written (%1).")
-                 .arg(differences.size() == 1 ? QStringLiteral("1 difference")
-                                              : QStringLiteral("%1 differences").arg(differences.size())));
+             count == 1
+                 ? tr("The custom language read back from the cutter differs from what was written (1 difference).")
+                 : tr("The custom language read back from the cutter differs from what was written (%n differences).",
+                      nullptr, count));
     }
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -62,6 +63,8 @@ struct Request {
 // The link (CutterLink) carries the requests out one at a time and reports back with
 // received()/quiet() for a reply, done() for anything else, or failed(), timedOut(), stop().
 class CutterExchange final {
+    Q_DECLARE_TR_FUNCTIONS(CutterExchange)
+
 public:
     struct WriteOptions {
         bool verify = true;    // read the custom language back and compare it with what was sent

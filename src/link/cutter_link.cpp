@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include <QCoreApplication>
 #include <QEventLoop>
 
 #include <sys/ioctl.h>
@@ -56,21 +57,25 @@ QString openErrorDetail(const QSerialPort &port, const QString &device)
 {
     switch (port.error()) {
     case QSerialPort::DeviceNotFoundError:
-        return QStringLiteral("There is no serial port %1.").arg(device);
+        return QCoreApplication::translate("CutterLink", "There is no serial port %1.").arg(device);
     case QSerialPort::PermissionError:
-        return QStringLiteral("The port %1 is in use by another program, or you may not use it: on Linux "
-                              "the user must be in the group that owns the device, usually dialout "
-                              "(log in again after joining it).")
+        return QCoreApplication::translate("CutterLink",
+                                           "The port %1 is in use by another program, or you may not use it: on "
+                                           "Linux the user must be in the group that owns the device, usually "
+                                           "dialout (log in again after joining it).")
             .arg(device);
     case QSerialPort::OpenError:
-        return QStringLiteral("The port %1 is already open.").arg(device);
+        return QCoreApplication::translate("CutterLink", "The port %1 is already open.").arg(device);
     default:
         return QStringLiteral("%1: %2").arg(device, port.errorString());
     }
 }
 
-const QString kUsbHungUp = QStringLiteral("The USB connection to the cutter was lost: the cutter went away or was "
-                                          "switched off.");
+QString usbHungUp()
+{
+    return QCoreApplication::translate("CutterLink", "The USB connection to the cutter was lost: the cutter went "
+                                                     "away or was switched off.");
+}
 
 int seconds(int ms)
 {
@@ -112,7 +117,8 @@ QString CutterLink::linkDescription(PortName name) const
     if (useUsb_)
         return QStringLiteral(" USB");
     // Until a port is chosen (a first run) there is nothing to describe.
-    return serial_.port.isEmpty() ? QStringLiteral(" None") : portDescription(serial_, name);
+    //: no serial port is chosen yet
+    return serial_.port.isEmpty() ? QLatin1Char(' ') + tr("None") : portDescription(serial_, name);
 }
 
 bool CutterLink::detectUsb()
@@ -268,7 +274,7 @@ bool CutterLink::interrupted(CutterExchange &exchange, bool countSilence)
 bool CutterLink::openTransport(QString &message, QString &detail)
 {
     if (useUsb_) {
-        message = QLatin1String(kUsbError);
+        message = tr(kUsbError);
         return usb_->open(detail);
     }
     return openSerial(message, detail);
@@ -279,9 +285,9 @@ bool CutterLink::openSerial(QString &message, QString &detail)
     closeSerial(true);
     written_.clear();
     wireFree_.setRemainingTime(0);
-    message = QLatin1String(kPortDenied);
+    message = tr(kPortDenied);
     if (serial_.port.isEmpty()) {
-        detail = QStringLiteral("No serial port is chosen yet: choose one with Configuration > Configure Port.");
+        detail = tr("No serial port is chosen yet: choose one with Configuration > Configure Port.");
         return false;
     }
     const QString device = devicePath(serial_.port);
@@ -291,7 +297,7 @@ bool CutterLink::openSerial(QString &message, QString &detail)
     case PortLock::Result::Taken:
         break;
     case PortLock::Result::Missing:
-        message = QStringLiteral("The port %1 does not exist.").arg(device);
+        message = tr("The port %1 does not exist.").arg(device);
         return false;
     case PortLock::Result::Denied:
     case PortLock::Result::InUse:
@@ -359,8 +365,8 @@ void CutterLink::sendSerial(CutterExchange &exchange)
                 interrupted(exchange);
                 return;
             }
-            exchange.failed(Failure::TimedOut, QStringLiteral("The cutter kept DSR low (not ready to receive) for %1 seconds.")
-                                                   .arg(seconds(replyTimeout())));
+            exchange.failed(Failure::TimedOut, tr("The cutter kept DSR low (not ready to receive) for %n seconds.",
+                                                  nullptr, seconds(replyTimeout())));
             Q_EMIT sendingStopped(exchange.outcome().reason);
             return;
         }
@@ -371,8 +377,7 @@ void CutterLink::sendSerial(CutterExchange &exchange)
             return;
         }
         if (accepted <= 0) {
-            exchange.failed(Failure::PortError,
-                            QStringLiteral("The port did not take what was sent: %1").arg(port_.errorString()));
+            exchange.failed(Failure::PortError, tr("The port did not take what was sent: %1").arg(port_.errorString()));
             Q_EMIT sendingStopped(exchange.outcome().reason);
             return;
         }
@@ -409,7 +414,7 @@ void CutterLink::sendUsb(CutterExchange &exchange)
         for (;;) {
             const std::optional<QByteArray> stale = usb_->read(kUsbChunk);
             if (!stale) {
-                exchange.failed(Failure::HungUp, usbFailure(kUsbHungUp));
+                exchange.failed(Failure::HungUp, usbFailure(usbHungUp()));
                 Q_EMIT sendingStopped(exchange.outcome().reason);
                 return;
             }
@@ -433,9 +438,10 @@ void CutterLink::sendUsb(CutterExchange &exchange)
             return;
         }
         const QString refused = usb_->failureReason();
+        const int size = static_cast<int>(bytes.size());
         exchange.failed(taken >= 0 ? Failure::ShortWrite : refused.isEmpty() ? Failure::HungUp : Failure::PortError,
-                        taken >= 0 ? QStringLiteral("The cutter took %1 of the %2 bytes sent.").arg(taken).arg(bytes.size())
-                                   : usbFailure(QStringLiteral("The USB connection to the cutter failed while sending.")));
+                        taken >= 0 ? tr("The cutter took %1 of the %n bytes sent.", nullptr, size).arg(taken)
+                                   : usbFailure(tr("The USB connection to the cutter failed while sending.")));
         Q_EMIT sendingStopped(exchange.outcome().reason);
         return;
     }
@@ -459,7 +465,7 @@ void CutterLink::awaitUsbReply(CutterExchange &exchange)
             return;
         const std::optional<QByteArray> bytes = usb_->read(kUsbChunk);
         if (!bytes) {
-            exchange.failed(Failure::HungUp, usbFailure(kUsbHungUp));
+            exchange.failed(Failure::HungUp, usbFailure(usbHungUp()));
             Q_EMIT sendingStopped(exchange.outcome().reason);
             return;
         }
@@ -534,13 +540,13 @@ void CutterLink::reconnect(CutterExchange &exchange)
         // A cutter switched off during the settle time, or a port another program took.
         QString why;
         if (useUsb_)
-            why = QStringLiteral("the USB cutter cannot be opened again. %1").arg(detail);
+            why = tr("the USB cutter cannot be opened again. %1").arg(detail);
         else if (portLock_.systemError() != 0)
-            why = QStringLiteral("%1 cannot be opened again: %2.")
+            why = tr("%1 cannot be opened again: %2.")
                       .arg(devicePath(serial_.port), QString::fromLocal8Bit(std::strerror(portLock_.systemError())));
         else
             why = detail;
-        exchange.failed(Failure::CannotReopen, QStringLiteral("The written language could not be read back: %1").arg(why));
+        exchange.failed(Failure::CannotReopen, tr("The written language could not be read back: %1").arg(why));
         Q_EMIT sendingStopped(exchange.outcome().reason);
         return;
     }
@@ -622,10 +628,10 @@ void CutterLink::serialError(QSerialPort::SerialPortError error)
     // then a leftover of an earlier call and says nothing.
     if (error == QSerialPort::ResourceError || error == QSerialPort::ReadError) {
         portFailure_ = Failure::HungUp;
-        portFailureReason_ = QStringLiteral("The line to the cutter was hung up or the port went away.");
+        portFailureReason_ = tr("The line to the cutter was hung up or the port went away.");
     } else {
         portFailure_ = Failure::PortError;
-        portFailureReason_ = QStringLiteral("The port reported an error: %1").arg(port_.errorString());
+        portFailureReason_ = tr("The port reported an error: %1").arg(port_.errorString());
     }
     wake();
 }

@@ -139,5 +139,5 @@ private:
     int shownPercent_ = -1;
 };
 
-inline const char *const kPortDenied = "Access to communicationsport denied";
-inline const char *const kUsbError = "USB Communication Error";
+inline const char *const kPortDenied = QT_TRANSLATE_NOOP("CutterLink", "Access to communicationsport denied");
+inline const char *const kUsbError = QT_TRANSLATE_NOOP("CutterLink", "USB Communication Error");

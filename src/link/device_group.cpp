@@ -1,5 +1,6 @@
 #include "device_group.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <grp.h>
@@ -16,7 +17,7 @@ QString deviceGroup(const QString &path, const QString &otherwise)
 
 QString joinGroupDetail(const QString &path, const QString &otherwise)
 {
-    return QStringLiteral("You may not open %1: it belongs to the group %2. Join that group (sudo adduser \"$USER\" %2) "
-                          "and log in again.")
+    return QCoreApplication::translate("DeviceAccess", "You may not open %1: it belongs to the group %2. Join that "
+                                                       "group (sudo adduser \"$USER\" %2) and log in again.")
         .arg(path, deviceGroup(path, otherwise));
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLibrary>
 
@@ -151,7 +152,8 @@ bool DriverLibraryConnection::open(QString &detail)
     if (isOpen())
         return true;
     close();
-    detail = QStringLiteral("The USB cutter or its driver library (libKaldaUSB) was not found.");
+    detail =
+        QCoreApplication::translate("UsbCutter", "The USB cutter or its driver library (libKaldaUSB) was not found.");
     return false;
 }
 

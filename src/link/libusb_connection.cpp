@@ -1,5 +1,7 @@
 #include "libusb_connection.h"
 
+#include <QCoreApplication>
+
 #include <array>
 #include <utility>
 #include <vector>
@@ -95,7 +97,8 @@ struct LibusbConnection::Session {
             return;
         case LIBUSB_TRANSFER_STALL:
             session->stall(session->endpoints.in,
-                           QStringLiteral("The cutter's USB reply endpoint stalled: it refused to send."));
+                           QCoreApplication::translate("UsbCutter",
+                                                       "The cutter's USB reply endpoint stalled: it refused to send."));
             return;
         default:
             session->failed = true;
@@ -139,7 +142,7 @@ bool LibusbConnection::open(QString &detail)
     auto session = std::make_unique<Session>();
     if (const int started = libusb_init(&session->context); started != 0) {
         session->context = nullptr;
-        detail = QStringLiteral("USB cannot be used: %1.").arg(usbError(started));
+        detail = QCoreApplication::translate("UsbCutter", "USB cannot be used: %1.").arg(usbError(started));
         return false;
     }
     libusb_device **devices = nullptr;
@@ -155,9 +158,9 @@ bool LibusbConnection::open(QString &detail)
         libusb_free_device_list(devices, 1);
     if (opened != 0) {
         session->handle = nullptr;
-        detail = opened == LIBUSB_ERROR_ACCESS
-                     ? usbPermissionDetail(cutter->nodePath(), cutter->id)
-                     : QStringLiteral("%1 cannot be opened: %2.").arg(cutter->label(), usbError(opened));
+        detail = opened == LIBUSB_ERROR_ACCESS ? usbPermissionDetail(cutter->nodePath(), cutter->id)
+                                               : QCoreApplication::translate("UsbCutter", "%1 cannot be opened: %2.")
+                                                     .arg(cutter->label(), usbError(opened));
         return false;
     }
     session->endpoints = *endpoints;
@@ -168,17 +171,20 @@ bool LibusbConnection::open(QString &detail)
         return false;
     }
     if (const int claimed = libusb_claim_interface(session->handle, endpoints->interfaceNumber); claimed != 0) {
-        detail = claimed == LIBUSB_ERROR_BUSY
-                     ? QStringLiteral("%1 is in use by another program (its interface cannot be claimed): close "
-                                      "that program and try again.")
-                           .arg(cutter->label())
-                     : QStringLiteral("%1: its interface cannot be claimed: %2.").arg(cutter->label(), usbError(claimed));
+        detail =
+            claimed == LIBUSB_ERROR_BUSY
+                ? QCoreApplication::translate("UsbCutter", "%1 is in use by another program (its interface cannot be "
+                                                           "claimed): close that program and try again.")
+                      .arg(cutter->label())
+                : QCoreApplication::translate("UsbCutter", "%1: its interface cannot be claimed: %2.")
+                      .arg(cutter->label(), usbError(claimed));
         return false;
     }
     session->claimed = true;
     session->reply = libusb_alloc_transfer(0);
     if (!session->reply || !session->submitReply()) {
-        detail = QStringLiteral("%1 does not take requests for replies.").arg(cutter->label());
+        detail =
+            QCoreApplication::translate("UsbCutter", "%1 does not take requests for replies.").arg(cutter->label());
         return false;
     }
     session_ = std::move(session);
@@ -189,7 +195,7 @@ bool LibusbConnection::open(QString &detail)
             whileWaiting_();
         if (!session_->pollEvents()) {
             close();
-            detail = QStringLiteral("The USB cutter went away.");
+            detail = QCoreApplication::translate("UsbCutter", "The USB cutter went away.");
             return false;
         }
     } while (!session_->received.isEmpty());
@@ -269,7 +275,8 @@ qint64 LibusbConnection::write(QByteArrayView bytes)
         return progress.taken;
     case LIBUSB_TRANSFER_STALL:
         session_->stall(session_->endpoints.out,
-                        QStringLiteral("The cutter's USB command endpoint stalled: it refused what was sent."));
+                        QCoreApplication::translate("UsbCutter", "The cutter's USB command endpoint stalled: it "
+                                                                 "refused what was sent."));
         return -1;
     default:
         session_->failed = true;

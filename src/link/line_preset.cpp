@@ -1,5 +1,6 @@
 #include "line_preset.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace {
@@ -69,7 +70,8 @@ QString baudRateProblem(qint32 rate)
         if (speedConstant(each))
             rates << QString::number(each);
     }
-    return QStringLiteral("%1 is not a speed the serial port runs at; it takes %2.").arg(rate).arg(rates.join(QStringLiteral(", ")));
+    return QCoreApplication::translate("SerialPort", "%1 is not a speed the serial port runs at; it takes %2.")
+        .arg(QString::number(rate), rates.join(QStringLiteral(", ")));
 }
 
 std::optional<termios> lineSettingsFor(const SerialSettings &serial, termios current)

@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstring>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -42,8 +43,10 @@ bool isAlive(qint64 pid)
 QString holderText(const QString &device, qint64 pid)
 {
     const QString program = programName(pid);
-    return program.isEmpty() ? QStringLiteral("%1 is in use by process %2.").arg(device).arg(pid)
-                             : QStringLiteral("%1 is in use by process %2 (%3).").arg(device).arg(pid).arg(program);
+    return program.isEmpty() ? QCoreApplication::translate("SerialPort", "%1 is in use by process %2.")
+                                   .arg(device, QString::number(pid))
+                             : QCoreApplication::translate("SerialPort", "%1 is in use by process %2 (%3).")
+                                   .arg(device, QString::number(pid), program);
 }
 
 // The refusal for a lock file's lines when they name a program that still holds the device.
@@ -58,7 +61,8 @@ std::optional<QString> claimOf(const QString &device, const QList<QByteArray> &l
         return std::nullopt;
     const QString host = QString::fromUtf8(lines.value(2).trimmed());
     if (!host.isEmpty() && host != QSysInfo::machineHostName())
-        return QStringLiteral("%1 is in use by process %2 on the host %3.").arg(device).arg(pid).arg(host);
+        return QCoreApplication::translate("SerialPort", "%1 is in use by process %2 on the host %3.")
+            .arg(device, QString::number(pid), host);
     if (!isAlive(pid))
         return std::nullopt;
     const QString program = QFileInfo(QString::fromUtf8(lines.value(1).trimmed())).fileName();
@@ -133,7 +137,8 @@ std::optional<QString> PortLock::foreignLock(const QString &device) const
             if (!file.exists())
                 continue;
             if (!file.open(QIODevice::ReadOnly)) {
-                return QStringLiteral("%1 is locked by another program: its lock file %2 cannot be read (%3).")
+                return QCoreApplication::translate(
+                           "SerialPort", "%1 is locked by another program: its lock file %2 cannot be read (%3).")
                     .arg(device, path, file.errorString());
             }
             if (std::optional<QString> claim = claimOf(device, file.read(512).split('\n')))
@@ -149,8 +154,9 @@ PortLock::Result PortLock::acquire(const QString &device, QString &detail)
     error_ = 0;
     if (!QFileInfo::exists(device)) {
         error_ = ENOENT;
-        detail = QStringLiteral("Check that the cable or the adapter is plugged in, or choose the cutter's port in "
-                                "Configuration > Configure Port.");
+        detail =
+            QCoreApplication::translate("SerialPort", "Check that the cable or the adapter is plugged in, or "
+                                                      "choose the cutter's port in Configuration > Configure Port.");
         return Result::Missing;
     }
     if (const std::optional<QString> refusal = foreignLock(device)) {
@@ -164,18 +170,22 @@ PortLock::Result PortLock::acquire(const QString &device, QString &detail)
         switch (error) {
         case ENOENT:
         case ENODEV:
-            detail = QStringLiteral("Check that the cable or the adapter is plugged in, or choose the cutter's port in "
-                                    "Configuration > Configure Port.");
+            detail = QCoreApplication::translate("SerialPort", "Check that the cable or the adapter is plugged in, "
+                                                               "or choose the cutter's port in Configuration > "
+                                                               "Configure Port.");
             return Result::Missing;
         case EACCES:
         case EPERM:
             detail = joinGroupDetail(device, QStringLiteral("dialout"));
             return Result::Denied;
         case EBUSY:
-            detail = QStringLiteral("%1 is in use by another program, which holds it for itself alone.").arg(device);
+            detail = QCoreApplication::translate("SerialPort",
+                                                 "%1 is in use by another program, which holds it for itself alone.")
+                         .arg(device);
             return Result::InUse;
         default:
-            detail = QStringLiteral("%1 cannot be opened: %2.").arg(device, errorText(error));
+            detail =
+                QCoreApplication::translate("SerialPort", "%1 cannot be opened: %2.").arg(device, errorText(error));
             return Result::Failed;
         }
     }
@@ -184,7 +194,9 @@ PortLock::Result PortLock::acquire(const QString &device, QString &detail)
         const qint64 holder = ::fstat(fd, &status) == 0 ? flockHolder(status) : 0;
         ::close(fd);
         detail = holder > 0 ? holderText(device, holder)
-                            : QStringLiteral("%1 is in use by another program, which has locked it.").arg(device);
+                            : QCoreApplication::translate("SerialPort",
+                                                          "%1 is in use by another program, which has locked it.")
+                                  .arg(device);
         return Result::InUse;
     }
     // A file system without flock leaves the other claims to count.

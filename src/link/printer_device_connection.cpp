@@ -4,6 +4,7 @@
 #include <cstring>
 #include <utility>
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -50,8 +51,11 @@ bool PrinterDeviceConnection::open(QString &detail)
     fd_ = ::open(QFile::encodeName(path_).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd_ < 0) {
         detail = errno == EACCES ? joinGroupDetail(path_, QStringLiteral("lp"))
-                 : errno == ENOENT ? QStringLiteral("There is no USB device %1: is the cutter connected and switched on?").arg(path_)
-                                   : QStringLiteral("%1 cannot be opened: %2.").arg(path_, systemError());
+                 : errno == ENOENT
+                     ? QCoreApplication::translate(
+                           "UsbCutter", "There is no USB device %1: is the cutter connected and switched on?")
+                           .arg(path_)
+                     : QCoreApplication::translate("UsbCutter", "%1 cannot be opened: %2.").arg(path_, systemError());
         return false;
     }
     // A terminal in the way (as a simulated cutter's) must pass the bytes as they are.
@@ -64,7 +68,7 @@ bool PrinterDeviceConnection::open(QString &detail)
     for (;;) {
         const std::optional<QByteArray> stale = read(kEmptyingRead);
         if (!stale) {
-            detail = QStringLiteral("%1 failed: %2.").arg(path_, systemError());
+            detail = QCoreApplication::translate("UsbCutter", "%1 failed: %2.").arg(path_, systemError());
             close();
             return false;
         }

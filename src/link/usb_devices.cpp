@@ -7,6 +7,7 @@
 #include <memory>
 #include <utility>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,6 +20,8 @@
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "document/counted_text.h"
 
 namespace {
 
@@ -126,8 +129,9 @@ QList<UsbDeviceId> parseUsbCutterIds(const QStringList &texts, QString &error)
             refused << QStringLiteral("\"%1\"").arg(text);
     }
     if (!refused.isEmpty()) {
-        error = QStringLiteral("The setting \"USB cutter IDs\" holds %1, which is no VID:PID (4 + 4 hex digits, as in "
-                               "1209:c0de); it is left out.")
+        error = QCoreApplication::translate("UsbCutter",
+                                            "The setting \"USB cutter IDs\" holds %1, which is no VID:PID (4 + 4 hex "
+                                            "digits, as in 1209:c0de); it is left out.")
                     .arg(refused.join(QStringLiteral(", ")));
     }
     return ids;
@@ -146,15 +150,17 @@ std::optional<UsbDeviceId> parseUsbDeviceId(const QString &text, QString &error)
         QRegularExpression::DotMatchesEverythingOption);
     const QRegularExpressionMatch match = form.match(text);
     if (!match.hasMatch()) {
-        error = QStringLiteral("\"%1\" is no USB device: give VID:PID as 4 + 4 hex digits, as in 1209:c0de, "
-                               "optionally followed by :SERIAL")
-                    .arg(text);
+        error =
+            QCoreApplication::translate("UsbCutter", "\"%1\" is no USB device: give VID:PID as 4 + 4 hex digits, as in "
+                                                     "1209:c0de, optionally followed by :SERIAL")
+                .arg(text);
         return std::nullopt;
     }
     UsbDeviceId id{static_cast<quint16>(match.captured(1).toUShort(nullptr, 16)),
                    static_cast<quint16>(match.captured(2).toUShort(nullptr, 16)), match.captured(3)};
     if (match.hasCaptured(3) && !isSerialText(id.serial)) {
-        error = QStringLiteral("\"%1\": a serial number is printable ASCII without spaces").arg(text);
+        error = QCoreApplication::translate("UsbCutter", "\"%1\": a serial number is printable ASCII without spaces")
+                    .arg(text);
         return std::nullopt;
     }
     return id;
@@ -166,13 +172,13 @@ bool checkPrinterDevicePath(const QString &path, QString &error)
     const QString resolved = info.canonicalFilePath();
     struct stat status {};
     if (!info.exists() || resolved.isEmpty()) {
-        error = QStringLiteral("There is no device file %1.").arg(path);
+        error = QCoreApplication::translate("UsbCutter", "There is no device file %1.").arg(path);
         return false;
     }
     if (!resolved.startsWith(QLatin1String("/dev/usb/")) || ::stat(QFile::encodeName(resolved).constData(), &status) != 0 ||
         !S_ISCHR(status.st_mode)) {
-        error = QStringLiteral("%1 is no USB printer-class device: such a file is a character device under /dev/usb/ "
-                               "(as /dev/usb/lp0).")
+        error = QCoreApplication::translate("UsbCutter", "%1 is no USB printer-class device: such a file is a "
+                                                         "character device under /dev/usb/ (as /dev/usb/lp0).")
                     .arg(path);
         return false;
     }
@@ -244,11 +250,11 @@ QString UsbCutterInfo::description() const
 {
     QString name = QStringList{manufacturer, productName}.join(QLatin1Char(' ')).trimmed();
     if (name.isEmpty())
-        name = known ? QStringLiteral("USB cutter") : QStringLiteral("USB device");
-    return QStringLiteral("%1 (%2, bus %3 device %4)")
-        .arg(name, UsbDeviceId{id.vendor, id.product, {}}.toText())
-        .arg(bus)
-        .arg(address);
+        name = known ? QCoreApplication::translate("UsbCutter", "USB cutter")
+                     : QCoreApplication::translate("UsbCutter", "USB device");
+    //: a USB device: its name, VID:PID, and where it is connected
+    return QCoreApplication::translate("UsbCutter", "%1 (%2, bus %3 device %4)")
+        .arg(name, UsbDeviceId{id.vendor, id.product, {}}.toText(), QString::number(bus), QString::number(address));
 }
 
 bool UsbCutterInfo::matches(const UsbDeviceId &wanted) const
@@ -300,24 +306,33 @@ std::optional<UsbCutterInfo> chooseUsbCutter(const std::vector<UsbCutterInfo> &c
     if (fitting.size() == 1)
         return fitting.front();
     if (fitting.empty() && wanted) {
-        detail = QStringLiteral("The USB cutter %1 is not connected (or not switched on).").arg(wanted->toText());
+        detail = QCoreApplication::translate("UsbCutter", "The USB cutter %1 is not connected (or not switched on).")
+                     .arg(wanted->toText());
     } else if (fitting.empty()) {
-        detail = QStringLiteral("No USB cutter was found: none is connected and switched on, and the maker's driver "
-                                "library (libKaldaUSB) is not installed.");
+        detail = QCoreApplication::translate("UsbCutter", "No USB cutter was found: none is connected and switched on, "
+                                                          "and the maker's driver library (libKaldaUSB) is not "
+                                                          "installed.");
         QStringList others;
         for (const UsbCutterInfo &device : connected)
             others << device.label();
         if (!others.isEmpty()) {
-            detail += QStringLiteral(" Other USB devices are connected (%1); one of them is taken for the cutter only "
-                                     "when it is chosen in Configuration > Configure Port (or with --usb-device).")
+            detail += QLatin1Char(' ') +
+                      QCoreApplication::translate("UsbCutter",
+                                                  "Other USB devices are connected (%1); one of them is taken for "
+                                                  "the cutter only when it is chosen in Configuration > Configure "
+                                                  "Port (or with --usb-device).")
                           .arg(others.join(QStringLiteral("; ")));
         }
     } else {
         QStringList labels;
         for (const UsbCutterInfo &device : fitting)
             labels << device.label();
-        detail = QStringLiteral("%1 USB cutters are connected (%2): choose one in Configuration > Configure Port.")
-                     .arg(fitting.size())
+        const int count = static_cast<int>(fitting.size());
+        detail = withCount(QCoreApplication::translate("UsbCutter",
+                                                       "%n USB cutters are connected (%1): choose one in "
+                                                       "Configuration > Configure Port.",
+                                                       nullptr, count),
+                           count)
                      .arg(labels.join(QStringLiteral("; ")));
     }
     return std::nullopt;
@@ -344,10 +359,11 @@ QString usbOpenProblem(const UsbCutterInfo &wanted)
         }
         if (opened == LIBUSB_ERROR_ACCESS)
             return usbPermissionDetail(wanted.nodePath(), wanted.id);
-        return QStringLiteral("%1 cannot be opened: %2.")
+        return QCoreApplication::translate("UsbCutter", "%1 cannot be opened: %2.")
             .arg(wanted.nodePath(), QString::fromLocal8Bit(libusb_strerror(static_cast<libusb_error>(opened))));
     }
-    return QStringLiteral("The device at bus %1 device %2 is no longer connected.").arg(wanted.bus).arg(wanted.address);
+    return QCoreApplication::translate("UsbCutter", "The device at bus %1 device %2 is no longer connected.")
+        .arg(QString::number(wanted.bus), QString::number(wanted.address));
 }
 
 QString boundKernelDriver(const QString &nodePath, int interfaceNumber)
@@ -373,22 +389,31 @@ QString kernelDriverDetail(const UsbCutterInfo &device, const QString &driver)
         QStringLiteral("usbserial_generic"), QStringLiteral("usb_serial_simple"), QStringLiteral("ti_usb_3410_5052")};
     const QString name = device.description();
     if (driver.isEmpty())
-        return QStringLiteral("%1 is used by a kernel driver: Tessaro leaves it to that driver.").arg(name);
+        return QCoreApplication::translate("UsbCutter",
+                                           "%1 is used by a kernel driver: Tessaro leaves it to that driver.")
+            .arg(name);
     if (driver == QLatin1String("usbfs"))
-        return QStringLiteral("%1 is in use by another program: close that program and try again.").arg(name);
-    if (driver == QLatin1String("cdc_acm"))
-        return QStringLiteral("%1 is used by the kernel driver cdc_acm: it is a serial device; choose its /dev/ttyACM port "
-                              "instead.")
+        return QCoreApplication::translate("UsbCutter",
+                                           "%1 is in use by another program: close that program and try again.")
             .arg(name);
-    if (serialDrivers.contains(driver))
-        return QStringLiteral("%1 is used by the kernel driver %2: it is a serial adapter; choose its /dev/ttyUSB port "
-                              "instead.")
+    if (driver == QLatin1String("cdc_acm")) {
+        return QCoreApplication::translate("UsbCutter", "%1 is used by the kernel driver cdc_acm: it is a serial "
+                                                        "device; choose its /dev/ttyACM port instead.")
+            .arg(name);
+    }
+    if (serialDrivers.contains(driver)) {
+        return QCoreApplication::translate("UsbCutter", "%1 is used by the kernel driver %2: it is a serial adapter; "
+                                                        "choose its /dev/ttyUSB port instead.")
             .arg(name, driver);
-    if (driver == QLatin1String("usblp"))
-        return QStringLiteral("%1 is used by the kernel driver usblp: choose its printer-class device file /dev/usb/lp* "
-                              "instead.")
+    }
+    if (driver == QLatin1String("usblp")) {
+        return QCoreApplication::translate("UsbCutter", "%1 is used by the kernel driver usblp: choose its "
+                                                        "printer-class device file /dev/usb/lp* instead.")
             .arg(name);
-    return QStringLiteral("%1 is used by the kernel driver %2: Tessaro leaves it to that driver.").arg(name, driver);
+    }
+    return QCoreApplication::translate("UsbCutter",
+                                       "%1 is used by the kernel driver %2: Tessaro leaves it to that driver.")
+        .arg(name, driver);
 }
 
 QStringList listPrinterDevices()
@@ -406,18 +431,22 @@ QStringList listPrinterDevices()
 QString usbPermissionDetail(const QString &nodePath, const UsbDeviceId &id)
 {
     struct stat status {};
-    QString owner;
-    if (::stat(QFile::encodeName(nodePath).constData(), &status) == 0) {
-        owner = QStringLiteral(" (it belongs to the group %1, mode %2)")
-                    .arg(groupName(status.st_gid))
-                    .arg(status.st_mode & 0777, 3, 8, QLatin1Char('0'));
-    }
-    return QStringLiteral("You may not open the USB cutter's device %1%2. Add a udev rule that gives the device to "
-                          "the group plugdev, as root in /etc/udev/rules.d/60-tessaro-cutter.rules:\n%3\n"
-                          "then run \"udevadm control --reload-rules\", plug the cutter in again, and make sure you "
-                          "are in the group plugdev (sudo adduser \"$USER\" plugdev; log in again). "
-                          "\"tessaro-cli usb-rule %4\" prints the rule.")
-        .arg(nodePath, owner, udevRuleLine(id), UsbDeviceId{id.vendor, id.product, {}}.toText());
+    const QString denied =
+        ::stat(QFile::encodeName(nodePath).constData(), &status) == 0
+            ? QCoreApplication::translate("UsbCutter",
+                                          "You may not open the USB cutter's device %1 (it belongs to the group %2, "
+                                          "mode %3).")
+                  .arg(nodePath, groupName(status.st_gid),
+                       QStringLiteral("%1").arg(status.st_mode & 0777, 3, 8, QLatin1Char('0')))
+            : QCoreApplication::translate("UsbCutter", "You may not open the USB cutter's device %1.").arg(nodePath);
+    return denied + QLatin1Char(' ') +
+           QCoreApplication::translate("UsbCutter",
+                                       "Add a udev rule that gives the device to the group plugdev, as root in "
+                                       "/etc/udev/rules.d/60-tessaro-cutter.rules:\n%1\nthen run \"udevadm control "
+                                       "--reload-rules\", plug the cutter in again, and make sure you are in the group "
+                                       "plugdev (sudo adduser \"$USER\" plugdev; log in again). \"tessaro-cli usb-rule "
+                                       "%2\" prints the rule.")
+               .arg(udevRuleLine(id), UsbDeviceId{id.vendor, id.product, {}}.toText());
 }
 
 QString udevRuleLine(const UsbDeviceId &id)

@@ -1,5 +1,6 @@
 #include "usb_route.h"
 
+#include <QCoreApplication>
 #include <QLibrary>
 #include <QSettings>
 
@@ -43,7 +44,7 @@ UsbRoute readUsbRoute(const QSettings &settings, QString &error)
     if (const auto choice = parseUsbDeviceChoice(device, error))
         route.device = *choice;
     else
-        error = QStringLiteral("The setting \"USB device\" is not used: %1").arg(error);
+        error = QCoreApplication::translate("UsbCutter", "The setting \"USB device\" is not used: %1").arg(error);
     QString idsError;
     route.cutterIds = parseUsbCutterIds(settings.value(kCutterIds).toStringList(), idsError);
     if (!idsError.isEmpty())
