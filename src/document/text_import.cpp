@@ -84,6 +84,7 @@ QString refusalPhrase(Refusal reason)
     switch (reason) {
     case Refusal::UnknownId: return QCoreApplication::translate("TextImport", "with an id no item has");
     case Refusal::UnknownText: return QCoreApplication::translate("TextImport", "with an English text no item has");
+    //: a text of a translator's file that was refused: its English text stands in several items
     case Refusal::Ambiguous: return QCoreApplication::translate("TextImport", "ambiguous");
     case Refusal::GivenTwice: return QCoreApplication::translate("TextImport", "given twice");
     case Refusal::OtherRevision: return QCoreApplication::translate("TextImport", "of another English text");
@@ -95,6 +96,7 @@ QString refusalPhrase(Refusal reason)
         return QCoreApplication::translate("TextImport", "with a tab, line break or control character");
     case Refusal::NotLatin: return QCoreApplication::translate("TextImport", "with a character outside Latin-1");
     case Refusal::Separator: return QCoreApplication::translate("TextImport", "with '>'");
+    //: a text of a translator's file that was refused: longer than its item takes
     case Refusal::TooLong: return QCoreApplication::translate("TextImport", "too long");
     }
     return {};
@@ -108,6 +110,7 @@ QString countedRefusal(Refusal reason, int n)
     case Refusal::UnknownId: return QCoreApplication::translate("TextImport", "%n with an id no item has", nullptr, n);
     case Refusal::UnknownText:
         return QCoreApplication::translate("TextImport", "%n with an English text no item has", nullptr, n);
+    //: how many texts of a translator's file were refused because their English text stands in several items
     case Refusal::Ambiguous: return QCoreApplication::translate("TextImport", "%n ambiguous", nullptr, n);
     case Refusal::GivenTwice: return QCoreApplication::translate("TextImport", "%n given twice", nullptr, n);
     case Refusal::OtherRevision:
@@ -123,6 +126,7 @@ QString countedRefusal(Refusal reason, int n)
     case Refusal::NotLatin:
         return QCoreApplication::translate("TextImport", "%n with a character outside Latin-1", nullptr, n);
     case Refusal::Separator: return QCoreApplication::translate("TextImport", "%n with '>'", nullptr, n);
+    //: how many texts of a translator's file were refused because they are longer than their items take
     case Refusal::TooLong: return QCoreApplication::translate("TextImport", "%n too long", nullptr, n);
     }
     return {};
