@@ -2539,7 +2539,7 @@ Führen Sie dann &quot;udevadm control --reload-rules&quot; aus, stecken Sie den
     </message>
     <message>
         <source>Filter items</source>
-        <translation>Einträge filtern</translation>
+        <translation>Filtern</translation>
     </message>
     <message>
         <source>Show the items whose English, custom or new text holds this</source>
