@@ -5,73 +5,76 @@
     <name>AboutDialog</name>
     <message>
         <source>Copyright © 2026 The Tessaro developers. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © 2026 Die Tessaro-Entwickler. Alle Rechte vorbehalten.</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Über</translation>
     </message>
     <message>
         <source>Version :</source>
-        <translation type="unfinished"></translation>
+        <translation>Version:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>CliCommands</name>
     <message>
         <source>the name is not UTF-8, the only encoding of file names that Tessaro takes; rename the file</source>
-        <translation type="unfinished"></translation>
+        <translation>der Name ist kein UTF-8, die einzige Kodierung von Dateinamen, die Tessaro annimmt; benennen Sie die Datei um</translation>
     </message>
     <message>
         <source>Try &apos;tessaro-cli --help&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Versuchen Sie &apos;tessaro-cli --help&apos;.</translation>
     </message>
     <message>
         <source>Usage: tessaro-cli %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: tessaro-cli %1 %2</translation>
     </message>
     <message>
         <source>takes no value</source>
-        <translation type="unfinished"></translation>
+        <translation>nimmt keinen Wert an</translation>
     </message>
     <message>
         <source>a value must follow it</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Wert muss folgen</translation>
     </message>
     <message>
         <source>%1 has no such option</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat keine solche Option</translation>
     </message>
     <message>
         <source>%1 is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fehlt</translation>
     </message>
     <message>
         <source>%1 takes no arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nimmt keine Argumente an</translation>
     </message>
     <message>
         <source>one argument too many for %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Argument zu viel für %1 %2</translation>
     </message>
     <message>
         <source>Give %1 to write over it in place all the same; stopped during the save, tessaro-cli would leave it damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie %1 an, um die Datei trotzdem direkt zu überschreiben; wird das Speichern unterbrochen, hinterlässt tessaro-cli sie beschädigt.</translation>
     </message>
     <message>
         <source>Invalid data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Daten.</translation>
     </message>
     <message>
         <source>Write the items of FILE for a translation tool: XLIFF 1.2 when OUT ends in .xlf or
 .xliff, gettext PO when it ends in .po, a TMX 1.4b translation memory when it ends in
 .tmx. --language names the language of the custom texts (de, fr-CA, pt-BR).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibt die Einträge von FILE für ein Übersetzungswerkzeug: XLIFF 1.2, wenn OUT auf .xlf oder
+.xliff endet, gettext-PO, wenn es auf .po endet, einen TMX-1.4b-Übersetzungsspeicher, wenn es auf
+.tmx endet. --language nennt die Sprache der benutzerdefinierten Texte (de, fr-CA, pt-BR).
+</translation>
     </message>
     <message>
         <source>Take the translations of IN (XLIFF or PO) into the items of FILE and save the result
@@ -79,33 +82,40 @@ to OUT. Status 0: all taken; 1: the refused texts are listed and OUT holds the r
 2: IN cannot be read or holds no unit, and OUT is not written. With --in-place, an OUT
 whose folder takes no new files is written over in place.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Übernimmt die Übersetzungen aus IN (XLIFF oder PO) in die Einträge von FILE und speichert das
+Ergebnis als OUT. Status 0: alle übernommen; 1: die abgelehnten Texte werden aufgelistet, und OUT
+enthält den Rest; 2: IN kann nicht gelesen werden oder enthält keine Einheit, und OUT wird nicht
+geschrieben. Mit --in-place wird ein OUT, dessen Ordner keine neuen Dateien aufnimmt, direkt
+überschrieben.
+</translation>
     </message>
     <message>
         <source>Print one line per difference from OLD to NEW; status 0 the same, 1 they differ,
 2 trouble.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Gibt eine Zeile je Unterschied von OLD zu NEW aus; Status 0 gleich, 1 unterschiedlich,
+2 Problem.
+</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a language tag such as de, fr-CA or pt-BR</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine Sprachkennung wie de, fr-CA oder pt-BR</translation>
     </message>
     <message>
         <source>the name must end in .xlf, .xliff, .po or .tmx to say the format</source>
-        <translation type="unfinished"></translation>
+        <translation>der Name muss auf .xlf, .xliff, .po oder .tmx enden, um das Format anzugeben</translation>
     </message>
     <message>
         <source>warning: no --language given: %1 names the custom texts&apos; language &quot;%2&quot; (not known)</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung: kein --language angegeben: %1 nennt als Sprache der benutzerdefinierten Texte „%2“ (nicht bekannt)</translation>
     </message>
     <message>
         <source>Nothing imported; %1 is not written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts importiert; %1 wird nicht geschrieben.</translation>
     </message>
     <message>
         <source>warning: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung: %1</translation>
     </message>
     <message>
         <source>Usage: tessaro-cli read  LINK [--quiet] [--transcript FILE] OUT.cmf
@@ -115,73 +125,80 @@ LINK:  --port DEVICE [--baud N] [--flow none|hardware|xonxoff]   (COM1..COM4 are
        (--usb alone: the USB device chosen in the window, else the driver library when it is
        installed, else the only known cutter connected; --usb-device never uses the library)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: tessaro-cli read  LINK [--quiet] [--transcript FILE] OUT.cmf
+        tessaro-cli write LINK [--quiet] [--transcript FILE] [--no-verify] [--verify-delay MS] FILE.cmf
+LINK:   --port DEVICE [--baud N] [--flow none|hardware|xonxoff]   (COM1..COM4 sind /dev/ttyS0..3)
+        --usb [--usb-driver PATH] | --usb-device VID:PID[:SERIAL] | --usb-device /dev/usb/lpN
+        (--usb allein: das im Fenster gewählte USB-Gerät, sonst die Treiberbibliothek, wenn sie
+        installiert ist, sonst der einzige angeschlossene bekannte Schneideplotter; --usb-device
+        verwendet nie die Bibliothek)
+</translation>
     </message>
     <message>
         <source>one argument too many for %1 LINK %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Argument zu viel für %1 LINK %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine Zahl</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a positive number</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine positive Zahl</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not none, hardware or xonxoff</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist weder none noch hardware noch xonxoff</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number of milliseconds, 0 or more</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine Anzahl Millisekunden (0 oder mehr)</translation>
     </message>
     <message>
         <source>LINK is missing (--port DEVICE or --usb)</source>
-        <translation type="unfinished"></translation>
+        <translation>LINK fehlt (--port DEVICE oder --usb)</translation>
     </message>
     <message>
         <source>only one link may be given, and --usb is given too</source>
-        <translation type="unfinished"></translation>
+        <translation>nur eine Verbindung darf angegeben werden, und --usb ist ebenfalls angegeben</translation>
     </message>
     <message>
         <source>--usb-driver and --usb-device exclude each other: the driver library cannot be told which device to use.</source>
-        <translation type="unfinished"></translation>
+        <translation>--usb-driver und --usb-device schließen einander aus: Der Treiberbibliothek lässt sich nicht sagen, welches Gerät sie verwenden soll.</translation>
     </message>
     <message>
         <source>Cannot write file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ kann nicht geschrieben werden. %2</translation>
     </message>
     <message>
         <source>The exchange was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Datenaustausch wurde angehalten.</translation>
     </message>
     <message>
         <source>Reading from the cutter failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Lesen aus dem Schneideplotter ist fehlgeschlagen.</translation>
     </message>
     <message>
         <source>the cutter&apos;s answer</source>
         <extracomment>where a language text that is not valid came from, in place of a file&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Antwort des Schneideplotters</translation>
     </message>
     <message>
         <source>Writing to the cutter failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Schreiben in den Schneideplotter ist fehlgeschlagen.</translation>
     </message>
     <message numerus="yes">
         <source>Custom language written and verified: %n items.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Benutzerdefinierte Sprache geschrieben und überprüft: %n Eintrag.</numerusform>
+            <numerusform>Benutzerdefinierte Sprache geschrieben und überprüft: %n Einträge.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Custom language written: %n items.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Benutzerdefinierte Sprache geschrieben: %n Eintrag.</numerusform>
+            <numerusform>Benutzerdefinierte Sprache geschrieben: %n Einträge.</numerusform>
         </translation>
     </message>
     <message>
@@ -227,263 +244,325 @@ only when the whole operation succeeds (import: see above). Options may stand an
 the command; after &quot;--&quot; every argument is a file name.
 </source>
         <extracomment>the tool&apos;s --help: command names, options and the words in capitals (FILE, OUT, LINK...) stay as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: tessaro-cli COMMAND ARGUMENTS
+
+Befehle:
+  check FILE...                  &quot;&lt;G&gt; groups, &lt;I&gt; items, revision &lt;R&gt;&quot; ausgeben; bei mehreren
+                                 Dateien je eine Zeile, mit &quot;FILE: &quot; davor, der Status der schlechteste
+  save FILE OUT [--no-init-new]  FILE öffnen und als OUT speichern (ohne Sicherungskopie)
+  cutfile FILE OUT               die Schneidedatei von FILE als OUT schreiben
+  print FILE --pdf OUT           den Ausdruck von FILE als PDF-Datei OUT schreiben
+  translate FILE SOURCE OUT      die Übersetzungen aus SOURCE in FILE übernehmen, als OUT
+                                 speichern
+  export [--language CODE] FILE OUT.xlf|OUT.po|OUT.tmx
+                                 die Einträge von FILE für ein Übersetzungswerkzeug (XLIFF 1.2,
+                                 PO oder TMX 1.4b der übersetzten Einträge),
+                                 CODE die Sprache der benutzerdefinierten Texte (de, pt-BR;
+                                 Vorgabe &quot;und&quot;)
+  import FILE IN OUT             die Übersetzungen aus IN (XLIFF oder PO) in FILE übernehmen,
+                                 als OUT speichern; abgelehnte Texte werden aufgelistet; Status 0
+                                 alle übernommen, 1 einige abgelehnt (OUT enthält den Rest),
+                                 2 nichts konnte gelesen werden
+  diff OLD NEW                   eine Zeile je Unterschied von OLD zu NEW; Status 0 gleich,
+                                 1 unterschiedlich, 2 Problem
+  read LINK OUT                  beide Sprachen aus dem Schneideplotter lesen und als OUT speichern
+  write LINK FILE                die benutzerdefinierte Sprache von FILE in den Schneideplotter
+                                 schreiben, dann zurücklesen und vergleichen (--no-verify: nicht
+                                 vergleichen; --verify-delay MS: vor dem Zurücklesen MS Millisekunden
+                                 warten, Vorgabe 2000)
+      LINK: --port DEVICE [--baud N] [--flow none|hardware|xonxoff] | --usb [--usb-driver PATH]
+            | --usb-device VID:PID[:SERIAL] | --usb-device /dev/usb/lpN
+      außerdem: --quiet (kein Fortschritt auf der Standardfehlerausgabe),
+            --transcript FILE (jedes Byte, mit Zeitangabe)
+  usb-list                       die USB-Schneideplotter auflisten, ob sie sich öffnen lassen
+                                 und warum nicht
+  usb-rule VID:PID               eine udev-Regel ausgeben, die das Gerät der Gruppe plugdev gibt
+  --help                         diesen Text anzeigen; COMMAND --help zeigt den Aufruf von COMMAND
+  --version                      die Version anzeigen
+
+FILE ist eine Benutzermenüdatei (.cmf) oder eine beliebige Datei mit einem Sprachtext.
+Ein vorhandenes OUT wird in einem Schritt ersetzt, nie halb geschrieben zurückgelassen. Wo sein
+Ordner keine neuen Dateien aufnimmt, könnte es nur direkt überschrieben werden, und ein Abbruch
+während des Speicherns würde es beschädigen: save, cutfile, translate und import verweigern dann,
+sofern nicht --in-place angegeben ist.
+Exit-Status: 0 Erfolg, 1 ungültige Daten (oder ein Schneideplotter einer anderen Revision, oder ein
+Schneideplotter, der etwas anderes enthält, als geschrieben wurde), 2 eine Datei, die nicht gelesen
+oder geschrieben werden kann, 3 die Verbindung konnte nicht geöffnet werden, hat das Zeitlimit
+überschritten, wurde angehalten (Strg+C) oder ist fehlgeschlagen, 64 falscher Aufruf (eine Zeile
+sagt, welches Argument falsch ist und warum). OUT wird nur geschrieben, wenn der ganze Vorgang
+gelingt (import: siehe oben). Optionen dürfen nach dem Befehl an beliebiger Stelle stehen; nach &quot;--&quot;
+ist jedes Argument ein Dateiname.
+</translation>
     </message>
     <message>
         <source>Print &quot;&lt;G&gt; groups, &lt;I&gt; items, revision &lt;R&gt;&quot; for FILE; with several files a line
 each, led by &quot;FILE: &quot;, and the status the worst of them.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Gibt &quot;&lt;G&gt; groups, &lt;I&gt; items, revision &lt;R&gt;&quot; für FILE aus; bei mehreren Dateien je eine
+Zeile, mit &quot;FILE: &quot; davor, und der Status ist der schlechteste von ihnen.
+</translation>
     </message>
     <message>
         <source>Open FILE and save it to OUT as the editor would, without a backup copy. The new
 text of every item starts as its custom text; with --no-init-new it starts empty.
 With --in-place, an OUT whose folder takes no new files is written over in place.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnet FILE und speichert es wie der Editor als OUT, ohne Sicherungskopie. Der neue
+Text jedes Eintrags beginnt als sein benutzerdefinierter Text; mit --no-init-new beginnt er leer.
+Mit --in-place wird ein OUT, dessen Ordner keine neuen Dateien aufnimmt, direkt überschrieben.
+</translation>
     </message>
     <message>
         <source>Write the cut file of FILE to OUT: the file that sets the custom language when it is
 sent to the cutter. With --in-place, an OUT whose folder takes no new files is
 written over in place.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibt die Schneidedatei von FILE als OUT: die Datei, die die benutzerdefinierte Sprache setzt,
+wenn sie an den Schneideplotter gesendet wird. Mit --in-place wird ein OUT, dessen Ordner keine
+neuen Dateien aufnimmt, direkt überschrieben.
+</translation>
     </message>
     <message>
         <source>Take the translations of SOURCE over into FILE and save the result to OUT. With
 --in-place, an OUT whose folder takes no new files is written over in place.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Übernimmt die Übersetzungen aus SOURCE in FILE und speichert das Ergebnis als OUT. Mit
+--in-place wird ein OUT, dessen Ordner keine neuen Dateien aufnimmt, direkt überschrieben.
+</translation>
     </message>
     <message>
         <source>There was an error while trying to translate the data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Übersetzen der Daten ist ein Fehler aufgetreten.</translation>
     </message>
     <message>
         <source>Translation finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersetzung abgeschlossen.</translation>
     </message>
     <message>
         <source>Could not find any string to translate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde kein zu übersetzender Text gefunden.</translation>
     </message>
     <message numerus="yes">
         <source>%n strings found and translated.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Text gefunden und übersetzt.</numerusform>
+            <numerusform>%n Texte gefunden und übersetzt.</numerusform>
         </translation>
     </message>
     <message>
         <source>a command must be given</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Befehl muss angegeben werden</translation>
     </message>
     <message>
         <source>no such option</source>
-        <translation type="unfinished"></translation>
+        <translation>keine solche Option</translation>
     </message>
     <message>
         <source>no such command</source>
-        <translation type="unfinished"></translation>
+        <translation>kein solcher Befehl</translation>
     </message>
     <message>
         <source>Cannot run &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ kann nicht ausgeführt werden. %2</translation>
     </message>
     <message>
         <source>Write the printout of the item list of FILE to OUT as a PDF.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibt den Ausdruck der Eintragsliste von FILE als PDF-Datei OUT.
+</translation>
     </message>
     <message>
         <source>Cannot write file %1. The printout could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 kann nicht geschrieben werden. Der Ausdruck konnte nicht erstellt werden.</translation>
     </message>
     <message>
         <source>--pdf OUT.pdf is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>--pdf OUT.pdf fehlt</translation>
     </message>
     <message>
         <source>one argument too many for print FILE --pdf OUT.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Argument zu viel für print FILE --pdf OUT.pdf</translation>
     </message>
     <message>
         <source>List the USB cutters, whether they can be opened and why not.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Listet die USB-Schneideplotter auf, ob sie sich öffnen lassen und warum nicht.
+</translation>
     </message>
     <message>
         <source>Print a udev rule that gives the device (4 + 4 hex digits, as in 1209:c0de) to the
 group plugdev.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Gibt eine udev-Regel aus, die das Gerät (4 + 4 Hexziffern, wie in 1209:c0de) der
+Gruppe plugdev gibt.
+</translation>
     </message>
     <message>
         <source>No USB cutter was found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde kein USB-Schneideplotter gefunden.</translation>
     </message>
     <message>
         <source>can be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>kann geöffnet werden</translation>
     </message>
     <message>
         <source>cannot be opened. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kann nicht geöffnet werden. %1</translation>
     </message>
     <message>
         <source>cannot be opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kann nicht geöffnet werden: %1</translation>
     </message>
     <message>
         <source>Other USB devices (used only when named with --usb-device, or added to the setting &quot;USB cutter IDs&quot;):</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere USB-Geräte (nur verwendet, wenn mit --usb-device angegeben oder zur Einstellung „USB cutter IDs“ hinzugefügt):</translation>
     </message>
     <message>
         <source>not VID:PID (4 + 4 hex digits, as in 1209:c0de)</source>
-        <translation type="unfinished"></translation>
+        <translation>kein VID:PID (4 + 4 Hexziffern, wie in 1209:c0de)</translation>
     </message>
 </context>
 <context>
     <name>CompareDialog</name>
     <message>
         <source>Compare With File</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Datei vergleichen</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopieren</translation>
     </message>
 </context>
 <context>
     <name>CutterExchange</name>
     <message>
         <source>Initializing cutter</source>
-        <translation type="unfinished"></translation>
+        <translation>Schneideplotter wird initialisiert</translation>
     </message>
     <message>
         <source>Reading english language</source>
-        <translation type="unfinished"></translation>
+        <translation>Englische Sprache wird gelesen</translation>
     </message>
     <message>
         <source>Reading custom language</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdefinierte Sprache wird gelesen</translation>
     </message>
     <message>
         <source>Reading cutter model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell des Schneideplotters wird gelesen</translation>
     </message>
     <message>
         <source>group &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe „%1“</translation>
     </message>
     <message>
         <source>group &quot;%1&quot;, item %2 (&quot;%3&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe „%1“, Eintrag %2 („%3“)</translation>
     </message>
     <message>
         <source>The custom menu data is not valid for this rom revision !</source>
-        <translation type="unfinished"></translation>
+        <translation>Die benutzerdefinierten Menüdaten sind für diese ROM-Revision nicht gültig!</translation>
     </message>
     <message>
         <source>Custom menu data version :</source>
-        <translation type="unfinished"></translation>
+        <translation>Version der benutzerdefinierten Menüdaten:</translation>
     </message>
     <message>
         <source>Cutter firmware version :</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware-Version des Schneideplotters:</translation>
     </message>
     <message>
         <source>Writing custom language</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdefinierte Sprache wird geschrieben</translation>
     </message>
     <message>
         <source>Verifying custom language</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdefinierte Sprache wird überprüft</translation>
     </message>
     <message>
         <source>The link to the cutter reported &quot;%1&quot; while the exchange was at &quot;%2&quot;: a fault in Tessaro.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung zum Schneideplotter meldete „%1“, während der Datenaustausch bei „%2“ stand: ein Fehler in Tessaro.</translation>
     </message>
     <message>
         <source>The cutter answered before &quot;%1&quot; was sent: it is out of step with the program (it may have sent a prompt twice).</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Schneideplotter hat geantwortet, bevor „%1“ gesendet wurde: Er ist nicht mehr im Gleichschritt mit dem Programm (vielleicht hat er eine Eingabeaufforderung doppelt gesendet).</translation>
     </message>
     <message>
         <source>The cutter&apos;s reply to &quot;%1&quot; was longer than any reply it gives.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Antwort des Schneideplotters auf „%1“ war länger als jede Antwort, die er gibt.</translation>
     </message>
     <message>
         <source>The line to the cutter was lost during the write: the cutter may now hold only part of the custom language. Write it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung zum Schneideplotter ist während des Schreibens abgebrochen: Der Schneideplotter enthält jetzt womöglich nur einen Teil der benutzerdefinierten Sprache. Schreiben Sie sie erneut.</translation>
     </message>
     <message numerus="yes">
         <source>The cutter did not answer &quot;%1&quot; within %n seconds.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Der Schneideplotter hat nicht innerhalb von %n Sekunde auf „%1“ geantwortet.</numerusform>
+            <numerusform>Der Schneideplotter hat nicht innerhalb von %n Sekunden auf „%1“ geantwortet.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The line did not take what was sent within %n seconds.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Die Leitung hat das Gesendete nicht innerhalb von %n Sekunde angenommen.</numerusform>
+            <numerusform>Die Leitung hat das Gesendete nicht innerhalb von %n Sekunden angenommen.</numerusform>
         </translation>
     </message>
     <message>
         <source>The cutter&apos;s answer to &quot;QUERY.&quot; holds no revision.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Antwort des Schneideplotters auf „QUERY.“ enthält keine Revision.</translation>
     </message>
     <message>
         <source>%1: the cutter holds a group there</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Der Schneideplotter hat an dieser Stelle eine Gruppe</translation>
     </message>
     <message>
         <source>%1: the cutter holds an item there</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Der Schneideplotter hat an dieser Stelle einen Eintrag</translation>
     </message>
     <message numerus="yes">
         <source>%1: sent with %n items, the cutter holds %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: mit %n Eintrag gesendet, der Schneideplotter hat %2</numerusform>
+            <numerusform>%1: mit %n Einträgen gesendet, der Schneideplotter hat %2</numerusform>
         </translation>
     </message>
     <message>
         <source>%1: sent with maximum length %2, the cutter holds %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: mit Höchstlänge %2 gesendet, der Schneideplotter hat %3</translation>
     </message>
     <message>
         <source>%1: sent &quot;%2&quot;, the cutter holds &quot;%3&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: „%2“ gesendet, der Schneideplotter hat „%3“</translation>
     </message>
     <message numerus="yes">
         <source>the cutter holds %n records, %1 were sent</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>der Schneideplotter hat %n Datensatz, %1 wurden gesendet</numerusform>
+            <numerusform>der Schneideplotter hat %n Datensätze, %1 wurden gesendet</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>the custom language read back breaks off after %1 of %n records</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>die zurückgelesene benutzerdefinierte Sprache bricht nach %1 von %n Datensatz ab</numerusform>
+            <numerusform>die zurückgelesene benutzerdefinierte Sprache bricht nach %1 von %n Datensätzen ab</numerusform>
         </translation>
     </message>
     <message>
         <source>the custom language read back is not a valid block</source>
-        <translation type="unfinished"></translation>
+        <translation>die zurückgelesene benutzerdefinierte Sprache ist kein gültiger Block</translation>
     </message>
     <message>
         <source>The custom language read back from the cutter differs from what was written (1 difference).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die aus dem Schneideplotter zurückgelesene benutzerdefinierte Sprache weicht vom Geschriebenen ab (1 Unterschied).</translation>
     </message>
     <message numerus="yes">
         <source>The custom language read back from the cutter differs from what was written (%n differences).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Die aus dem Schneideplotter zurückgelesene benutzerdefinierte Sprache weicht vom Geschriebenen ab (%n Unterschied).</numerusform>
+            <numerusform>Die aus dem Schneideplotter zurückgelesene benutzerdefinierte Sprache weicht vom Geschriebenen ab (%n Unterschiede).</numerusform>
         </translation>
     </message>
 </context>
@@ -491,149 +570,149 @@ group plugdev.
     <name>CutterLink</name>
     <message>
         <source>There is no serial port %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keinen seriellen Anschluss %1.</translation>
     </message>
     <message>
         <source>The port %1 is in use by another program, or you may not use it: on Linux the user must be in the group that owns the device, usually dialout (log in again after joining it).</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Anschluss %1 wird von einem anderen Programm verwendet, oder Sie dürfen ihn nicht verwenden: Unter Linux muss der Benutzer in der Gruppe sein, der das Gerät gehört, meist dialout (nach dem Beitritt neu anmelden).</translation>
     </message>
     <message>
         <source>The port %1 is already open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Anschluss %1 ist bereits geöffnet.</translation>
     </message>
     <message>
         <source>The USB connection to the cutter was lost: the cutter went away or was switched off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die USB-Verbindung zum Schneideplotter ist abgebrochen: Der Schneideplotter wurde getrennt oder ausgeschaltet.</translation>
     </message>
     <message>
         <source>None</source>
         <extracomment>no serial port is chosen yet</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Keiner</translation>
     </message>
     <message>
         <source>No serial port is chosen yet: choose one with Configuration &gt; Configure Port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist noch kein serieller Anschluss gewählt: Wählen Sie einen unter Konfiguration &gt; Anschluss einrichten.</translation>
     </message>
     <message>
         <source>The port %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Anschluss %1 existiert nicht.</translation>
     </message>
     <message numerus="yes">
         <source>The cutter kept DSR low (not ready to receive) for %n seconds.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Der Schneideplotter hat DSR %n Sekunde lang auf low gehalten (nicht empfangsbereit).</numerusform>
+            <numerusform>Der Schneideplotter hat DSR %n Sekunden lang auf low gehalten (nicht empfangsbereit).</numerusform>
         </translation>
     </message>
     <message>
         <source>The port did not take what was sent: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Anschluss hat das Gesendete nicht angenommen: %1</translation>
     </message>
     <message numerus="yes">
         <source>The cutter took %1 of the %n bytes sent.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Der Schneideplotter hat %1 von %n gesendeten Byte angenommen.</numerusform>
+            <numerusform>Der Schneideplotter hat %1 von %n gesendeten Bytes angenommen.</numerusform>
         </translation>
     </message>
     <message>
         <source>The USB connection to the cutter failed while sending.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die USB-Verbindung zum Schneideplotter ist beim Senden fehlgeschlagen.</translation>
     </message>
     <message>
         <source>the USB cutter cannot be opened again. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>der USB-Schneideplotter kann nicht erneut geöffnet werden. %1</translation>
     </message>
     <message>
         <source>%1 cannot be opened again: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht erneut geöffnet werden: %2.</translation>
     </message>
     <message>
         <source>The written language could not be read back: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die geschriebene Sprache konnte nicht zurückgelesen werden: %1</translation>
     </message>
     <message>
         <source>The line to the cutter was hung up or the port went away.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Leitung zum Schneideplotter wurde getrennt, oder der Anschluss ist verschwunden.</translation>
     </message>
     <message>
         <source>The port reported an error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Anschluss meldete einen Fehler: %1</translation>
     </message>
     <message>
         <source>Access to communicationsport denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugriff auf den Kommunikationsanschluss verweigert</translation>
     </message>
     <message>
         <source>USB Communication Error</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-Kommunikationsfehler</translation>
     </message>
 </context>
 <context>
     <name>DeviceAccess</name>
     <message>
         <source>You may not open %1: it belongs to the group %2. Join that group (sudo adduser &quot;$USER&quot; %2) and log in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie dürfen %1 nicht öffnen: Es gehört der Gruppe %2. Treten Sie dieser Gruppe bei (sudo adduser &quot;$USER&quot; %2), und melden Sie sich neu an.</translation>
     </message>
 </context>
 <context>
     <name>DocumentComparison</name>
     <message>
         <source>group %1, item %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe %1, Eintrag %2 (%3)</translation>
     </message>
     <message>
         <source>revision changed: %1 -&gt; %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Revision geändert: %1 -&gt; %2</translation>
     </message>
     <message numerus="yes">
         <source>group added: %1 (%n items)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Gruppe hinzugefügt: %1 (%n Eintrag)</numerusform>
+            <numerusform>Gruppe hinzugefügt: %1 (%n Einträge)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>group removed: %1 (%n items)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Gruppe entfernt: %1 (%n Eintrag)</numerusform>
+            <numerusform>Gruppe entfernt: %1 (%n Einträge)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>item added: %1, at most %n bytes, text %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Eintrag hinzugefügt: %1, höchstens %n Byte, Text %2</numerusform>
+            <numerusform>Eintrag hinzugefügt: %1, höchstens %n Bytes, Text %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>item removed: %1, at most %n bytes, text %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Eintrag entfernt: %1, höchstens %n Byte, Text %2</numerusform>
+            <numerusform>Eintrag entfernt: %1, höchstens %n Bytes, Text %2</numerusform>
         </translation>
     </message>
     <message>
         <source>renamed: %1 -&gt; %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenannt: %1 -&gt; %2</translation>
     </message>
     <message>
         <source>length changed: %1 %2 -&gt; %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Länge geändert: %1 %2 -&gt; %3</translation>
     </message>
     <message>
         <source>text changed: %1 %2 -&gt; %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Text geändert: %1 %2 -&gt; %3</translation>
     </message>
 </context>
 <context>
     <name>DocumentModel</name>
     <message numerus="yes">
         <source>%1: %n of %2 translated</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n von %2 übersetzt</numerusform>
+            <numerusform>%1: %n von %2 übersetzt</numerusform>
         </translation>
     </message>
 </context>
@@ -641,789 +720,793 @@ group plugdev.
     <name>DocumentReports</name>
     <message>
         <source>Invalid data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Daten.</translation>
     </message>
 </context>
 <context>
     <name>DocumentSession</name>
     <message>
         <source>Save changes ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen speichern?</translation>
     </message>
     <message>
         <source>Save changes to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen an %1 speichern?</translation>
     </message>
 </context>
 <context>
     <name>EditController</name>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
         <source>Undo|Undo last action</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig|Letzte Aktion rückgängig machen</translation>
     </message>
     <message>
         <source>Undo &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alles rückgängig</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;usschneiden</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschneiden</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopieren</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einfügen</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen</translation>
     </message>
     <message>
         <source>&amp;Kanji Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kanji-Tastatur</translation>
     </message>
     <message numerus="yes">
         <source>%n Groups</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Gruppe</numerusform>
+            <numerusform>%n Gruppen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Group %1 of %2, %n Items</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Gruppe %1 von %2, %n Eintrag</numerusform>
+            <numerusform>Gruppe %1 von %2, %n Einträge</numerusform>
         </translation>
     </message>
     <message>
         <source>Group %1 of %2, Item %3 of %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe %1 von %2, Eintrag %3 von %4</translation>
     </message>
 </context>
 <context>
     <name>ExchangeController</name>
     <message>
         <source>&amp;XLIFF...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;XLIFF...</translation>
     </message>
     <message>
         <source>Export XLIFF|Export the items for a translation tool as XLIFF</source>
-        <translation type="unfinished"></translation>
+        <translation>XLIFF exportieren|Die Einträge für ein Übersetzungswerkzeug als XLIFF exportieren</translation>
     </message>
     <message>
         <source>&amp;PO...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;PO...</translation>
     </message>
     <message>
         <source>Export PO|Export the items for a translation tool as a gettext PO file</source>
-        <translation type="unfinished"></translation>
+        <translation>PO exportieren|Die Einträge für ein Übersetzungswerkzeug als gettext-PO-Datei exportieren</translation>
     </message>
     <message>
         <source>&amp;Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importieren...</translation>
     </message>
     <message>
         <source>Import|Take the translations of an XLIFF or PO file into New text</source>
-        <translation type="unfinished"></translation>
+        <translation>Importieren|Die Übersetzungen einer XLIFF- oder PO-Datei in das Feld „Neu“ übernehmen</translation>
     </message>
     <message>
         <source>&amp;Compare With File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Datei &amp;vergleichen...</translation>
     </message>
     <message>
         <source>Compare|Show what differs between this document and a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleichen|Zeigen, was sich zwischen diesem Dokument und einer Datei unterscheidet</translation>
     </message>
     <message>
         <source>Language of the custom texts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache der benutzerdefinierten Texte:</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a language tag such as de, fr-CA or pt-BR.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine Sprachkennung wie de, fr-CA oder pt-BR.</translation>
     </message>
     <message>
         <source>Export XLIFF</source>
-        <translation type="unfinished"></translation>
+        <translation>XLIFF exportieren</translation>
     </message>
     <message>
         <source>Export PO</source>
-        <translation type="unfinished"></translation>
+        <translation>PO exportieren</translation>
     </message>
     <message>
         <source>XLIFF Files (*.xlf *.xliff)</source>
-        <translation type="unfinished"></translation>
+        <translation>XLIFF-Dateien (*.xlf *.xliff)</translation>
     </message>
     <message>
         <source>PO Files (*.po)</source>
-        <translation type="unfinished"></translation>
+        <translation>PO-Dateien (*.po)</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Nothing was exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde nichts exportiert.</translation>
     </message>
     <message>
         <source>Exported to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportiert nach %1</translation>
     </message>
     <message>
         <source>Import Translations</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersetzungen importieren</translation>
     </message>
     <message>
         <source>Translation Files (*.xlf *.xliff *.po)</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersetzungsdateien (*.xlf *.xliff *.po)</translation>
     </message>
     <message>
         <source>warning: %1</source>
         <extracomment>before what is odd about a line of a translator&apos;s file, as a compiler writes it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Warnung: %1</translation>
     </message>
     <message>
         <source>Nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde nichts importiert.</translation>
     </message>
     <message>
         <source>Compare With File</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Datei vergleichen</translation>
     </message>
     <message>
         <source>Custom Menu Files (*.cmf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzermenüdateien (*.cmf)</translation>
     </message>
     <message>
         <source>%1 and this document are the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 und dieses Dokument sind gleich.</translation>
     </message>
     <message>
         <source>What changed from %1 to this document:</source>
-        <translation type="unfinished"></translation>
+        <translation>Was sich von %1 zu diesem Dokument geändert hat:</translation>
     </message>
 </context>
 <context>
     <name>ExchangeFile</name>
     <message>
         <source>header: the revision line holds the control byte %1, which the file cannot carry</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopf: Die Revisionszeile enthält das Steuerbyte %1, das die Datei nicht aufnehmen kann</translation>
     </message>
     <message>
         <source>%1: the group&apos;s name holds the control byte %2, which the file cannot carry</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Der Name der Gruppe enthält das Steuerbyte %2, das die Datei nicht aufnehmen kann</translation>
     </message>
     <message>
         <source>%1: the English text holds the control byte %2, which the file cannot carry</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Der englische Text enthält das Steuerbyte %2, das die Datei nicht aufnehmen kann</translation>
     </message>
     <message>
         <source>%1: the translation holds the control byte %2, which the file cannot carry</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Die Übersetzung enthält das Steuerbyte %2, das die Datei nicht aufnehmen kann</translation>
     </message>
     <message>
         <source>not UTF-8 at byte %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kein UTF-8 bei Byte %1</translation>
     </message>
     <message>
         <source>a string continues nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Zeichenkette setzt nichts fort</translation>
     </message>
     <message>
         <source>%1 is not a PO keyword</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist kein PO-Schlüsselwort</translation>
     </message>
     <message>
         <source>%1 is given twice in one entry</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 steht zweimal in einem PO-Eintrag</translation>
     </message>
     <message>
         <source>a string must be in double quotes</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Zeichenkette muss in doppelten Anführungszeichen stehen</translation>
     </message>
     <message>
         <source>a double quote inside a string must be written \&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>ein doppeltes Anführungszeichen in einer Zeichenkette muss als \&quot; geschrieben werden</translation>
     </message>
     <message>
         <source>a string ends in a lone backslash</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Zeichenkette endet mit einem einzelnen Backslash</translation>
     </message>
     <message>
         <source>\%1 is not an escape of PO strings</source>
-        <translation type="unfinished"></translation>
+        <translation>\%1 ist keine Escape-Sequenz von PO-Zeichenketten</translation>
     </message>
     <message>
         <source>plural forms have no place in menu texts</source>
-        <translation type="unfinished"></translation>
+        <translation>Pluralformen haben in Menütexten keinen Platz</translation>
     </message>
     <message>
         <source>the entry has no msgstr</source>
-        <translation type="unfinished"></translation>
+        <translation>der PO-Eintrag hat kein msgstr</translation>
     </message>
     <message>
         <source>the entry has no msgid</source>
-        <translation type="unfinished"></translation>
+        <translation>der PO-Eintrag hat kein msgid</translation>
     </message>
     <message>
         <source>the header&apos;s charset is the placeholder &quot;CHARSET&quot;: the file is read as UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>der Zeichensatz im Kopf ist der Platzhalter „CHARSET“: Die Datei wird als UTF-8 gelesen</translation>
     </message>
     <message>
         <source>the charset %1 is not known</source>
-        <translation type="unfinished"></translation>
+        <translation>der Zeichensatz %1 ist nicht bekannt</translation>
     </message>
     <message>
         <source>the entry&apos;s text is not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>der Text des PO-Eintrags ist kein %1</translation>
     </message>
     <message>
         <source>the DOCTYPE declares entities, which an XLIFF file does not need</source>
-        <translation type="unfinished"></translation>
+        <translation>die DOCTYPE-Deklaration definiert Entitäten, die eine XLIFF-Datei nicht braucht</translation>
     </message>
     <message>
         <source>nested too deeply</source>
-        <translation type="unfinished"></translation>
+        <translation>zu tief verschachtelt</translation>
     </message>
     <message>
         <source>this is not an XLIFF 1.2 file (its root is not &lt;xliff&gt; of %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>dies ist keine XLIFF-1.2-Datei (ihr Wurzelelement ist nicht &lt;xliff&gt; von %1)</translation>
     </message>
     <message>
         <source>the file begins as %1 but does not go on as it</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei beginnt als %1, geht aber nicht so weiter</translation>
     </message>
 </context>
 <context>
     <name>FileController</name>
     <message>
         <source>Open Custom Menu File</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzermenüdatei öffnen</translation>
     </message>
     <message>
         <source>Custom Menu Files (*.cmf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzermenüdateien (*.cmf)</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*)</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neu</translation>
     </message>
     <message>
         <source>New|Start an empty document</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu|Ein leeres Dokument beginnen</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ö&amp;ffnen...</translation>
     </message>
     <message>
         <source>Open|Open a custom menu file</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen|Eine Benutzermenüdatei öffnen</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
         <source>Save|Save the custom menu file</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern|Die Benutzermenüdatei speichern</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern &amp;unter...</translation>
     </message>
     <message>
         <source>Save As|Save the custom menu file under another name</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter|Die Benutzermenüdatei unter einem anderen Namen speichern</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>Exit|Exit Tessaro</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden|Tessaro beenden</translation>
     </message>
     <message>
         <source>Write To &amp;Disk...</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf &amp;Datenträger schreiben...</translation>
     </message>
     <message>
         <source>Write Disk|Write custom language to disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Datenträger schreiben|Benutzerdefinierte Sprache auf einen Datenträger schreiben</translation>
     </message>
     <message>
         <source>Save Custom Menu File As</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzermenüdatei speichern unter</translation>
     </message>
     <message>
         <source>Custom Menu File (*.cmf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzermenüdatei (*.cmf)</translation>
     </message>
     <message>
         <source>The folder %1 takes no new files, so the file is overwritten in place; if the program is stopped during the save the file is damaged. Save anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner %1 nimmt keine neuen Dateien auf, daher wird die Datei direkt überschrieben; wird das Programm während des Speicherns beendet, ist die Datei beschädigt. Trotzdem speichern?</translation>
     </message>
     <message>
         <source>Write file to disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei auf Datenträger schreiben</translation>
     </message>
     <message>
         <source>DMPL cutfiles (*.dmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>DMPL-Schneidedateien (*.dmp)</translation>
     </message>
     <message>
         <source>HPGL cutfiles (*.hgl)</source>
-        <translation type="unfinished"></translation>
+        <translation>HPGL-Schneidedateien (*.hgl)</translation>
     </message>
     <message>
         <source>General cutfiles (*.plt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemeine Schneidedateien (*.plt)</translation>
     </message>
     <message>
         <source>All cutfiles (*.dmp *.hgl *.plt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Schneidedateien (*.dmp *.hgl *.plt)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*)</translation>
     </message>
     <message>
         <source>There was an error writing data to the disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Schreiben der Daten auf den Datenträger ist ein Fehler aufgetreten.</translation>
     </message>
     <message>
         <source>The name %1 is not UTF-8, the only encoding of file names that Tessaro takes; rename the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name %1 ist kein UTF-8, die einzige Kodierung von Dateinamen, die Tessaro annimmt; benennen Sie die Datei um.</translation>
     </message>
     <message>
         <source>Only one file at a time can be edited.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es kann immer nur eine Datei bearbeitet werden.</translation>
     </message>
     <message>
         <source>%1 was removed by another program.
 
 Keep Mine saves this document there again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde von einem anderen Programm entfernt.
+
+„Meine behalten“ speichert dieses Dokument erneut dort.</translation>
     </message>
     <message>
         <source>%1 was changed by another program.
 
 Reload it (the changes made here are lost), keep this document (Keep Mine saves it there, and the other program&apos;s version is kept as the backup copy), or compare the two first.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde von einem anderen Programm geändert.
+
+Laden Sie die Datei neu (die hier gemachten Änderungen gehen verloren), behalten Sie dieses Dokument („Meine behalten“ speichert es dort, und die Fassung des anderen Programms wird als Sicherungskopie aufbewahrt), oder vergleichen Sie zuerst beide.</translation>
     </message>
     <message>
         <source>&amp;Keep Mine</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Meine behalten</translation>
     </message>
     <message>
         <source>&amp;Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neu laden</translation>
     </message>
     <message>
         <source>&amp;Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vergleichen</translation>
     </message>
     <message>
         <source>%1, item %2 (%3): &quot;%4&quot; on the disk, &quot;%5&quot; here</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, Eintrag %2 (%3): „%4“ auf dem Datenträger, „%5“ hier</translation>
     </message>
     <message>
         <source>%1 on the disk and this document are the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 auf dem Datenträger und dieses Dokument sind gleich.</translation>
     </message>
     <message>
         <source>What changed from %1 on the disk to this document:</source>
-        <translation type="unfinished"></translation>
+        <translation>Was sich von %1 auf dem Datenträger zu diesem Dokument geändert hat:</translation>
     </message>
     <message>
         <source>Recent &amp;Files</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zuletzt geöffnete Dateien</translation>
     </message>
     <message>
         <source>&amp;Clear Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste &amp;leeren</translation>
     </message>
     <message>
         <source>%1 cannot be found; it is taken off the recent files.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde nicht gefunden; die Datei wird aus der Liste der zuletzt geöffneten Dateien entfernt.</translation>
     </message>
 </context>
 <context>
     <name>FileIo</name>
     <message>
         <source>Cannot write file %1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 kann nicht geschrieben werden. %2</translation>
     </message>
     <message>
         <source>It is a pipe that nothing reads from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist eine Pipe, aus der nichts liest.</translation>
     </message>
     <message>
         <source>It was replaced by something else while it was being saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie wurde während des Speicherns durch etwas anderes ersetzt.</translation>
     </message>
     <message>
         <source>Only part of it could be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur ein Teil davon konnte geschrieben werden.</translation>
     </message>
     <message>
         <source>The old content could not be put back either; the file is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auch der alte Inhalt konnte nicht wiederhergestellt werden; die Datei ist beschädigt.</translation>
     </message>
     <message>
         <source>Its folder %1 takes no new files, so the file could only be written over in place, and a save stopped halfway would damage it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Ordner %1 nimmt keine neuen Dateien auf, daher könnte die Datei nur direkt überschrieben werden, und ein auf halbem Weg abgebrochenes Speichern würde sie beschädigen.</translation>
     </message>
     <message>
         <source>It is a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist ein Ordner.</translation>
     </message>
     <message>
         <source>It is a socket, which takes no file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist ein Socket, der keine Datei aufnimmt.</translation>
     </message>
     <message>
         <source>It is a block device, which a save never writes into.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist ein Blockgerät, in das beim Speichern nie geschrieben wird.</translation>
     </message>
     <message>
         <source>Cannot open file %1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 kann nicht geöffnet werden. %2</translation>
     </message>
     <message>
         <source>Cannot open file %1. It is a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 kann nicht geöffnet werden. Es ist ein Ordner.</translation>
     </message>
     <message>
         <source>%1 is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine reguläre Datei.</translation>
     </message>
     <message>
         <source>%1 is larger than 256 MiB, more than any language text can be.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist größer als 256 MiB, mehr als irgendein Sprachtext sein kann.</translation>
     </message>
     <message>
         <source>Cannot read file %1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 kann nicht gelesen werden. %2</translation>
     </message>
     <message>
         <source>It is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist keine reguläre Datei.</translation>
     </message>
 </context>
 <context>
     <name>FindController</name>
     <message>
         <source>&amp;Find...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suchen...</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <source>&amp;Translate From...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Übersetzen aus...</translation>
     </message>
     <message>
         <source>Translate|Translate from another custom language file</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersetzen|Aus einer anderen Datei mit benutzerdefinierter Sprache übersetzen</translation>
     </message>
     <message>
         <source>No item contains &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Eintrag enthält „%1“.</translation>
     </message>
     <message>
         <source>Tessaro has reached the end of the document. Do you want to continue searching at the beginning ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaro hat das Ende des Dokuments erreicht. Möchten Sie die Suche am Anfang fortsetzen?</translation>
     </message>
     <message>
         <source>Tessaro has reached the end of the document. Do you want to continue searching at the end ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaro hat den Anfang des Dokuments erreicht. Möchten Sie die Suche am Ende fortsetzen?</translation>
     </message>
     <message>
         <source>There was an error while trying to translate the data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Übersetzen der Daten ist ein Fehler aufgetreten.</translation>
     </message>
     <message>
         <source>Could not find any string to translate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde kein zu übersetzender Text gefunden.</translation>
     </message>
     <message numerus="yes">
         <source>%n strings found and translated.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Text gefunden und übersetzt.</numerusform>
+            <numerusform>%n Texte gefunden und übersetzt.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 strings found and translated.</source>
         <extracomment>more than two thousand million texts taken over</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Texte gefunden und übersetzt.</translation>
     </message>
     <message>
         <source>Translation finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersetzung abgeschlossen.</translation>
     </message>
 </context>
 <context>
     <name>FindDialog</name>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <source>Fi&amp;nd what:</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen &amp;nach:</translation>
     </message>
     <message>
         <source>Match &amp;case</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Groß-/Kleinschreibung beachten</translation>
     </message>
     <message>
         <source>Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtung</translation>
     </message>
     <message>
         <source>&amp;Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach &amp;oben</translation>
     </message>
     <message>
         <source>&amp;Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach &amp;unten</translation>
     </message>
     <message>
         <source>&amp;Find Next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Weitersuchen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
     <name>HelpController</name>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inhalt</translation>
     </message>
     <message>
         <source>&amp;How to Use Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe &amp;verwenden</translation>
     </message>
     <message>
         <source>Kalda Home &amp;Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalda-&amp;Homepage</translation>
     </message>
     <message>
         <source>Surf to Kalda&apos;s home page</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Homepage von Kalda aufrufen</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;ber...</translation>
     </message>
     <message>
         <source>&amp;Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Optionen...</translation>
     </message>
     <message>
         <source>Options|Configure program options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen|Programmoptionen einstellen</translation>
     </message>
     <message>
         <source>The manual of Tessaro cannot be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Handbuch von Tessaro wurde nicht gefunden.</translation>
     </message>
     <message>
         <source>%1 could not be opened: this desktop has no program set up to open it. Copy the address into a web browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht geöffnet werden: Auf diesem Desktop ist kein Programm zum Öffnen eingerichtet. Kopieren Sie die Adresse in einen Webbrowser.</translation>
     </message>
 </context>
 <context>
     <name>HelpWindow</name>
     <message>
         <source>Tessaro Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaro-Hilfe</translation>
     </message>
     <message>
         <source>This manual is written in English.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Handbuch ist auf Englisch geschrieben.</translation>
     </message>
     <message>
         <source>Navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigationsleiste</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zurück</translation>
     </message>
     <message>
         <source>&amp;Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vorwärts</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inhalt</translation>
     </message>
 </context>
 <context>
     <name>ItemPanel</name>
     <message>
         <source>Group : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe: %1</translation>
     </message>
     <message>
         <source>&amp;New : (max length : %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neu: (max. Länge: %1)</translation>
     </message>
     <message>
         <source>&amp;New :</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neu:</translation>
     </message>
     <message>
         <source>Current length : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Länge: %1</translation>
     </message>
     <message>
         <source>Info on Kalda website</source>
-        <translation type="unfinished"></translation>
+        <translation>Infos auf der Kalda-Website</translation>
     </message>
     <message>
         <source>English :</source>
-        <translation type="unfinished"></translation>
+        <translation>Englisch:</translation>
     </message>
     <message>
         <source>Custom :</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdefiniert:</translation>
     </message>
 </context>
 <context>
     <name>KanjiKeyboard</name>
     <message>
         <source>Kanji Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanji-Tastatur</translation>
     </message>
     <message>
         <source>Enter</source>
         <extracomment>a key of the on-screen keyboard, as printed on a keyboard</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Eingabe</translation>
     </message>
     <message>
         <source>Caps</source>
         <extracomment>a key of the on-screen keyboard: Caps Lock</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Feststell</translation>
     </message>
     <message>
         <source>Shift</source>
         <extracomment>a key of the on-screen keyboard</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Umschalt</translation>
     </message>
     <message>
         <source>Kanji</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanji-Modus</translation>
     </message>
     <message>
         <source>&amp;Large Font</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Große Schrift</translation>
     </message>
 </context>
 <context>
     <name>LinkController</name>
     <message>
         <source>Configure &amp;Port...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anschluss einrichten...</translation>
     </message>
     <message>
         <source>Port|Configure communications port</source>
-        <translation type="unfinished"></translation>
+        <translation>Anschluss|Kommunikationsanschluss einrichten</translation>
     </message>
     <message>
         <source>&amp;Autodetect Baudrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Baudrate &amp;automatisch erkennen</translation>
     </message>
     <message>
         <source>Autobaud|Autodetect baudrate of cutter</source>
-        <translation type="unfinished"></translation>
+        <translation>Baudrate erkennen|Baudrate des Schneideplotters automatisch erkennen</translation>
     </message>
     <message>
         <source>&amp;Read From Cutter</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom Schneideplotter &amp;lesen</translation>
     </message>
     <message>
         <source>Read|Read languages from cutter</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen|Sprachen aus dem Schneideplotter lesen</translation>
     </message>
     <message>
         <source>&amp;Write To Cutter</source>
-        <translation type="unfinished"></translation>
+        <translation>In den Schneideplotter &amp;schreiben</translation>
     </message>
     <message>
         <source>Write|Write custom language to cutter</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreiben|Benutzerdefinierte Sprache in den Schneideplotter schreiben</translation>
     </message>
     <message>
         <source>Stop</source>
         <extracomment>the command that stops an exchange with the cutter</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>Stop|Stop communications</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp|Kommunikation anhalten</translation>
     </message>
     <message numerus="yes">
         <source>... and %n more.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>... und %n weiterer.</numerusform>
+            <numerusform>... und %n weitere.</numerusform>
         </translation>
     </message>
     <message>
         <source>Reading from the cutter failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Lesen aus dem Schneideplotter ist fehlgeschlagen.</translation>
     </message>
     <message>
         <source>The cutter&apos;s answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Antwort des Schneideplotters</translation>
     </message>
     <message>
         <source>Writing to the cutter failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Schreiben in den Schneideplotter ist fehlgeschlagen.</translation>
     </message>
     <message numerus="yes">
         <source>Custom language written and verified: %n items.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Benutzerdefinierte Sprache geschrieben und überprüft: %n Eintrag.</numerusform>
+            <numerusform>Benutzerdefinierte Sprache geschrieben und überprüft: %n Einträge.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Custom language written: %n items.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Benutzerdefinierte Sprache geschrieben: %n Eintrag.</numerusform>
+            <numerusform>Benutzerdefinierte Sprache geschrieben: %n Einträge.</numerusform>
         </translation>
     </message>
 </context>
@@ -1432,307 +1515,313 @@ Reload it (the changes made here are lost), keep this document (Keep Mine saves 
     <message>
         <source>Standard</source>
         <extracomment>the name of a toolbar</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Standardleiste</translation>
     </message>
     <message>
         <source>Communication</source>
         <extracomment>the name of a toolbar</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kommunikationsleiste</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>&amp;Export</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportieren</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <source>&amp;Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Symbolleiste</translation>
     </message>
     <message>
         <source>&amp;Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Konfiguration</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xtras</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>&amp;Items</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einträge</translation>
     </message>
 </context>
 <context>
     <name>OptionsDialog</name>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>&amp;Common</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Allgemein</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
         <source>&amp;Automatically connect to USB when available</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch per &amp;USB verbinden, wenn verfügbar</translation>
     </message>
     <message>
         <source>Detect USB connection and use it when available.</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-Verbindung erkennen und verwenden, wenn verfügbar.</translation>
     </message>
     <message>
         <source>&amp;Highlite modified items</source>
-        <translation type="unfinished"></translation>
+        <translation>Geänderte Einträge &amp;hervorheben</translation>
     </message>
     <message>
         <source>Highlite customized items on the Items-list in the left panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Angepasste Einträge in der Eintragsliste im linken Bereich hervorheben.</translation>
     </message>
     <message>
         <source>Recent changes only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur letzte Änderungen</translation>
     </message>
     <message>
         <source>Only highlite changes made in the most recent session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur die in der letzten Sitzung gemachten Änderungen hervorheben.</translation>
     </message>
     <message>
         <source>&amp;Verify after writing</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach dem Schreiben über&amp;prüfen</translation>
     </message>
     <message>
         <source>After writing to the cutter, read the custom language back<byte value="xd"/>
 and compare it with what was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach dem Schreiben in den Schneideplotter die benutzerdefinierte Sprache zurücklesen<byte value="xd"/>
+und mit dem Geschriebenen vergleichen.</translation>
     </message>
     <message>
         <source>Open the &amp;manual in a web browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Handbuch im &amp;Webbrowser öffnen</translation>
     </message>
     <message>
         <source>Help shows the manual in the desktop&apos;s web browser.<byte value="xd"/>
 Off, or where no browser can be started, Tessaro<byte value="xd"/>
 shows it in a help window of its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Hilfe zeigt das Handbuch im Webbrowser des Desktops.<byte value="xd"/>
+Ist dies ausgeschaltet oder lässt sich kein Browser starten,<byte value="xd"/>
+zeigt Tessaro es in einem eigenen Hilfefenster.</translation>
     </message>
     <message>
         <source>Always create &amp;backup copy (.bak)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Immer eine Sicherungskopie anlegen (.bak)</translation>
     </message>
     <message>
         <source>Copies the previous version as a backup copy<byte value="xd"/>
 every time you save the data. Each new backup<byte value="xd"/>
 copy replaces the previous backup copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiert bei jedem Speichern die vorherige Version<byte value="xd"/>
+als Sicherungskopie. Jede neue Sicherungskopie<byte value="xd"/>
+ersetzt die vorherige Sicherungskopie.</translation>
     </message>
     <message>
         <source>Initialize &amp;New-field</source>
-        <translation type="unfinished"></translation>
+        <translation>Feld „&amp;Neu“ vorbelegen</translation>
     </message>
     <message>
         <source>When loading/reading custom menu language info,<byte value="xd"/>
 fill in both Custom and New field</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Laden/Lesen der benutzerdefinierten Menüsprache<byte value="xd"/>
+sowohl das Feld „Benutzerdefiniert“ als auch „Neu“ füllen</translation>
     </message>
     <message>
         <source>Save options</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicheroptionen</translation>
     </message>
     <message>
         <source>Load options</source>
-        <translation type="unfinished"></translation>
+        <translation>Ladeoptionen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Program &amp;language:</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;rogrammsprache:</translation>
     </message>
     <message>
         <source>The desktop&apos;s language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache des Desktops</translation>
     </message>
     <message>
         <source>The language of Tessaro&apos;s menus, dialogs and messages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sprache der Menüs, Dialoge und Meldungen von Tessaro.</translation>
     </message>
     <message>
         <source>A new language is used from the next start of Tessaro.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine neue Sprache gilt ab dem nächsten Start von Tessaro.</translation>
     </message>
 </context>
 <context>
     <name>PortSetupDialog</name>
     <message>
         <source>Communication Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommunikationseinstellungen</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>COM1 to COM4 are /dev/ttyS0 to /dev/ttyS3; a device path may be typed</source>
-        <translation type="unfinished"></translation>
+        <translation>COM1 bis COM4 sind /dev/ttyS0 bis /dev/ttyS3; ein Gerätepfad kann eingegeben werden</translation>
     </message>
     <message>
         <source>None</source>
         <comment>parity</comment>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>Odd</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungerade</translation>
     </message>
     <message>
         <source>Even</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerade</translation>
     </message>
     <message>
         <source>Mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Markierung</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Leerzeichen</translation>
     </message>
     <message>
         <source>None</source>
         <comment>flow control</comment>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>Hardware</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardware (RTS/CTS)</translation>
     </message>
     <message>
         <source>Xon / Xoff</source>
-        <translation type="unfinished"></translation>
+        <translation>Software (Xon / Xoff)</translation>
     </message>
     <message>
         <source>Communication Port :</source>
-        <translation type="unfinished"></translation>
+        <translation>Anschluss:</translation>
     </message>
     <message>
         <source>Baud Rate :</source>
-        <translation type="unfinished"></translation>
+        <translation>Baudrate:</translation>
     </message>
     <message>
         <source>Stop Bits :</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppbits:</translation>
     </message>
     <message>
         <source>Data Bits :</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbits:</translation>
     </message>
     <message>
         <source>Parity :</source>
-        <translation type="unfinished"></translation>
+        <translation>Parität:</translation>
     </message>
     <message>
         <source>Flow Control :</source>
-        <translation type="unfinished"></translation>
+        <translation>Flusssteuerung:</translation>
     </message>
     <message>
         <source>&amp;USB</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;USB verwenden</translation>
     </message>
     <message>
         <source>The USB cutter to use</source>
-        <translation type="unfinished"></translation>
+        <translation>Der zu verwendende USB-Schneideplotter</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>The only USB cutter connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Der einzige angeschlossene USB-Schneideplotter</translation>
     </message>
     <message>
         <source>USB: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>USB: %1</translation>
     </message>
     <message>
         <source>Other USB devices:</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere USB-Geräte:</translation>
     </message>
     <message>
         <source>USB: %1 (not connected)</source>
-        <translation type="unfinished"></translation>
+        <translation>USB: %1 (nicht angeschlossen)</translation>
     </message>
 </context>
 <context>
     <name>PrintController</name>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drucken</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken</translation>
     </message>
     <message>
         <source>Print Pre&amp;view</source>
-        <translation type="unfinished"></translation>
+        <translation>Druck&amp;vorschau</translation>
     </message>
     <message>
         <source>Print Preview|Show the printout before printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckvorschau|Den Ausdruck vor dem Drucken anzeigen</translation>
     </message>
     <message>
         <source>P&amp;rint Setup ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Druc&amp;ker einrichten ...</translation>
     </message>
     <message>
         <source>Setup</source>
         <extracomment>the tooltip of Print Setup, the printer&apos;s settings</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Drucker einrichten</translation>
     </message>
     <message>
         <source>Page Set&amp;up...</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite ein&amp;richten...</translation>
     </message>
     <message>
         <source>Page Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite einrichten</translation>
     </message>
 </context>
 <context>
     <name>PrintList</name>
     <message numerus="yes">
         <source>%1 (%n items)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 (%n Eintrag)</numerusform>
+            <numerusform>%1 (%n Einträge)</numerusform>
         </translation>
     </message>
 </context>
@@ -1740,31 +1829,31 @@ fill in both Custom and New field</source>
     <name>PrintProgressDialog</name>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken</translation>
     </message>
     <message>
         <source>Preparing the list ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste wird vorbereitet ...</translation>
     </message>
     <message>
         <source>Printing page %1 of %2 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite %1 von %2 wird gedruckt ...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>The printer could not start printing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Drucker konnte den Druck nicht beginnen.</translation>
     </message>
     <message>
         <source>Print Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucker einrichten</translation>
     </message>
 </context>
 <context>
@@ -1772,116 +1861,116 @@ fill in both Custom and New field</source>
     <message>
         <source>%1 (continued)</source>
         <extracomment>a group&apos;s heading repeated on the next page</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Fortsetzung)</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite %1 von %2</translation>
     </message>
 </context>
 <context>
     <name>Prompter</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestätigen</translation>
     </message>
 </context>
 <context>
     <name>SerialPort</name>
     <message>
         <source>%1 is not a speed the serial port runs at; it takes %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine Geschwindigkeit, mit der der serielle Anschluss arbeitet; er unterstützt %2.</translation>
     </message>
     <message>
         <source>%1 is in use by process %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird von Prozess %2 verwendet.</translation>
     </message>
     <message>
         <source>%1 is in use by process %2 (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird von Prozess %2 (%3) verwendet.</translation>
     </message>
     <message>
         <source>%1 is in use by process %2 on the host %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird von Prozess %2 auf dem Rechner %3 verwendet.</translation>
     </message>
     <message>
         <source>%1 is locked by another program: its lock file %2 cannot be read (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist von einem anderen Programm gesperrt: Seine Sperrdatei %2 kann nicht gelesen werden (%3).</translation>
     </message>
     <message>
         <source>Check that the cable or the adapter is plugged in, or choose the cutter&apos;s port in Configuration &gt; Configure Port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen Sie, ob das Kabel oder der Adapter eingesteckt ist, oder wählen Sie den Anschluss des Schneideplotters unter Konfiguration &gt; Anschluss einrichten.</translation>
     </message>
     <message>
         <source>%1 is in use by another program, which holds it for itself alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird von einem anderen Programm verwendet, das den Anschluss exklusiv belegt.</translation>
     </message>
     <message>
         <source>%1 cannot be opened: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geöffnet werden: %2.</translation>
     </message>
     <message>
         <source>%1 is in use by another program, which has locked it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird von einem anderen Programm verwendet, das den Anschluss gesperrt hat.</translation>
     </message>
 </context>
 <context>
     <name>SerialPortComponent</name>
     <message>
         <source>Unable to open com port</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommunikationsanschluss kann nicht geöffnet werden</translation>
     </message>
     <message>
         <source>Unable to set com state</source>
-        <translation type="unfinished"></translation>
+        <translation>Zustand des Kommunikationsanschlusses kann nicht gesetzt werden</translation>
     </message>
     <message>
         <source>Unable to set com timeouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitlimits des Kommunikationsanschlusses können nicht gesetzt werden</translation>
     </message>
     <message>
         <source>Unable to read com stat</source>
-        <translation type="unfinished"></translation>
+        <translation>Status des Kommunikationsanschlusses kann nicht gelesen werden</translation>
     </message>
     <message>
         <source>Unable to write to port</source>
-        <translation type="unfinished"></translation>
+        <translation>In den Anschluss kann nicht geschrieben werden</translation>
     </message>
     <message>
         <source>Unable to read from port</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom Anschluss kann nicht gelesen werden</translation>
     </message>
     <message>
         <source>Unable to purge com</source>
-        <translation type="unfinished"></translation>
+        <translation>Puffer des Kommunikationsanschlusses können nicht geleert werden</translation>
     </message>
 </context>
 <context>
     <name>StatusPanels</name>
     <message>
         <source>Not while the cutter is busy: wait, or press Stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht, solange der Schneideplotter beschäftigt ist: Warten Sie, oder drücken Sie Stopp.</translation>
     </message>
     <message>
         <source>Busy</source>
         <extracomment>the state of the window: the cutter has it, or it takes commands</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Beschäftigt</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereit</translation>
     </message>
 </context>
 <context>
@@ -1897,589 +1986,600 @@ Options:
   --help     show this text
   --version  show the version
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: tessaro [FILE]
+
+Tessaro bearbeitet die benutzerdefinierte Menüsprache des Bedienfelds von Kalda-Schneideplottern.
+FILE ist eine zu öffnende Benutzermenüdatei (.cmf); läuft Tessaro bereits, kommt sein Fenster
+stattdessen in den Vordergrund, und FILE wird nicht geöffnet.
+
+Optionen:
+  --help     diesen Text anzeigen
+  --version  die Version anzeigen
+</translation>
     </message>
     <message>
         <source>Tessaro cannot start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaro kann nicht starten.</translation>
     </message>
     <message>
         <source>The name %1 is not UTF-8, the only encoding of file names that Tessaro takes; rename the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name %1 ist kein UTF-8, die einzige Kodierung von Dateinamen, die Tessaro annimmt; benennen Sie die Datei um.</translation>
     </message>
     <message>
         <source>Tessaro is running already, but the running copy cannot be reached (%1). If it does not respond, end it and start Tessaro again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaro läuft bereits, aber die laufende Instanz ist nicht erreichbar (%1). Wenn sie nicht reagiert, beenden Sie sie und starten Sie Tessaro erneut.</translation>
     </message>
 </context>
 <context>
     <name>TextImport</name>
     <message>
         <source>a tab</source>
-        <translation type="unfinished"></translation>
+        <translation>einem Tabulator</translation>
     </message>
     <message>
         <source>a line break</source>
-        <translation type="unfinished"></translation>
+        <translation>einem Zeilenumbruch</translation>
     </message>
     <message>
         <source>the control character %1</source>
-        <translation type="unfinished"></translation>
+        <translation>dem Steuerzeichen %1</translation>
     </message>
     <message numerus="yes">
         <source>%n bytes, at most %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Byte, höchstens %1</numerusform>
+            <numerusform>%n Bytes, höchstens %1</numerusform>
         </translation>
     </message>
     <message>
         <source>with an id no item has</source>
-        <translation type="unfinished"></translation>
+        <translation>mit einer ID, die kein Eintrag hat</translation>
     </message>
     <message>
         <source>with an English text no item has</source>
-        <translation type="unfinished"></translation>
+        <translation>mit einem englischen Text, den kein Eintrag hat</translation>
     </message>
     <message>
         <source>ambiguous</source>
         <extracomment>a text of a translator&apos;s file that was refused: its English text stands in several items</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>mehrdeutig</translation>
     </message>
     <message>
         <source>given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>doppelt angegeben</translation>
     </message>
     <message>
         <source>of another English text</source>
-        <translation type="unfinished"></translation>
+        <translation>zu einem anderen englischen Text</translation>
     </message>
     <message>
         <source>marked fuzzy</source>
-        <translation type="unfinished"></translation>
+        <translation>als „fuzzy“ markiert</translation>
     </message>
     <message>
         <source>not marked as translated</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht als übersetzt markiert</translation>
     </message>
     <message>
         <source>with an entity reference the file does not define</source>
-        <translation type="unfinished"></translation>
+        <translation>mit einem Entitätsverweis, den die Datei nicht definiert</translation>
     </message>
     <message>
         <source>with a tab, line break or control character</source>
-        <translation type="unfinished"></translation>
+        <translation>mit Tabulator, Zeilenumbruch oder Steuerzeichen</translation>
     </message>
     <message>
         <source>with a character outside Latin-1</source>
-        <translation type="unfinished"></translation>
+        <translation>mit einem Zeichen außerhalb von Latin-1</translation>
     </message>
     <message>
         <source>with &apos;&gt;&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>mit &apos;&gt;&apos;</translation>
     </message>
     <message>
         <source>too long</source>
         <extracomment>a text of a translator&apos;s file that was refused: longer than its item takes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>zu lang</translation>
     </message>
     <message numerus="yes">
         <source>%n with an id no item has</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n mit einer ID, die kein Eintrag hat</numerusform>
+            <numerusform>%n mit einer ID, die kein Eintrag hat</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n with an English text no item has</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n mit einem englischen Text, den kein Eintrag hat</numerusform>
+            <numerusform>%n mit einem englischen Text, den kein Eintrag hat</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n ambiguous</source>
         <extracomment>how many texts of a translator&apos;s file were refused because their English text stands in several items</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n mehrdeutig</numerusform>
+            <numerusform>%n mehrdeutig</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n given twice</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n doppelt angegeben</numerusform>
+            <numerusform>%n doppelt angegeben</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n of another English text</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n zu einem anderen englischen Text</numerusform>
+            <numerusform>%n zu einem anderen englischen Text</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n marked fuzzy</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n als „fuzzy“ markiert</numerusform>
+            <numerusform>%n als „fuzzy“ markiert</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n not marked as translated</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n nicht als übersetzt markiert</numerusform>
+            <numerusform>%n nicht als übersetzt markiert</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n with an entity reference the file does not define</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n mit einem Entitätsverweis, den die Datei nicht definiert</numerusform>
+            <numerusform>%n mit einem Entitätsverweis, den die Datei nicht definiert</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n with a tab, line break or control character</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n mit Tabulator, Zeilenumbruch oder Steuerzeichen</numerusform>
+            <numerusform>%n mit Tabulator, Zeilenumbruch oder Steuerzeichen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n with a character outside Latin-1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n mit einem Zeichen außerhalb von Latin-1</numerusform>
+            <numerusform>%n mit einem Zeichen außerhalb von Latin-1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n with &apos;&gt;&apos;</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n mit &apos;&gt;&apos;</numerusform>
+            <numerusform>%n mit &apos;&gt;&apos;</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n too long</source>
         <extracomment>how many texts of a translator&apos;s file were refused because they are longer than their items take</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n zu lang</numerusform>
+            <numerusform>%n zu lang</numerusform>
         </translation>
     </message>
     <message>
         <source>the file is larger than 64 MiB, far more than any menu needs</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ist größer als 64 MiB, weit mehr, als irgendein Menü braucht</translation>
     </message>
     <message>
         <source>the file holds no text to import</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei enthält keinen Text zum Importieren</translation>
     </message>
     <message>
         <source>the file has %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei hat %1</translation>
     </message>
     <message numerus="yes">
         <source>the English text %1 stands in %n items</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>der englische Text %1 steht in %n Eintrag</numerusform>
+            <numerusform>der englische Text %1 steht in %n Einträgen</numerusform>
         </translation>
     </message>
     <message>
         <source>state %1</source>
         <extracomment>the state attribute of an XLIFF &lt;target&gt;, as in: state &quot;needs-translation&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Status %1</translation>
     </message>
     <message>
         <source>1 text imported</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Text importiert</translation>
     </message>
     <message numerus="yes">
         <source>%n texts imported</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Text importiert</numerusform>
+            <numerusform>%n Texte importiert</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1, %n refused: %2</source>
         <extracomment>%1 is the number imported (&quot;143 texts imported&quot;), %2 the refusals (&quot;1 too long, 1 given twice&quot;)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1, %n abgelehnt: %2</numerusform>
+            <numerusform>%1, %n abgelehnt: %2</numerusform>
         </translation>
     </message>
     <message>
         <source>1 unit without a usable id was matched by its English text.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Einheit ohne brauchbare ID wurde über ihren englischen Text zugeordnet.</translation>
     </message>
     <message numerus="yes">
         <source>%n units without a usable id were matched by their English text.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Einheit ohne brauchbare ID wurde über ihren englischen Text zugeordnet.</numerusform>
+            <numerusform>%n Einheiten ohne brauchbare ID wurden über ihren englischen Text zugeordnet.</numerusform>
         </translation>
     </message>
     <message>
         <source>(no id)</source>
-        <translation type="unfinished"></translation>
+        <translation>(keine ID)</translation>
     </message>
     <message>
         <source>ambiguous: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>mehrdeutig: %1</translation>
     </message>
     <message>
         <source>with %1 (the cutter&apos;s texts hold none)</source>
-        <translation type="unfinished"></translation>
+        <translation>mit %1 (die Texte des Schneideplotters enthalten so etwas nicht)</translation>
     </message>
 </context>
 <context>
     <name>TextProblem</name>
     <message>
         <source>the line %1 has no space between its number and its text</source>
-        <translation type="unfinished"></translation>
+        <translation>die Zeile %1 hat kein Leerzeichen zwischen ihrer Nummer und ihrem Text</translation>
     </message>
     <message>
         <source>%1 is not a whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine ganze Zahl</translation>
     </message>
     <message>
         <source>the English block ends without an empty line after the group %1</source>
-        <translation type="unfinished"></translation>
+        <translation>der englische Block endet ohne Leerzeile nach der Gruppe %1</translation>
     </message>
     <message>
         <source>the custom block ends without an empty line after the group %1</source>
-        <translation type="unfinished"></translation>
+        <translation>der benutzerdefinierte Block endet ohne Leerzeile nach der Gruppe %1</translation>
     </message>
     <message numerus="yes">
         <source>the group %1 says %n items, %2 follow</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>die Gruppe %1 gibt %n Eintrag an, %2 folgen</numerusform>
+            <numerusform>die Gruppe %1 gibt %n Einträge an, %2 folgen</numerusform>
         </translation>
     </message>
     <message>
         <source>the English block ends without its closing empty line</source>
-        <translation type="unfinished"></translation>
+        <translation>der englische Block endet ohne seine abschließende Leerzeile</translation>
     </message>
     <message>
         <source>the custom block ends without its closing empty line</source>
-        <translation type="unfinished"></translation>
+        <translation>der benutzerdefinierte Block endet ohne seine abschließende Leerzeile</translation>
     </message>
     <message>
         <source>the English block is empty: it needs an empty line before the &quot;&gt;&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>der englische Block ist leer: Er braucht eine Leerzeile vor dem &quot;&gt;&quot;</translation>
     </message>
     <message>
         <source>the custom block is empty: it needs an empty line before the &quot;&gt;&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>der benutzerdefinierte Block ist leer: Er braucht eine Leerzeile vor dem &quot;&gt;&quot;</translation>
     </message>
     <message>
         <source>a group where the English block has an item (line %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Gruppe, wo der englische Block einen Eintrag hat (Zeile %1)</translation>
     </message>
     <message>
         <source>an item where the English block has a group (line %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Eintrag, wo der englische Block eine Gruppe hat (Zeile %1)</translation>
     </message>
     <message numerus="yes">
         <source>the group %1 has %n items, in the English block %2 (line %3)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>die Gruppe %1 hat %n Eintrag, im englischen Block %2 (Zeile %3)</numerusform>
+            <numerusform>die Gruppe %1 hat %n Einträge, im englischen Block %2 (Zeile %3)</numerusform>
         </translation>
     </message>
     <message>
         <source>maximum length %1, in the English block %2 (line %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Höchstlänge %1, im englischen Block %2 (Zeile %3)</translation>
     </message>
     <message>
         <source>no line with &quot;&gt;&quot; ends the English block</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Zeile mit &quot;&gt;&quot; beendet den englischen Block</translation>
     </message>
     <message>
         <source>no line with &quot;&gt;&quot; ends the custom block</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Zeile mit &quot;&gt;&quot; beendet den benutzerdefinierten Block</translation>
     </message>
     <message numerus="yes">
         <source>the custom block has %n records, the English block %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>der benutzerdefinierte Block hat %n Datensatz, der englische Block %1</numerusform>
+            <numerusform>der benutzerdefinierte Block hat %n Datensätze, der englische Block %1</numerusform>
         </translation>
     </message>
     <message>
         <source>no revision line after the second block</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Revisionszeile nach dem zweiten Block</translation>
     </message>
     <message>
         <source>%1, line %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, Zeile %2: %3</translation>
     </message>
 </context>
 <context>
     <name>TreeController</name>
     <message>
         <source>&amp;Expand</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aufklappen</translation>
     </message>
     <message>
         <source>Expand &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle auf&amp;klappen</translation>
     </message>
     <message>
         <source>&amp;Collapse</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zuklappen</translation>
     </message>
     <message>
         <source>Collapse All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle zuklappen</translation>
     </message>
 </context>
 <context>
     <name>UsbCutter</name>
     <message>
         <source>The USB cutter or its driver library (libKaldaUSB) was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der USB-Schneideplotter oder seine Treiberbibliothek (libKaldaUSB) wurde nicht gefunden.</translation>
     </message>
     <message>
         <source>The cutter&apos;s USB reply endpoint stalled: it refused to send.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der USB-Antwortendpunkt des Schneideplotters ist blockiert: Er hat das Senden verweigert.</translation>
     </message>
     <message>
         <source>USB cannot be used: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>USB kann nicht verwendet werden: %1.</translation>
     </message>
     <message>
         <source>%1 cannot be opened: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geöffnet werden: %2.</translation>
     </message>
     <message>
         <source>%1 is in use by another program (its interface cannot be claimed): close that program and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird von einem anderen Programm verwendet (seine Schnittstelle kann nicht belegt werden): Schließen Sie dieses Programm, und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>%1: its interface cannot be claimed: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Seine Schnittstelle kann nicht belegt werden: %2.</translation>
     </message>
     <message>
         <source>%1 does not take requests for replies.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nimmt keine Anfragen nach Antworten an.</translation>
     </message>
     <message>
         <source>The USB cutter went away.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der USB-Schneideplotter ist nicht mehr verbunden.</translation>
     </message>
     <message>
         <source>The cutter&apos;s USB command endpoint stalled: it refused what was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der USB-Befehlsendpunkt des Schneideplotters ist blockiert: Er hat das Gesendete verweigert.</translation>
     </message>
     <message>
         <source>There is no USB device %1: is the cutter connected and switched on?</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt kein USB-Gerät %1: Ist der Schneideplotter angeschlossen und eingeschaltet?</translation>
     </message>
     <message>
         <source>%1 failed: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist fehlgeschlagen: %2.</translation>
     </message>
     <message>
         <source>The setting &quot;USB cutter IDs&quot; holds %1, which is no VID:PID (4 + 4 hex digits, as in 1209:c0de); it is left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellung „USB cutter IDs“ enthält %1, was kein VID:PID ist (4 + 4 Hexziffern, wie in 1209:c0de); der Wert wird ausgelassen.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no USB device: give VID:PID as 4 + 4 hex digits, as in 1209:c0de, optionally followed by :SERIAL</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist kein USB-Gerät: Geben Sie VID:PID als 4 + 4 Hexziffern an, wie in 1209:c0de, optional gefolgt von :SERIAL</translation>
     </message>
     <message>
         <source>&quot;%1&quot;: a serial number is printable ASCII without spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“: Eine Seriennummer besteht aus druckbaren ASCII-Zeichen ohne Leerzeichen</translation>
     </message>
     <message>
         <source>There is no device file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keine Gerätedatei %1.</translation>
     </message>
     <message>
         <source>%1 is no USB printer-class device: such a file is a character device under /dev/usb/ (as /dev/usb/lp0).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist kein USB-Gerät der Druckerklasse: Eine solche Datei ist ein zeichenorientiertes Gerät unter /dev/usb/ (wie /dev/usb/lp0).</translation>
     </message>
     <message>
         <source>USB cutter</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-Schneideplotter</translation>
     </message>
     <message>
         <source>USB device</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-Gerät</translation>
     </message>
     <message>
         <source>%1 (%2, bus %3 device %4)</source>
         <extracomment>a USB device: its name, VID:PID, and where it is connected</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2, Bus %3, Gerät %4)</translation>
     </message>
     <message>
         <source>The USB cutter %1 is not connected (or not switched on).</source>
-        <translation type="unfinished"></translation>
+        <translation>Der USB-Schneideplotter %1 ist nicht angeschlossen (oder nicht eingeschaltet).</translation>
     </message>
     <message>
         <source>No USB cutter was found: none is connected and switched on, and the maker&apos;s driver library (libKaldaUSB) is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde kein USB-Schneideplotter gefunden: Keiner ist angeschlossen und eingeschaltet, und die Treiberbibliothek des Herstellers (libKaldaUSB) ist nicht installiert.</translation>
     </message>
     <message>
         <source>Other USB devices are connected (%1); one of them is taken for the cutter only when it is chosen in Configuration &gt; Configure Port (or with --usb-device).</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere USB-Geräte sind angeschlossen (%1); eines davon wird nur dann als Schneideplotter verwendet, wenn es unter Konfiguration &gt; Anschluss einrichten (oder mit --usb-device) gewählt ist.</translation>
     </message>
     <message numerus="yes">
         <source>%n USB cutters are connected (%1): choose one in Configuration &gt; Configure Port.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n USB-Schneideplotter ist angeschlossen (%1): Wählen Sie einen unter Konfiguration &gt; Anschluss einrichten.</numerusform>
+            <numerusform>%n USB-Schneideplotter sind angeschlossen (%1): Wählen Sie einen unter Konfiguration &gt; Anschluss einrichten.</numerusform>
         </translation>
     </message>
     <message>
         <source>The device at bus %1 device %2 is no longer connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät an Bus %1, Gerät %2 ist nicht mehr angeschlossen.</translation>
     </message>
     <message>
         <source>%1 is used by a kernel driver: Tessaro leaves it to that driver.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird von einem Kerneltreiber verwendet: Tessaro überlässt es diesem Treiber.</translation>
     </message>
     <message>
         <source>%1 is in use by another program: close that program and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird von einem anderen Programm verwendet: Schließen Sie dieses Programm, und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>%1 is used by the kernel driver cdc_acm: it is a serial device; choose its /dev/ttyACM port instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird vom Kerneltreiber cdc_acm verwendet: Es ist ein serielles Gerät; wählen Sie stattdessen seinen Anschluss /dev/ttyACM.</translation>
     </message>
     <message>
         <source>%1 is used by the kernel driver %2: it is a serial adapter; choose its /dev/ttyUSB port instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird vom Kerneltreiber %2 verwendet: Es ist ein serieller Adapter; wählen Sie stattdessen seinen Anschluss /dev/ttyUSB.</translation>
     </message>
     <message>
         <source>%1 is used by the kernel driver usblp: choose its printer-class device file /dev/usb/lp* instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird vom Kerneltreiber usblp verwendet: Wählen Sie stattdessen seine Gerätedatei der Druckerklasse /dev/usb/lp*.</translation>
     </message>
     <message>
         <source>%1 is used by the kernel driver %2: Tessaro leaves it to that driver.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird vom Kerneltreiber %2 verwendet: Tessaro überlässt es diesem Treiber.</translation>
     </message>
     <message>
         <source>You may not open the USB cutter&apos;s device %1 (it belongs to the group %2, mode %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie dürfen das Gerät %1 des USB-Schneideplotters nicht öffnen (es gehört der Gruppe %2, Modus %3).</translation>
     </message>
     <message>
         <source>You may not open the USB cutter&apos;s device %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie dürfen das Gerät %1 des USB-Schneideplotters nicht öffnen.</translation>
     </message>
     <message>
         <source>Add a udev rule that gives the device to the group plugdev, as root in /etc/udev/rules.d/60-tessaro-cutter.rules:
 %1
 then run &quot;udevadm control --reload-rules&quot;, plug the cutter in again, and make sure you are in the group plugdev (sudo adduser &quot;$USER&quot; plugdev; log in again). &quot;tessaro-cli usb-rule %2&quot; prints the rule.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügen Sie als root in /etc/udev/rules.d/60-tessaro-cutter.rules eine udev-Regel hinzu, die das Gerät der Gruppe plugdev gibt:
+%1
+Führen Sie dann &quot;udevadm control --reload-rules&quot; aus, stecken Sie den Schneideplotter neu ein, und stellen Sie sicher, dass Sie in der Gruppe plugdev sind (sudo adduser &quot;$USER&quot; plugdev; neu anmelden). &quot;tessaro-cli usb-rule %2&quot; gibt die Regel aus.</translation>
     </message>
     <message>
         <source>The setting &quot;USB device&quot; is not used: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellung „USB device“ wird nicht verwendet: %1</translation>
     </message>
 </context>
 <context>
     <name>ViewController</name>
     <message>
         <source>&amp;Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Standardleiste</translation>
     </message>
     <message>
         <source>&amp;Communication</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kommunikationsleiste</translation>
     </message>
     <message>
         <source>&amp;Rearrange</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neu anordnen</translation>
     </message>
     <message>
         <source>Status &amp;Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Status&amp;leiste</translation>
     </message>
     <message>
         <source>Show &amp;Hints</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hinweise anzeigen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
     <name>WorkbenchController</name>
     <message>
         <source>Ne&amp;xt Untranslated</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nächster unübersetzter Eintrag</translation>
     </message>
     <message>
         <source>Next Untranslated|Go to the next item that is not translated yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächster unübersetzter Eintrag|Zum nächsten Eintrag wechseln, der noch nicht übersetzt ist</translation>
     </message>
     <message>
         <source>Pre&amp;vious Untranslated</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vorheriger unübersetzter Eintrag</translation>
     </message>
     <message>
         <source>Previous Untranslated|Go to the previous item that is not translated yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorheriger unübersetzter Eintrag|Zum vorherigen Eintrag wechseln, der noch nicht übersetzt ist</translation>
     </message>
     <message>
         <source>Fi&amp;lter Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Einträge fi&amp;ltern</translation>
     </message>
     <message>
         <source>Filter|Show only the items that hold a text</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtern|Nur die Einträge zeigen, die einen Text enthalten</translation>
     </message>
     <message>
         <source>Filter items</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtern</translation>
     </message>
     <message>
         <source>Show the items whose English, custom or new text holds this</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einträge zeigen, deren englischer, benutzerdefinierter oder neuer Text dies enthält</translation>
     </message>
     <message>
         <source>All items</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Einträge</translation>
     </message>
     <message>
         <source>Untranslated</source>
         <extracomment>a choice of which items the tree shows: those not translated yet</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nicht übersetzt</translation>
     </message>
     <message>
         <source>Changed since the last save</source>
-        <translation type="unfinished"></translation>
+        <translation>Seit dem letzten Speichern geändert</translation>
     </message>
     <message>
         <source>Which items the tree shows</source>
-        <translation type="unfinished"></translation>
+        <translation>Welche Einträge die Baumansicht zeigt</translation>
     </message>
     <message numerus="yes">
         <source>%n of %1 translated</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n von %1 übersetzt</numerusform>
+            <numerusform>%n von %1 übersetzt</numerusform>
         </translation>
     </message>
     <message>
         <source>Every item is translated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Einträge sind übersetzt.</translation>
     </message>
     <message>
         <source>Wrapped to the first untranslated item.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wieder am Anfang: erster unübersetzter Eintrag.</translation>
     </message>
     <message>
         <source>Wrapped to the last untranslated item.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wieder am Ende: letzter unübersetzter Eintrag.</translation>
     </message>
 </context>
 </TS>
