@@ -4,24 +4,31 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
+#include <QRadioButton>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <QTranslator>
 #include <QXmlStreamReader>
 
 #include "fake_prompter.h"
+#include "i18n/program_language.h"
 #include "main_window.h"
 #include "window_dialogs.h"
 
@@ -33,14 +40,31 @@ const QString kCli = QStringLiteral(TESSARO_BIN_DIR "/tessaro-cli");
 
 // Texts that are the same in a translation, and why.
 const QSet<QString> kSameEverywhere = {
-    QStringLiteral("OK"),        // the button's own word in each of these languages
-    QStringLiteral("USB"),       // a name
-    QStringLiteral("Tessaro"),   // the program's name
-    QStringLiteral("&XLIFF..."), // the formats' names
+    QStringLiteral("OK"),          // the button's own word in each of these languages
+    QStringLiteral("USB"),         // a name
+    QStringLiteral("Tessaro"),     // the program's name
+    QStringLiteral("Tessaro[*]"),  // the caption without a file: the program's name
+    QStringLiteral("&XLIFF..."),   // the formats' names
     QStringLiteral("&PO..."),
     QStringLiteral("XLIFF"),
     QStringLiteral("PO"),
+    // The test's own texts in the Compare dialog.
+    QStringLiteral("Compared with old.cmf"),
+    QStringLiteral("Tool, item 2: renamed"),
 };
+
+bool isTheSameEverywhere(const QString &text)
+{
+    static const QRegularExpression name(QStringLiteral(
+        "^(https?://\\S+|/dev/\\S+|COM[0-9]+)$"));  // addresses, devices and ports are names
+    // Each language's name is written in that language whatever the program speaks.
+    for (const ProgramLanguage &language : programLanguages()) {
+        if (!language.name.isEmpty() && text == language.name)
+            return true;
+    }
+    return kSameEverywhere.contains(text) || name.match(text).hasMatch() ||
+           !text.contains(QRegularExpression(QStringLiteral("[A-Za-z]{2}")));
+}
 
 struct Text {
     QString where;  // the widget or command, as a test message names it
@@ -60,28 +84,43 @@ QString mnemonicOf(const QString &text)
     return match.hasMatch() ? match.captured(1).toLower() : QString();
 }
 
-QString nameOf(const QObject *object, int position)
+// Where an object sits, the same in two copies made alike: its name, or its class and place
+// among its parent's children of that class, under its parent's.
+QString keyOf(const QObject *object, const QObject &root)
 {
-    return object->objectName().isEmpty()
-               ? QStringLiteral("%1 #%2").arg(QLatin1String(object->metaObject()->className())).arg(position)
-               : object->objectName();
+    if (object == &root || !object->parent())
+        return object->objectName();
+    QString own = object->objectName();
+    if (own.isEmpty()) {
+        int place = 0;
+        for (const QObject *sibling : object->parent()->children()) {
+            if (sibling == object)
+                break;
+            if (sibling->metaObject() == object->metaObject() && sibling->objectName().isEmpty())
+                ++place;
+        }
+        own = QStringLiteral("%1#%2").arg(QLatin1String(object->metaObject()->className())).arg(place);
+    }
+    return keyOf(object->parent(), root) + QLatin1Char('/') + own;
 }
 
-// Every text a person reads in `root` and what it holds, in an order that is the same for two
-// copies made alike.
+QString nameOf(const QObject *object)
+{
+    return object->objectName().isEmpty() ? QLatin1String(object->metaObject()->className()) : object->objectName();
+}
+
+// Every text a person reads in `root` and what it holds, each under its object's place.
 QList<Text> textsOf(const QObject &root)
 {
     QList<Text> texts;
-    int position = 0;
     const auto add = [&](const QObject *owner, const QString &what, const QString &text) {
         if (!text.trimmed().isEmpty())
-            texts << Text{nameOf(owner, position) + what, text, owner};
+            texts << Text{keyOf(owner, root) + what, text, owner};
     };
     QList<const QObject *> objects{&root};
     for (const QObject *child : root.findChildren<QObject *>())
         objects << child;
     for (const QObject *object : objects) {
-        ++position;
         if (const auto *action = qobject_cast<const QAction *>(object)) {
             if (action->isSeparator())
                 continue;
@@ -138,11 +177,23 @@ QStringList cutShort(const QWidget &root)
                                                                        label->textFormat() != Qt::RichText) {
             for (const QString &line : plain(label->text()).split(QLatin1Char('\n'))) {
                 if (label->fontMetrics().horizontalAdvance(line) > label->contentsRect().width())
-                    cut << QStringLiteral("%1 \"%2\"").arg(nameOf(label, 0), line);
+                    cut << QStringLiteral("%1 \"%2\"").arg(nameOf(label), line);
             }
         } else if (const auto *button = qobject_cast<const QAbstractButton *>(widget);
-                   button && !button->text().isEmpty() && button->width() < button->sizeHint().width()) {
-            cut << QStringLiteral("%1 \"%2\"").arg(nameOf(button, 0), button->text());
+                   button && !button->text().isEmpty()) {
+            // The room the style leaves the words, beside a check box's box and inside a button's frame.
+            QStyleOptionButton option;
+            option.initFrom(button);
+            option.text = button->text();
+            const QStyle::SubElement contents = qobject_cast<const QCheckBox *>(button)
+                                                    ? QStyle::SE_CheckBoxContents
+                                                    : qobject_cast<const QRadioButton *>(button)
+                                                          ? QStyle::SE_RadioButtonContents
+                                                          : QStyle::SE_PushButtonContents;
+            const int room = button->style()->subElementRect(contents, &option, button).width();
+            if (qobject_cast<const QToolButton *>(button) == nullptr &&
+                button->fontMetrics().horizontalAdvance(plain(button->text())) > room)
+                cut << QStringLiteral("%1 \"%2\"").arg(nameOf(button), button->text());
         }
     }
     return cut;
@@ -153,9 +204,15 @@ QList<std::pair<QString, QList<Text>>> allTexts(MainWindow &form, QPrinter &prin
                                                 QStringList &clashes)
 {
     // The kanji keyboard docks in the window once it is asked for.
-    form.findChild<QAction *>(QStringLiteral("ViewKanji"))->trigger();
+    if (QAction *keyboard = form.findChild<QAction *>(QStringLiteral("ViewKanji")); !keyboard->isChecked())
+        keyboard->trigger();
     QCoreApplication::processEvents();
     QList<std::pair<QString, QList<Text>>> all{{QStringLiteral("window"), textsOf(form)}};
+    QList<Text> titles;
+    for (const QAction *title : form.menuBar()->actions())
+        titles << Text{title->objectName(), title->text(), title};
+    for (const QString &clash : clashingMnemonics(titles))
+        clashes << QStringLiteral("menu bar: ") + clash;
     for (const QMenu *menu : form.menuBar()->findChildren<QMenu *>()) {
         QList<Text> entries;
         for (const QAction *action : menu->actions()) {
@@ -234,21 +291,21 @@ void TestTranslations::filesAreComplete()
     QStringList unfinished;
     int messages = 0;
     QString source;
-    while (!xml.atEnd()) {
-        if (!xml.readNextStartElement())
+    // A line break of a text is written as <byte value="xd"/> inside it: texts are read with
+    // their child elements.
+    while (xml.readNext() != QXmlStreamReader::EndDocument && !xml.hasError()) {
+        if (!xml.isStartElement())
             continue;
         if (xml.name() == QLatin1String("TS"))
             QCOMPARE(xml.attributes().value(QLatin1String("language")).toString(), language);
         if (xml.name() == QLatin1String("source"))
-            source = xml.readElementText();
+            source = xml.readElementText(QXmlStreamReader::IncludeChildElements);
         if (xml.name() != QLatin1String("translation"))
             continue;
         ++messages;
         const QString type = xml.attributes().value(QLatin1String("type")).toString();
-        bool empty = false;
         // A plural has its forms inside; a simple text is the element's own.
-        const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
-        empty = text.trimmed().isEmpty();
+        const bool empty = xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed().isEmpty();
         if (!type.isEmpty() || empty)
             unfinished << QStringLiteral("%1 (%2)").arg(source, type.isEmpty() ? QStringLiteral("empty") : type);
     }
@@ -311,9 +368,15 @@ void TestTranslations::windowSpeaksTheLanguage()
     }
     QVERIFY2(englishClashes.isEmpty(), qPrintable(englishClashes.join(QLatin1Char('\n'))));
 
+    // A window of its own settings: nothing the English one stored changes what this one shows.
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir_->filePath(QStringLiteral("translated")));
+    // Tessaro's translation and Qt's, as the program loads them.
     QTranslator translator;
     QVERIFY(translator.load(QStringLiteral("tessaro_") + language, QStringLiteral(TESSARO_BUILD_TRANSLATIONS)));
     QVERIFY(QCoreApplication::installTranslator(&translator));
+    QTranslator qt;
+    if (qt.load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qt);
     const QLocale previous;
     QLocale::setDefault(QLocale(language));
     QStringList narrow;
@@ -325,23 +388,26 @@ void TestTranslations::windowSpeaksTheLanguage()
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         translated = allTexts(form, printer, narrow, clashes);
     }
+    QCoreApplication::removeTranslator(&qt);
     QCoreApplication::removeTranslator(&translator);
     QLocale::setDefault(previous);
 
     QStringList untranslated;
+    QStringList missing;
     QCOMPARE(translated.size(), english.size());
     for (qsizetype part = 0; part < english.size(); ++part) {
-        const QList<Text> &before = english[part].second;
-        const QList<Text> &after = translated[part].second;
-        QCOMPARE(after.size(), before.size());
-        for (qsizetype k = 0; k < before.size(); ++k) {
-            QCOMPARE(after[k].where, before[k].where);
-            // Texts of the document and of the page shown (file names, the manual) are not ours.
-            if (after[k].text == before[k].text && !kSameEverywhere.contains(before[k].text) &&
-                before[k].text.contains(QRegularExpression(QStringLiteral("[A-Za-z]{2}"))))
-                untranslated << QStringLiteral("%1 %2: \"%3\"").arg(english[part].first, before[k].where, before[k].text);
+        QHash<QString, QString> after;
+        for (const Text &each : std::as_const(translated[part].second))
+            after.insert(each.where, each.text);
+        for (const Text &before : std::as_const(english[part].second)) {
+            const auto found = after.constFind(before.where);
+            if (found == after.constEnd())
+                missing << english[part].first + QLatin1Char(' ') + before.where;
+            else if (*found == before.text && !isTheSameEverywhere(before.text))
+                untranslated << QStringLiteral("%1 %2: \"%3\"").arg(english[part].first, before.where, before.text);
         }
     }
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
     QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QLatin1Char('\n'))));
     QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(QLatin1Char('\n'))));
     QVERIFY2(narrow.isEmpty(), qPrintable(narrow.join(QLatin1Char('\n'))));
