@@ -1421,7 +1421,7 @@ Recárguelo (se pierden los cambios hechos aquí), conserve este documento (Cons
     <message>
         <source>Caps</source>
         <extracomment>a key of the on-screen keyboard: Caps Lock</extracomment>
-        <translation>Bloq Mayús</translation>
+        <translation>Bloq May</translation>
     </message>
     <message>
         <source>Shift</source>
@@ -2544,7 +2544,7 @@ luego ejecute &quot;udevadm control --reload-rules&quot;, vuelva a conectar el p
     </message>
     <message>
         <source>Filter items</source>
-        <translation>Filtrar elementos</translation>
+        <translation>Filtrar</translation>
     </message>
     <message>
         <source>Show the items whose English, custom or new text holds this</source>
@@ -2552,7 +2552,7 @@ luego ejecute &quot;udevadm control --reload-rules&quot;, vuelva a conectar el p
     </message>
     <message>
         <source>All items</source>
-        <translation>Todos los elementos</translation>
+        <translation>Todos</translation>
     </message>
     <message>
         <source>Untranslated</source>
