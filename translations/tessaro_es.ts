@@ -5,73 +5,77 @@
     <name>AboutDialog</name>
     <message>
         <source>Copyright © 2026 The Tessaro developers. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © 2026 Los desarrolladores de Tessaro. Todos los derechos reservados.</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>Version :</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>CliCommands</name>
     <message>
         <source>the name is not UTF-8, the only encoding of file names that Tessaro takes; rename the file</source>
-        <translation type="unfinished"></translation>
+        <translation>el nombre no está en UTF-8, la única codificación de nombres de archivo que admite Tessaro; cambie el nombre del archivo</translation>
     </message>
     <message>
         <source>Try &apos;tessaro-cli --help&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pruebe &apos;tessaro-cli --help&apos;.</translation>
     </message>
     <message>
         <source>Usage: tessaro-cli %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: tessaro-cli %1 %2</translation>
     </message>
     <message>
         <source>takes no value</source>
-        <translation type="unfinished"></translation>
+        <translation>no admite ningún valor</translation>
     </message>
     <message>
         <source>a value must follow it</source>
-        <translation type="unfinished"></translation>
+        <translation>debe ir seguida de un valor</translation>
     </message>
     <message>
         <source>%1 has no such option</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no tiene esa opción</translation>
     </message>
     <message>
         <source>%1 is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>falta %1</translation>
     </message>
     <message>
         <source>%1 takes no arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no admite argumentos</translation>
     </message>
     <message>
         <source>one argument too many for %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>un argumento de más para %1 %2</translation>
     </message>
     <message>
         <source>Give %1 to write over it in place all the same; stopped during the save, tessaro-cli would leave it damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indique %1 para sobrescribirlo en su sitio de todos modos; si se detuviera durante el guardado, tessaro-cli lo dejaría dañado.</translation>
     </message>
     <message>
         <source>Invalid data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos no válidos.</translation>
     </message>
     <message>
         <source>Write the items of FILE for a translation tool: XLIFF 1.2 when OUT ends in .xlf or
 .xliff, gettext PO when it ends in .po, a TMX 1.4b translation memory when it ends in
 .tmx. --language names the language of the custom texts (de, fr-CA, pt-BR).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe los elementos de FILE para una herramienta de traducción: XLIFF 1.2 si OUT
+termina en .xlf o .xliff, PO de gettext si termina en .po, una memoria de traducción
+TMX 1.4b si termina en .tmx. --language indica el idioma de los textos personalizados
+(de, fr-CA, pt-BR).
+</translation>
     </message>
     <message>
         <source>Take the translations of IN (XLIFF or PO) into the items of FILE and save the result
@@ -79,33 +83,40 @@ to OUT. Status 0: all taken; 1: the refused texts are listed and OUT holds the r
 2: IN cannot be read or holds no unit, and OUT is not written. With --in-place, an OUT
 whose folder takes no new files is written over in place.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Incorpora las traducciones de IN (XLIFF o PO) a los elementos de FILE y guarda el
+resultado en OUT. Estado 0: todo incorporado; 1: se listan los textos rechazados y OUT
+contiene el resto; 2: IN no se puede leer o no contiene ninguna unidad, y OUT no se
+escribe. Con --in-place, un OUT cuya carpeta no admite archivos nuevos se sobrescribe
+en su sitio.
+</translation>
     </message>
     <message>
         <source>Print one line per difference from OLD to NEW; status 0 the same, 1 they differ,
 2 trouble.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Imprime una línea por cada diferencia de OLD a NEW; estado 0 si son iguales, 1 si
+difieren, 2 si hay problemas.
+</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a language tag such as de, fr-CA or pt-BR</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; no es una etiqueta de idioma como de, fr-CA o pt-BR</translation>
     </message>
     <message>
         <source>the name must end in .xlf, .xliff, .po or .tmx to say the format</source>
-        <translation type="unfinished"></translation>
+        <translation>el nombre debe terminar en .xlf, .xliff, .po o .tmx para indicar el formato</translation>
     </message>
     <message>
         <source>warning: no --language given: %1 names the custom texts&apos; language &quot;%2&quot; (not known)</source>
-        <translation type="unfinished"></translation>
+        <translation>aviso: no se indicó --language: %1 da como idioma de los textos personalizados &quot;%2&quot; (desconocido)</translation>
     </message>
     <message>
         <source>Nothing imported; %1 is not written.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha importado nada; %1 no se ha escrito.</translation>
     </message>
     <message>
         <source>warning: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>aviso: %1</translation>
     </message>
     <message>
         <source>Usage: tessaro-cli read  LINK [--quiet] [--transcript FILE] OUT.cmf
@@ -115,73 +126,80 @@ LINK:  --port DEVICE [--baud N] [--flow none|hardware|xonxoff]   (COM1..COM4 are
        (--usb alone: the USB device chosen in the window, else the driver library when it is
        installed, else the only known cutter connected; --usb-device never uses the library)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: tessaro-cli read  LINK [--quiet] [--transcript FILE] OUT.cmf
+     tessaro-cli write LINK [--quiet] [--transcript FILE] [--no-verify] [--verify-delay MS] FILE.cmf
+LINK:  --port DEVICE [--baud N] [--flow none|hardware|xonxoff]   (COM1..COM4 son /dev/ttyS0..3)
+       --usb [--usb-driver PATH] | --usb-device VID:PID[:SERIAL] | --usb-device /dev/usb/lpN
+       (--usb solo: el dispositivo USB elegido en la ventana; si no, la biblioteca del
+       controlador, si está instalada; si no, el único plóter conocido conectado;
+       --usb-device nunca usa la biblioteca)
+</translation>
     </message>
     <message>
         <source>one argument too many for %1 LINK %2</source>
-        <translation type="unfinished"></translation>
+        <translation>un argumento de más para %1 LINK %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; no es un número</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a positive number</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; no es un número positivo</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not none, hardware or xonxoff</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; no es none, hardware ni xonxoff</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number of milliseconds, 0 or more</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; no es un número de milisegundos, 0 o más</translation>
     </message>
     <message>
         <source>LINK is missing (--port DEVICE or --usb)</source>
-        <translation type="unfinished"></translation>
+        <translation>falta LINK (--port DEVICE o --usb)</translation>
     </message>
     <message>
         <source>only one link may be given, and --usb is given too</source>
-        <translation type="unfinished"></translation>
+        <translation>solo se puede indicar una conexión, y también se indica --usb</translation>
     </message>
     <message>
         <source>--usb-driver and --usb-device exclude each other: the driver library cannot be told which device to use.</source>
-        <translation type="unfinished"></translation>
+        <translation>--usb-driver y --usb-device se excluyen mutuamente: a la biblioteca del controlador no se le puede indicar qué dispositivo usar.</translation>
     </message>
     <message>
         <source>Cannot write file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir el archivo &quot;%1&quot;. %2</translation>
     </message>
     <message>
         <source>The exchange was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se detuvo la comunicación.</translation>
     </message>
     <message>
         <source>Reading from the cutter failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer del plóter.</translation>
     </message>
     <message>
         <source>the cutter&apos;s answer</source>
         <extracomment>where a language text that is not valid came from, in place of a file&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la respuesta del plóter</translation>
     </message>
     <message>
         <source>Writing to the cutter failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir en el plóter.</translation>
     </message>
     <message numerus="yes">
         <source>Custom language written and verified: %n items.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Idioma personalizado escrito y verificado: %n elemento.</numerusform>
+            <numerusform>Idioma personalizado escrito y verificado: %n elementos.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Custom language written: %n items.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Idioma personalizado escrito: %n elemento.</numerusform>
+            <numerusform>Idioma personalizado escrito: %n elementos.</numerusform>
         </translation>
     </message>
     <message>
@@ -227,263 +245,328 @@ only when the whole operation succeeds (import: see above). Options may stand an
 the command; after &quot;--&quot; every argument is a file name.
 </source>
         <extracomment>the tool&apos;s --help: command names, options and the words in capitals (FILE, OUT, LINK...) stay as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uso: tessaro-cli COMMAND ARGUMENTS
+
+Comandos:
+  check FILE...                  imprime &quot;&lt;G&gt; groups, &lt;I&gt; items, revision &lt;R&gt;&quot;; con varios
+                                 archivos, una línea por archivo precedida de &quot;FILE: &quot;, y
+                                 como estado el peor de ellos
+  save FILE OUT [--no-init-new]  abre FILE y lo guarda en OUT (sin copia de seguridad)
+  cutfile FILE OUT               escribe el archivo de corte de FILE en OUT
+  print FILE --pdf OUT           escribe la impresión de FILE en OUT como PDF
+  translate FILE SOURCE OUT      incorpora a FILE las traducciones de SOURCE y guarda en OUT
+  export [--language CODE] FILE OUT.xlf|OUT.po|OUT.tmx
+                                 los elementos de FILE para una herramienta de traducción
+                                 (XLIFF 1.2, PO o TMX 1.4b de los elementos traducidos);
+                                 CODE es el idioma de los textos personalizados (de, pt-BR;
+                                 predeterminado: und)
+  import FILE IN OUT             incorpora a FILE las traducciones de IN (XLIFF o PO) y
+                                 guarda en OUT; se listan los textos rechazados; estado
+                                 0 todo incorporado, 1 algunos rechazados (OUT contiene el
+                                 resto), 2 no se pudo leer nada
+  diff OLD NEW                   una línea por cada diferencia de OLD a NEW; estado 0
+                                 iguales, 1 difieren, 2 problemas
+  read LINK OUT                  lee ambos idiomas del plóter y los guarda en OUT
+  write LINK FILE                escribe el idioma personalizado de FILE en el plóter, luego
+                                 lo vuelve a leer y compara (--no-verify: no lo hace;
+                                 --verify-delay MS: espera MS milisegundos antes de
+                                 releer, 2000 de forma predeterminada)
+      LINK: --port DEVICE [--baud N] [--flow none|hardware|xonxoff] | --usb [--usb-driver PATH]
+            | --usb-device VID:PID[:SERIAL] | --usb-device /dev/usb/lpN
+      además: --quiet (sin progreso en la salida de error estándar), --transcript FILE
+            (cada byte, con su tiempo)
+  usb-list                       lista los plóteres USB, si se pueden abrir y, si no, por qué
+  usb-rule VID:PID               imprime una regla udev que asigna el dispositivo al grupo
+                                 plugdev
+  --help                         muestra este texto; COMMAND --help muestra el uso de
+                                 COMMAND
+  --version                      muestra la versión
+
+FILE es un archivo de menú personalizado (.cmf) o cualquier archivo que contenga un texto
+de idioma.
+Un OUT que ya existe se sustituye en un solo paso, nunca queda escrito a medias. Si su
+carpeta no admite archivos nuevos, solo se podría sobrescribir en su sitio, y una
+detención durante el guardado lo dejaría dañado: save, cutfile, translate e import se
+niegan entonces a menos que se indique --in-place.
+Estado de salida: 0 éxito, 1 datos no válidos (o un plóter de otra revisión, o un plóter
+que contiene algo distinto de lo escrito), 2 un archivo que no se puede leer o escribir,
+3 la conexión no se pudo abrir, agotó el tiempo de espera, se detuvo (Ctrl+C) o falló,
+64 uso incorrecto (una línea indica qué argumento es incorrecto y por qué). OUT solo se
+escribe si toda la operación tiene éxito (import: véase arriba). Las opciones pueden ir
+en cualquier lugar después del comando; después de &quot;--&quot; todo argumento es un nombre de
+archivo.
+</translation>
     </message>
     <message>
         <source>Print &quot;&lt;G&gt; groups, &lt;I&gt; items, revision &lt;R&gt;&quot; for FILE; with several files a line
 each, led by &quot;FILE: &quot;, and the status the worst of them.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Imprime &quot;&lt;G&gt; groups, &lt;I&gt; items, revision &lt;R&gt;&quot; para FILE; con varios archivos, una
+línea por archivo precedida de &quot;FILE: &quot;, y como estado el peor de ellos.
+</translation>
     </message>
     <message>
         <source>Open FILE and save it to OUT as the editor would, without a backup copy. The new
 text of every item starts as its custom text; with --no-init-new it starts empty.
 With --in-place, an OUT whose folder takes no new files is written over in place.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Abre FILE y lo guarda en OUT como lo haría el editor, sin copia de seguridad. El
+texto nuevo de cada elemento empieza siendo su texto personalizado; con --no-init-new
+empieza vacío. Con --in-place, un OUT cuya carpeta no admite archivos nuevos se
+sobrescribe en su sitio.
+</translation>
     </message>
     <message>
         <source>Write the cut file of FILE to OUT: the file that sets the custom language when it is
 sent to the cutter. With --in-place, an OUT whose folder takes no new files is
 written over in place.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe el archivo de corte de FILE en OUT: el archivo que establece el idioma
+personalizado cuando se envía al plóter. Con --in-place, un OUT cuya carpeta no admite
+archivos nuevos se sobrescribe en su sitio.
+</translation>
     </message>
     <message>
         <source>Take the translations of SOURCE over into FILE and save the result to OUT. With
 --in-place, an OUT whose folder takes no new files is written over in place.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Incorpora a FILE las traducciones de SOURCE y guarda el resultado en OUT. Con
+--in-place, un OUT cuya carpeta no admite archivos nuevos se sobrescribe en su sitio.
+</translation>
     </message>
     <message>
         <source>There was an error while trying to translate the data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se produjo un error al intentar traducir los datos.</translation>
     </message>
     <message>
         <source>Translation finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Traducción terminada.</translation>
     </message>
     <message>
         <source>Could not find any string to translate.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró ninguna cadena que traducir.</translation>
     </message>
     <message numerus="yes">
         <source>%n strings found and translated.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n cadena encontrada y traducida.</numerusform>
+            <numerusform>%n cadenas encontradas y traducidas.</numerusform>
         </translation>
     </message>
     <message>
         <source>a command must be given</source>
-        <translation type="unfinished"></translation>
+        <translation>debe indicarse un comando</translation>
     </message>
     <message>
         <source>no such option</source>
-        <translation type="unfinished"></translation>
+        <translation>no existe esa opción</translation>
     </message>
     <message>
         <source>no such command</source>
-        <translation type="unfinished"></translation>
+        <translation>no existe ese comando</translation>
     </message>
     <message>
         <source>Cannot run &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede ejecutar &quot;%1&quot;. %2</translation>
     </message>
     <message>
         <source>Write the printout of the item list of FILE to OUT as a PDF.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe la impresión de la lista de elementos de FILE en OUT como PDF.
+</translation>
     </message>
     <message>
         <source>Cannot write file %1. The printout could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir el archivo %1. No se pudo generar la impresión.</translation>
     </message>
     <message>
         <source>--pdf OUT.pdf is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>falta --pdf OUT.pdf</translation>
     </message>
     <message>
         <source>one argument too many for print FILE --pdf OUT.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>un argumento de más para print FILE --pdf OUT.pdf</translation>
     </message>
     <message>
         <source>List the USB cutters, whether they can be opened and why not.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Lista los plóteres USB, si se pueden abrir y, si no, por qué.
+</translation>
     </message>
     <message>
         <source>Print a udev rule that gives the device (4 + 4 hex digits, as in 1209:c0de) to the
 group plugdev.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Imprime una regla udev que asigna el dispositivo (4 + 4 dígitos hexadecimales, como
+en 1209:c0de) al grupo plugdev.
+</translation>
     </message>
     <message>
         <source>No USB cutter was found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró ningún plóter USB.</translation>
     </message>
     <message>
         <source>can be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>se puede abrir</translation>
     </message>
     <message>
         <source>cannot be opened. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede abrir. %1</translation>
     </message>
     <message>
         <source>cannot be opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede abrir: %1</translation>
     </message>
     <message>
         <source>Other USB devices (used only when named with --usb-device, or added to the setting &quot;USB cutter IDs&quot;):</source>
-        <translation type="unfinished"></translation>
+        <translation>Otros dispositivos USB (solo se usan si se indican con --usb-device o se añaden al ajuste &quot;USB cutter IDs&quot;):</translation>
     </message>
     <message>
         <source>not VID:PID (4 + 4 hex digits, as in 1209:c0de)</source>
-        <translation type="unfinished"></translation>
+        <translation>no es VID:PID (4 + 4 dígitos hexadecimales, como en 1209:c0de)</translation>
     </message>
 </context>
 <context>
     <name>CompareDialog</name>
     <message>
         <source>Compare With File</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar con archivo</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar</translation>
     </message>
 </context>
 <context>
     <name>CutterExchange</name>
     <message>
         <source>Initializing cutter</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicializando el plóter</translation>
     </message>
     <message>
         <source>Reading english language</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo el idioma inglés</translation>
     </message>
     <message>
         <source>Reading custom language</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo el idioma personalizado</translation>
     </message>
     <message>
         <source>Reading cutter model</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo el modelo del plóter</translation>
     </message>
     <message>
         <source>group &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>grupo &quot;%1&quot;</translation>
     </message>
     <message>
         <source>group &quot;%1&quot;, item %2 (&quot;%3&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>grupo &quot;%1&quot;, elemento %2 (&quot;%3&quot;)</translation>
     </message>
     <message>
         <source>The custom menu data is not valid for this rom revision !</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Los datos del menú personalizado no son válidos para esta revisión de la ROM!</translation>
     </message>
     <message>
         <source>Custom menu data version :</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión de los datos del menú personalizado:</translation>
     </message>
     <message>
         <source>Cutter firmware version :</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión del firmware del plóter:</translation>
     </message>
     <message>
         <source>Writing custom language</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribiendo el idioma personalizado</translation>
     </message>
     <message>
         <source>Verifying custom language</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificando el idioma personalizado</translation>
     </message>
     <message>
         <source>The link to the cutter reported &quot;%1&quot; while the exchange was at &quot;%2&quot;: a fault in Tessaro.</source>
-        <translation type="unfinished"></translation>
+        <translation>La conexión con el plóter informó de &quot;%1&quot; cuando la comunicación estaba en &quot;%2&quot;: un fallo de Tessaro.</translation>
     </message>
     <message>
         <source>The cutter answered before &quot;%1&quot; was sent: it is out of step with the program (it may have sent a prompt twice).</source>
-        <translation type="unfinished"></translation>
+        <translation>El plóter respondió antes de que se enviara &quot;%1&quot;: no está sincronizado con el programa (puede que haya enviado un indicador dos veces).</translation>
     </message>
     <message>
         <source>The cutter&apos;s reply to &quot;%1&quot; was longer than any reply it gives.</source>
-        <translation type="unfinished"></translation>
+        <translation>La respuesta del plóter a &quot;%1&quot; fue más larga que cualquier respuesta que da.</translation>
     </message>
     <message>
         <source>The line to the cutter was lost during the write: the cutter may now hold only part of the custom language. Write it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se perdió la línea con el plóter durante la escritura: puede que el plóter contenga ahora solo una parte del idioma personalizado. Escríbalo de nuevo.</translation>
     </message>
     <message numerus="yes">
         <source>The cutter did not answer &quot;%1&quot; within %n seconds.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>El plóter no respondió a &quot;%1&quot; en %n segundo.</numerusform>
+            <numerusform>El plóter no respondió a &quot;%1&quot; en %n segundos.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The line did not take what was sent within %n seconds.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>La línea no aceptó lo enviado en %n segundo.</numerusform>
+            <numerusform>La línea no aceptó lo enviado en %n segundos.</numerusform>
         </translation>
     </message>
     <message>
         <source>The cutter&apos;s answer to &quot;QUERY.&quot; holds no revision.</source>
-        <translation type="unfinished"></translation>
+        <translation>La respuesta del plóter a &quot;QUERY.&quot; no contiene ninguna revisión.</translation>
     </message>
     <message>
         <source>%1: the cutter holds a group there</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: el plóter tiene un grupo ahí</translation>
     </message>
     <message>
         <source>%1: the cutter holds an item there</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: el plóter tiene un elemento ahí</translation>
     </message>
     <message numerus="yes">
         <source>%1: sent with %n items, the cutter holds %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: enviado con %n elemento, el plóter tiene %2</numerusform>
+            <numerusform>%1: enviado con %n elementos, el plóter tiene %2</numerusform>
         </translation>
     </message>
     <message>
         <source>%1: sent with maximum length %2, the cutter holds %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: enviado con longitud máxima %2, el plóter tiene %3</translation>
     </message>
     <message>
         <source>%1: sent &quot;%2&quot;, the cutter holds &quot;%3&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: enviado &quot;%2&quot;, el plóter tiene &quot;%3&quot;</translation>
     </message>
     <message numerus="yes">
         <source>the cutter holds %n records, %1 were sent</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>el plóter tiene %n registro, se enviaron %1</numerusform>
+            <numerusform>el plóter tiene %n registros, se enviaron %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>the custom language read back breaks off after %1 of %n records</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>el idioma personalizado releído se interrumpe tras %1 de %n registro</numerusform>
+            <numerusform>el idioma personalizado releído se interrumpe tras %1 de %n registros</numerusform>
         </translation>
     </message>
     <message>
         <source>the custom language read back is not a valid block</source>
-        <translation type="unfinished"></translation>
+        <translation>el idioma personalizado releído no es un bloque válido</translation>
     </message>
     <message>
         <source>The custom language read back from the cutter differs from what was written (1 difference).</source>
-        <translation type="unfinished"></translation>
+        <translation>El idioma personalizado releído del plóter difiere de lo escrito (1 diferencia).</translation>
     </message>
     <message numerus="yes">
         <source>The custom language read back from the cutter differs from what was written (%n differences).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>El idioma personalizado releído del plóter difiere de lo escrito (%n diferencia).</numerusform>
+            <numerusform>El idioma personalizado releído del plóter difiere de lo escrito (%n diferencias).</numerusform>
         </translation>
     </message>
 </context>
@@ -491,149 +574,149 @@ group plugdev.
     <name>CutterLink</name>
     <message>
         <source>There is no serial port %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No existe el puerto serie %1.</translation>
     </message>
     <message>
         <source>The port %1 is in use by another program, or you may not use it: on Linux the user must be in the group that owns the device, usually dialout (log in again after joining it).</source>
-        <translation type="unfinished"></translation>
+        <translation>El puerto %1 está en uso por otro programa, o no tiene permiso para usarlo: en Linux, el usuario debe pertenecer al grupo propietario del dispositivo, normalmente dialout (vuelva a iniciar sesión después de unirse a él).</translation>
     </message>
     <message>
         <source>The port %1 is already open.</source>
-        <translation type="unfinished"></translation>
+        <translation>El puerto %1 ya está abierto.</translation>
     </message>
     <message>
         <source>The USB connection to the cutter was lost: the cutter went away or was switched off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se perdió la conexión USB con el plóter: el plóter se desconectó o se apagó.</translation>
     </message>
     <message>
         <source>None</source>
         <extracomment>no serial port is chosen yet</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ninguno</translation>
     </message>
     <message>
         <source>No serial port is chosen yet: choose one with Configuration &gt; Configure Port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todavía no se ha elegido ningún puerto serie: elija uno en Configuración &gt; Configurar puerto.</translation>
     </message>
     <message>
         <source>The port %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>El puerto %1 no existe.</translation>
     </message>
     <message numerus="yes">
         <source>The cutter kept DSR low (not ready to receive) for %n seconds.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>El plóter mantuvo DSR bajo (no listo para recibir) durante %n segundo.</numerusform>
+            <numerusform>El plóter mantuvo DSR bajo (no listo para recibir) durante %n segundos.</numerusform>
         </translation>
     </message>
     <message>
         <source>The port did not take what was sent: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El puerto no aceptó lo enviado: %1</translation>
     </message>
     <message numerus="yes">
         <source>The cutter took %1 of the %n bytes sent.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>El plóter aceptó %1 del %n byte enviado.</numerusform>
+            <numerusform>El plóter aceptó %1 de los %n bytes enviados.</numerusform>
         </translation>
     </message>
     <message>
         <source>The USB connection to the cutter failed while sending.</source>
-        <translation type="unfinished"></translation>
+        <translation>La conexión USB con el plóter falló durante el envío.</translation>
     </message>
     <message>
         <source>the USB cutter cannot be opened again. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>el plóter USB no se puede volver a abrir. %1</translation>
     </message>
     <message>
         <source>%1 cannot be opened again: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no se puede volver a abrir: %2.</translation>
     </message>
     <message>
         <source>The written language could not be read back: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo releer el idioma escrito: %1</translation>
     </message>
     <message>
         <source>The line to the cutter was hung up or the port went away.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se colgó la línea con el plóter o el puerto desapareció.</translation>
     </message>
     <message>
         <source>The port reported an error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El puerto informó de un error: %1</translation>
     </message>
     <message>
         <source>Access to communicationsport denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Acceso denegado al puerto de comunicaciones</translation>
     </message>
     <message>
         <source>USB Communication Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de comunicación USB</translation>
     </message>
 </context>
 <context>
     <name>DeviceAccess</name>
     <message>
         <source>You may not open %1: it belongs to the group %2. Join that group (sudo adduser &quot;$USER&quot; %2) and log in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>No tiene permiso para abrir %1: pertenece al grupo %2. Únase a ese grupo (sudo adduser &quot;$USER&quot; %2) y vuelva a iniciar sesión.</translation>
     </message>
 </context>
 <context>
     <name>DocumentComparison</name>
     <message>
         <source>group %1, item %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>grupo %1, elemento %2 (%3)</translation>
     </message>
     <message>
         <source>revision changed: %1 -&gt; %2</source>
-        <translation type="unfinished"></translation>
+        <translation>revisión cambiada: %1 -&gt; %2</translation>
     </message>
     <message numerus="yes">
         <source>group added: %1 (%n items)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>grupo añadido: %1 (%n elemento)</numerusform>
+            <numerusform>grupo añadido: %1 (%n elementos)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>group removed: %1 (%n items)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>grupo eliminado: %1 (%n elemento)</numerusform>
+            <numerusform>grupo eliminado: %1 (%n elementos)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>item added: %1, at most %n bytes, text %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>elemento añadido: %1, como máximo %n byte, texto %2</numerusform>
+            <numerusform>elemento añadido: %1, como máximo %n bytes, texto %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>item removed: %1, at most %n bytes, text %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>elemento eliminado: %1, como máximo %n byte, texto %2</numerusform>
+            <numerusform>elemento eliminado: %1, como máximo %n bytes, texto %2</numerusform>
         </translation>
     </message>
     <message>
         <source>renamed: %1 -&gt; %2</source>
-        <translation type="unfinished"></translation>
+        <translation>renombrado: %1 -&gt; %2</translation>
     </message>
     <message>
         <source>length changed: %1 %2 -&gt; %3</source>
-        <translation type="unfinished"></translation>
+        <translation>longitud cambiada: %1 %2 -&gt; %3</translation>
     </message>
     <message>
         <source>text changed: %1 %2 -&gt; %3</source>
-        <translation type="unfinished"></translation>
+        <translation>texto cambiado: %1 %2 -&gt; %3</translation>
     </message>
 </context>
 <context>
     <name>DocumentModel</name>
     <message numerus="yes">
         <source>%1: %n of %2 translated</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n de %2 traducido</numerusform>
+            <numerusform>%1: %n de %2 traducidos</numerusform>
         </translation>
     </message>
 </context>
@@ -641,789 +724,793 @@ group plugdev.
     <name>DocumentReports</name>
     <message>
         <source>Invalid data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos no válidos.</translation>
     </message>
 </context>
 <context>
     <name>DocumentSession</name>
     <message>
         <source>Save changes ?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Guardar los cambios?</translation>
     </message>
     <message>
         <source>Save changes to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Guardar los cambios en %1?</translation>
     </message>
 </context>
 <context>
     <name>EditController</name>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deshacer</translation>
     </message>
     <message>
         <source>Undo|Undo last action</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer|Deshacer la última acción</translation>
     </message>
     <message>
         <source>Undo &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer t&amp;odo</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor&amp;tar</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pegar</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar</translation>
     </message>
     <message>
         <source>&amp;Kanji Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Teclado kanji</translation>
     </message>
     <message numerus="yes">
         <source>%n Groups</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n grupo</numerusform>
+            <numerusform>%n grupos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Group %1 of %2, %n Items</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Grupo %1 de %2, %n elemento</numerusform>
+            <numerusform>Grupo %1 de %2, %n elementos</numerusform>
         </translation>
     </message>
     <message>
         <source>Group %1 of %2, Item %3 of %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo %1 de %2, elemento %3 de %4</translation>
     </message>
 </context>
 <context>
     <name>ExchangeController</name>
     <message>
         <source>&amp;XLIFF...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;XLIFF...</translation>
     </message>
     <message>
         <source>Export XLIFF|Export the items for a translation tool as XLIFF</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar XLIFF|Exportar los elementos como XLIFF para una herramienta de traducción</translation>
     </message>
     <message>
         <source>&amp;PO...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;PO...</translation>
     </message>
     <message>
         <source>Export PO|Export the items for a translation tool as a gettext PO file</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar PO|Exportar los elementos como archivo PO de gettext para una herramienta de traducción</translation>
     </message>
     <message>
         <source>&amp;Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>I&amp;mportar...</translation>
     </message>
     <message>
         <source>Import|Take the translations of an XLIFF or PO file into New text</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar|Incorporar al texto nuevo las traducciones de un archivo XLIFF o PO</translation>
     </message>
     <message>
         <source>&amp;Compare With File...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Comparar con archivo...</translation>
     </message>
     <message>
         <source>Compare|Show what differs between this document and a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar|Mostrar las diferencias entre este documento y un archivo</translation>
     </message>
     <message>
         <source>Language of the custom texts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma de los textos personalizados:</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a language tag such as de, fr-CA or pt-BR.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; no es una etiqueta de idioma como de, fr-CA o pt-BR.</translation>
     </message>
     <message>
         <source>Export XLIFF</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar XLIFF</translation>
     </message>
     <message>
         <source>Export PO</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar PO</translation>
     </message>
     <message>
         <source>XLIFF Files (*.xlf *.xliff)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos XLIFF (*.xlf *.xliff)</translation>
     </message>
     <message>
         <source>PO Files (*.po)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos PO (*.po)</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Nothing was exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se exportó nada.</translation>
     </message>
     <message>
         <source>Exported to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportado a %1</translation>
     </message>
     <message>
         <source>Import Translations</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar traducciones</translation>
     </message>
     <message>
         <source>Translation Files (*.xlf *.xliff *.po)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de traducción (*.xlf *.xliff *.po)</translation>
     </message>
     <message>
         <source>warning: %1</source>
         <extracomment>before what is odd about a line of a translator&apos;s file, as a compiler writes it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>aviso: %1</translation>
     </message>
     <message>
         <source>Nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se importó nada.</translation>
     </message>
     <message>
         <source>Compare With File</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar con archivo</translation>
     </message>
     <message>
         <source>Custom Menu Files (*.cmf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de menú personalizado (*.cmf)</translation>
     </message>
     <message>
         <source>%1 and this document are the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 y este documento son iguales.</translation>
     </message>
     <message>
         <source>What changed from %1 to this document:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambios de %1 a este documento:</translation>
     </message>
 </context>
 <context>
     <name>ExchangeFile</name>
     <message>
         <source>header: the revision line holds the control byte %1, which the file cannot carry</source>
-        <translation type="unfinished"></translation>
+        <translation>encabezado: la línea de revisión contiene el byte de control %1, que el archivo no puede llevar</translation>
     </message>
     <message>
         <source>%1: the group&apos;s name holds the control byte %2, which the file cannot carry</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: el nombre del grupo contiene el byte de control %2, que el archivo no puede llevar</translation>
     </message>
     <message>
         <source>%1: the English text holds the control byte %2, which the file cannot carry</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: el texto en inglés contiene el byte de control %2, que el archivo no puede llevar</translation>
     </message>
     <message>
         <source>%1: the translation holds the control byte %2, which the file cannot carry</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: la traducción contiene el byte de control %2, que el archivo no puede llevar</translation>
     </message>
     <message>
         <source>not UTF-8 at byte %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no es UTF-8 en el byte %1</translation>
     </message>
     <message>
         <source>a string continues nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>una cadena no continúa nada</translation>
     </message>
     <message>
         <source>%1 is not a PO keyword</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es una palabra clave de PO</translation>
     </message>
     <message>
         <source>%1 is given twice in one entry</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 aparece dos veces en una entrada</translation>
     </message>
     <message>
         <source>a string must be in double quotes</source>
-        <translation type="unfinished"></translation>
+        <translation>una cadena debe ir entre comillas dobles</translation>
     </message>
     <message>
         <source>a double quote inside a string must be written \&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>una comilla doble dentro de una cadena debe escribirse \&quot;</translation>
     </message>
     <message>
         <source>a string ends in a lone backslash</source>
-        <translation type="unfinished"></translation>
+        <translation>una cadena termina en una barra invertida suelta</translation>
     </message>
     <message>
         <source>\%1 is not an escape of PO strings</source>
-        <translation type="unfinished"></translation>
+        <translation>\%1 no es una secuencia de escape de las cadenas PO</translation>
     </message>
     <message>
         <source>plural forms have no place in menu texts</source>
-        <translation type="unfinished"></translation>
+        <translation>las formas plurales no tienen cabida en los textos de menú</translation>
     </message>
     <message>
         <source>the entry has no msgstr</source>
-        <translation type="unfinished"></translation>
+        <translation>la entrada no tiene msgstr</translation>
     </message>
     <message>
         <source>the entry has no msgid</source>
-        <translation type="unfinished"></translation>
+        <translation>la entrada no tiene msgid</translation>
     </message>
     <message>
         <source>the header&apos;s charset is the placeholder &quot;CHARSET&quot;: the file is read as UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>el charset del encabezado es el marcador &quot;CHARSET&quot;: el archivo se lee como UTF-8</translation>
     </message>
     <message>
         <source>the charset %1 is not known</source>
-        <translation type="unfinished"></translation>
+        <translation>no se conoce el charset %1</translation>
     </message>
     <message>
         <source>the entry&apos;s text is not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>el texto de la entrada no está en %1</translation>
     </message>
     <message>
         <source>the DOCTYPE declares entities, which an XLIFF file does not need</source>
-        <translation type="unfinished"></translation>
+        <translation>el DOCTYPE declara entidades, que un archivo XLIFF no necesita</translation>
     </message>
     <message>
         <source>nested too deeply</source>
-        <translation type="unfinished"></translation>
+        <translation>anidamiento demasiado profundo</translation>
     </message>
     <message>
         <source>this is not an XLIFF 1.2 file (its root is not &lt;xliff&gt; of %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>este no es un archivo XLIFF 1.2 (su raíz no es &lt;xliff&gt; de %1)</translation>
     </message>
     <message>
         <source>the file begins as %1 but does not go on as it</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo empieza como %1 pero no continúa como tal</translation>
     </message>
 </context>
 <context>
     <name>FileController</name>
     <message>
         <source>Open Custom Menu File</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir archivo de menú personalizado</translation>
     </message>
     <message>
         <source>Custom Menu Files (*.cmf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de menú personalizado (*.cmf)</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos (*)</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuevo</translation>
     </message>
     <message>
         <source>New|Start an empty document</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo|Crear un documento vacío</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir...</translation>
     </message>
     <message>
         <source>Open|Open a custom menu file</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir|Abrir un archivo de menú personalizado</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar</translation>
     </message>
     <message>
         <source>Save|Save the custom menu file</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar|Guardar el archivo de menú personalizado</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar &amp;como...</translation>
     </message>
     <message>
         <source>Save As|Save the custom menu file under another name</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como|Guardar el archivo de menú personalizado con otro nombre</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>Exit|Exit Tessaro</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir|Salir de Tessaro</translation>
     </message>
     <message>
         <source>Write To &amp;Disk...</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribir en &amp;disco...</translation>
     </message>
     <message>
         <source>Write Disk|Write custom language to disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribir en disco|Escribir el idioma personalizado en el disco</translation>
     </message>
     <message>
         <source>Save Custom Menu File As</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar archivo de menú personalizado como</translation>
     </message>
     <message>
         <source>Custom Menu File (*.cmf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de menú personalizado (*.cmf)</translation>
     </message>
     <message>
         <source>The folder %1 takes no new files, so the file is overwritten in place; if the program is stopped during the save the file is damaged. Save anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta %1 no admite archivos nuevos, así que el archivo se sobrescribe en su sitio; si el programa se detiene durante el guardado, el archivo queda dañado. ¿Guardar de todos modos?</translation>
     </message>
     <message>
         <source>Write file to disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribir archivo en disco</translation>
     </message>
     <message>
         <source>DMPL cutfiles (*.dmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de corte DMPL (*.dmp)</translation>
     </message>
     <message>
         <source>HPGL cutfiles (*.hgl)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de corte HPGL (*.hgl)</translation>
     </message>
     <message>
         <source>General cutfiles (*.plt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de corte generales (*.plt)</translation>
     </message>
     <message>
         <source>All cutfiles (*.dmp *.hgl *.plt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos de corte (*.dmp *.hgl *.plt)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos (*)</translation>
     </message>
     <message>
         <source>There was an error writing data to the disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se produjo un error al escribir los datos en el disco.</translation>
     </message>
     <message>
         <source>The name %1 is not UTF-8, the only encoding of file names that Tessaro takes; rename the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre %1 no está en UTF-8, la única codificación de nombres de archivo que admite Tessaro; cambie el nombre del archivo.</translation>
     </message>
     <message>
         <source>Only one file at a time can be edited.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo se puede editar un archivo a la vez.</translation>
     </message>
     <message>
         <source>%1 was removed by another program.
 
 Keep Mine saves this document there again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro programa ha eliminado %1.
+
+Conservar el mío vuelve a guardar este documento allí.</translation>
     </message>
     <message>
         <source>%1 was changed by another program.
 
 Reload it (the changes made here are lost), keep this document (Keep Mine saves it there, and the other program&apos;s version is kept as the backup copy), or compare the two first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro programa ha modificado %1.
+
+Recárguelo (se pierden los cambios hechos aquí), conserve este documento (Conservar el mío lo guarda allí, y la versión del otro programa se conserva como copia de seguridad) o compare antes los dos.</translation>
     </message>
     <message>
         <source>&amp;Keep Mine</source>
-        <translation type="unfinished"></translation>
+        <translation>Conser&amp;var el mío</translation>
     </message>
     <message>
         <source>&amp;Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Recargar</translation>
     </message>
     <message>
         <source>&amp;Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Comparar</translation>
     </message>
     <message>
         <source>%1, item %2 (%3): &quot;%4&quot; on the disk, &quot;%5&quot; here</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, elemento %2 (%3): &quot;%4&quot; en el disco, &quot;%5&quot; aquí</translation>
     </message>
     <message>
         <source>%1 on the disk and this document are the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 en el disco y este documento son iguales.</translation>
     </message>
     <message>
         <source>What changed from %1 on the disk to this document:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambios de %1 en el disco a este documento:</translation>
     </message>
     <message>
         <source>Recent &amp;Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos &amp;recientes</translation>
     </message>
     <message>
         <source>&amp;Clear Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Borrar menú</translation>
     </message>
     <message>
         <source>%1 cannot be found; it is taken off the recent files.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encuentra %1; se quita de los archivos recientes.</translation>
     </message>
 </context>
 <context>
     <name>FileIo</name>
     <message>
         <source>Cannot write file %1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir el archivo %1. %2</translation>
     </message>
     <message>
         <source>It is a pipe that nothing reads from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es una tubería de la que nada lee.</translation>
     </message>
     <message>
         <source>It was replaced by something else while it was being saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se sustituyó por otra cosa mientras se guardaba.</translation>
     </message>
     <message>
         <source>Only part of it could be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo se pudo escribir una parte.</translation>
     </message>
     <message>
         <source>The old content could not be put back either; the file is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tampoco se pudo restaurar el contenido anterior; el archivo está dañado.</translation>
     </message>
     <message>
         <source>Its folder %1 takes no new files, so the file could only be written over in place, and a save stopped halfway would damage it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su carpeta %1 no admite archivos nuevos, así que el archivo solo se podría sobrescribir en su sitio, y un guardado detenido a medias lo dañaría.</translation>
     </message>
     <message>
         <source>It is a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es una carpeta.</translation>
     </message>
     <message>
         <source>It is a socket, which takes no file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es un socket, que no admite archivos.</translation>
     </message>
     <message>
         <source>It is a block device, which a save never writes into.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es un dispositivo de bloques, en el que un guardado nunca escribe.</translation>
     </message>
     <message>
         <source>Cannot open file %1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el archivo %1. %2</translation>
     </message>
     <message>
         <source>Cannot open file %1. It is a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el archivo %1. Es una carpeta.</translation>
     </message>
     <message>
         <source>%1 is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un archivo normal.</translation>
     </message>
     <message>
         <source>%1 is larger than 256 MiB, more than any language text can be.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ocupa más de 256 MiB, más de lo que puede ocupar cualquier texto de idioma.</translation>
     </message>
     <message>
         <source>Cannot read file %1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el archivo %1. %2</translation>
     </message>
     <message>
         <source>It is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un archivo normal.</translation>
     </message>
 </context>
 <context>
     <name>FindController</name>
     <message>
         <source>&amp;Find...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Buscar...</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar</translation>
     </message>
     <message>
         <source>&amp;Translate From...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Traducir desde...</translation>
     </message>
     <message>
         <source>Translate|Translate from another custom language file</source>
-        <translation type="unfinished"></translation>
+        <translation>Traducir|Traducir desde otro archivo de idioma personalizado</translation>
     </message>
     <message>
         <source>No item contains &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún elemento contiene &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Tessaro has reached the end of the document. Do you want to continue searching at the beginning ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaro ha llegado al final del documento. ¿Desea continuar la búsqueda desde el principio?</translation>
     </message>
     <message>
         <source>Tessaro has reached the end of the document. Do you want to continue searching at the end ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaro ha llegado al principio del documento. ¿Desea continuar la búsqueda desde el final?</translation>
     </message>
     <message>
         <source>There was an error while trying to translate the data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se produjo un error al intentar traducir los datos.</translation>
     </message>
     <message>
         <source>Could not find any string to translate.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró ninguna cadena que traducir.</translation>
     </message>
     <message numerus="yes">
         <source>%n strings found and translated.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n cadena encontrada y traducida.</numerusform>
+            <numerusform>%n cadenas encontradas y traducidas.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 strings found and translated.</source>
         <extracomment>more than two thousand million texts taken over</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 cadenas encontradas y traducidas.</translation>
     </message>
     <message>
         <source>Translation finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Traducción terminada.</translation>
     </message>
 </context>
 <context>
     <name>FindDialog</name>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar</translation>
     </message>
     <message>
         <source>Fi&amp;nd what:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Buscar:</translation>
     </message>
     <message>
         <source>Match &amp;case</source>
-        <translation type="unfinished"></translation>
+        <translation>Coincidir &amp;mayúsculas y minúsculas</translation>
     </message>
     <message>
         <source>Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección</translation>
     </message>
     <message>
         <source>&amp;Up</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arriba</translation>
     </message>
     <message>
         <source>&amp;Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Aba&amp;jo</translation>
     </message>
     <message>
         <source>&amp;Find Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar &amp;siguiente</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
     <name>HelpController</name>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Contenido</translation>
     </message>
     <message>
         <source>&amp;How to Use Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo &amp;usar la ayuda</translation>
     </message>
     <message>
         <source>Kalda Home &amp;Page</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Página web de Kalda</translation>
     </message>
     <message>
         <source>Surf to Kalda&apos;s home page</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir a la página web de Kalda</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca de...</translation>
     </message>
     <message>
         <source>&amp;Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opciones...</translation>
     </message>
     <message>
         <source>Options|Configure program options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones|Configurar las opciones del programa</translation>
     </message>
     <message>
         <source>The manual of Tessaro cannot be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encuentra el manual de Tessaro.</translation>
     </message>
     <message>
         <source>%1 could not be opened: this desktop has no program set up to open it. Copy the address into a web browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir %1: este escritorio no tiene ningún programa configurado para abrirlo. Copie la dirección en un navegador web.</translation>
     </message>
 </context>
 <context>
     <name>HelpWindow</name>
     <message>
         <source>Tessaro Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda de Tessaro</translation>
     </message>
     <message>
         <source>This manual is written in English.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este manual está escrito en inglés.</translation>
     </message>
     <message>
         <source>Navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Navegación</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Atrás</translation>
     </message>
     <message>
         <source>&amp;Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;delante</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Contenido</translation>
     </message>
 </context>
 <context>
     <name>ItemPanel</name>
     <message>
         <source>Group : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo: %1</translation>
     </message>
     <message>
         <source>&amp;New : (max length : %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuevo: (longitud máx.: %1)</translation>
     </message>
     <message>
         <source>&amp;New :</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuevo:</translation>
     </message>
     <message>
         <source>Current length : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud actual: %1</translation>
     </message>
     <message>
         <source>Info on Kalda website</source>
-        <translation type="unfinished"></translation>
+        <translation>Información en el sitio web de Kalda</translation>
     </message>
     <message>
         <source>English :</source>
-        <translation type="unfinished"></translation>
+        <translation>Inglés:</translation>
     </message>
     <message>
         <source>Custom :</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizado:</translation>
     </message>
 </context>
 <context>
     <name>KanjiKeyboard</name>
     <message>
         <source>Kanji Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclado kanji</translation>
     </message>
     <message>
         <source>Enter</source>
         <extracomment>a key of the on-screen keyboard, as printed on a keyboard</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Intro</translation>
     </message>
     <message>
         <source>Caps</source>
         <extracomment>a key of the on-screen keyboard: Caps Lock</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bloq May</translation>
     </message>
     <message>
         <source>Shift</source>
         <extracomment>a key of the on-screen keyboard</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mayús</translation>
     </message>
     <message>
         <source>Kanji</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo kanji</translation>
     </message>
     <message>
         <source>&amp;Large Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente &amp;grande</translation>
     </message>
 </context>
 <context>
     <name>LinkController</name>
     <message>
         <source>Configure &amp;Port...</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar &amp;puerto...</translation>
     </message>
     <message>
         <source>Port|Configure communications port</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto|Configurar el puerto de comunicaciones</translation>
     </message>
     <message>
         <source>&amp;Autodetect Baudrate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Detectar velocidad automáticamente</translation>
     </message>
     <message>
         <source>Autobaud|Autodetect baudrate of cutter</source>
-        <translation type="unfinished"></translation>
+        <translation>Detectar baudios|Detectar automáticamente la velocidad en baudios del plóter</translation>
     </message>
     <message>
         <source>&amp;Read From Cutter</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Leer del plóter</translation>
     </message>
     <message>
         <source>Read|Read languages from cutter</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer|Leer los idiomas del plóter</translation>
     </message>
     <message>
         <source>&amp;Write To Cutter</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Escribir en el plóter</translation>
     </message>
     <message>
         <source>Write|Write custom language to cutter</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribir|Escribir el idioma personalizado en el plóter</translation>
     </message>
     <message>
         <source>Stop</source>
         <extracomment>the command that stops an exchange with the cutter</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Detener</translation>
     </message>
     <message>
         <source>Stop|Stop communications</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener|Detener la comunicación</translation>
     </message>
     <message numerus="yes">
         <source>... and %n more.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>... y %n más.</numerusform>
+            <numerusform>... y %n más.</numerusform>
         </translation>
     </message>
     <message>
         <source>Reading from the cutter failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer del plóter.</translation>
     </message>
     <message>
         <source>The cutter&apos;s answer</source>
-        <translation type="unfinished"></translation>
+        <translation>La respuesta del plóter</translation>
     </message>
     <message>
         <source>Writing to the cutter failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir en el plóter.</translation>
     </message>
     <message numerus="yes">
         <source>Custom language written and verified: %n items.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Idioma personalizado escrito y verificado: %n elemento.</numerusform>
+            <numerusform>Idioma personalizado escrito y verificado: %n elementos.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Custom language written: %n items.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Idioma personalizado escrito: %n elemento.</numerusform>
+            <numerusform>Idioma personalizado escrito: %n elementos.</numerusform>
         </translation>
     </message>
 </context>
@@ -1432,307 +1519,313 @@ Reload it (the changes made here are lost), keep this document (Keep Mine saves 
     <message>
         <source>Standard</source>
         <extracomment>the name of a toolbar</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Estándar</translation>
     </message>
     <message>
         <source>Communication</source>
         <extracomment>the name of a toolbar</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Comunicación</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>&amp;Export</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportar</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ver</translation>
     </message>
     <message>
         <source>&amp;Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Barra de herramientas</translation>
     </message>
     <message>
         <source>&amp;Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Configuración</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Herramientas</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ay&amp;uda</translation>
     </message>
     <message>
         <source>&amp;Items</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Elementos</translation>
     </message>
 </context>
 <context>
     <name>OptionsDialog</name>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones</translation>
     </message>
     <message>
         <source>&amp;Common</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;General</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guar&amp;dado</translation>
     </message>
     <message>
         <source>&amp;Automatically connect to USB when available</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectar &amp;automáticamente por USB cuando esté disponible</translation>
     </message>
     <message>
         <source>Detect USB connection and use it when available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Detectar la conexión USB y usarla cuando esté disponible.</translation>
     </message>
     <message>
         <source>&amp;Highlite modified items</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Resaltar elementos modificados</translation>
     </message>
     <message>
         <source>Highlite customized items on the Items-list in the left panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Resaltar los elementos personalizados en la lista de elementos del panel izquierdo.</translation>
     </message>
     <message>
         <source>Recent changes only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo cambios recientes</translation>
     </message>
     <message>
         <source>Only highlite changes made in the most recent session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Resaltar solo los cambios hechos en la sesión más reciente.</translation>
     </message>
     <message>
         <source>&amp;Verify after writing</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verificar después de escribir</translation>
     </message>
     <message>
         <source>After writing to the cutter, read the custom language back<byte value="xd"/>
 and compare it with what was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Después de escribir en el plóter, releer el idioma personalizado<byte value="xd"/>
+y compararlo con lo escrito.</translation>
     </message>
     <message>
         <source>Open the &amp;manual in a web browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir el &amp;manual en un navegador web</translation>
     </message>
     <message>
         <source>Help shows the manual in the desktop&apos;s web browser.<byte value="xd"/>
 Off, or where no browser can be started, Tessaro<byte value="xd"/>
 shows it in a help window of its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ayuda muestra el manual en el navegador web del escritorio.<byte value="xd"/>
+Si está desactivado, o si no se puede iniciar ningún navegador,<byte value="xd"/>
+Tessaro lo muestra en una ventana de ayuda propia.</translation>
     </message>
     <message>
         <source>Always create &amp;backup copy (.bak)</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear siempre una copia de &amp;seguridad (.bak)</translation>
     </message>
     <message>
         <source>Copies the previous version as a backup copy<byte value="xd"/>
 every time you save the data. Each new backup<byte value="xd"/>
 copy replaces the previous backup copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia la versión anterior como copia de seguridad<byte value="xd"/>
+cada vez que guarda los datos. Cada nueva copia de<byte value="xd"/>
+seguridad sustituye a la anterior.</translation>
     </message>
     <message>
         <source>Initialize &amp;New-field</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicializar el campo &amp;Nuevo</translation>
     </message>
     <message>
         <source>When loading/reading custom menu language info,<byte value="xd"/>
 fill in both Custom and New field</source>
-        <translation type="unfinished"></translation>
+        <translation>Al cargar o leer la información del idioma de menú personalizado,<byte value="xd"/>
+rellenar tanto el campo Personalizado como el Nuevo</translation>
     </message>
     <message>
         <source>Save options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones de guardado</translation>
     </message>
     <message>
         <source>Load options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones de carga</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Program &amp;language:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Idioma del programa:</translation>
     </message>
     <message>
         <source>The desktop&apos;s language</source>
-        <translation type="unfinished"></translation>
+        <translation>El idioma del escritorio</translation>
     </message>
     <message>
         <source>The language of Tessaro&apos;s menus, dialogs and messages.</source>
-        <translation type="unfinished"></translation>
+        <translation>El idioma de los menús, diálogos y mensajes de Tessaro.</translation>
     </message>
     <message>
         <source>A new language is used from the next start of Tessaro.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nuevo idioma se usa a partir del próximo inicio de Tessaro.</translation>
     </message>
 </context>
 <context>
     <name>PortSetupDialog</name>
     <message>
         <source>Communication Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de la comunicación</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>COM1 to COM4 are /dev/ttyS0 to /dev/ttyS3; a device path may be typed</source>
-        <translation type="unfinished"></translation>
+        <translation>COM1 a COM4 son /dev/ttyS0 a /dev/ttyS3; se puede escribir la ruta de un dispositivo</translation>
     </message>
     <message>
         <source>None</source>
         <comment>parity</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna</translation>
     </message>
     <message>
         <source>Odd</source>
-        <translation type="unfinished"></translation>
+        <translation>Impar</translation>
     </message>
     <message>
         <source>Even</source>
-        <translation type="unfinished"></translation>
+        <translation>Par</translation>
     </message>
     <message>
         <source>Mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Marca</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacio</translation>
     </message>
     <message>
         <source>None</source>
         <comment>flow control</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ninguno</translation>
     </message>
     <message>
         <source>Hardware</source>
-        <translation type="unfinished"></translation>
+        <translation>Por hardware</translation>
     </message>
     <message>
         <source>Xon / Xoff</source>
-        <translation type="unfinished"></translation>
+        <translation>Xon / Xoff (software)</translation>
     </message>
     <message>
         <source>Communication Port :</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto de comunicaciones:</translation>
     </message>
     <message>
         <source>Baud Rate :</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad en baudios:</translation>
     </message>
     <message>
         <source>Stop Bits :</source>
-        <translation type="unfinished"></translation>
+        <translation>Bits de parada:</translation>
     </message>
     <message>
         <source>Data Bits :</source>
-        <translation type="unfinished"></translation>
+        <translation>Bits de datos:</translation>
     </message>
     <message>
         <source>Parity :</source>
-        <translation type="unfinished"></translation>
+        <translation>Paridad:</translation>
     </message>
     <message>
         <source>Flow Control :</source>
-        <translation type="unfinished"></translation>
+        <translation>Control de flujo:</translation>
     </message>
     <message>
         <source>&amp;USB</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar &amp;USB</translation>
     </message>
     <message>
         <source>The USB cutter to use</source>
-        <translation type="unfinished"></translation>
+        <translation>El plóter USB que se va a usar</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>The only USB cutter connected</source>
-        <translation type="unfinished"></translation>
+        <translation>El único plóter USB conectado</translation>
     </message>
     <message>
         <source>USB: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>USB: %1</translation>
     </message>
     <message>
         <source>Other USB devices:</source>
-        <translation type="unfinished"></translation>
+        <translation>Otros dispositivos USB:</translation>
     </message>
     <message>
         <source>USB: %1 (not connected)</source>
-        <translation type="unfinished"></translation>
+        <translation>USB: %1 (no conectado)</translation>
     </message>
 </context>
 <context>
     <name>PrintController</name>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <source>Print Pre&amp;view</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vista previa de impresión</translation>
     </message>
     <message>
         <source>Print Preview|Show the printout before printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa|Mostrar la impresión antes de imprimir</translation>
     </message>
     <message>
         <source>P&amp;rint Setup ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Con&amp;figurar impresora ...</translation>
     </message>
     <message>
         <source>Setup</source>
         <extracomment>the tooltip of Print Setup, the printer&apos;s settings</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Configurar impresora</translation>
     </message>
     <message>
         <source>Page Set&amp;up...</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar &amp;página...</translation>
     </message>
     <message>
         <source>Page Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar página</translation>
     </message>
 </context>
 <context>
     <name>PrintList</name>
     <message numerus="yes">
         <source>%1 (%n items)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 (%n elemento)</numerusform>
+            <numerusform>%1 (%n elementos)</numerusform>
         </translation>
     </message>
 </context>
@@ -1740,31 +1833,31 @@ fill in both Custom and New field</source>
     <name>PrintProgressDialog</name>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <source>Preparing the list ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparando la lista ...</translation>
     </message>
     <message>
         <source>Printing page %1 of %2 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimiendo la página %1 de %2 ...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>The printer could not start printing.</source>
-        <translation type="unfinished"></translation>
+        <translation>La impresora no pudo empezar a imprimir.</translation>
     </message>
     <message>
         <source>Print Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar impresora</translation>
     </message>
 </context>
 <context>
@@ -1772,116 +1865,116 @@ fill in both Custom and New field</source>
     <message>
         <source>%1 (continued)</source>
         <extracomment>a group&apos;s heading repeated on the next page</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (continuación)</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Página %1 de %2</translation>
     </message>
 </context>
 <context>
     <name>Prompter</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Información</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar</translation>
     </message>
 </context>
 <context>
     <name>SerialPort</name>
     <message>
         <source>%1 is not a speed the serial port runs at; it takes %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es una velocidad a la que funcione el puerto serie; admite %2.</translation>
     </message>
     <message>
         <source>%1 is in use by process %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está en uso por el proceso %2.</translation>
     </message>
     <message>
         <source>%1 is in use by process %2 (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está en uso por el proceso %2 (%3).</translation>
     </message>
     <message>
         <source>%1 is in use by process %2 on the host %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está en uso por el proceso %2 en el equipo %3.</translation>
     </message>
     <message>
         <source>%1 is locked by another program: its lock file %2 cannot be read (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está bloqueado por otro programa: no se puede leer su archivo de bloqueo %2 (%3).</translation>
     </message>
     <message>
         <source>Check that the cable or the adapter is plugged in, or choose the cutter&apos;s port in Configuration &gt; Configure Port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compruebe que el cable o el adaptador esté conectado, o elija el puerto del plóter en Configuración &gt; Configurar puerto.</translation>
     </message>
     <message>
         <source>%1 is in use by another program, which holds it for itself alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está en uso por otro programa, que lo reserva en exclusiva.</translation>
     </message>
     <message>
         <source>%1 cannot be opened: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no se puede abrir: %2.</translation>
     </message>
     <message>
         <source>%1 is in use by another program, which has locked it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está en uso por otro programa, que lo ha bloqueado.</translation>
     </message>
 </context>
 <context>
     <name>SerialPortComponent</name>
     <message>
         <source>Unable to open com port</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el puerto COM</translation>
     </message>
     <message>
         <source>Unable to set com state</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede establecer el estado del puerto COM</translation>
     </message>
     <message>
         <source>Unable to set com timeouts</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden establecer los tiempos de espera del puerto COM</translation>
     </message>
     <message>
         <source>Unable to read com stat</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el estado del puerto COM</translation>
     </message>
     <message>
         <source>Unable to write to port</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir en el puerto</translation>
     </message>
     <message>
         <source>Unable to read from port</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer del puerto</translation>
     </message>
     <message>
         <source>Unable to purge com</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede vaciar el puerto COM</translation>
     </message>
 </context>
 <context>
     <name>StatusPanels</name>
     <message>
         <source>Not while the cutter is busy: wait, or press Stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>No mientras el plóter está ocupado: espere o pulse Detener.</translation>
     </message>
     <message>
         <source>Busy</source>
         <extracomment>the state of the window: the cutter has it, or it takes commands</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ocupado</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo</translation>
     </message>
 </context>
 <context>
@@ -1897,589 +1990,601 @@ Options:
   --help     show this text
   --version  show the version
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: tessaro [FILE]
+
+Tessaro edita el idioma personalizado de los menús del panel frontal de los plóteres de
+corte de vinilo Kalda.
+FILE es un archivo de menú personalizado (.cmf) que abrir; si Tessaro ya se está
+ejecutando, su ventana pasa al primer plano y FILE no se abre.
+
+Opciones:
+  --help     muestra este texto
+  --version  muestra la versión
+</translation>
     </message>
     <message>
         <source>Tessaro cannot start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaro no puede iniciarse.</translation>
     </message>
     <message>
         <source>The name %1 is not UTF-8, the only encoding of file names that Tessaro takes; rename the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre %1 no está en UTF-8, la única codificación de nombres de archivo que admite Tessaro; cambie el nombre del archivo.</translation>
     </message>
     <message>
         <source>Tessaro is running already, but the running copy cannot be reached (%1). If it does not respond, end it and start Tessaro again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaro ya se está ejecutando, pero no se puede contactar con la copia en ejecución (%1). Si no responde, ciérrela e inicie Tessaro de nuevo.</translation>
     </message>
 </context>
 <context>
     <name>TextImport</name>
     <message>
         <source>a tab</source>
-        <translation type="unfinished"></translation>
+        <translation>un tabulador</translation>
     </message>
     <message>
         <source>a line break</source>
-        <translation type="unfinished"></translation>
+        <translation>un salto de línea</translation>
     </message>
     <message>
         <source>the control character %1</source>
-        <translation type="unfinished"></translation>
+        <translation>el carácter de control %1</translation>
     </message>
     <message numerus="yes">
         <source>%n bytes, at most %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n byte, como máximo %1</numerusform>
+            <numerusform>%n bytes, como máximo %1</numerusform>
         </translation>
     </message>
     <message>
         <source>with an id no item has</source>
-        <translation type="unfinished"></translation>
+        <translation>con un id que no tiene ningún elemento</translation>
     </message>
     <message>
         <source>with an English text no item has</source>
-        <translation type="unfinished"></translation>
+        <translation>con un texto en inglés que no tiene ningún elemento</translation>
     </message>
     <message>
         <source>ambiguous</source>
         <extracomment>a text of a translator&apos;s file that was refused: its English text stands in several items</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ambiguo</translation>
     </message>
     <message>
         <source>given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>repetido</translation>
     </message>
     <message>
         <source>of another English text</source>
-        <translation type="unfinished"></translation>
+        <translation>de otro texto en inglés</translation>
     </message>
     <message>
         <source>marked fuzzy</source>
-        <translation type="unfinished"></translation>
+        <translation>marcado como dudoso</translation>
     </message>
     <message>
         <source>not marked as translated</source>
-        <translation type="unfinished"></translation>
+        <translation>no marcado como traducido</translation>
     </message>
     <message>
         <source>with an entity reference the file does not define</source>
-        <translation type="unfinished"></translation>
+        <translation>con una referencia a una entidad que el archivo no define</translation>
     </message>
     <message>
         <source>with a tab, line break or control character</source>
-        <translation type="unfinished"></translation>
+        <translation>con un tabulador, un salto de línea o un carácter de control</translation>
     </message>
     <message>
         <source>with a character outside Latin-1</source>
-        <translation type="unfinished"></translation>
+        <translation>con un carácter fuera de Latin-1</translation>
     </message>
     <message>
         <source>with &apos;&gt;&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>con &apos;&gt;&apos;</translation>
     </message>
     <message>
         <source>too long</source>
         <extracomment>a text of a translator&apos;s file that was refused: longer than its item takes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>demasiado largo</translation>
     </message>
     <message numerus="yes">
         <source>%n with an id no item has</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n con un id que no tiene ningún elemento</numerusform>
+            <numerusform>%n con un id que no tiene ningún elemento</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n with an English text no item has</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n con un texto en inglés que no tiene ningún elemento</numerusform>
+            <numerusform>%n con un texto en inglés que no tiene ningún elemento</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n ambiguous</source>
         <extracomment>how many texts of a translator&apos;s file were refused because their English text stands in several items</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ambiguo</numerusform>
+            <numerusform>%n ambiguos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n given twice</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n repetido</numerusform>
+            <numerusform>%n repetidos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n of another English text</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n de otro texto en inglés</numerusform>
+            <numerusform>%n de otro texto en inglés</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n marked fuzzy</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n marcado como dudoso</numerusform>
+            <numerusform>%n marcados como dudosos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n not marked as translated</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n no marcado como traducido</numerusform>
+            <numerusform>%n no marcados como traducidos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n with an entity reference the file does not define</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n con una referencia a una entidad que el archivo no define</numerusform>
+            <numerusform>%n con una referencia a una entidad que el archivo no define</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n with a tab, line break or control character</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n con un tabulador, un salto de línea o un carácter de control</numerusform>
+            <numerusform>%n con un tabulador, un salto de línea o un carácter de control</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n with a character outside Latin-1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n con un carácter fuera de Latin-1</numerusform>
+            <numerusform>%n con un carácter fuera de Latin-1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n with &apos;&gt;&apos;</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n con &apos;&gt;&apos;</numerusform>
+            <numerusform>%n con &apos;&gt;&apos;</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n too long</source>
         <extracomment>how many texts of a translator&apos;s file were refused because they are longer than their items take</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n demasiado largo</numerusform>
+            <numerusform>%n demasiado largos</numerusform>
         </translation>
     </message>
     <message>
         <source>the file is larger than 64 MiB, far more than any menu needs</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo ocupa más de 64 MiB, mucho más de lo que necesita cualquier menú</translation>
     </message>
     <message>
         <source>the file holds no text to import</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo no contiene ningún texto que importar</translation>
     </message>
     <message>
         <source>the file has %1</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo tiene %1</translation>
     </message>
     <message numerus="yes">
         <source>the English text %1 stands in %n items</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>el texto en inglés %1 aparece en %n elemento</numerusform>
+            <numerusform>el texto en inglés %1 aparece en %n elementos</numerusform>
         </translation>
     </message>
     <message>
         <source>state %1</source>
         <extracomment>the state attribute of an XLIFF &lt;target&gt;, as in: state &quot;needs-translation&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>estado %1</translation>
     </message>
     <message>
         <source>1 text imported</source>
-        <translation type="unfinished"></translation>
+        <translation>1 texto importado</translation>
     </message>
     <message numerus="yes">
         <source>%n texts imported</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n texto importado</numerusform>
+            <numerusform>%n textos importados</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1, %n refused: %2</source>
         <extracomment>%1 is the number imported (&quot;143 texts imported&quot;), %2 the refusals (&quot;1 too long, 1 given twice&quot;)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1, %n rechazado: %2</numerusform>
+            <numerusform>%1, %n rechazados: %2</numerusform>
         </translation>
     </message>
     <message>
         <source>1 unit without a usable id was matched by its English text.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 unidad sin un id utilizable se asoció por su texto en inglés.</translation>
     </message>
     <message numerus="yes">
         <source>%n units without a usable id were matched by their English text.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n unidad sin un id utilizable se asoció por su texto en inglés.</numerusform>
+            <numerusform>%n unidades sin un id utilizable se asociaron por su texto en inglés.</numerusform>
         </translation>
     </message>
     <message>
         <source>(no id)</source>
-        <translation type="unfinished"></translation>
+        <translation>(sin id)</translation>
     </message>
     <message>
         <source>ambiguous: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ambiguo: %1</translation>
     </message>
     <message>
         <source>with %1 (the cutter&apos;s texts hold none)</source>
-        <translation type="unfinished"></translation>
+        <translation>con %1 (los textos del plóter no llevan ninguno)</translation>
     </message>
 </context>
 <context>
     <name>TextProblem</name>
     <message>
         <source>the line %1 has no space between its number and its text</source>
-        <translation type="unfinished"></translation>
+        <translation>la línea %1 no tiene un espacio entre su número y su texto</translation>
     </message>
     <message>
         <source>%1 is not a whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un número entero</translation>
     </message>
     <message>
         <source>the English block ends without an empty line after the group %1</source>
-        <translation type="unfinished"></translation>
+        <translation>el bloque inglés termina sin una línea vacía después del grupo %1</translation>
     </message>
     <message>
         <source>the custom block ends without an empty line after the group %1</source>
-        <translation type="unfinished"></translation>
+        <translation>el bloque personalizado termina sin una línea vacía después del grupo %1</translation>
     </message>
     <message numerus="yes">
         <source>the group %1 says %n items, %2 follow</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>el grupo %1 indica %n elemento, siguen %2</numerusform>
+            <numerusform>el grupo %1 indica %n elementos, siguen %2</numerusform>
         </translation>
     </message>
     <message>
         <source>the English block ends without its closing empty line</source>
-        <translation type="unfinished"></translation>
+        <translation>el bloque inglés termina sin su línea vacía de cierre</translation>
     </message>
     <message>
         <source>the custom block ends without its closing empty line</source>
-        <translation type="unfinished"></translation>
+        <translation>el bloque personalizado termina sin su línea vacía de cierre</translation>
     </message>
     <message>
         <source>the English block is empty: it needs an empty line before the &quot;&gt;&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>el bloque inglés está vacío: necesita una línea vacía antes del &quot;&gt;&quot;</translation>
     </message>
     <message>
         <source>the custom block is empty: it needs an empty line before the &quot;&gt;&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>el bloque personalizado está vacío: necesita una línea vacía antes del &quot;&gt;&quot;</translation>
     </message>
     <message>
         <source>a group where the English block has an item (line %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>un grupo donde el bloque inglés tiene un elemento (línea %1)</translation>
     </message>
     <message>
         <source>an item where the English block has a group (line %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>un elemento donde el bloque inglés tiene un grupo (línea %1)</translation>
     </message>
     <message numerus="yes">
         <source>the group %1 has %n items, in the English block %2 (line %3)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>el grupo %1 tiene %n elemento, en el bloque inglés %2 (línea %3)</numerusform>
+            <numerusform>el grupo %1 tiene %n elementos, en el bloque inglés %2 (línea %3)</numerusform>
         </translation>
     </message>
     <message>
         <source>maximum length %1, in the English block %2 (line %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>longitud máxima %1, en el bloque inglés %2 (línea %3)</translation>
     </message>
     <message>
         <source>no line with &quot;&gt;&quot; ends the English block</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguna línea con &quot;&gt;&quot; cierra el bloque inglés</translation>
     </message>
     <message>
         <source>no line with &quot;&gt;&quot; ends the custom block</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguna línea con &quot;&gt;&quot; cierra el bloque personalizado</translation>
     </message>
     <message numerus="yes">
         <source>the custom block has %n records, the English block %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>el bloque personalizado tiene %n registro, el bloque inglés %1</numerusform>
+            <numerusform>el bloque personalizado tiene %n registros, el bloque inglés %1</numerusform>
         </translation>
     </message>
     <message>
         <source>no revision line after the second block</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay línea de revisión después del segundo bloque</translation>
     </message>
     <message>
         <source>%1, line %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, línea %2: %3</translation>
     </message>
 </context>
 <context>
     <name>TreeController</name>
     <message>
         <source>&amp;Expand</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Expandir</translation>
     </message>
     <message>
         <source>Expand &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Expandir &amp;todo</translation>
     </message>
     <message>
         <source>&amp;Collapse</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Contraer</translation>
     </message>
     <message>
         <source>Collapse All</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraer todo</translation>
     </message>
 </context>
 <context>
     <name>UsbCutter</name>
     <message>
         <source>The USB cutter or its driver library (libKaldaUSB) was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró el plóter USB ni su biblioteca de controlador (libKaldaUSB).</translation>
     </message>
     <message>
         <source>The cutter&apos;s USB reply endpoint stalled: it refused to send.</source>
-        <translation type="unfinished"></translation>
+        <translation>El endpoint USB de respuestas del plóter se bloqueó: se negó a enviar.</translation>
     </message>
     <message>
         <source>USB cannot be used: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede usar USB: %1.</translation>
     </message>
     <message>
         <source>%1 cannot be opened: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no se puede abrir: %2.</translation>
     </message>
     <message>
         <source>%1 is in use by another program (its interface cannot be claimed): close that program and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está en uso por otro programa (no se puede reclamar su interfaz): cierre ese programa e inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>%1: its interface cannot be claimed: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: no se puede reclamar su interfaz: %2.</translation>
     </message>
     <message>
         <source>%1 does not take requests for replies.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no acepta solicitudes de respuestas.</translation>
     </message>
     <message>
         <source>The USB cutter went away.</source>
-        <translation type="unfinished"></translation>
+        <translation>El plóter USB se desconectó.</translation>
     </message>
     <message>
         <source>The cutter&apos;s USB command endpoint stalled: it refused what was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>El endpoint USB de órdenes del plóter se bloqueó: rechazó lo enviado.</translation>
     </message>
     <message>
         <source>There is no USB device %1: is the cutter connected and switched on?</source>
-        <translation type="unfinished"></translation>
+        <translation>No existe el dispositivo USB %1: ¿está el plóter conectado y encendido?</translation>
     </message>
     <message>
         <source>%1 failed: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 falló: %2.</translation>
     </message>
     <message>
         <source>The setting &quot;USB cutter IDs&quot; holds %1, which is no VID:PID (4 + 4 hex digits, as in 1209:c0de); it is left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>El ajuste &quot;USB cutter IDs&quot; contiene %1, que no es un VID:PID (4 + 4 dígitos hexadecimales, como en 1209:c0de); se omite.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no USB device: give VID:PID as 4 + 4 hex digits, as in 1209:c0de, optionally followed by :SERIAL</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; no es un dispositivo USB: indique VID:PID como 4 + 4 dígitos hexadecimales, como en 1209:c0de, seguido opcionalmente de :SERIAL</translation>
     </message>
     <message>
         <source>&quot;%1&quot;: a serial number is printable ASCII without spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot;: un número de serie es ASCII imprimible sin espacios</translation>
     </message>
     <message>
         <source>There is no device file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No existe el archivo de dispositivo %1.</translation>
     </message>
     <message>
         <source>%1 is no USB printer-class device: such a file is a character device under /dev/usb/ (as /dev/usb/lp0).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un dispositivo USB de clase impresora: un archivo así es un dispositivo de caracteres en /dev/usb/ (como /dev/usb/lp0).</translation>
     </message>
     <message>
         <source>USB cutter</source>
-        <translation type="unfinished"></translation>
+        <translation>Plóter USB</translation>
     </message>
     <message>
         <source>USB device</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo USB</translation>
     </message>
     <message>
         <source>%1 (%2, bus %3 device %4)</source>
         <extracomment>a USB device: its name, VID:PID, and where it is connected</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2, bus %3, dispositivo %4)</translation>
     </message>
     <message>
         <source>The USB cutter %1 is not connected (or not switched on).</source>
-        <translation type="unfinished"></translation>
+        <translation>El plóter USB %1 no está conectado (o no está encendido).</translation>
     </message>
     <message>
         <source>No USB cutter was found: none is connected and switched on, and the maker&apos;s driver library (libKaldaUSB) is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró ningún plóter USB: no hay ninguno conectado y encendido, y la biblioteca de controlador del fabricante (libKaldaUSB) no está instalada.</translation>
     </message>
     <message>
         <source>Other USB devices are connected (%1); one of them is taken for the cutter only when it is chosen in Configuration &gt; Configure Port (or with --usb-device).</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay otros dispositivos USB conectados (%1); uno de ellos se toma como plóter solo si se elige en Configuración &gt; Configurar puerto (o con --usb-device).</translation>
     </message>
     <message numerus="yes">
         <source>%n USB cutters are connected (%1): choose one in Configuration &gt; Configure Port.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Hay %n plóter USB conectado (%1): elija uno en Configuración &gt; Configurar puerto.</numerusform>
+            <numerusform>Hay %n plóteres USB conectados (%1): elija uno en Configuración &gt; Configurar puerto.</numerusform>
         </translation>
     </message>
     <message>
         <source>The device at bus %1 device %2 is no longer connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>El dispositivo del bus %1, dispositivo %2, ya no está conectado.</translation>
     </message>
     <message>
         <source>%1 is used by a kernel driver: Tessaro leaves it to that driver.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lo usa un controlador del núcleo: Tessaro se lo deja a ese controlador.</translation>
     </message>
     <message>
         <source>%1 is in use by another program: close that program and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está en uso por otro programa: cierre ese programa e inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>%1 is used by the kernel driver cdc_acm: it is a serial device; choose its /dev/ttyACM port instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lo usa el controlador del núcleo cdc_acm: es un dispositivo serie; elija en su lugar su puerto /dev/ttyACM.</translation>
     </message>
     <message>
         <source>%1 is used by the kernel driver %2: it is a serial adapter; choose its /dev/ttyUSB port instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lo usa el controlador del núcleo %2: es un adaptador serie; elija en su lugar su puerto /dev/ttyUSB.</translation>
     </message>
     <message>
         <source>%1 is used by the kernel driver usblp: choose its printer-class device file /dev/usb/lp* instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lo usa el controlador del núcleo usblp: elija en su lugar su archivo de dispositivo de clase impresora /dev/usb/lp*.</translation>
     </message>
     <message>
         <source>%1 is used by the kernel driver %2: Tessaro leaves it to that driver.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lo usa el controlador del núcleo %2: Tessaro se lo deja a ese controlador.</translation>
     </message>
     <message>
         <source>You may not open the USB cutter&apos;s device %1 (it belongs to the group %2, mode %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>No tiene permiso para abrir el dispositivo %1 del plóter USB (pertenece al grupo %2, modo %3).</translation>
     </message>
     <message>
         <source>You may not open the USB cutter&apos;s device %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No tiene permiso para abrir el dispositivo %1 del plóter USB.</translation>
     </message>
     <message>
         <source>Add a udev rule that gives the device to the group plugdev, as root in /etc/udev/rules.d/60-tessaro-cutter.rules:
 %1
 then run &quot;udevadm control --reload-rules&quot;, plug the cutter in again, and make sure you are in the group plugdev (sudo adduser &quot;$USER&quot; plugdev; log in again). &quot;tessaro-cli usb-rule %2&quot; prints the rule.</source>
-        <translation type="unfinished"></translation>
+        <translation>Añada una regla udev que asigne el dispositivo al grupo plugdev, como root, en /etc/udev/rules.d/60-tessaro-cutter.rules:
+%1
+luego ejecute &quot;udevadm control --reload-rules&quot;, vuelva a conectar el plóter y asegúrese de pertenecer al grupo plugdev (sudo adduser &quot;$USER&quot; plugdev; vuelva a iniciar sesión). &quot;tessaro-cli usb-rule %2&quot; imprime la regla.</translation>
     </message>
     <message>
         <source>The setting &quot;USB device&quot; is not used: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se usa el ajuste &quot;USB device&quot;: %1</translation>
     </message>
 </context>
 <context>
     <name>ViewController</name>
     <message>
         <source>&amp;Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Estándar</translation>
     </message>
     <message>
         <source>&amp;Communication</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Comunicación</translation>
     </message>
     <message>
         <source>&amp;Rearrange</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reorganizar</translation>
     </message>
     <message>
         <source>Status &amp;Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de &amp;estado</translation>
     </message>
     <message>
         <source>Show &amp;Hints</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar &amp;sugerencias</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
     <name>WorkbenchController</name>
     <message>
         <source>Ne&amp;xt Untranslated</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Siguiente sin traducir</translation>
     </message>
     <message>
         <source>Next Untranslated|Go to the next item that is not translated yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente sin traducir|Ir al siguiente elemento que aún no está traducido</translation>
     </message>
     <message>
         <source>Pre&amp;vious Untranslated</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anterior sin traducir</translation>
     </message>
     <message>
         <source>Previous Untranslated|Go to the previous item that is not translated yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Anterior sin traducir|Ir al elemento anterior que aún no está traducido</translation>
     </message>
     <message>
         <source>Fi&amp;lter Items</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Filtrar elementos</translation>
     </message>
     <message>
         <source>Filter|Show only the items that hold a text</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrar|Mostrar solo los elementos que contienen un texto</translation>
     </message>
     <message>
         <source>Filter items</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrar</translation>
     </message>
     <message>
         <source>Show the items whose English, custom or new text holds this</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar los elementos cuyo texto en inglés, personalizado o nuevo contiene esto</translation>
     </message>
     <message>
         <source>All items</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos</translation>
     </message>
     <message>
         <source>Untranslated</source>
         <extracomment>a choice of which items the tree shows: those not translated yet</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sin traducir</translation>
     </message>
     <message>
         <source>Changed since the last save</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificados desde el último guardado</translation>
     </message>
     <message>
         <source>Which items the tree shows</source>
-        <translation type="unfinished"></translation>
+        <translation>Qué elementos muestra el árbol</translation>
     </message>
     <message numerus="yes">
         <source>%n of %1 translated</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n de %1 traducido</numerusform>
+            <numerusform>%n de %1 traducidos</numerusform>
         </translation>
     </message>
     <message>
         <source>Every item is translated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los elementos están traducidos.</translation>
     </message>
     <message>
         <source>Wrapped to the first untranslated item.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se volvió al primer elemento sin traducir.</translation>
     </message>
     <message>
         <source>Wrapped to the last untranslated item.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se volvió al último elemento sin traducir.</translation>
     </message>
 </context>
 </TS>
