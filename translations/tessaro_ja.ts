@@ -2504,7 +2504,7 @@ then run &quot;udevadm control --reload-rules&quot;, plug the cutter in again, a
     </message>
     <message>
         <source>All items</source>
-        <translation>すべての項目</translation>
+        <translation>すべて</translation>
     </message>
     <message>
         <source>Untranslated</source>
