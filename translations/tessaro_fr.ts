@@ -1432,7 +1432,7 @@ Rechargez-le (les modifications faites ici sont perdues), gardez ce document (Ga
     </message>
     <message>
         <source>Port|Configure communications port</source>
-        <translation>Port|Configurer le port de communication</translation>
+        <translation>Configurer le port|Configurer le port de communication</translation>
     </message>
     <message>
         <source>&amp;Autodetect Baudrate</source>
