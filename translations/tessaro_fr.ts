@@ -2530,7 +2530,7 @@ puis lancez &quot;udevadm control --reload-rules&quot;, rebranchez le traceur et
     </message>
     <message>
         <source>Filter items</source>
-        <translation>Filtrer les éléments</translation>
+        <translation>Filtrer</translation>
     </message>
     <message>
         <source>Show the items whose English, custom or new text holds this</source>
@@ -2538,7 +2538,7 @@ puis lancez &quot;udevadm control --reload-rules&quot;, rebranchez le traceur et
     </message>
     <message>
         <source>All items</source>
-        <translation>Tous les éléments</translation>
+        <translation>Tous</translation>
     </message>
     <message>
         <source>Untranslated</source>
