@@ -5,73 +5,76 @@
     <name>AboutDialog</name>
     <message>
         <source>Copyright © 2026 The Tessaro developers. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © 2026 Les développeurs de Tessaro. Tous droits réservés.</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>Version :</source>
-        <translation type="unfinished"></translation>
+        <translation>Version :</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>CliCommands</name>
     <message>
         <source>the name is not UTF-8, the only encoding of file names that Tessaro takes; rename the file</source>
-        <translation type="unfinished"></translation>
+        <translation>le nom n&apos;est pas en UTF-8, le seul codage de noms de fichiers que Tessaro accepte ; renommez le fichier</translation>
     </message>
     <message>
         <source>Try &apos;tessaro-cli --help&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Essayez &apos;tessaro-cli --help&apos;.</translation>
     </message>
     <message>
         <source>Usage: tessaro-cli %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation : tessaro-cli %1 %2</translation>
     </message>
     <message>
         <source>takes no value</source>
-        <translation type="unfinished"></translation>
+        <translation>n&apos;accepte pas de valeur</translation>
     </message>
     <message>
         <source>a value must follow it</source>
-        <translation type="unfinished"></translation>
+        <translation>une valeur doit le suivre</translation>
     </message>
     <message>
         <source>%1 has no such option</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas cette option</translation>
     </message>
     <message>
         <source>%1 is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 manque</translation>
     </message>
     <message>
         <source>%1 takes no arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;accepte aucun argument</translation>
     </message>
     <message>
         <source>one argument too many for %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>un argument de trop pour %1 %2</translation>
     </message>
     <message>
         <source>Give %1 to write over it in place all the same; stopped during the save, tessaro-cli would leave it damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Donnez %1 pour l&apos;écraser sur place malgré tout ; interrompu pendant l&apos;enregistrement, tessaro-cli le laisserait endommagé.</translation>
     </message>
     <message>
         <source>Invalid data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Données non valides.</translation>
     </message>
     <message>
         <source>Write the items of FILE for a translation tool: XLIFF 1.2 when OUT ends in .xlf or
 .xliff, gettext PO when it ends in .po, a TMX 1.4b translation memory when it ends in
 .tmx. --language names the language of the custom texts (de, fr-CA, pt-BR).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Écrit les éléments de FILE pour un outil de traduction : XLIFF 1.2 si OUT se termine par .xlf
+ou .xliff, PO de gettext s&apos;il se termine par .po, une mémoire de traduction TMX 1.4b s&apos;il se
+termine par .tmx. --language indique la langue des textes personnalisés (de, fr-CA, pt-BR).
+</translation>
     </message>
     <message>
         <source>Take the translations of IN (XLIFF or PO) into the items of FILE and save the result
@@ -79,33 +82,39 @@ to OUT. Status 0: all taken; 1: the refused texts are listed and OUT holds the r
 2: IN cannot be read or holds no unit, and OUT is not written. With --in-place, an OUT
 whose folder takes no new files is written over in place.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Reprend les traductions de IN (XLIFF ou PO) dans les éléments de FILE et enregistre le résultat
+dans OUT. Statut 0 : tout est repris ; 1 : les textes refusés sont listés et OUT contient le reste ;
+2 : IN est illisible ou ne contient aucune unité, et OUT n&apos;est pas écrit. Avec --in-place, un OUT
+dont le dossier n&apos;accepte pas de nouveaux fichiers est écrasé sur place.
+</translation>
     </message>
     <message>
         <source>Print one line per difference from OLD to NEW; status 0 the same, 1 they differ,
 2 trouble.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche une ligne par différence de OLD à NEW ; statut 0 identiques, 1 différents,
+2 problème.
+</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a language tag such as de, fr-CA or pt-BR</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n&apos;est pas une étiquette de langue telle que de, fr-CA ou pt-BR</translation>
     </message>
     <message>
         <source>the name must end in .xlf, .xliff, .po or .tmx to say the format</source>
-        <translation type="unfinished"></translation>
+        <translation>le nom doit se terminer par .xlf, .xliff, .po ou .tmx pour indiquer le format</translation>
     </message>
     <message>
         <source>warning: no --language given: %1 names the custom texts&apos; language &quot;%2&quot; (not known)</source>
-        <translation type="unfinished"></translation>
+        <translation>avertissement : aucun --language donné : %1 indique pour les textes personnalisés la langue « %2 » (inconnue)</translation>
     </message>
     <message>
         <source>Nothing imported; %1 is not written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;a été importé ; %1 n&apos;est pas écrit.</translation>
     </message>
     <message>
         <source>warning: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>avertissement : %1</translation>
     </message>
     <message>
         <source>Usage: tessaro-cli read  LINK [--quiet] [--transcript FILE] OUT.cmf
@@ -115,73 +124,79 @@ LINK:  --port DEVICE [--baud N] [--flow none|hardware|xonxoff]   (COM1..COM4 are
        (--usb alone: the USB device chosen in the window, else the driver library when it is
        installed, else the only known cutter connected; --usb-device never uses the library)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation : tessaro-cli read  LINK [--quiet] [--transcript FILE] OUT.cmf
+              tessaro-cli write LINK [--quiet] [--transcript FILE] [--no-verify] [--verify-delay MS] FILE.cmf
+LINK : --port DEVICE [--baud N] [--flow none|hardware|xonxoff]   (COM1..COM4 sont /dev/ttyS0..3)
+       --usb [--usb-driver PATH] | --usb-device VID:PID[:SERIAL] | --usb-device /dev/usb/lpN
+       (--usb seul : le périphérique USB choisi dans la fenêtre, sinon la bibliothèque du pilote si
+       elle est installée, sinon le seul traceur connu connecté ; --usb-device n&apos;utilise jamais la bibliothèque)
+</translation>
     </message>
     <message>
         <source>one argument too many for %1 LINK %2</source>
-        <translation type="unfinished"></translation>
+        <translation>un argument de trop pour %1 LINK %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n&apos;est pas un nombre</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a positive number</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n&apos;est pas un nombre positif</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not none, hardware or xonxoff</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n&apos;est ni none, ni hardware, ni xonxoff</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number of milliseconds, 0 or more</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n&apos;est pas un nombre de millisecondes égal ou supérieur à 0</translation>
     </message>
     <message>
         <source>LINK is missing (--port DEVICE or --usb)</source>
-        <translation type="unfinished"></translation>
+        <translation>LINK manque (--port DEVICE ou --usb)</translation>
     </message>
     <message>
         <source>only one link may be given, and --usb is given too</source>
-        <translation type="unfinished"></translation>
+        <translation>une seule liaison peut être donnée, et --usb est donné aussi</translation>
     </message>
     <message>
         <source>--usb-driver and --usb-device exclude each other: the driver library cannot be told which device to use.</source>
-        <translation type="unfinished"></translation>
+        <translation>--usb-driver et --usb-device s&apos;excluent mutuellement : on ne peut pas indiquer à la bibliothèque du pilote quel périphérique utiliser.</translation>
     </message>
     <message>
         <source>Cannot write file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le fichier « %1 ». %2</translation>
     </message>
     <message>
         <source>The exchange was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;échange a été arrêté.</translation>
     </message>
     <message>
         <source>Reading from the cutter failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lecture depuis le traceur a échoué.</translation>
     </message>
     <message>
         <source>the cutter&apos;s answer</source>
         <extracomment>where a language text that is not valid came from, in place of a file&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la réponse du traceur</translation>
     </message>
     <message>
         <source>Writing to the cutter failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;écriture vers le traceur a échoué.</translation>
     </message>
     <message numerus="yes">
         <source>Custom language written and verified: %n items.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Langue personnalisée écrite et vérifiée : %n élément.</numerusform>
+            <numerusform>Langue personnalisée écrite et vérifiée : %n éléments.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Custom language written: %n items.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Langue personnalisée écrite : %n élément.</numerusform>
+            <numerusform>Langue personnalisée écrite : %n éléments.</numerusform>
         </translation>
     </message>
     <message>
@@ -227,263 +242,318 @@ only when the whole operation succeeds (import: see above). Options may stand an
 the command; after &quot;--&quot; every argument is a file name.
 </source>
         <extracomment>the tool&apos;s --help: command names, options and the words in capitals (FILE, OUT, LINK...) stay as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation : tessaro-cli COMMAND ARGUMENTS
+
+Commandes :
+  check FILE...                  affiche &quot;&lt;G&gt; groups, &lt;I&gt; items, revision &lt;R&gt;&quot; ; avec plusieurs
+                                 fichiers, une ligne chacun, précédée de &quot;FILE: &quot;, le statut le pire
+  save FILE OUT [--no-init-new]  ouvre FILE et l&apos;enregistre dans OUT (sans copie de sauvegarde)
+  cutfile FILE OUT               écrit le fichier de découpe de FILE dans OUT
+  print FILE --pdf OUT           écrit l&apos;impression de FILE dans OUT en PDF
+  translate FILE SOURCE OUT      reprend dans FILE les traductions de SOURCE, enregistre dans OUT
+  export [--language CODE] FILE OUT.xlf|OUT.po|OUT.tmx
+                                 les éléments de FILE pour un outil de traduction (XLIFF 1.2, PO ou
+                                 TMX 1.4b des éléments traduits),
+                                 CODE la langue des textes personnalisés (de, pt-BR ; par défaut und)
+  import FILE IN OUT             reprend dans FILE les traductions de IN (XLIFF ou PO), enregistre
+                                 dans OUT ; les textes refusés sont listés ; statut 0 tout repris,
+                                 1 certains refusés (OUT contient le reste), 2 rien n&apos;a pu être lu
+  diff OLD NEW                   une ligne par différence de OLD à NEW ; statut 0 identiques,
+                                 1 différents, 2 problème
+  read LINK OUT                  lit les deux langues depuis le traceur et les enregistre dans OUT
+  write LINK FILE                écrit la langue personnalisée de FILE vers le traceur, puis la relit
+                                 et compare (--no-verify : sans relecture ; --verify-delay MS : attend
+                                 MS millisecondes avant de relire, 2000 par défaut)
+      LINK : --port DEVICE [--baud N] [--flow none|hardware|xonxoff] | --usb [--usb-driver PATH]
+             | --usb-device VID:PID[:SERIAL] | --usb-device /dev/usb/lpN
+      aussi : --quiet (pas de progression sur la sortie d&apos;erreur), --transcript FILE (chaque octet, horodaté)
+  usb-list                       liste les traceurs USB, s&apos;ils peuvent être ouverts et sinon pourquoi
+  usb-rule VID:PID               affiche une règle udev qui donne le périphérique au groupe plugdev
+  --help                         affiche ce texte ; COMMAND --help affiche l&apos;utilisation de COMMAND
+  --version                      affiche la version
+
+FILE est un fichier de menu personnalisé (.cmf) ou tout fichier contenant un texte de langue.
+Un OUT existant est remplacé en une seule étape, jamais laissé à moitié écrit. Là où son dossier
+n&apos;accepte pas de nouveaux fichiers, il ne pourrait qu&apos;être écrasé sur place, ce qu&apos;un arrêt pendant
+l&apos;enregistrement laisserait endommagé : save, cutfile, translate et import refusent alors sauf si
+--in-place est donné.
+Code de sortie : 0 succès, 1 données non valides (ou un traceur d&apos;une autre révision, ou un traceur
+qui contient autre chose que ce qui a été écrit), 2 un fichier illisible ou impossible à écrire,
+3 la liaison n&apos;a pas pu être ouverte, a expiré, a été arrêtée (Ctrl+C) ou a échoué, 64 mauvaise
+utilisation (une ligne indique quel argument est erroné et pourquoi). OUT n&apos;est écrit que si toute
+l&apos;opération réussit (import : voir plus haut). Les options peuvent figurer n&apos;importe où après la
+commande ; après &quot;--&quot; chaque argument est un nom de fichier.
+</translation>
     </message>
     <message>
         <source>Print &quot;&lt;G&gt; groups, &lt;I&gt; items, revision &lt;R&gt;&quot; for FILE; with several files a line
 each, led by &quot;FILE: &quot;, and the status the worst of them.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche &quot;&lt;G&gt; groups, &lt;I&gt; items, revision &lt;R&gt;&quot; pour FILE ; avec plusieurs fichiers, une
+ligne chacun, précédée de &quot;FILE: &quot;, et le statut le pire d&apos;entre eux.
+</translation>
     </message>
     <message>
         <source>Open FILE and save it to OUT as the editor would, without a backup copy. The new
 text of every item starts as its custom text; with --no-init-new it starts empty.
 With --in-place, an OUT whose folder takes no new files is written over in place.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvre FILE et l&apos;enregistre dans OUT comme le ferait l&apos;éditeur, sans copie de sauvegarde.
+Le nouveau texte de chaque élément part de son texte personnalisé ; avec --no-init-new, il part vide.
+Avec --in-place, un OUT dont le dossier n&apos;accepte pas de nouveaux fichiers est écrasé sur place.
+</translation>
     </message>
     <message>
         <source>Write the cut file of FILE to OUT: the file that sets the custom language when it is
 sent to the cutter. With --in-place, an OUT whose folder takes no new files is
 written over in place.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Écrit le fichier de découpe de FILE dans OUT : le fichier qui définit la langue personnalisée
+quand il est envoyé au traceur. Avec --in-place, un OUT dont le dossier n&apos;accepte pas de
+nouveaux fichiers est écrasé sur place.
+</translation>
     </message>
     <message>
         <source>Take the translations of SOURCE over into FILE and save the result to OUT. With
 --in-place, an OUT whose folder takes no new files is written over in place.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Reprend dans FILE les traductions de SOURCE et enregistre le résultat dans OUT. Avec
+--in-place, un OUT dont le dossier n&apos;accepte pas de nouveaux fichiers est écrasé sur place.
+</translation>
     </message>
     <message>
         <source>There was an error while trying to translate the data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s&apos;est produite lors de la traduction des données.</translation>
     </message>
     <message>
         <source>Translation finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Traduction terminée.</translation>
     </message>
     <message>
         <source>Could not find any string to translate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune chaîne à traduire n&apos;a été trouvée.</translation>
     </message>
     <message numerus="yes">
         <source>%n strings found and translated.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n chaîne trouvée et traduite.</numerusform>
+            <numerusform>%n chaînes trouvées et traduites.</numerusform>
         </translation>
     </message>
     <message>
         <source>a command must be given</source>
-        <translation type="unfinished"></translation>
+        <translation>une commande doit être donnée</translation>
     </message>
     <message>
         <source>no such option</source>
-        <translation type="unfinished"></translation>
+        <translation>option inconnue</translation>
     </message>
     <message>
         <source>no such command</source>
-        <translation type="unfinished"></translation>
+        <translation>commande inconnue</translation>
     </message>
     <message>
         <source>Cannot run &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;exécuter « %1 ». %2</translation>
     </message>
     <message>
         <source>Write the printout of the item list of FILE to OUT as a PDF.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Écrit l&apos;impression de la liste des éléments de FILE dans OUT en PDF.
+</translation>
     </message>
     <message>
         <source>Cannot write file %1. The printout could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le fichier %1. L&apos;impression n&apos;a pas pu être faite.</translation>
     </message>
     <message>
         <source>--pdf OUT.pdf is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>--pdf OUT.pdf manque</translation>
     </message>
     <message>
         <source>one argument too many for print FILE --pdf OUT.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>un argument de trop pour print FILE --pdf OUT.pdf</translation>
     </message>
     <message>
         <source>List the USB cutters, whether they can be opened and why not.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Liste les traceurs USB, s&apos;ils peuvent être ouverts et sinon pourquoi.
+</translation>
     </message>
     <message>
         <source>Print a udev rule that gives the device (4 + 4 hex digits, as in 1209:c0de) to the
 group plugdev.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche une règle udev qui donne le périphérique (4 + 4 chiffres hexadécimaux, comme
+1209:c0de) au groupe plugdev.
+</translation>
     </message>
     <message>
         <source>No USB cutter was found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun traceur USB n&apos;a été trouvé.</translation>
     </message>
     <message>
         <source>can be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>peut être ouvert</translation>
     </message>
     <message>
         <source>cannot be opened. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ne peut pas être ouvert. %1</translation>
     </message>
     <message>
         <source>cannot be opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ne peut pas être ouvert : %1</translation>
     </message>
     <message>
         <source>Other USB devices (used only when named with --usb-device, or added to the setting &quot;USB cutter IDs&quot;):</source>
-        <translation type="unfinished"></translation>
+        <translation>Autres périphériques USB (utilisés seulement s&apos;ils sont nommés avec --usb-device ou ajoutés au paramètre &quot;USB cutter IDs&quot;) :</translation>
     </message>
     <message>
         <source>not VID:PID (4 + 4 hex digits, as in 1209:c0de)</source>
-        <translation type="unfinished"></translation>
+        <translation>pas VID:PID (4 + 4 chiffres hexadécimaux, comme 1209:c0de)</translation>
     </message>
 </context>
 <context>
     <name>CompareDialog</name>
     <message>
         <source>Compare With File</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparer avec un fichier</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier</translation>
     </message>
 </context>
 <context>
     <name>CutterExchange</name>
     <message>
         <source>Initializing cutter</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialisation du traceur</translation>
     </message>
     <message>
         <source>Reading english language</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture de la langue anglaise</translation>
     </message>
     <message>
         <source>Reading custom language</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture de la langue personnalisée</translation>
     </message>
     <message>
         <source>Reading cutter model</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture du modèle de traceur</translation>
     </message>
     <message>
         <source>group &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>groupe « %1 »</translation>
     </message>
     <message>
         <source>group &quot;%1&quot;, item %2 (&quot;%3&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>groupe « %1 », élément %2 (« %3 »)</translation>
     </message>
     <message>
         <source>The custom menu data is not valid for this rom revision !</source>
-        <translation type="unfinished"></translation>
+        <translation>Les données de menu personnalisé ne sont pas valides pour cette révision de la ROM !</translation>
     </message>
     <message>
         <source>Custom menu data version :</source>
-        <translation type="unfinished"></translation>
+        <translation>Version des données de menu personnalisé :</translation>
     </message>
     <message>
         <source>Cutter firmware version :</source>
-        <translation type="unfinished"></translation>
+        <translation>Version du micrologiciel du traceur :</translation>
     </message>
     <message>
         <source>Writing custom language</source>
-        <translation type="unfinished"></translation>
+        <translation>Écriture de la langue personnalisée</translation>
     </message>
     <message>
         <source>Verifying custom language</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification de la langue personnalisée</translation>
     </message>
     <message>
         <source>The link to the cutter reported &quot;%1&quot; while the exchange was at &quot;%2&quot;: a fault in Tessaro.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liaison avec le traceur a signalé « %1 » alors que l&apos;échange en était à « %2 » : une erreur de Tessaro.</translation>
     </message>
     <message>
         <source>The cutter answered before &quot;%1&quot; was sent: it is out of step with the program (it may have sent a prompt twice).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le traceur a répondu avant l&apos;envoi de « %1 » : il est désynchronisé avec le programme (il a peut-être envoyé une invite deux fois).</translation>
     </message>
     <message>
         <source>The cutter&apos;s reply to &quot;%1&quot; was longer than any reply it gives.</source>
-        <translation type="unfinished"></translation>
+        <translation>La réponse du traceur à « %1 » était plus longue que toute réponse qu&apos;il donne.</translation>
     </message>
     <message>
         <source>The line to the cutter was lost during the write: the cutter may now hold only part of the custom language. Write it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ligne vers le traceur a été perdue pendant l&apos;écriture : le traceur ne contient peut-être qu&apos;une partie de la langue personnalisée. Écrivez-la de nouveau.</translation>
     </message>
     <message numerus="yes">
         <source>The cutter did not answer &quot;%1&quot; within %n seconds.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Le traceur n&apos;a pas répondu à « %1 » en %n seconde.</numerusform>
+            <numerusform>Le traceur n&apos;a pas répondu à « %1 » en %n secondes.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The line did not take what was sent within %n seconds.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>La ligne n&apos;a pas accepté ce qui a été envoyé en %n seconde.</numerusform>
+            <numerusform>La ligne n&apos;a pas accepté ce qui a été envoyé en %n secondes.</numerusform>
         </translation>
     </message>
     <message>
         <source>The cutter&apos;s answer to &quot;QUERY.&quot; holds no revision.</source>
-        <translation type="unfinished"></translation>
+        <translation>La réponse du traceur à &quot;QUERY.&quot; ne contient aucune révision.</translation>
     </message>
     <message>
         <source>%1: the cutter holds a group there</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : le traceur contient un groupe à cet endroit</translation>
     </message>
     <message>
         <source>%1: the cutter holds an item there</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : le traceur contient un élément à cet endroit</translation>
     </message>
     <message numerus="yes">
         <source>%1: sent with %n items, the cutter holds %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 : envoyé avec %n élément, le traceur en contient %2</numerusform>
+            <numerusform>%1 : envoyé avec %n éléments, le traceur en contient %2</numerusform>
         </translation>
     </message>
     <message>
         <source>%1: sent with maximum length %2, the cutter holds %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : envoyé avec une longueur maximale de %2, le traceur contient %3</translation>
     </message>
     <message>
         <source>%1: sent &quot;%2&quot;, the cutter holds &quot;%3&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : « %2 » envoyé, le traceur contient « %3 »</translation>
     </message>
     <message numerus="yes">
         <source>the cutter holds %n records, %1 were sent</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>le traceur contient %n enregistrement, %1 ont été envoyés</numerusform>
+            <numerusform>le traceur contient %n enregistrements, %1 ont été envoyés</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>the custom language read back breaks off after %1 of %n records</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>la langue personnalisée relue s&apos;interrompt après %1 sur %n enregistrement</numerusform>
+            <numerusform>la langue personnalisée relue s&apos;interrompt après %1 sur %n enregistrements</numerusform>
         </translation>
     </message>
     <message>
         <source>the custom language read back is not a valid block</source>
-        <translation type="unfinished"></translation>
+        <translation>la langue personnalisée relue n&apos;est pas un bloc valide</translation>
     </message>
     <message>
         <source>The custom language read back from the cutter differs from what was written (1 difference).</source>
-        <translation type="unfinished"></translation>
+        <translation>La langue personnalisée relue depuis le traceur diffère de ce qui a été écrit (1 différence).</translation>
     </message>
     <message numerus="yes">
         <source>The custom language read back from the cutter differs from what was written (%n differences).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>La langue personnalisée relue depuis le traceur diffère de ce qui a été écrit (%n différence).</numerusform>
+            <numerusform>La langue personnalisée relue depuis le traceur diffère de ce qui a été écrit (%n différences).</numerusform>
         </translation>
     </message>
 </context>
@@ -491,149 +561,149 @@ group plugdev.
     <name>CutterLink</name>
     <message>
         <source>There is no serial port %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;existe pas de port série %1.</translation>
     </message>
     <message>
         <source>The port %1 is in use by another program, or you may not use it: on Linux the user must be in the group that owns the device, usually dialout (log in again after joining it).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le port %1 est utilisé par un autre programme, ou vous n&apos;avez pas le droit de l&apos;utiliser : sous Linux, l&apos;utilisateur doit appartenir au groupe propriétaire du périphérique, généralement dialout (reconnectez-vous après l&apos;avoir rejoint).</translation>
     </message>
     <message>
         <source>The port %1 is already open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le port %1 est déjà ouvert.</translation>
     </message>
     <message>
         <source>The USB connection to the cutter was lost: the cutter went away or was switched off.</source>
-        <translation type="unfinished"></translation>
+        <translation>La connexion USB avec le traceur a été perdue : le traceur a disparu ou a été éteint.</translation>
     </message>
     <message>
         <source>None</source>
         <extracomment>no serial port is chosen yet</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <source>No serial port is chosen yet: choose one with Configuration &gt; Configure Port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun port série n&apos;est encore choisi : choisissez-en un avec Paramètres &gt; Configurer le port.</translation>
     </message>
     <message>
         <source>The port %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le port %1 n&apos;existe pas.</translation>
     </message>
     <message numerus="yes">
         <source>The cutter kept DSR low (not ready to receive) for %n seconds.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Le traceur a maintenu DSR bas (pas prêt à recevoir) pendant %n seconde.</numerusform>
+            <numerusform>Le traceur a maintenu DSR bas (pas prêt à recevoir) pendant %n secondes.</numerusform>
         </translation>
     </message>
     <message>
         <source>The port did not take what was sent: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le port n&apos;a pas accepté ce qui a été envoyé : %1</translation>
     </message>
     <message numerus="yes">
         <source>The cutter took %1 of the %n bytes sent.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Le traceur a accepté %1 sur %n octet envoyé.</numerusform>
+            <numerusform>Le traceur a accepté %1 des %n octets envoyés.</numerusform>
         </translation>
     </message>
     <message>
         <source>The USB connection to the cutter failed while sending.</source>
-        <translation type="unfinished"></translation>
+        <translation>La connexion USB avec le traceur a échoué pendant l&apos;envoi.</translation>
     </message>
     <message>
         <source>the USB cutter cannot be opened again. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le traceur USB ne peut pas être rouvert. %1</translation>
     </message>
     <message>
         <source>%1 cannot be opened again: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas être rouvert : %2.</translation>
     </message>
     <message>
         <source>The written language could not be read back: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La langue écrite n&apos;a pas pu être relue : %1</translation>
     </message>
     <message>
         <source>The line to the cutter was hung up or the port went away.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ligne vers le traceur a été raccrochée ou le port a disparu.</translation>
     </message>
     <message>
         <source>The port reported an error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le port a signalé une erreur : %1</translation>
     </message>
     <message>
         <source>Access to communicationsport denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Accès au port de communication refusé</translation>
     </message>
     <message>
         <source>USB Communication Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de communication USB</translation>
     </message>
 </context>
 <context>
     <name>DeviceAccess</name>
     <message>
         <source>You may not open %1: it belongs to the group %2. Join that group (sudo adduser &quot;$USER&quot; %2) and log in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;avez pas le droit d&apos;ouvrir %1 : il appartient au groupe %2. Rejoignez ce groupe (sudo adduser &quot;$USER&quot; %2) et reconnectez-vous.</translation>
     </message>
 </context>
 <context>
     <name>DocumentComparison</name>
     <message>
         <source>group %1, item %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>groupe %1, élément %2 (%3)</translation>
     </message>
     <message>
         <source>revision changed: %1 -&gt; %2</source>
-        <translation type="unfinished"></translation>
+        <translation>révision modifiée : %1 -&gt; %2</translation>
     </message>
     <message numerus="yes">
         <source>group added: %1 (%n items)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>groupe ajouté : %1 (%n élément)</numerusform>
+            <numerusform>groupe ajouté : %1 (%n éléments)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>group removed: %1 (%n items)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>groupe supprimé : %1 (%n élément)</numerusform>
+            <numerusform>groupe supprimé : %1 (%n éléments)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>item added: %1, at most %n bytes, text %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>élément ajouté : %1, %n octet au plus, texte %2</numerusform>
+            <numerusform>élément ajouté : %1, %n octets au plus, texte %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>item removed: %1, at most %n bytes, text %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>élément supprimé : %1, %n octet au plus, texte %2</numerusform>
+            <numerusform>élément supprimé : %1, %n octets au plus, texte %2</numerusform>
         </translation>
     </message>
     <message>
         <source>renamed: %1 -&gt; %2</source>
-        <translation type="unfinished"></translation>
+        <translation>renommé : %1 -&gt; %2</translation>
     </message>
     <message>
         <source>length changed: %1 %2 -&gt; %3</source>
-        <translation type="unfinished"></translation>
+        <translation>longueur modifiée : %1 %2 -&gt; %3</translation>
     </message>
     <message>
         <source>text changed: %1 %2 -&gt; %3</source>
-        <translation type="unfinished"></translation>
+        <translation>texte modifié : %1 %2 -&gt; %3</translation>
     </message>
 </context>
 <context>
     <name>DocumentModel</name>
     <message numerus="yes">
         <source>%1: %n of %2 translated</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 : %n sur %2 traduit</numerusform>
+            <numerusform>%1 : %n sur %2 traduits</numerusform>
         </translation>
     </message>
 </context>
@@ -641,789 +711,793 @@ group plugdev.
     <name>DocumentReports</name>
     <message>
         <source>Invalid data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Données non valides.</translation>
     </message>
 </context>
 <context>
     <name>DocumentSession</name>
     <message>
         <source>Save changes ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les modifications ?</translation>
     </message>
     <message>
         <source>Save changes to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les modifications de %1 ?</translation>
     </message>
 </context>
 <context>
     <name>EditController</name>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>Undo|Undo last action</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler|Annuler la dernière action</translation>
     </message>
     <message>
         <source>Undo &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler &amp;tout</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;uper</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Couper</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;oller</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller</translation>
     </message>
     <message>
         <source>&amp;Kanji Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Clavier &amp;kanji</translation>
     </message>
     <message numerus="yes">
         <source>%n Groups</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n groupe</numerusform>
+            <numerusform>%n groupes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Group %1 of %2, %n Items</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Groupe %1 sur %2, %n élément</numerusform>
+            <numerusform>Groupe %1 sur %2, %n éléments</numerusform>
         </translation>
     </message>
     <message>
         <source>Group %1 of %2, Item %3 of %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupe %1 sur %2, élément %3 sur %4</translation>
     </message>
 </context>
 <context>
     <name>ExchangeController</name>
     <message>
         <source>&amp;XLIFF...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;XLIFF...</translation>
     </message>
     <message>
         <source>Export XLIFF|Export the items for a translation tool as XLIFF</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en XLIFF|Exporter les éléments pour un outil de traduction au format XLIFF</translation>
     </message>
     <message>
         <source>&amp;PO...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;PO...</translation>
     </message>
     <message>
         <source>Export PO|Export the items for a translation tool as a gettext PO file</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en PO|Exporter les éléments pour un outil de traduction dans un fichier PO de gettext</translation>
     </message>
     <message>
         <source>&amp;Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importer...</translation>
     </message>
     <message>
         <source>Import|Take the translations of an XLIFF or PO file into New text</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer|Reprendre les traductions d&apos;un fichier XLIFF ou PO dans le nouveau texte</translation>
     </message>
     <message>
         <source>&amp;Compare With File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;mparer avec un fichier...</translation>
     </message>
     <message>
         <source>Compare|Show what differs between this document and a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparer|Afficher les différences entre ce document et un fichier</translation>
     </message>
     <message>
         <source>Language of the custom texts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue des textes personnalisés :</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a language tag such as de, fr-CA or pt-BR.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n&apos;est pas une étiquette de langue telle que de, fr-CA ou pt-BR.</translation>
     </message>
     <message>
         <source>Export XLIFF</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en XLIFF</translation>
     </message>
     <message>
         <source>Export PO</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en PO</translation>
     </message>
     <message>
         <source>XLIFF Files (*.xlf *.xliff)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers XLIFF (*.xlf *.xliff)</translation>
     </message>
     <message>
         <source>PO Files (*.po)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers PO (*.po)</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Nothing was exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;a été exporté.</translation>
     </message>
     <message>
         <source>Exported to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporté vers %1</translation>
     </message>
     <message>
         <source>Import Translations</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer des traductions</translation>
     </message>
     <message>
         <source>Translation Files (*.xlf *.xliff *.po)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de traduction (*.xlf *.xliff *.po)</translation>
     </message>
     <message>
         <source>warning: %1</source>
         <extracomment>before what is odd about a line of a translator&apos;s file, as a compiler writes it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>avertissement : %1</translation>
     </message>
     <message>
         <source>Nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;a été importé.</translation>
     </message>
     <message>
         <source>Compare With File</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparer avec un fichier</translation>
     </message>
     <message>
         <source>Custom Menu Files (*.cmf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de menu personnalisé (*.cmf)</translation>
     </message>
     <message>
         <source>%1 and this document are the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 et ce document sont identiques.</translation>
     </message>
     <message>
         <source>What changed from %1 to this document:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce qui a changé de %1 à ce document :</translation>
     </message>
 </context>
 <context>
     <name>ExchangeFile</name>
     <message>
         <source>header: the revision line holds the control byte %1, which the file cannot carry</source>
-        <translation type="unfinished"></translation>
+        <translation>en-tête : la ligne de révision contient l&apos;octet de contrôle %1, que le fichier ne peut pas transporter</translation>
     </message>
     <message>
         <source>%1: the group&apos;s name holds the control byte %2, which the file cannot carry</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : le nom du groupe contient l&apos;octet de contrôle %2, que le fichier ne peut pas transporter</translation>
     </message>
     <message>
         <source>%1: the English text holds the control byte %2, which the file cannot carry</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : le texte anglais contient l&apos;octet de contrôle %2, que le fichier ne peut pas transporter</translation>
     </message>
     <message>
         <source>%1: the translation holds the control byte %2, which the file cannot carry</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : la traduction contient l&apos;octet de contrôle %2, que le fichier ne peut pas transporter</translation>
     </message>
     <message>
         <source>not UTF-8 at byte %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pas en UTF-8 à l&apos;octet %1</translation>
     </message>
     <message>
         <source>a string continues nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>une chaîne ne prolonge rien</translation>
     </message>
     <message>
         <source>%1 is not a PO keyword</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un mot-clé PO</translation>
     </message>
     <message>
         <source>%1 is given twice in one entry</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est donné deux fois dans une entrée</translation>
     </message>
     <message>
         <source>a string must be in double quotes</source>
-        <translation type="unfinished"></translation>
+        <translation>une chaîne doit être entre guillemets droits</translation>
     </message>
     <message>
         <source>a double quote inside a string must be written \&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>un guillemet droit dans une chaîne doit s&apos;écrire \&quot;</translation>
     </message>
     <message>
         <source>a string ends in a lone backslash</source>
-        <translation type="unfinished"></translation>
+        <translation>une chaîne se termine par une barre oblique inverse isolée</translation>
     </message>
     <message>
         <source>\%1 is not an escape of PO strings</source>
-        <translation type="unfinished"></translation>
+        <translation>\%1 n&apos;est pas un échappement des chaînes PO</translation>
     </message>
     <message>
         <source>plural forms have no place in menu texts</source>
-        <translation type="unfinished"></translation>
+        <translation>les formes plurielles n&apos;ont pas leur place dans les textes de menu</translation>
     </message>
     <message>
         <source>the entry has no msgstr</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;entrée n&apos;a pas de msgstr</translation>
     </message>
     <message>
         <source>the entry has no msgid</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;entrée n&apos;a pas de msgid</translation>
     </message>
     <message>
         <source>the header&apos;s charset is the placeholder &quot;CHARSET&quot;: the file is read as UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>le jeu de caractères de l&apos;en-tête est l&apos;espace réservé &quot;CHARSET&quot; : le fichier est lu en UTF-8</translation>
     </message>
     <message>
         <source>the charset %1 is not known</source>
-        <translation type="unfinished"></translation>
+        <translation>le jeu de caractères %1 n&apos;est pas connu</translation>
     </message>
     <message>
         <source>the entry&apos;s text is not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le texte de l&apos;entrée n&apos;est pas en %1</translation>
     </message>
     <message>
         <source>the DOCTYPE declares entities, which an XLIFF file does not need</source>
-        <translation type="unfinished"></translation>
+        <translation>le DOCTYPE déclare des entités, dont un fichier XLIFF n&apos;a pas besoin</translation>
     </message>
     <message>
         <source>nested too deeply</source>
-        <translation type="unfinished"></translation>
+        <translation>imbrication trop profonde</translation>
     </message>
     <message>
         <source>this is not an XLIFF 1.2 file (its root is not &lt;xliff&gt; of %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas un fichier XLIFF 1.2 (sa racine n&apos;est pas &lt;xliff&gt; de %1)</translation>
     </message>
     <message>
         <source>the file begins as %1 but does not go on as it</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier commence comme %1 mais ne continue pas comme tel</translation>
     </message>
 </context>
 <context>
     <name>FileController</name>
     <message>
         <source>Open Custom Menu File</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier de menu personnalisé</translation>
     </message>
     <message>
         <source>Custom Menu Files (*.cmf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de menu personnalisé (*.cmf)</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouveau</translation>
     </message>
     <message>
         <source>New|Start an empty document</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau|Commencer un document vide</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir...</translation>
     </message>
     <message>
         <source>Open|Open a custom menu file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir|Ouvrir un fichier de menu personnalisé</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer</translation>
     </message>
     <message>
         <source>Save|Save the custom menu file</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer|Enregistrer le fichier de menu personnalisé</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer &amp;sous...</translation>
     </message>
     <message>
         <source>Save As|Save the custom menu file under another name</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous|Enregistrer le fichier de menu personnalisé sous un autre nom</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>Exit|Exit Tessaro</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter|Quitter Tessaro</translation>
     </message>
     <message>
         <source>Write To &amp;Disk...</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire sur le &amp;disque...</translation>
     </message>
     <message>
         <source>Write Disk|Write custom language to disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire sur le disque|Écrire la langue personnalisée sur le disque</translation>
     </message>
     <message>
         <source>Save Custom Menu File As</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le fichier de menu personnalisé sous</translation>
     </message>
     <message>
         <source>Custom Menu File (*.cmf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de menu personnalisé (*.cmf)</translation>
     </message>
     <message>
         <source>The folder %1 takes no new files, so the file is overwritten in place; if the program is stopped during the save the file is damaged. Save anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier %1 n&apos;accepte pas de nouveaux fichiers, le fichier est donc écrasé sur place ; si le programme est arrêté pendant l&apos;enregistrement, le fichier est endommagé. Enregistrer quand même ?</translation>
     </message>
     <message>
         <source>Write file to disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire le fichier sur le disque</translation>
     </message>
     <message>
         <source>DMPL cutfiles (*.dmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de découpe DMPL (*.dmp)</translation>
     </message>
     <message>
         <source>HPGL cutfiles (*.hgl)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de découpe HPGL (*.hgl)</translation>
     </message>
     <message>
         <source>General cutfiles (*.plt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de découpe génériques (*.plt)</translation>
     </message>
     <message>
         <source>All cutfiles (*.dmp *.hgl *.plt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers de découpe (*.dmp *.hgl *.plt)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>There was an error writing data to the disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s&apos;est produite lors de l&apos;écriture des données sur le disque.</translation>
     </message>
     <message>
         <source>The name %1 is not UTF-8, the only encoding of file names that Tessaro takes; rename the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom %1 n&apos;est pas en UTF-8, le seul codage de noms de fichiers que Tessaro accepte ; renommez le fichier.</translation>
     </message>
     <message>
         <source>Only one file at a time can be edited.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un seul fichier à la fois peut être modifié.</translation>
     </message>
     <message>
         <source>%1 was removed by another program.
 
 Keep Mine saves this document there again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a été supprimé par un autre programme.
+
+Garder le mien y enregistre de nouveau ce document.</translation>
     </message>
     <message>
         <source>%1 was changed by another program.
 
 Reload it (the changes made here are lost), keep this document (Keep Mine saves it there, and the other program&apos;s version is kept as the backup copy), or compare the two first.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a été modifié par un autre programme.
+
+Rechargez-le (les modifications faites ici sont perdues), gardez ce document (Garder le mien l&apos;y enregistre, et la version de l&apos;autre programme est conservée comme copie de sauvegarde), ou comparez d&apos;abord les deux.</translation>
     </message>
     <message>
         <source>&amp;Keep Mine</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Garder le mien</translation>
     </message>
     <message>
         <source>&amp;Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Recharger</translation>
     </message>
     <message>
         <source>&amp;Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Comparer</translation>
     </message>
     <message>
         <source>%1, item %2 (%3): &quot;%4&quot; on the disk, &quot;%5&quot; here</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, élément %2 (%3) : « %4 » sur le disque, « %5 » ici</translation>
     </message>
     <message>
         <source>%1 on the disk and this document are the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur le disque et ce document sont identiques.</translation>
     </message>
     <message>
         <source>What changed from %1 on the disk to this document:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce qui a changé de %1 sur le disque à ce document :</translation>
     </message>
     <message>
         <source>Recent &amp;Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers &amp;récents</translation>
     </message>
     <message>
         <source>&amp;Clear Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Effacer la liste</translation>
     </message>
     <message>
         <source>%1 cannot be found; it is taken off the recent files.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est introuvable ; il est retiré des fichiers récents.</translation>
     </message>
 </context>
 <context>
     <name>FileIo</name>
     <message>
         <source>Cannot write file %1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le fichier %1. %2</translation>
     </message>
     <message>
         <source>It is a pipe that nothing reads from.</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est un tube que rien ne lit.</translation>
     </message>
     <message>
         <source>It was replaced by something else while it was being saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il a été remplacé par autre chose pendant son enregistrement.</translation>
     </message>
     <message>
         <source>Only part of it could be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seule une partie a pu être écrite.</translation>
     </message>
     <message>
         <source>The old content could not be put back either; the file is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ancien contenu n&apos;a pas pu être rétabli non plus ; le fichier est endommagé.</translation>
     </message>
     <message>
         <source>Its folder %1 takes no new files, so the file could only be written over in place, and a save stopped halfway would damage it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Son dossier %1 n&apos;accepte pas de nouveaux fichiers, le fichier ne pourrait donc qu&apos;être écrasé sur place, et un enregistrement interrompu à mi-chemin l&apos;endommagerait.</translation>
     </message>
     <message>
         <source>It is a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est un dossier.</translation>
     </message>
     <message>
         <source>It is a socket, which takes no file.</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est un socket, qui n&apos;accepte aucun fichier.</translation>
     </message>
     <message>
         <source>It is a block device, which a save never writes into.</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est un périphérique bloc, dans lequel un enregistrement n&apos;écrit jamais.</translation>
     </message>
     <message>
         <source>Cannot open file %1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le fichier %1. %2</translation>
     </message>
     <message>
         <source>Cannot open file %1. It is a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le fichier %1. C&apos;est un dossier.</translation>
     </message>
     <message>
         <source>%1 is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un fichier ordinaire.</translation>
     </message>
     <message>
         <source>%1 is larger than 256 MiB, more than any language text can be.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dépasse 256 Mio, plus que ne peut faire un texte de langue.</translation>
     </message>
     <message>
         <source>Cannot read file %1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le fichier %1. %2</translation>
     </message>
     <message>
         <source>It is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n&apos;est pas un fichier ordinaire.</translation>
     </message>
 </context>
 <context>
     <name>FindController</name>
     <message>
         <source>&amp;Find...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rechercher...</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher</translation>
     </message>
     <message>
         <source>&amp;Translate From...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Traduire depuis...</translation>
     </message>
     <message>
         <source>Translate|Translate from another custom language file</source>
-        <translation type="unfinished"></translation>
+        <translation>Traduire|Traduire depuis un autre fichier de langue personnalisée</translation>
     </message>
     <message>
         <source>No item contains &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun élément ne contient « %1 ».</translation>
     </message>
     <message>
         <source>Tessaro has reached the end of the document. Do you want to continue searching at the beginning ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaro a atteint la fin du document. Voulez-vous continuer la recherche au début ?</translation>
     </message>
     <message>
         <source>Tessaro has reached the end of the document. Do you want to continue searching at the end ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaro a atteint le début du document. Voulez-vous continuer la recherche à partir de la fin ?</translation>
     </message>
     <message>
         <source>There was an error while trying to translate the data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s&apos;est produite lors de la traduction des données.</translation>
     </message>
     <message>
         <source>Could not find any string to translate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune chaîne à traduire n&apos;a été trouvée.</translation>
     </message>
     <message numerus="yes">
         <source>%n strings found and translated.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n chaîne trouvée et traduite.</numerusform>
+            <numerusform>%n chaînes trouvées et traduites.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 strings found and translated.</source>
         <extracomment>more than two thousand million texts taken over</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 chaînes trouvées et traduites.</translation>
     </message>
     <message>
         <source>Translation finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Traduction terminée.</translation>
     </message>
 </context>
 <context>
     <name>FindDialog</name>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher</translation>
     </message>
     <message>
         <source>Fi&amp;nd what:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rechercher :</translation>
     </message>
     <message>
         <source>Match &amp;case</source>
-        <translation type="unfinished"></translation>
+        <translation>Respecter la &amp;casse</translation>
     </message>
     <message>
         <source>Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Sens</translation>
     </message>
     <message>
         <source>&amp;Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Vers le &amp;haut</translation>
     </message>
     <message>
         <source>&amp;Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Vers le &amp;bas</translation>
     </message>
     <message>
         <source>&amp;Find Next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suivant</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
     <name>HelpController</name>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sommaire</translation>
     </message>
     <message>
         <source>&amp;How to Use Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Comment utiliser l&apos;aide</translation>
     </message>
     <message>
         <source>Kalda Home &amp;Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Site &amp;web de Kalda</translation>
     </message>
     <message>
         <source>Surf to Kalda&apos;s home page</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller sur le site web de Kalda</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos...</translation>
     </message>
     <message>
         <source>&amp;Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Préférences...</translation>
     </message>
     <message>
         <source>Options|Configure program options</source>
-        <translation type="unfinished"></translation>
+        <translation>Préférences|Configurer les préférences du programme</translation>
     </message>
     <message>
         <source>The manual of Tessaro cannot be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le manuel de Tessaro est introuvable.</translation>
     </message>
     <message>
         <source>%1 could not be opened: this desktop has no program set up to open it. Copy the address into a web browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas pu être ouvert : ce bureau n&apos;a aucun programme configuré pour l&apos;ouvrir. Copiez l&apos;adresse dans un navigateur web.</translation>
     </message>
 </context>
 <context>
     <name>HelpWindow</name>
     <message>
         <source>Tessaro Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide de Tessaro</translation>
     </message>
     <message>
         <source>This manual is written in English.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce manuel est rédigé en anglais.</translation>
     </message>
     <message>
         <source>Navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre de navigation</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Précédent</translation>
     </message>
     <message>
         <source>&amp;Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Sui&amp;vant</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sommaire</translation>
     </message>
 </context>
 <context>
     <name>ItemPanel</name>
     <message>
         <source>Group : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupe : %1</translation>
     </message>
     <message>
         <source>&amp;New : (max length : %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouveau : (longueur max. : %1)</translation>
     </message>
     <message>
         <source>&amp;New :</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouveau :</translation>
     </message>
     <message>
         <source>Current length : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur actuelle : %1</translation>
     </message>
     <message>
         <source>Info on Kalda website</source>
-        <translation type="unfinished"></translation>
+        <translation>Infos sur le site de Kalda</translation>
     </message>
     <message>
         <source>English :</source>
-        <translation type="unfinished"></translation>
+        <translation>Anglais :</translation>
     </message>
     <message>
         <source>Custom :</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnalisé :</translation>
     </message>
 </context>
 <context>
     <name>KanjiKeyboard</name>
     <message>
         <source>Kanji Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Clavier kanji</translation>
     </message>
     <message>
         <source>Enter</source>
         <extracomment>a key of the on-screen keyboard, as printed on a keyboard</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Entrée</translation>
     </message>
     <message>
         <source>Caps</source>
         <extracomment>a key of the on-screen keyboard: Caps Lock</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verr. Maj</translation>
     </message>
     <message>
         <source>Shift</source>
         <extracomment>a key of the on-screen keyboard</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Maj</translation>
     </message>
     <message>
         <source>Kanji</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode kanji</translation>
     </message>
     <message>
         <source>&amp;Large Font</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Grande police</translation>
     </message>
 </context>
 <context>
     <name>LinkController</name>
     <message>
         <source>Configure &amp;Port...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Configurer le port...</translation>
     </message>
     <message>
         <source>Port|Configure communications port</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurer le port|Configurer le port de communication</translation>
     </message>
     <message>
         <source>&amp;Autodetect Baudrate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Détection automatique du débit</translation>
     </message>
     <message>
         <source>Autobaud|Autodetect baudrate of cutter</source>
-        <translation type="unfinished"></translation>
+        <translation>Débit auto|Détecter automatiquement le débit du traceur</translation>
     </message>
     <message>
         <source>&amp;Read From Cutter</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lire depuis le traceur</translation>
     </message>
     <message>
         <source>Read|Read languages from cutter</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire|Lire les langues depuis le traceur</translation>
     </message>
     <message>
         <source>&amp;Write To Cutter</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;crire vers le traceur</translation>
     </message>
     <message>
         <source>Write|Write custom language to cutter</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire|Écrire la langue personnalisée vers le traceur</translation>
     </message>
     <message>
         <source>Stop</source>
         <extracomment>the command that stops an exchange with the cutter</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter</translation>
     </message>
     <message>
         <source>Stop|Stop communications</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter|Arrêter la communication</translation>
     </message>
     <message numerus="yes">
         <source>... and %n more.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>... et %n autre.</numerusform>
+            <numerusform>... et %n autres.</numerusform>
         </translation>
     </message>
     <message>
         <source>Reading from the cutter failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lecture depuis le traceur a échoué.</translation>
     </message>
     <message>
         <source>The cutter&apos;s answer</source>
-        <translation type="unfinished"></translation>
+        <translation>La réponse du traceur</translation>
     </message>
     <message>
         <source>Writing to the cutter failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;écriture vers le traceur a échoué.</translation>
     </message>
     <message numerus="yes">
         <source>Custom language written and verified: %n items.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Langue personnalisée écrite et vérifiée : %n élément.</numerusform>
+            <numerusform>Langue personnalisée écrite et vérifiée : %n éléments.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Custom language written: %n items.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Langue personnalisée écrite : %n élément.</numerusform>
+            <numerusform>Langue personnalisée écrite : %n éléments.</numerusform>
         </translation>
     </message>
 </context>
@@ -1432,307 +1506,313 @@ Reload it (the changes made here are lost), keep this document (Keep Mine saves 
     <message>
         <source>Standard</source>
         <extracomment>the name of a toolbar</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Barre standard</translation>
     </message>
     <message>
         <source>Communication</source>
         <extracomment>the name of a toolbar</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Barre de communication</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>&amp;Export</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xporter</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;dition</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Affichage</translation>
     </message>
     <message>
         <source>&amp;Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Barres d&apos;outils</translation>
     </message>
     <message>
         <source>&amp;Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Paramètres</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Outils</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aid&amp;e</translation>
     </message>
     <message>
         <source>&amp;Items</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;léments</translation>
     </message>
 </context>
 <context>
     <name>OptionsDialog</name>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Préférences</translation>
     </message>
     <message>
         <source>&amp;Common</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Général</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrement</translation>
     </message>
     <message>
         <source>&amp;Automatically connect to USB when available</source>
-        <translation type="unfinished"></translation>
+        <translation>Se connecter &amp;automatiquement en USB si disponible</translation>
     </message>
     <message>
         <source>Detect USB connection and use it when available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Détecter la connexion USB et l&apos;utiliser si elle est disponible.</translation>
     </message>
     <message>
         <source>&amp;Highlite modified items</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Surligner les éléments modifiés</translation>
     </message>
     <message>
         <source>Highlite customized items on the Items-list in the left panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Surligner les éléments personnalisés dans la liste des éléments du panneau de gauche.</translation>
     </message>
     <message>
         <source>Recent changes only</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifications récentes seulement</translation>
     </message>
     <message>
         <source>Only highlite changes made in the most recent session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne surligner que les modifications faites lors de la dernière session.</translation>
     </message>
     <message>
         <source>&amp;Verify after writing</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vérifier après l&apos;écriture</translation>
     </message>
     <message>
         <source>After writing to the cutter, read the custom language back<byte value="xd"/>
 and compare it with what was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Après l&apos;écriture vers le traceur, relire la langue personnalisée<byte value="xd"/>
+et la comparer avec ce qui a été écrit.</translation>
     </message>
     <message>
         <source>Open the &amp;manual in a web browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le &amp;manuel dans un navigateur web</translation>
     </message>
     <message>
         <source>Help shows the manual in the desktop&apos;s web browser.<byte value="xd"/>
 Off, or where no browser can be started, Tessaro<byte value="xd"/>
 shows it in a help window of its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;aide affiche le manuel dans le navigateur web du bureau.<byte value="xd"/>
+Désactivé, ou si aucun navigateur ne peut être lancé, Tessaro<byte value="xd"/>
+l&apos;affiche dans sa propre fenêtre d&apos;aide.</translation>
     </message>
     <message>
         <source>Always create &amp;backup copy (.bak)</source>
-        <translation type="unfinished"></translation>
+        <translation>Toujours créer une &amp;copie de sauvegarde (.bak)</translation>
     </message>
     <message>
         <source>Copies the previous version as a backup copy<byte value="xd"/>
 every time you save the data. Each new backup<byte value="xd"/>
 copy replaces the previous backup copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copie la version précédente comme copie de sauvegarde<byte value="xd"/>
+à chaque enregistrement des données. Chaque nouvelle<byte value="xd"/>
+copie de sauvegarde remplace la précédente.</translation>
     </message>
     <message>
         <source>Initialize &amp;New-field</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialiser le champ &amp;Nouveau</translation>
     </message>
     <message>
         <source>When loading/reading custom menu language info,<byte value="xd"/>
 fill in both Custom and New field</source>
-        <translation type="unfinished"></translation>
+        <translation>Au chargement ou à la lecture de la langue du menu personnalisé,<byte value="xd"/>
+remplir à la fois le champ Personnalisé et le champ Nouveau</translation>
     </message>
     <message>
         <source>Save options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options d&apos;enregistrement</translation>
     </message>
     <message>
         <source>Load options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options de chargement</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Program &amp;language:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Langue du programme :</translation>
     </message>
     <message>
         <source>The desktop&apos;s language</source>
-        <translation type="unfinished"></translation>
+        <translation>La langue du bureau</translation>
     </message>
     <message>
         <source>The language of Tessaro&apos;s menus, dialogs and messages.</source>
-        <translation type="unfinished"></translation>
+        <translation>La langue des menus, boîtes de dialogue et messages de Tessaro.</translation>
     </message>
     <message>
         <source>A new language is used from the next start of Tessaro.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une nouvelle langue est utilisée à partir du prochain démarrage de Tessaro.</translation>
     </message>
 </context>
 <context>
     <name>PortSetupDialog</name>
     <message>
         <source>Communication Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration de la communication</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>COM1 to COM4 are /dev/ttyS0 to /dev/ttyS3; a device path may be typed</source>
-        <translation type="unfinished"></translation>
+        <translation>COM1 à COM4 sont /dev/ttyS0 à /dev/ttyS3 ; un chemin de périphérique peut être saisi</translation>
     </message>
     <message>
         <source>None</source>
         <comment>parity</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aucune</translation>
     </message>
     <message>
         <source>Odd</source>
-        <translation type="unfinished"></translation>
+        <translation>Impaire</translation>
     </message>
     <message>
         <source>Even</source>
-        <translation type="unfinished"></translation>
+        <translation>Paire</translation>
     </message>
     <message>
         <source>Mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Marque</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace</translation>
     </message>
     <message>
         <source>None</source>
         <comment>flow control</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <source>Hardware</source>
-        <translation type="unfinished"></translation>
+        <translation>Matériel</translation>
     </message>
     <message>
         <source>Xon / Xoff</source>
-        <translation type="unfinished"></translation>
+        <translation>Logiciel (Xon / Xoff)</translation>
     </message>
     <message>
         <source>Communication Port :</source>
-        <translation type="unfinished"></translation>
+        <translation>Port de communication :</translation>
     </message>
     <message>
         <source>Baud Rate :</source>
-        <translation type="unfinished"></translation>
+        <translation>Débit en bauds :</translation>
     </message>
     <message>
         <source>Stop Bits :</source>
-        <translation type="unfinished"></translation>
+        <translation>Bits d&apos;arrêt :</translation>
     </message>
     <message>
         <source>Data Bits :</source>
-        <translation type="unfinished"></translation>
+        <translation>Bits de données :</translation>
     </message>
     <message>
         <source>Parity :</source>
-        <translation type="unfinished"></translation>
+        <translation>Parité :</translation>
     </message>
     <message>
         <source>Flow Control :</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôle de flux :</translation>
     </message>
     <message>
         <source>&amp;USB</source>
-        <translation type="unfinished"></translation>
+        <translation>Liaison &amp;USB</translation>
     </message>
     <message>
         <source>The USB cutter to use</source>
-        <translation type="unfinished"></translation>
+        <translation>Le traceur USB à utiliser</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>The only USB cutter connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Le seul traceur USB connecté</translation>
     </message>
     <message>
         <source>USB: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>USB : %1</translation>
     </message>
     <message>
         <source>Other USB devices:</source>
-        <translation type="unfinished"></translation>
+        <translation>Autres périphériques USB :</translation>
     </message>
     <message>
         <source>USB: %1 (not connected)</source>
-        <translation type="unfinished"></translation>
+        <translation>USB : %1 (non connecté)</translation>
     </message>
 </context>
 <context>
     <name>PrintController</name>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Im&amp;primer</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer</translation>
     </message>
     <message>
         <source>Print Pre&amp;view</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aperçu avant impression</translation>
     </message>
     <message>
         <source>Print Preview|Show the printout before printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu avant impression|Afficher l&apos;impression avant d&apos;imprimer</translation>
     </message>
     <message>
         <source>P&amp;rint Setup ...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Configuration de l&apos;impression ...</translation>
     </message>
     <message>
         <source>Setup</source>
         <extracomment>the tooltip of Print Setup, the printer&apos;s settings</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Configuration de l&apos;impression</translation>
     </message>
     <message>
         <source>Page Set&amp;up...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mise en page...</translation>
     </message>
     <message>
         <source>Page Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise en page</translation>
     </message>
 </context>
 <context>
     <name>PrintList</name>
     <message numerus="yes">
         <source>%1 (%n items)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 (%n élément)</numerusform>
+            <numerusform>%1 (%n éléments)</numerusform>
         </translation>
     </message>
 </context>
@@ -1740,31 +1820,31 @@ fill in both Custom and New field</source>
     <name>PrintProgressDialog</name>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Impression</translation>
     </message>
     <message>
         <source>Preparing the list ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparation de la liste ...</translation>
     </message>
     <message>
         <source>Printing page %1 of %2 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Impression de la page %1 sur %2 ...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>The printer could not start printing.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;imprimante n&apos;a pas pu commencer l&apos;impression.</translation>
     </message>
     <message>
         <source>Print Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration de l&apos;impression</translation>
     </message>
 </context>
 <context>
@@ -1772,116 +1852,116 @@ fill in both Custom and New field</source>
     <message>
         <source>%1 (continued)</source>
         <extracomment>a group&apos;s heading repeated on the next page</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (suite)</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Page %1 sur %2</translation>
     </message>
 </context>
 <context>
     <name>Prompter</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmation</translation>
     </message>
 </context>
 <context>
     <name>SerialPort</name>
     <message>
         <source>%1 is not a speed the serial port runs at; it takes %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas une vitesse du port série ; il accepte %2.</translation>
     </message>
     <message>
         <source>%1 is in use by process %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est utilisé par le processus %2.</translation>
     </message>
     <message>
         <source>%1 is in use by process %2 (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est utilisé par le processus %2 (%3).</translation>
     </message>
     <message>
         <source>%1 is in use by process %2 on the host %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est utilisé par le processus %2 sur l&apos;hôte %3.</translation>
     </message>
     <message>
         <source>%1 is locked by another program: its lock file %2 cannot be read (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est verrouillé par un autre programme : son fichier de verrou %2 est illisible (%3).</translation>
     </message>
     <message>
         <source>Check that the cable or the adapter is plugged in, or choose the cutter&apos;s port in Configuration &gt; Configure Port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifiez que le câble ou l&apos;adaptateur est branché, ou choisissez le port du traceur dans Paramètres &gt; Configurer le port.</translation>
     </message>
     <message>
         <source>%1 is in use by another program, which holds it for itself alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est utilisé par un autre programme, qui se le réserve exclusivement.</translation>
     </message>
     <message>
         <source>%1 cannot be opened: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas être ouvert : %2.</translation>
     </message>
     <message>
         <source>%1 is in use by another program, which has locked it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est utilisé par un autre programme, qui l&apos;a verrouillé.</translation>
     </message>
 </context>
 <context>
     <name>SerialPortComponent</name>
     <message>
         <source>Unable to open com port</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le port de communication</translation>
     </message>
     <message>
         <source>Unable to set com state</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de définir l&apos;état du port de communication</translation>
     </message>
     <message>
         <source>Unable to set com timeouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de définir les délais du port de communication</translation>
     </message>
     <message>
         <source>Unable to read com stat</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire l&apos;état du port de communication</translation>
     </message>
     <message>
         <source>Unable to write to port</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire sur le port</translation>
     </message>
     <message>
         <source>Unable to read from port</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire depuis le port</translation>
     </message>
     <message>
         <source>Unable to purge com</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de purger le port de communication</translation>
     </message>
 </context>
 <context>
     <name>StatusPanels</name>
     <message>
         <source>Not while the cutter is busy: wait, or press Stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas pendant que le traceur est occupé : attendez, ou appuyez sur Arrêter.</translation>
     </message>
     <message>
         <source>Busy</source>
         <extracomment>the state of the window: the cutter has it, or it takes commands</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Occupé</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêt</translation>
     </message>
 </context>
 <context>
@@ -1897,589 +1977,600 @@ Options:
   --help     show this text
   --version  show the version
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation : tessaro [FILE]
+
+Tessaro modifie la langue personnalisée des menus de façade des traceurs de découpe vinyle Kalda.
+FILE est un fichier de menu personnalisé (.cmf) à ouvrir ; si Tessaro est déjà lancé, sa fenêtre
+passe au premier plan à la place et FILE n&apos;est pas ouvert.
+
+Options :
+  --help     affiche ce texte
+  --version  affiche la version
+</translation>
     </message>
     <message>
         <source>Tessaro cannot start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaro ne peut pas démarrer.</translation>
     </message>
     <message>
         <source>The name %1 is not UTF-8, the only encoding of file names that Tessaro takes; rename the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom %1 n&apos;est pas en UTF-8, le seul codage de noms de fichiers que Tessaro accepte ; renommez le fichier.</translation>
     </message>
     <message>
         <source>Tessaro is running already, but the running copy cannot be reached (%1). If it does not respond, end it and start Tessaro again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaro est déjà lancé, mais l&apos;instance en cours est injoignable (%1). Si elle ne répond pas, terminez-la et relancez Tessaro.</translation>
     </message>
 </context>
 <context>
     <name>TextImport</name>
     <message>
         <source>a tab</source>
-        <translation type="unfinished"></translation>
+        <translation>une tabulation</translation>
     </message>
     <message>
         <source>a line break</source>
-        <translation type="unfinished"></translation>
+        <translation>un saut de ligne</translation>
     </message>
     <message>
         <source>the control character %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le caractère de contrôle %1</translation>
     </message>
     <message numerus="yes">
         <source>%n bytes, at most %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n octet, %1 au plus</numerusform>
+            <numerusform>%n octets, %1 au plus</numerusform>
         </translation>
     </message>
     <message>
         <source>with an id no item has</source>
-        <translation type="unfinished"></translation>
+        <translation>avec un identifiant qu&apos;aucun élément ne porte</translation>
     </message>
     <message>
         <source>with an English text no item has</source>
-        <translation type="unfinished"></translation>
+        <translation>avec un texte anglais qu&apos;aucun élément ne porte</translation>
     </message>
     <message>
         <source>ambiguous</source>
         <extracomment>a text of a translator&apos;s file that was refused: its English text stands in several items</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ambigu</translation>
     </message>
     <message>
         <source>given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>donné deux fois</translation>
     </message>
     <message>
         <source>of another English text</source>
-        <translation type="unfinished"></translation>
+        <translation>d&apos;un autre texte anglais</translation>
     </message>
     <message>
         <source>marked fuzzy</source>
-        <translation type="unfinished"></translation>
+        <translation>marqué fuzzy</translation>
     </message>
     <message>
         <source>not marked as translated</source>
-        <translation type="unfinished"></translation>
+        <translation>non marqué comme traduit</translation>
     </message>
     <message>
         <source>with an entity reference the file does not define</source>
-        <translation type="unfinished"></translation>
+        <translation>avec une référence d&apos;entité que le fichier ne définit pas</translation>
     </message>
     <message>
         <source>with a tab, line break or control character</source>
-        <translation type="unfinished"></translation>
+        <translation>avec une tabulation, un saut de ligne ou un caractère de contrôle</translation>
     </message>
     <message>
         <source>with a character outside Latin-1</source>
-        <translation type="unfinished"></translation>
+        <translation>avec un caractère hors Latin-1</translation>
     </message>
     <message>
         <source>with &apos;&gt;&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>avec &apos;&gt;&apos;</translation>
     </message>
     <message>
         <source>too long</source>
         <extracomment>a text of a translator&apos;s file that was refused: longer than its item takes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>trop long</translation>
     </message>
     <message numerus="yes">
         <source>%n with an id no item has</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n avec un identifiant qu&apos;aucun élément ne porte</numerusform>
+            <numerusform>%n avec un identifiant qu&apos;aucun élément ne porte</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n with an English text no item has</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n avec un texte anglais qu&apos;aucun élément ne porte</numerusform>
+            <numerusform>%n avec un texte anglais qu&apos;aucun élément ne porte</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n ambiguous</source>
         <extracomment>how many texts of a translator&apos;s file were refused because their English text stands in several items</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ambigu</numerusform>
+            <numerusform>%n ambigus</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n given twice</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n donné deux fois</numerusform>
+            <numerusform>%n donnés deux fois</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n of another English text</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n d&apos;un autre texte anglais</numerusform>
+            <numerusform>%n d&apos;un autre texte anglais</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n marked fuzzy</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n marqué fuzzy</numerusform>
+            <numerusform>%n marqués fuzzy</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n not marked as translated</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n non marqué comme traduit</numerusform>
+            <numerusform>%n non marqués comme traduits</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n with an entity reference the file does not define</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n avec une référence d&apos;entité que le fichier ne définit pas</numerusform>
+            <numerusform>%n avec une référence d&apos;entité que le fichier ne définit pas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n with a tab, line break or control character</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n avec une tabulation, un saut de ligne ou un caractère de contrôle</numerusform>
+            <numerusform>%n avec une tabulation, un saut de ligne ou un caractère de contrôle</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n with a character outside Latin-1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n avec un caractère hors Latin-1</numerusform>
+            <numerusform>%n avec un caractère hors Latin-1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n with &apos;&gt;&apos;</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n avec &apos;&gt;&apos;</numerusform>
+            <numerusform>%n avec &apos;&gt;&apos;</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n too long</source>
         <extracomment>how many texts of a translator&apos;s file were refused because they are longer than their items take</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n trop long</numerusform>
+            <numerusform>%n trop longs</numerusform>
         </translation>
     </message>
     <message>
         <source>the file is larger than 64 MiB, far more than any menu needs</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier dépasse 64 Mio, bien plus que ce dont un menu a besoin</translation>
     </message>
     <message>
         <source>the file holds no text to import</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier ne contient aucun texte à importer</translation>
     </message>
     <message>
         <source>the file has %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier contient %1</translation>
     </message>
     <message numerus="yes">
         <source>the English text %1 stands in %n items</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>le texte anglais %1 figure dans %n élément</numerusform>
+            <numerusform>le texte anglais %1 figure dans %n éléments</numerusform>
         </translation>
     </message>
     <message>
         <source>state %1</source>
         <extracomment>the state attribute of an XLIFF &lt;target&gt;, as in: state &quot;needs-translation&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>état %1</translation>
     </message>
     <message>
         <source>1 text imported</source>
-        <translation type="unfinished"></translation>
+        <translation>1 texte importé</translation>
     </message>
     <message numerus="yes">
         <source>%n texts imported</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n texte importé</numerusform>
+            <numerusform>%n textes importés</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1, %n refused: %2</source>
         <extracomment>%1 is the number imported (&quot;143 texts imported&quot;), %2 the refusals (&quot;1 too long, 1 given twice&quot;)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1, %n refusé : %2</numerusform>
+            <numerusform>%1, %n refusés : %2</numerusform>
         </translation>
     </message>
     <message>
         <source>1 unit without a usable id was matched by its English text.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 unité sans identifiant utilisable a été appariée par son texte anglais.</translation>
     </message>
     <message numerus="yes">
         <source>%n units without a usable id were matched by their English text.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n unité sans identifiant utilisable a été appariée par son texte anglais.</numerusform>
+            <numerusform>%n unités sans identifiant utilisable ont été appariées par leur texte anglais.</numerusform>
         </translation>
     </message>
     <message>
         <source>(no id)</source>
-        <translation type="unfinished"></translation>
+        <translation>(sans identifiant)</translation>
     </message>
     <message>
         <source>ambiguous: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ambigu : %1</translation>
     </message>
     <message>
         <source>with %1 (the cutter&apos;s texts hold none)</source>
-        <translation type="unfinished"></translation>
+        <translation>avec %1 (les textes du traceur n&apos;en contiennent pas)</translation>
     </message>
 </context>
 <context>
     <name>TextProblem</name>
     <message>
         <source>the line %1 has no space between its number and its text</source>
-        <translation type="unfinished"></translation>
+        <translation>la ligne %1 n&apos;a pas d&apos;espace entre son numéro et son texte</translation>
     </message>
     <message>
         <source>%1 is not a whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un nombre entier</translation>
     </message>
     <message>
         <source>the English block ends without an empty line after the group %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le bloc anglais se termine sans ligne vide après le groupe %1</translation>
     </message>
     <message>
         <source>the custom block ends without an empty line after the group %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le bloc personnalisé se termine sans ligne vide après le groupe %1</translation>
     </message>
     <message numerus="yes">
         <source>the group %1 says %n items, %2 follow</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>le groupe %1 annonce %n élément, %2 suivent</numerusform>
+            <numerusform>le groupe %1 annonce %n éléments, %2 suivent</numerusform>
         </translation>
     </message>
     <message>
         <source>the English block ends without its closing empty line</source>
-        <translation type="unfinished"></translation>
+        <translation>le bloc anglais se termine sans sa ligne vide de fin</translation>
     </message>
     <message>
         <source>the custom block ends without its closing empty line</source>
-        <translation type="unfinished"></translation>
+        <translation>le bloc personnalisé se termine sans sa ligne vide de fin</translation>
     </message>
     <message>
         <source>the English block is empty: it needs an empty line before the &quot;&gt;&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>le bloc anglais est vide : il lui faut une ligne vide avant le &quot;&gt;&quot;</translation>
     </message>
     <message>
         <source>the custom block is empty: it needs an empty line before the &quot;&gt;&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>le bloc personnalisé est vide : il lui faut une ligne vide avant le &quot;&gt;&quot;</translation>
     </message>
     <message>
         <source>a group where the English block has an item (line %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>un groupe là où le bloc anglais a un élément (ligne %1)</translation>
     </message>
     <message>
         <source>an item where the English block has a group (line %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>un élément là où le bloc anglais a un groupe (ligne %1)</translation>
     </message>
     <message numerus="yes">
         <source>the group %1 has %n items, in the English block %2 (line %3)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>le groupe %1 a %n élément, %2 dans le bloc anglais (ligne %3)</numerusform>
+            <numerusform>le groupe %1 a %n éléments, %2 dans le bloc anglais (ligne %3)</numerusform>
         </translation>
     </message>
     <message>
         <source>maximum length %1, in the English block %2 (line %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>longueur maximale %1, %2 dans le bloc anglais (ligne %3)</translation>
     </message>
     <message>
         <source>no line with &quot;&gt;&quot; ends the English block</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune ligne avec &quot;&gt;&quot; ne termine le bloc anglais</translation>
     </message>
     <message>
         <source>no line with &quot;&gt;&quot; ends the custom block</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune ligne avec &quot;&gt;&quot; ne termine le bloc personnalisé</translation>
     </message>
     <message numerus="yes">
         <source>the custom block has %n records, the English block %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>le bloc personnalisé a %n enregistrement, le bloc anglais %1</numerusform>
+            <numerusform>le bloc personnalisé a %n enregistrements, le bloc anglais %1</numerusform>
         </translation>
     </message>
     <message>
         <source>no revision line after the second block</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune ligne de révision après le deuxième bloc</translation>
     </message>
     <message>
         <source>%1, line %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, ligne %2 : %3</translation>
     </message>
 </context>
 <context>
     <name>TreeController</name>
     <message>
         <source>&amp;Expand</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Développer</translation>
     </message>
     <message>
         <source>Expand &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tout développer</translation>
     </message>
     <message>
         <source>&amp;Collapse</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Réduire</translation>
     </message>
     <message>
         <source>Collapse All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout réduire</translation>
     </message>
 </context>
 <context>
     <name>UsbCutter</name>
     <message>
         <source>The USB cutter or its driver library (libKaldaUSB) was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le traceur USB ou la bibliothèque de son pilote (libKaldaUSB) est introuvable.</translation>
     </message>
     <message>
         <source>The cutter&apos;s USB reply endpoint stalled: it refused to send.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le point de terminaison USB de réponse du traceur est bloqué : il a refusé d&apos;envoyer.</translation>
     </message>
     <message>
         <source>USB cannot be used: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;USB ne peut pas être utilisé : %1.</translation>
     </message>
     <message>
         <source>%1 cannot be opened: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas être ouvert : %2.</translation>
     </message>
     <message>
         <source>%1 is in use by another program (its interface cannot be claimed): close that program and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est utilisé par un autre programme (son interface ne peut pas être réservée) : fermez ce programme et réessayez.</translation>
     </message>
     <message>
         <source>%1: its interface cannot be claimed: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : son interface ne peut pas être réservée : %2.</translation>
     </message>
     <message>
         <source>%1 does not take requests for replies.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;accepte pas les demandes de réponse.</translation>
     </message>
     <message>
         <source>The USB cutter went away.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le traceur USB a disparu.</translation>
     </message>
     <message>
         <source>The cutter&apos;s USB command endpoint stalled: it refused what was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le point de terminaison USB de commande du traceur est bloqué : il a refusé ce qui a été envoyé.</translation>
     </message>
     <message>
         <source>There is no USB device %1: is the cutter connected and switched on?</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a pas de périphérique USB %1 : le traceur est-il connecté et allumé ?</translation>
     </message>
     <message>
         <source>%1 failed: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a échoué : %2.</translation>
     </message>
     <message>
         <source>The setting &quot;USB cutter IDs&quot; holds %1, which is no VID:PID (4 + 4 hex digits, as in 1209:c0de); it is left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le paramètre &quot;USB cutter IDs&quot; contient %1, qui n&apos;est pas un VID:PID (4 + 4 chiffres hexadécimaux, comme 1209:c0de) ; il est ignoré.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no USB device: give VID:PID as 4 + 4 hex digits, as in 1209:c0de, optionally followed by :SERIAL</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n&apos;est pas un périphérique USB : donnez VID:PID en 4 + 4 chiffres hexadécimaux, comme 1209:c0de, éventuellement suivis de :SERIAL</translation>
     </message>
     <message>
         <source>&quot;%1&quot;: a serial number is printable ASCII without spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » : un numéro de série est en ASCII imprimable sans espaces</translation>
     </message>
     <message>
         <source>There is no device file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a pas de fichier de périphérique %1.</translation>
     </message>
     <message>
         <source>%1 is no USB printer-class device: such a file is a character device under /dev/usb/ (as /dev/usb/lp0).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un périphérique USB de classe imprimante : un tel fichier est un périphérique caractère sous /dev/usb/ (comme /dev/usb/lp0).</translation>
     </message>
     <message>
         <source>USB cutter</source>
-        <translation type="unfinished"></translation>
+        <translation>Traceur USB</translation>
     </message>
     <message>
         <source>USB device</source>
-        <translation type="unfinished"></translation>
+        <translation>Périphérique USB</translation>
     </message>
     <message>
         <source>%1 (%2, bus %3 device %4)</source>
         <extracomment>a USB device: its name, VID:PID, and where it is connected</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2, bus %3 périphérique %4)</translation>
     </message>
     <message>
         <source>The USB cutter %1 is not connected (or not switched on).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le traceur USB %1 n&apos;est pas connecté (ou pas allumé).</translation>
     </message>
     <message>
         <source>No USB cutter was found: none is connected and switched on, and the maker&apos;s driver library (libKaldaUSB) is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun traceur USB n&apos;a été trouvé : aucun n&apos;est connecté et allumé, et la bibliothèque de pilote du fabricant (libKaldaUSB) n&apos;est pas installée.</translation>
     </message>
     <message>
         <source>Other USB devices are connected (%1); one of them is taken for the cutter only when it is chosen in Configuration &gt; Configure Port (or with --usb-device).</source>
-        <translation type="unfinished"></translation>
+        <translation>D&apos;autres périphériques USB sont connectés (%1) ; l&apos;un d&apos;eux n&apos;est pris pour le traceur que s&apos;il est choisi dans Paramètres &gt; Configurer le port (ou avec --usb-device).</translation>
     </message>
     <message numerus="yes">
         <source>%n USB cutters are connected (%1): choose one in Configuration &gt; Configure Port.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n traceur USB est connecté (%1) : choisissez-en un dans Paramètres &gt; Configurer le port.</numerusform>
+            <numerusform>%n traceurs USB sont connectés (%1) : choisissez-en un dans Paramètres &gt; Configurer le port.</numerusform>
         </translation>
     </message>
     <message>
         <source>The device at bus %1 device %2 is no longer connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le périphérique %2 du bus %1 n&apos;est plus connecté.</translation>
     </message>
     <message>
         <source>%1 is used by a kernel driver: Tessaro leaves it to that driver.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est utilisé par un pilote du noyau : Tessaro le laisse à ce pilote.</translation>
     </message>
     <message>
         <source>%1 is in use by another program: close that program and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est utilisé par un autre programme : fermez ce programme et réessayez.</translation>
     </message>
     <message>
         <source>%1 is used by the kernel driver cdc_acm: it is a serial device; choose its /dev/ttyACM port instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est utilisé par le pilote du noyau cdc_acm : c&apos;est un périphérique série ; choisissez plutôt son port /dev/ttyACM.</translation>
     </message>
     <message>
         <source>%1 is used by the kernel driver %2: it is a serial adapter; choose its /dev/ttyUSB port instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est utilisé par le pilote du noyau %2 : c&apos;est un adaptateur série ; choisissez plutôt son port /dev/ttyUSB.</translation>
     </message>
     <message>
         <source>%1 is used by the kernel driver usblp: choose its printer-class device file /dev/usb/lp* instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est utilisé par le pilote du noyau usblp : choisissez plutôt son fichier de périphérique de classe imprimante /dev/usb/lp*.</translation>
     </message>
     <message>
         <source>%1 is used by the kernel driver %2: Tessaro leaves it to that driver.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est utilisé par le pilote du noyau %2 : Tessaro le laisse à ce pilote.</translation>
     </message>
     <message>
         <source>You may not open the USB cutter&apos;s device %1 (it belongs to the group %2, mode %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;avez pas le droit d&apos;ouvrir le périphérique %1 du traceur USB (il appartient au groupe %2, mode %3).</translation>
     </message>
     <message>
         <source>You may not open the USB cutter&apos;s device %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;avez pas le droit d&apos;ouvrir le périphérique %1 du traceur USB.</translation>
     </message>
     <message>
         <source>Add a udev rule that gives the device to the group plugdev, as root in /etc/udev/rules.d/60-tessaro-cutter.rules:
 %1
 then run &quot;udevadm control --reload-rules&quot;, plug the cutter in again, and make sure you are in the group plugdev (sudo adduser &quot;$USER&quot; plugdev; log in again). &quot;tessaro-cli usb-rule %2&quot; prints the rule.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoutez une règle udev qui donne le périphérique au groupe plugdev, en tant que root, dans /etc/udev/rules.d/60-tessaro-cutter.rules :
+%1
+puis lancez &quot;udevadm control --reload-rules&quot;, rebranchez le traceur et assurez-vous d&apos;être dans le groupe plugdev (sudo adduser &quot;$USER&quot; plugdev, puis reconnectez-vous). &quot;tessaro-cli usb-rule %2&quot; affiche la règle.</translation>
     </message>
     <message>
         <source>The setting &quot;USB device&quot; is not used: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le paramètre &quot;USB device&quot; n&apos;est pas utilisé : %1</translation>
     </message>
 </context>
 <context>
     <name>ViewController</name>
     <message>
         <source>&amp;Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre &amp;standard</translation>
     </message>
     <message>
         <source>&amp;Communication</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre de &amp;communication</translation>
     </message>
     <message>
         <source>&amp;Rearrange</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Réorganiser</translation>
     </message>
     <message>
         <source>Status &amp;Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre d&apos;é&amp;tat</translation>
     </message>
     <message>
         <source>Show &amp;Hints</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les &amp;info-bulles</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
     <name>WorkbenchController</name>
     <message>
         <source>Ne&amp;xt Untranslated</source>
-        <translation type="unfinished"></translation>
+        <translation>Non traduit &amp;suivant</translation>
     </message>
     <message>
         <source>Next Untranslated|Go to the next item that is not translated yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Non traduit suivant|Aller à l&apos;élément suivant qui n&apos;est pas encore traduit</translation>
     </message>
     <message>
         <source>Pre&amp;vious Untranslated</source>
-        <translation type="unfinished"></translation>
+        <translation>Non traduit &amp;précédent</translation>
     </message>
     <message>
         <source>Previous Untranslated|Go to the previous item that is not translated yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Non traduit précédent|Aller à l&apos;élément précédent qui n&apos;est pas encore traduit</translation>
     </message>
     <message>
         <source>Fi&amp;lter Items</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Filtrer les éléments</translation>
     </message>
     <message>
         <source>Filter|Show only the items that hold a text</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrer|Afficher seulement les éléments qui contiennent un texte</translation>
     </message>
     <message>
         <source>Filter items</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrer</translation>
     </message>
     <message>
         <source>Show the items whose English, custom or new text holds this</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les éléments dont le texte anglais, personnalisé ou nouveau contient ceci</translation>
     </message>
     <message>
         <source>All items</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous</translation>
     </message>
     <message>
         <source>Untranslated</source>
         <extracomment>a choice of which items the tree shows: those not translated yet</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Non traduits</translation>
     </message>
     <message>
         <source>Changed since the last save</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifiés depuis le dernier enregistrement</translation>
     </message>
     <message>
         <source>Which items the tree shows</source>
-        <translation type="unfinished"></translation>
+        <translation>Les éléments que l&apos;arborescence affiche</translation>
     </message>
     <message numerus="yes">
         <source>%n of %1 translated</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n sur %1 traduit</numerusform>
+            <numerusform>%n sur %1 traduits</numerusform>
         </translation>
     </message>
     <message>
         <source>Every item is translated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les éléments sont traduits.</translation>
     </message>
     <message>
         <source>Wrapped to the first untranslated item.</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour au premier élément non traduit.</translation>
     </message>
     <message>
         <source>Wrapped to the last untranslated item.</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour au dernier élément non traduit.</translation>
     </message>
 </context>
 </TS>
