@@ -242,6 +242,14 @@ QList<std::pair<QString, QList<Text>>> allTexts(MainWindow &form, QPrinter &prin
     return all;
 }
 
+// A row for each language Tessaro is translated into.
+void addLanguageRows()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : kLanguages)
+        QTest::newRow(qPrintable(language)) << language;
+}
+
 } // namespace
 
 class TestTranslations final : public QObject {
@@ -275,9 +283,7 @@ void TestTranslations::cleanup()
 
 void TestTranslations::filesAreComplete_data()
 {
-    QTest::addColumn<QString>("language");
-    for (const QString &language : kLanguages)
-        QTest::newRow(qPrintable(language)) << language;
+    addLanguageRows();
 }
 
 // No entry waits for its translation and none is left over from texts the code no longer has;
@@ -347,9 +353,7 @@ void TestTranslations::filesFollowTheCode()
 
 void TestTranslations::windowSpeaksTheLanguage_data()
 {
-    QTest::addColumn<QString>("language");
-    for (const QString &language : kLanguages)
-        QTest::newRow(qPrintable(language)) << language;
+    addLanguageRows();
 }
 
 void TestTranslations::windowSpeaksTheLanguage()
@@ -367,6 +371,7 @@ void TestTranslations::windowSpeaksTheLanguage()
         english = allTexts(form, printer, englishNarrow, englishClashes);
     }
     QVERIFY2(englishClashes.isEmpty(), qPrintable(englishClashes.join(QLatin1Char('\n'))));
+    QVERIFY2(englishNarrow.isEmpty(), qPrintable(englishNarrow.join(QLatin1Char('\n'))));
 
     // A window of its own settings: nothing the English one stored changes what this one shows.
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir_->filePath(QStringLiteral("translated")));
