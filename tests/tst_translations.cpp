@@ -27,6 +27,7 @@
 #include <QTranslator>
 #include <QXmlStreamReader>
 
+#include "command.h"
 #include "fake_prompter.h"
 #include "i18n/program_language.h"
 #include "main_window.h"
@@ -69,7 +70,7 @@ bool isTheSameEverywhere(const QString &text)
 struct Text {
     QString where;  // the widget or command, as a test message names it
     QString text;
-    const QObject *owner;
+    const QObject *owner;  // only while the window is there
 };
 
 QString plain(QString text)
@@ -125,7 +126,9 @@ QList<Text> textsOf(const QObject &root)
             if (action->isSeparator())
                 continue;
             add(action, QStringLiteral(" text"), action->text());
-            add(action, QStringLiteral(" tooltip"), action->toolTip());
+            // Qt's stand-in for a hint never set is the text less its "&"; menus show none.
+            if (action->toolTip() != QString(action->text()).remove(QLatin1Char('&')))
+                add(action, QStringLiteral(" tooltip"), action->toolTip());
         } else if (const auto *menu = qobject_cast<const QMenu *>(object)) {
             add(menu, QStringLiteral(" title"), menu->title());
         } else if (const auto *label = qobject_cast<const QLabel *>(object)) {
@@ -264,6 +267,8 @@ private Q_SLOTS:
     void windowSpeaksTheLanguage_data();
     void windowSpeaksTheLanguage();
     void toolSpeaksTheLanguage();
+    void hintsLeaveTheAcceleratorOut_data();
+    void hintsLeaveTheAcceleratorOut();
 
 private:
     std::unique_ptr<QTemporaryDir> dir_;
@@ -399,6 +404,16 @@ void TestTranslations::windowSpeaksTheLanguage()
 
     QStringList untranslated;
     QStringList missing;
+    // A hint shows the words of a command, not its accelerator: no "&", no "(&F)" left as "(F)".
+    static const QRegularExpression accelerator(QStringLiteral("&[^&]|\\([A-Za-z]\\)"));
+    QStringList hintsWithAccelerators;
+    for (const auto &[part, texts] : std::as_const(translated)) {
+        for (const Text &each : texts) {
+            if (each.where.endsWith(QLatin1String(" tooltip")) && accelerator.match(each.text).hasMatch())
+                hintsWithAccelerators << QStringLiteral("%1 %2: \"%3\"").arg(part, each.where, each.text);
+        }
+    }
+    QVERIFY2(hintsWithAccelerators.isEmpty(), qPrintable(hintsWithAccelerators.join(QLatin1Char('\n'))));
     QCOMPARE(translated.size(), english.size());
     for (qsizetype part = 0; part < english.size(); ++part) {
         QHash<QString, QString> after;
@@ -443,6 +458,29 @@ void TestTranslations::toolSpeaksTheLanguage()
     QCOMPARE(run(QStringLiteral("de"), german), englishStatus);
     QVERIFY2(german.contains(QStringLiteral("missing.cmf")), qPrintable(german));
     QVERIFY2(german != english, qPrintable(german));
+}
+
+void TestTranslations::hintsLeaveTheAcceleratorOut_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("hint");
+    QTest::newRow("in the word") << QStringLiteral("Undo &All") << QStringLiteral("Undo All");
+    QTest::newRow("in brackets after the words") << QStringLiteral("\u5143\u306B\u623B\u3059(&U)")
+                                                 << QStringLiteral("\u5143\u306B\u623B\u3059");
+    QTest::newRow("in brackets before the dots") << QStringLiteral("\u958B\u304F(&O)...")
+                                                 << QStringLiteral("\u958B\u304F...");
+    QTest::newRow("a space before the brackets") << QStringLiteral("Ouvrir (&O)") << QStringLiteral("Ouvrir");
+    QTest::newRow("brackets that are words") << QStringLiteral("&Logiciel (Xon / Xoff)")
+                                             << QStringLiteral("Logiciel (Xon / Xoff)");
+}
+
+void TestTranslations::hintsLeaveTheAcceleratorOut()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, hint);
+    QCOMPARE(withoutMnemonic(text), hint);
+    QObject owner;
+    QCOMPARE(makeAction(&owner, "test", text, {})->toolTip(), hint);
 }
 
 QTEST_MAIN(TestTranslations)

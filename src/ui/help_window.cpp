@@ -104,7 +104,9 @@ HelpWindow::HelpWindow(const QString &manualFolder, Opener openElsewhere, QWidge
         QAction *action = bar->addAction(style()->standardIcon(icon), text);
         action->setObjectName(QLatin1String(name));
         action->setShortcut(shortcut);
-        action->setToolTip(QString(text).remove(QLatin1Char('&')) + QStringLiteral(" (") +
+        // The words without the accelerator, whether it is in them or after them in brackets.
+        static const QRegularExpression bracketed(QStringLiteral("\\s*\\(&[^&]\\)"));
+        action->setToolTip(QString(text).remove(bracketed).remove(QLatin1Char('&')) + QStringLiteral(" (") +
                            shortcut.toString(QKeySequence::NativeText) + QLatin1Char(')'));
         return action;
     };
