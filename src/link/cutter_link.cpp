@@ -383,8 +383,13 @@ void CutterLink::sendSerial(CutterExchange &exchange)
         }
         written_.append(chunk.left(accepted));
         handed += accepted;
-        // The next chunk goes once this one has left for the line. Bytes that come meanwhile
+        // With its last byte handed to the port the command is out: the cutter may answer as
+        // soon as that byte reaches it, even before the port has said it left (a busy machine
+        // hears both at once). Bytes that come while earlier chunks are still on their way
         // answer nothing of ours: the exchange ends on them.
+        if (handed >= bytes.size() && exchange.request().awaitsReply)
+            exchange.sent();
+        // The next chunk goes once this one has left for the line.
         while (port_.bytesToWrite() > 0 && exchange.requestNumber() == request && !interrupted(exchange))
             waitFor(nextLook(exchange));
         if (exchange.requestNumber() != request)
@@ -394,7 +399,8 @@ void CutterLink::sendSerial(CutterExchange &exchange)
         exchange.done();
         return;
     }
-    exchange.sent();
+    if (!exchange.requestSent())
+        exchange.sent();  // a command of no bytes
     awaitSerialReply(exchange);
 }
 
