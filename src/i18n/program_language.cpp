@@ -26,10 +26,15 @@ QLocale programLocale(const QString &choice)
 
 QStringList translationFolders()
 {
-    // Beside the program's folder wherever the package was installed, the installed folder for a
-    // helper program in libexec, and the build tree.
-    return {QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/" TESSARO_TRANSLATIONS_FROM_BIN)),
-            QStringLiteral(TESSARO_INSTALLED_TRANSLATIONS), QStringLiteral(TESSARO_BUILD_TRANSLATIONS)};
+    // Beside the program's folder wherever the package was installed, and the installed folder
+    // for a helper program in libexec. The build tree's folder only for a program that runs from
+    // the build tree: an installed program never reads a folder named at build time.
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    QStringList folders{QDir::cleanPath(programFolder + QStringLiteral("/" TESSARO_TRANSLATIONS_FROM_BIN)),
+                        QStringLiteral(TESSARO_INSTALLED_TRANSLATIONS)};
+    if (QDir(programFolder) == QDir(QStringLiteral(TESSARO_BUILD_PROGRAMS)))
+        folders << QStringLiteral(TESSARO_BUILD_TRANSLATIONS);
+    return folders;
 }
 
 bool installTranslations(QCoreApplication &app, const QLocale &locale)

@@ -24,5 +24,6 @@ QLocale programLocale(const QString &choice);
 // makes `locale` the default. False, with nothing changed, when Tessaro has no translation for it.
 bool installTranslations(QCoreApplication &app, const QLocale &locale);
 
-// Where the translations are looked for: beside an installed program, then in the build tree.
+// Where the translations are looked for: beside an installed program, in the installed folder,
+// and in the build tree for a program of the build tree.
 QStringList translationFolders();
