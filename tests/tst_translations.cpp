@@ -245,6 +245,19 @@ QList<std::pair<QString, QList<Text>>> allTexts(MainWindow &form, QPrinter &prin
     return all;
 }
 
+// A window made anew under the translation in force, its texts and its dialogs'; false when it
+// never came on the screen.
+bool textsOfAWindow(FakePrompter::Log &log, QPrinter &printer, QList<std::pair<QString, QList<Text>>> &texts,
+                    QStringList &tooNarrow, QStringList &clashes)
+{
+    MainWindow form(std::make_unique<FakePrompter>(log));
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form))
+        return false;
+    texts = allTexts(form, printer, tooNarrow, clashes);
+    return true;
+}
+
 // A row for each language Tessaro is translated into.
 void addLanguageRows()
 {
@@ -369,12 +382,7 @@ void TestTranslations::windowSpeaksTheLanguage()
     QStringList englishNarrow;
     QStringList englishClashes;
     QList<std::pair<QString, QList<Text>>> english;
-    {
-        MainWindow form(std::make_unique<FakePrompter>(log));
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
-        english = allTexts(form, printer, englishNarrow, englishClashes);
-    }
+    QVERIFY(textsOfAWindow(log, printer, english, englishNarrow, englishClashes));
     QVERIFY2(englishClashes.isEmpty(), qPrintable(englishClashes.join(QLatin1Char('\n'))));
     QVERIFY2(englishNarrow.isEmpty(), qPrintable(englishNarrow.join(QLatin1Char('\n'))));
 
@@ -392,12 +400,7 @@ void TestTranslations::windowSpeaksTheLanguage()
     QStringList narrow;
     QStringList clashes;
     QList<std::pair<QString, QList<Text>>> translated;
-    {
-        MainWindow form(std::make_unique<FakePrompter>(log));
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
-        translated = allTexts(form, printer, narrow, clashes);
-    }
+    QVERIFY(textsOfAWindow(log, printer, translated, narrow, clashes));
     QCoreApplication::removeTranslator(&qt);
     QCoreApplication::removeTranslator(&translator);
     QLocale::setDefault(previous);
