@@ -28,10 +28,8 @@ public:
 
     // A table read from a file, or why it could not be read: "FILE:LINE: reason" for a bad
     // line, "FILE: reason" for the file as a whole.
-    struct Loaded {
-        std::optional<DisplayCharset> charset;
-        QString error;
-    };
+    // (Defined below the class: an optional of the class needs the class complete.)
+    struct Loaded;
     // The user's own table: one mapping a line ("0xB6 U+30AB"), "#" starts a comment, bytes
     // not named keep the Western character.
     static Loaded fromFile(const QString &path);
@@ -67,6 +65,11 @@ private:
     QString setting_;
     QString name_;
     std::array<char32_t, 256> toUnicode_{};  // 0 for no character
+};
+
+struct DisplayCharset::Loaded {
+    std::optional<DisplayCharset> charset;
+    QString error;
 };
 
 // "ｸ" or "U+0085" for a character in a message: a character that cannot be seen is given by its
