@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <iterator>
@@ -104,6 +105,7 @@ private Q_SLOTS:
     void exportThenImportChangesNothing();
     void importSavesTheAcceptedTextsAndListsTheRefused();
     void charsetChoosesTheDisplaysCharacters();
+    void japaneseDemoFitsTheDisplay();
     void badCharsetEndsTheCommand_data();
     void badCharsetEndsTheCommand();
     void importThatStopsWritesNothing_data();
@@ -329,6 +331,49 @@ void TestCli::charsetChoosesTheDisplaysCharacters()
     const QByteArray own = ReadFile(path("own.po"));
     QVERIFY2(own.contains("msgstr \"カ\xC2\xAF\xC3\x80\xC2\xB0\"\n") && own.contains("X-Display-Characters: table.txt\\n"),
              own);
+}
+
+// The Japanese demo is the German one's sibling: the same English block, and a custom block of
+// katakana that the Japanese ROM shows, every text within its item's limit.
+void TestCli::japaneseDemoFitsTheDisplay()
+{
+    const QString german = QStringLiteral(TESSARO_SAMPLES_DIR "/kalda-demo.cmf");
+    const QString japanese = QStringLiteral(TESSARO_SAMPLES_DIR "/kalda-demo-ja.cmf");
+    Run run = RunCli({"check", german, japanese});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out, QFile::encodeName(german) + ": 9 groups, 37 items, revision MD2.04\n" +
+                          QFile::encodeName(japanese) + ": 9 groups, 37 items, revision MD2.04\n");
+    const QByteArray germanFile = ReadFile(german);
+    const QByteArray japaneseFile = ReadFile(japanese);
+    const qsizetype englishEnd = germanFile.indexOf("\r\n>\r\n");
+    QCOMPARE(japaneseFile.left(englishEnd), germanFile.left(englishEnd));
+    const QList<QByteArray> custom = japaneseFile.mid(englishEnd).split('\n');
+    int katakana = 0;
+    bool groupLine = true;  // a block starts with a group, and so does each line after a blank one
+    for (const QByteArray &line : custom) {
+        const qsizetype quote = line.indexOf('"');
+        if (quote < 0) {
+            groupLine = true;
+            continue;
+        }
+        const QByteArray text = line.mid(quote + 1, line.lastIndexOf('"') - quote - 1);
+        // A group line counts its items; an item line gives its limit.
+        QVERIFY2(groupLine || text.size() <= line.left(quote).trimmed().toInt(), line);
+        groupLine = false;
+        katakana += std::count_if(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0xA1; });
+    }
+    QVERIFY(katakana > 100);
+
+    run = RunCli({"export", "--language", "ja", "--charset", "hd44780-a00", japanese, path("ja.po")});
+    QCOMPARE(run.status, 0);
+    const QString po = QString::fromUtf8(ReadFile(path("ja.po")));
+    QVERIFY2(po.contains(QStringLiteral("msgid \"Pressure\"\nmsgstr \"ｱﾂﾘｮｸ\"\n")), qPrintable(po));
+    // Every byte is a character of the display: no stand-in of a byte it shows nothing for.
+    QVERIFY(std::none_of(po.begin(), po.end(), [](QChar c) { return c.unicode() >= 0xF700 && c.unicode() <= 0xF7FF; }));
+    run = RunCli({"import", "--charset", "hd44780-a00", japanese, path("ja.po"), path("back.cmf")});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out, QByteArray("0 texts imported.\n"));
+    QCOMPARE(RunCli({"diff", japanese, path("back.cmf")}).status, 0);
 }
 
 void TestCli::badCharsetEndsTheCommand_data()
