@@ -127,7 +127,9 @@ std::optional<QString> unusableCharacter(char32_t c)
 {
     if (c < 0x20 || (c >= 0x7F && c <= 0x9F))
         return QCoreApplication::translate("DisplayCharset", "%1 is a control character").arg(codePoint(c));
-    if ((c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF)
+    // Noncharacters too: XML refuses U+FFFE and U+FFFF, and no display draws any of them.
+    const bool noncharacter = (c >= 0xFDD0 && c <= 0xFDEF) || (c & 0xFFFE) == 0xFFFE;
+    if ((c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF || noncharacter)
         return QCoreApplication::translate("DisplayCharset", "%1 is not a character").arg(codePoint(c));
     if (c >= kStandInBase && c <= kStandInBase + 0xFF)
         return QCoreApplication::translate("DisplayCharset", "%1 is kept for the bytes a display shows no character for").arg(codePoint(c));
@@ -247,6 +249,9 @@ DisplayCharset::Loaded DisplayCharset::fromText(std::string_view text, const QSt
     };
     std::vector<Mapping> mappings;
     std::array<std::size_t, 256> lineOfByte{};
+    // Editors on Windows start a UTF-8 file with a byte-order mark.
+    if (text.starts_with("\xEF\xBB\xBF"))
+        text.remove_prefix(3);
     std::size_t number = 0;
     while (!text.empty() || number == 0) {
         ++number;
