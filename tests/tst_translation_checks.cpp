@@ -408,6 +408,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("bad");
         QTest::newRow("de") << "de" << "de_DE" << "Geschwindigkeit" << "Geschwindikeit";
         QTest::newRow("de-DE") << "de-DE" << "de_DE" << "Messer" << "Mesre";
+        QTest::newRow("in any case") << "DE-de" << "de_DE" << "Messer" << "Mesre";
         QTest::newRow("de_DE.UTF-8") << "de_DE.UTF-8" << "de_DE" << "Größe" << "Grösse";
         QTest::newRow("en") << "en" << "en_US" << "speed" << "speeed";
         QTest::newRow("a country without its own takes its language's") << "de-XX" << "de_DE" << "Messer" << "Mesre";

@@ -84,7 +84,7 @@ QStringView finalMark(QStringView text)
     while (!text.isEmpty() && text.back() == QLatin1Char(' '))
         text.chop(1);
     if (text.endsWith(u"...") || text.endsWith(QChar(0x2026)))
-        return u"…";
+        return u"\u2026";
     if (text.isEmpty())
         return {};
     for (const char16_t *mark : {u":", u"?", u"!"}) {
