@@ -21,8 +21,8 @@ const QString kLanguageOption = QStringLiteral("--language");
 const QString kChecksOption = QStringLiteral("--checks");
 
 const CommandSyntax kLintSyntax{
-    QStringLiteral("lint"), QStringLiteral("FILE... [--language CODE] [--checks NAME,...]"),
-    {QStringLiteral("FILE...")}, {}, {kLanguageOption, kChecksOption},
+    QStringLiteral("lint"), QStringLiteral("FILE... [--language CODE] [--checks NAME,...] [--charset TABLE]"),
+    {QStringLiteral("FILE...")}, {}, {kLanguageOption, kChecksOption, kCharsetOption},
     QStringLiteral(QT_TRANSLATE_NOOP(
         "CliCommands",
         "Check the translations of each FILE and print one line per finding:\n"
@@ -31,8 +31,9 @@ const CommandSyntax kLintSyntax{
         "translated differently), untranslated-same, punctuation, spaces, case, numbers, and\n"
         "spelling, which runs only with --language CODE (the dictionary of CODE must be installed),\n"
         "so that a script gets the same findings on every machine. --checks NAME,... runs only the\n"
-        "checks named. Status 0: no finding; 1: findings; 2: a file cannot be read or is no\n"
-        "language text, or there is no dictionary for CODE.\n"))};
+        "checks named. --charset names the display's characters the texts are read as.\n"
+        "Status 0: no finding; 1: findings; 2: a file cannot be read or is no language text, or\n"
+        "there is no dictionary for CODE or no such table.\n"))};
 
 std::string_view view(const QByteArray &bytes)
 {
@@ -80,9 +81,9 @@ QString printable(const QString &text)
     return out;
 }
 
-QString quoted(std::string_view text)
+QString quoted(std::string_view text, const DisplayCharset &charset)
 {
-    return QLatin1Char('"') + QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())) + QLatin1Char('"');
+    return QLatin1Char('"') + charset.toUnicode(text) + QLatin1Char('"');
 }
 
 std::optional<CheckSet> checksOf(const CommandLine &line)
@@ -109,7 +110,7 @@ std::optional<CheckSet> checksOf(const CommandLine &line)
 }
 
 // The findings of one file on standard output; its status.
-int lintFile(const QString &path, const CheckOptions &options)
+int lintFile(const QString &path, const CheckOptions &options, const DisplayCharset &charset)
 {
     const FileContents contents = readWholeFile(path);
     if (!contents.ok()) {
@@ -129,9 +130,9 @@ int lintFile(const QString &path, const CheckOptions &options)
     QString out;
     for (const Finding &finding : findings) {
         const int groupNode = document.groupNode(document.groupOf(finding.node));
-        const QString item = itemFormat.arg(quoted(document.groupAt(groupNode)->name()),
+        const QString item = itemFormat.arg(quoted(document.groupAt(groupNode)->name(), charset),
                                             QString::number(finding.node - groupNode),
-                                            quoted(document.itemAt(finding.node)->englishText()));
+                                            quoted(document.itemAt(finding.node)->englishText(), charset));
         const std::size_t line = lines.at(static_cast<std::size_t>(finding.node - 1));
         out += printable(QStringLiteral("%1:%2: %3: %4: %5")
                              .arg(path, QString::number(line), checkName(finding.check), item, finding.message));
@@ -158,8 +159,12 @@ int lintCommand(const QStringList &args)
     const std::optional<CheckSet> checks = checksOf(line);
     if (!checks)
         return Usage;
+    const std::optional<DisplayCharset> charset = chosenCharset(line);
+    if (!charset)
+        return FileError;
     CheckOptions options;
     options.checks = *checks;
+    options.toText = [&charset](std::string_view bytes) { return charset->toUnicode(bytes); };
     std::unique_ptr<EnchantSpellChecker> dictionary;
     if (checks->has(TranslationCheck::Spelling)) {
         if (!line.has(kLanguageOption))
@@ -177,6 +182,6 @@ int lintCommand(const QStringList &args)
     }
     int status = Success;
     for (const QString &path : line.operands)
-        status = std::max(status, lintFile(path, options));
+        status = std::max(status, lintFile(path, options, *charset));
     return status;
 }

@@ -211,5 +211,5 @@ QString describeTextProblemForTools(const QString &source, const TextProblem &pr
     const QString reason = QString::fromStdString(problem.reason);
     if (problem.line == 0)
         return QStringLiteral("%1: %2").arg(source, reason);
-    return QStringLiteral("%1:%2: %3").arg(source).arg(problem.line).arg(reason);
+    return QStringLiteral("%1:%2: %3").arg(source, QString::number(problem.line), reason);
 }
