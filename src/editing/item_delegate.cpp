@@ -1,5 +1,8 @@
 #include "item_delegate.h"
 
+#include <QApplication>
+#include <QPainter>
+
 #include "components/readable_colour.h"
 #include "document_model.h"
 
@@ -28,4 +31,36 @@ void ItemDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelInd
         option->palette.setColor(QPalette::HighlightedText,
                                  readableOn(QColor(255, 255, 0), palette.color(QPalette::Highlight)));
     }
+}
+
+bool ItemDelegate::isMarked(const QModelIndex &index) const
+{
+    const int node = model_.nodeOf(index);
+    return hasFindings_ && model_.levelOf(node) == 2 && hasFindings_(node);
+}
+
+void ItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    QStyledItemDelegate::paint(painter, option, index);
+    if (!isMarked(index))
+        return;
+    // A dot on the icon's lower right corner, ringed in the row's own background so that it
+    // stands apart from the icon, in an amber that reads on this palette's base.
+    QStyleOptionViewItem look = option;
+    initStyleOption(&look, index);
+    const QWidget *widget = option.widget;
+    const QStyle *style = widget ? widget->style() : QApplication::style();
+    const QRect icon = style->subElementRect(QStyle::SE_ItemViewItemDecoration, &look, widget);
+    if (icon.isEmpty())
+        return;
+    const bool selected = option.state & QStyle::State_Selected;
+    const QColor background = option.palette.color(selected ? QPalette::Highlight : QPalette::Base);
+    const qreal size = std::max<qreal>(icon.height() * 0.55, 5.0);
+    const QRectF dot(icon.right() + 1 - size, icon.bottom() + 1 - size, size, size);
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(QPen(background, std::max<qreal>(size / 5.0, 1.0)));
+    painter->setBrush(readableOn(QColor(224, 120, 0), background, 3.0));
+    painter->drawEllipse(dot.adjusted(0.5, 0.5, -0.5, -0.5));
+    painter->restore();
 }
