@@ -41,9 +41,10 @@ run: build
 bench: setup
 	@cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTESSARO_BENCH=ON >/dev/null
 	@cmake --build $(BENCH_BUILD) -j $(JOBS) --target bench_document bench_window bench_print bench_link bench_usb_native generate_document tessaro-cli
-	@cmake --build $(BENCH_BUILD) -j $(JOBS) --target bench_exchange
+	@cmake --build $(BENCH_BUILD) -j $(JOBS) --target bench_exchange bench_checks
 	@$(BENCH_BUILD)/bin/bench_document
 	@$(BENCH_BUILD)/bin/bench_exchange
+	@$(BENCH_BUILD)/bin/bench_checks
 	@$(BENCH_BUILD)/bin/bench_print
 	@$(BENCH_BUILD)/bin/bench_link
 	@LD_PRELOAD=libumockdev-preload.so.0 $(BENCH_BUILD)/bin/bench_usb_native

@@ -110,6 +110,11 @@ private Q_SLOTS:
     void transcriptThatCannotBeOpened_data();
     void transcriptThatCannotBeOpened();
     void diffPrintsOneLinePerDifference();
+    void lintPrintsOneLinePerFinding_data();
+    void lintPrintsOneLinePerFinding();
+    void lintStatus_data();
+    void lintStatus();
+    void lintShowsControlBytesAsEscapes();
     void namesAreTakenAsTheirBytes_data();
     void namesAreTakenAsTheirBytes();
     void failedSaveSaysWhyAndChangesNothing_data();
@@ -421,6 +426,116 @@ void TestCli::diffPrintsOneLinePerDifference()
     run = RunCli({"diff", path("bad.cmf"), kWorkedExamplePath});
     QCOMPARE(run.status, 2);
     QVERIFY(run.err.startsWith("Invalid data.\n"));
+}
+
+// The fixture holds one finding of each check; the lines are those of the custom block.
+const QString kLintFindings = QStringLiteral(TESSARO_TEST_DATA "/lint-findings.cmf");
+const QByteArrayList kLintLines{
+    ":19: punctuation: group \"Tool\", item 2 (\"Pressure:\"): the English ends with \":\", the text does not",
+    ":20: untranslated-same: group \"Tool\", item 3 (\"Offset\"): the text is the English text",
+    ":21: case: group \"Tool\", item 4 (\"CUT\"): the English is in capitals, the text is not",
+    ":25: inconsistent: group \"Media\", item 1 (\"Speed\"): the same English text is translated \"Tempo\" in 2 other "
+    "items",
+    ":26: spaces: group \"Media\", item 2 (\"Width\"): the text ends with a space, the English does not",
+    ":27: numbers: group \"Media\", item 3 (\"Margin 10 mm\"): \"10 mm\" of the English is missing from the text",
+    ":28: spelling: group \"Media\", item 4 (\"Knife\"): \"Mesre\" is not in the dictionary",
+};
+
+void TestCli::lintPrintsOneLinePerFinding_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QList<int>>("lines");  // of kLintLines
+    QTest::newRow("without a language, no spelling") << QStringList() << QList<int>{0, 1, 2, 3, 4, 5};
+    QTest::newRow("with German") << QStringList{"--language", "de"} << QList<int>{0, 1, 2, 3, 4, 5, 6};
+    QTest::newRow("the checks named") << QStringList{"--checks", "numbers,case"} << QList<int>{2, 5};
+    QTest::newRow("spelling alone") << QStringList{"--checks=spelling", "--language=de-DE"} << QList<int>{6};
+}
+
+void TestCli::lintPrintsOneLinePerFinding()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QList<int>, lines);
+    // Enchant's personal word list is the user's: the test's own is empty.
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(path("config")));
+    const Run run = RunCli(QStringList{"lint", kLintFindings} + options);
+    if (run.status == 2 && run.err.contains("no spelling dictionary"))
+        QSKIP("no German dictionary (scripts/setup installs hunspell-de-de)");
+    QVERIFY2(run.err.isEmpty(), run.err.constData());
+    QByteArrayList expected;
+    for (const int line : lines)
+        expected << kLintFindings.toLocal8Bit() + kLintLines[line];
+    QCOMPARE(run.out.split('\n'), expected << QByteArray());
+    QCOMPARE(run.status, 1);
+}
+
+void TestCli::lintStatus_data()
+{
+    QTest::addColumn<QStringList>("args");  // FINDINGS stands for the fixture, CLEAN for a clean file
+    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("findings");  // lines on standard output
+    QTest::addColumn<QByteArray>("err");  // what standard error holds, @ the temporary folder
+    QTest::newRow("clean") << QStringList{"CLEAN"} << 0 << 0 << QByteArray();
+    QTest::newRow("findings") << QStringList{"FINDINGS", "CLEAN"} << 1 << 6 << QByteArray();
+    QTest::newRow("missing file") << QStringList{"@/none.cmf"} << 2 << 0
+                                  << QByteArray("Cannot open file \"@/none.cmf\". No such file or directory\n");
+    QTest::newRow("no language text") << QStringList{"@/bad.cmf"} << 2 << 0
+                                      << QByteArray("Invalid data.\n@/bad.cmf: no line with \">\" ends the English block\n");
+    QTest::newRow("the others are still checked") << QStringList{"@/none.cmf", "FINDINGS"} << 2 << 6
+                                                  << QByteArray("Cannot open file \"@/none.cmf\"");
+    QTest::newRow("a device") << QStringList{"/dev/zero"} << 2 << 0 << QByteArray("is not a regular file");
+    QTest::newRow("no dictionary for the language") << QStringList{"FINDINGS", "--language", "xx"} << 2 << 0
+                                                    << QByteArray("tessaro-cli: --language: no spelling dictionary for "
+                                                                  "\"xx\" is installed\n");
+    QTest::newRow("the language unused without spelling") << QStringList{"CLEAN", "--language", "xx", "--checks", "case"}
+                                                          << 0 << 0 << QByteArray();
+    const QByteArray tryHelp = "\nTry 'tessaro-cli --help'.\n";
+    QTest::newRow("an unknown check") << QStringList{"FINDINGS", "--checks", "case,bogus"} << 64 << 0
+                                      << "tessaro-cli: --checks: \"bogus\" is no check; the checks are inconsistent, "
+                                         "untranslated-same, punctuation, spaces, case, numbers, spelling" + tryHelp;
+    QTest::newRow("no check") << QStringList{"FINDINGS", "--checks="} << 64 << 0
+                              << "tessaro-cli: --checks: \"\" is no check; the checks are inconsistent, "
+                                 "untranslated-same, punctuation, spaces, case, numbers, spelling" + tryHelp;
+    QTest::newRow("spelling without a language") << QStringList{"FINDINGS", "--checks", "spelling"} << 64 << 0
+                                                 << "tessaro-cli: --checks: spelling needs --language to say the "
+                                                    "dictionary" + tryHelp;
+    QTest::newRow("a language that is none") << QStringList{"FINDINGS", "--language", "../de"} << 64 << 0
+                                              << "tessaro-cli: --language: \"../de\" is not a language tag such as de, "
+                                                 "fr-CA or pt-BR" + tryHelp;
+    QTest::newRow("an unknown option") << QStringList{"FINDINGS", "--fix"} << 64 << 0
+                                       << "tessaro-cli: --fix: lint has no such option" + tryHelp;
+    QTest::newRow("no file") << QStringList{"--language", "de"} << 64 << 0 << "tessaro-cli: lint: FILE is missing" + tryHelp;
+}
+
+void TestCli::lintStatus()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, status);
+    QFETCH(int, findings);
+    QFETCH(QByteArray, err);
+    WriteFile(path("bad.cmf"), "no language here");
+    args.replaceInStrings("FINDINGS", kLintFindings);
+    args.replaceInStrings("CLEAN", kWorkedExamplePath);
+    args.replaceInStrings("@", dir_->path());
+    const Run run = RunCli(QStringList{"lint"} + args);
+    QCOMPARE(run.status, status);
+    QCOMPARE(run.out.count('\n'), findings);
+    err.replace("@", dir_->path().toLocal8Bit());
+    if (err.endsWith('\n'))
+        QCOMPARE(run.err, err);
+    else
+        QVERIFY2(run.err.contains(err), run.err.constData());
+}
+
+// A text may hold any byte; ESC and its kind would act on the terminal instead of showing.
+void TestCli::lintShowsControlBytesAsEscapes()
+{
+    const QByteArray text = "\"W\x1b[2Jidth\"";
+    WriteFile(path("control.cmf"), ReadFile(kWorkedExamplePath).replace("\"Width\"", text).replace("\"Breite\"", text));
+    const Run run = RunCli({"lint", path("control.cmf"), "--checks", "untranslated-same"});
+    QCOMPARE(run.status, 1);
+    QCOMPARE(run.out, path("control.cmf").toLocal8Bit() +
+                          ":15: untranslated-same: group \"Media\", item 1 (\"W\\x1b[2Jidth\"): the text is the English "
+                          "text\n");
 }
 
 void TestCli::namesAreTakenAsTheirBytes_data()
@@ -752,6 +867,7 @@ void TestCli::onlyPrintLoadsTheWindowLibraries_data()
     QTest::addColumn<bool>("drawing");      // the command draws, with Qt's GUI libraries
 
     QTest::newRow("check") << QStringList{"check", "IN"} << false;
+    QTest::newRow("lint with spelling") << QStringList{"lint", "IN", "--language", "en"} << false;
     QTest::newRow("save") << QStringList{"save", "IN", "OUT"} << false;
     QTest::newRow("cutfile") << QStringList{"cutfile", "IN", "OUT"} << false;
     QTest::newRow("translate") << QStringList{"translate", "IN", "IN", "OUT"} << false;

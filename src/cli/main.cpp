@@ -21,6 +21,7 @@
 #include "document/text_problem.h"
 #include "exchange_commands.h"
 #include "link_commands.h"
+#include "lint_command.h"
 #include "print_command.h"
 #include "usb_commands.h"
 
@@ -48,6 +49,9 @@ const char *const kUsage = QT_TRANSLATE_NOOP(
     "                                 refused (OUT holds the rest), 2 nothing could be read\n"
     "  diff OLD NEW                   one line per difference from OLD to NEW; status 0 the same,\n"
     "                                 1 they differ, 2 trouble\n"
+    "  lint FILE... [--language CODE] [--checks NAME,...]\n"
+    "                                 one line per finding of the translation checks; spelling\n"
+    "                                 only with --language; status 0 none, 1 findings, 2 trouble\n"
     "  read LINK OUT                  read both languages from the cutter and save them to OUT\n"
     "  write LINK FILE                write the custom language of FILE to the cutter, then read it\n"
     "                                 back and compare (--no-verify: do not; --verify-delay MS: wait\n"
@@ -239,6 +243,7 @@ int main(int argc, char *argv[])
         {"export", exportCommand},
         {"import", importCommand},
         {"diff", diffCommand},
+        {"lint", lintCommand},
         {"read", readCommand},
         {"write", writeCommand},
         {"usb-list", usbListCommand}, {"usb-rule", usbRuleCommand},

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 
 #include <QCoreApplication>
 #include <QHash>
 #include <QVarLengthArray>
+
+#include "document/counted_text.h"
 
 namespace {
 
@@ -172,81 +175,108 @@ bool hasNumber(const Numbers &numbers, const Number &wanted)
 
 // --- inconsistent ------------------------------------------------------------------------
 
-// For every item whose translation differs from the one its English text is given most often
-// elsewhere: that translation and how many items have it.
-struct Disagreement {
-    std::string_view usual;
-    int usualCount = 0;
-};
-
+// The message of the inconsistent check for every item whose translation differs from the one
+// its English text is given most often. Items that share that translation share the message.
 class Consistency final {
 public:
-    explicit Consistency(const Document &document)
-        : byNode_(static_cast<std::size_t>(document.nodeCount()))
+    // "the same English text is translated "Tempo" in 2 other items" from "Tempo" and 2.
+    using Describe = std::function<QString(std::string_view usual, int count)>;
+
+    Consistency(const Document &document, const Describe &describe)
+        : messageOf_(static_cast<std::size_t>(document.nodeCount()), -1)
     {
-        struct Entry {
-            std::string_view english;
-            std::string_view text;
-            int node;
-        };
         std::vector<Entry> entries;
         entries.reserve(static_cast<std::size_t>(document.itemCount()));
         for (int node = 1; node < document.nodeCount(); ++node) {
             const MenuItem *item = document.itemAt(node);
-            if (item && item->needsTranslation() && item->isTranslated() && !item->englishText().empty())
-                entries.push_back({item->englishText(), item->textToSend(), node});
+            if (item && item->isTranslated() && !item->englishText().empty())
+                entries.push_back({hash(item->englishText()), item->englishText(), item->textToSend(), node});
         }
+        // By the English text's hash first: the texts themselves are compared only where the
+        // hashes agree, which is where they are the same text (or, rarely, collide).
         std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) {
-            return a.english != b.english ? a.english < b.english : a.text < b.text;
+            if (a.hash != b.hash)
+                return a.hash < b.hash;
+            const int english = a.english.compare(b.english);
+            return english != 0 ? english < 0 : a.text < b.text;
         });
         for (auto group = entries.begin(); group != entries.end();) {
-            const auto groupEnd = std::find_if(group, entries.end(), [&](const Entry &e) { return e.english != group->english; });
+            const auto groupEnd = std::find_if(group, entries.end(), [&](const Entry &e) {
+                return e.hash != group->hash || e.english != group->english;
+            });
             if (group->text != std::prev(groupEnd)->text)
-                markGroup(group, groupEnd);
+                markGroup(group, groupEnd, describe);
             group = groupEnd;
         }
     }
 
-    const Disagreement *at(int node) const
+    const QString *at(int node) const
     {
-        const Disagreement &d = byNode_[static_cast<std::size_t>(node)];
-        return d.usualCount > 0 ? &d : nullptr;
+        const int message = messageOf_[static_cast<std::size_t>(node)];
+        return message < 0 ? nullptr : &messages_[static_cast<std::size_t>(message)];
     }
 
 private:
-    // Every item not translated the most common way is reported against it; where two ways tie
-    // for the most common, there is no agreed one, and every item is reported against the first
-    // other way.
-    template<typename It>
-    void markGroup(It begin, It end)
+    struct Entry {
+        std::size_t hash;
+        std::string_view english;
+        std::string_view text;
+        int node;
+    };
+    static inline const std::hash<std::string_view> hash{};
+    using It = std::vector<Entry>::const_iterator;
+
+    // The items of one English text, sorted by translation. Every item not translated the most
+    // common way is reported against it; where two ways tie for the most common, there is no
+    // agreed one, and every item is reported against the first other way of the most items.
+    void markGroup(It begin, It end, const Describe &describe)
     {
         struct Run {
             It begin;
             It end;
             int count;
+            int message = -1;  // as the usual translation of other runs
         };
         QVarLengthArray<Run, 8> runs;
         for (It run = begin; run != end;) {
-            const It runEnd = std::find_if(run, end, [&](const auto &e) { return e.text != run->text; });
+            const It runEnd = std::find_if(run, end, [&](const Entry &e) { return e.text != run->text; });
             runs.append({run, runEnd, static_cast<int>(runEnd - run)});
             run = runEnd;
         }
-        const auto most = std::max_element(runs.begin(), runs.end(), [](const Run &a, const Run &b) { return a.count < b.count; });
-        for (const Run &run : runs) {
-            if (&run == most && std::count_if(runs.begin(), runs.end(), [&](const Run &r) { return r.count == most->count; }) == 1)
+        int most = 0;
+        int mostRuns = 0;
+        for (const Run &run : runs)
+            most = std::max(most, run.count);
+        for (const Run &run : runs)
+            mostRuns += run.count == most ? 1 : 0;
+        for (Run &run : runs) {
+            if (run.count == most && mostRuns == 1)
                 continue;
-            const Run *usual = nullptr;
-            for (const Run &other : runs) {
+            Run *usual = nullptr;
+            for (Run &other : runs) {
                 if (&other != &run && (!usual || other.count > usual->count))
                     usual = &other;
             }
+            if (usual->message < 0) {
+                usual->message = static_cast<int>(messages_.size());
+                messages_.push_back(describe(usual->begin->text, usual->count));
+            }
             for (It e = run.begin; e != run.end; ++e)
-                byNode_[static_cast<std::size_t>(e->node)] = {usual->begin->text, usual->count};
+                messageOf_[static_cast<std::size_t>(e->node)] = usual->message;
         }
     }
 
-    std::vector<Disagreement> byNode_;
+    std::vector<int> messageOf_;  // by node: the index of its message, -1 for none
+    std::vector<QString> messages_;
 };
+
+// A menu text as a person reads it.
+QString displayed(std::string_view bytes, const CheckOptions &options)
+{
+    if (options.toText)
+        return options.toText(bytes);
+    return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
 
 // --- one item ----------------------------------------------------------------------------
 
@@ -257,18 +287,19 @@ public:
     ItemChecks(const CheckOptions &options, std::vector<Finding> &findings)
         : options_(options), findings_(findings)
     {
+        CheckSet itemChecks = options.checks;
+        itemChecks.set(TranslationCheck::Inconsistent, false);
+        anyItemCheck_ = !(itemChecks == CheckSet::none());
     }
 
-    // `disagreement`: what the inconsistent check found for the item, if anything.
-    void run(const MenuItem &item, int node, const Disagreement *disagreement = nullptr)
+    // `inconsistency`: the message of the inconsistent check for the item, if any.
+    void run(const MenuItem &item, int node, const QString *inconsistency = nullptr)
     {
         node_ = node;
-        if (disagreement) {
-            add(TranslationCheck::Inconsistent,
-                QCoreApplication::translate("TranslationChecks", "the same English text is translated \"%1\" in %n other items",
-                                            nullptr, disagreement->usualCount)
-                    .arg(display(disagreement->usual)));
-        }
+        if (inconsistency)
+            add(TranslationCheck::Inconsistent, *inconsistency);
+        if (!anyItemCheck_)
+            return;
         const std::string_view englishBytes = item.englishText();
         const std::string_view textBytes = item.textToSend();
         if (textBytes.empty())
@@ -297,13 +328,6 @@ private:
     void add(TranslationCheck check, QString message)
     {
         findings_.push_back({node_, check, std::move(message)});
-    }
-
-    QString display(std::string_view bytes) const
-    {
-        if (options_.toText)
-            return options_.toText(bytes);
-        return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
     }
 
     bool has(TranslationCheck check) const { return options_.checks.has(check); }
@@ -419,6 +443,7 @@ private:
     // The dictionary's answers for this run: a menu repeats its words many times.
     QHash<QString, bool> spelt_;
     std::vector<Finding> &findings_;
+    bool anyItemCheck_ = true;
     int node_ = 0;
 };
 
@@ -477,8 +502,15 @@ std::vector<Finding> checkDocument(const Document &document, const CheckOptions 
 {
     std::vector<Finding> findings;
     std::optional<Consistency> consistency;
-    if (options.checks.has(TranslationCheck::Inconsistent))
-        consistency.emplace(document);
+    if (options.checks.has(TranslationCheck::Inconsistent)) {
+        consistency.emplace(document, [&options](std::string_view usual, int count) {
+            return withCount(QCoreApplication::translate(
+                                 "TranslationChecks", "the same English text is translated \"%1\" in %n other items",
+                                 nullptr, count),
+                             count)
+                .arg(displayed(usual, options));
+        });
+    }
     ItemChecks checks(options, findings);
     for (int node = 1; node < document.nodeCount(); ++node) {
         const MenuItem *item = document.itemAt(node);

@@ -2,6 +2,8 @@
 
 #include <enchant.h>
 
+#include <QRegularExpression>
+
 namespace {
 
 // Enchant names dictionaries "de_DE"; people and translators' files say "de-DE" or just "de".
@@ -9,7 +11,8 @@ QString enchantTag(const QString &language)
 {
     QString tag = language.trimmed();
     tag.replace(QLatin1Char('-'), QLatin1Char('_'));
-    const qsizetype cut = tag.indexOf(QLatin1Char('.'));  // "de_DE.UTF-8" from a locale
+    // "de_DE.UTF-8" or "de_DE@euro" from a locale
+    const qsizetype cut = tag.indexOf(QRegularExpression(QStringLiteral("[.@]")));
     if (cut >= 0)
         tag.truncate(cut);
     return tag;
@@ -80,9 +83,14 @@ std::unique_ptr<EnchantSpellChecker> EnchantSpellChecker::open(const QString &la
     handles->broker = enchant_broker_init();
     if (!handles->broker)
         return nullptr;
+    // A country without a dictionary of its own ("de_AT") gets its language's, chosen here rather
+    // than by Enchant, which would name it "de" and take whichever file it finds first.
     QString chosen = tag;
-    if (!enchant_broker_dict_exists(handles->broker, tag.toUtf8().constData()) && !tag.contains(QLatin1Char('_')))
-        chosen = bestTagFor(handles->broker, tag);
+    if (!enchant_broker_dict_exists(handles->broker, tag.toUtf8().constData())) {
+        const QString bare = tag.section(QLatin1Char('_'), 0, 0);
+        chosen = enchant_broker_dict_exists(handles->broker, bare.toUtf8().constData()) ? bare
+                                                                                         : bestTagFor(handles->broker, bare);
+    }
     if (chosen.isEmpty())
         return nullptr;
     handles->dict = enchant_broker_request_dict(handles->broker, chosen.toUtf8().constData());
@@ -100,6 +108,8 @@ QString EnchantSpellChecker::language() const
 
 bool EnchantSpellChecker::isCorrect(const QString &word) const
 {
+    if (word.isEmpty())
+        return true;  // Enchant refuses an empty word with a warning; there is nothing to mark
     const QByteArray utf8 = word.toUtf8();
     // 0 is a known word, more than 0 an unknown one, less than 0 a failure of the dictionary,
     // which is no reason to mark the translator's word.
@@ -108,6 +118,8 @@ bool EnchantSpellChecker::isCorrect(const QString &word) const
 
 QStringList EnchantSpellChecker::suggestions(const QString &word, int count) const
 {
+    if (word.isEmpty() || count <= 0)
+        return {};
     const QByteArray utf8 = word.toUtf8();
     size_t n = 0;
     char **list = enchant_dict_suggest(handles_->dict, utf8.constData(), utf8.size(), &n);
@@ -121,12 +133,16 @@ QStringList EnchantSpellChecker::suggestions(const QString &word, int count) con
 
 void EnchantSpellChecker::addToPersonal(const QString &word)
 {
+    if (word.isEmpty())
+        return;
     const QByteArray utf8 = word.toUtf8();
     enchant_dict_add(handles_->dict, utf8.constData(), utf8.size());
 }
 
 void EnchantSpellChecker::ignore(const QString &word)
 {
+    if (word.isEmpty())
+        return;
     const QByteArray utf8 = word.toUtf8();
     enchant_dict_add_to_session(handles_->dict, utf8.constData(), utf8.size());
 }

@@ -1,0 +1,177 @@
+#include "lint_command.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include <QCoreApplication>
+
+#include "cli_common.h"
+#include "document/exchange_units.h"
+#include "document/file_io.h"
+#include "document/text_lines.h"
+#include "editing/translation_checks.h"
+#include "spelling/spell_checker.h"
+
+namespace {
+
+const QString kLanguageOption = QStringLiteral("--language");
+const QString kChecksOption = QStringLiteral("--checks");
+
+const CommandSyntax kLintSyntax{
+    QStringLiteral("lint"), QStringLiteral("FILE... [--language CODE] [--checks NAME,...]"),
+    {QStringLiteral("FILE...")}, {}, {kLanguageOption, kChecksOption},
+    QStringLiteral(QT_TRANSLATE_NOOP(
+        "CliCommands",
+        "Check the translations of each FILE and print one line per finding:\n"
+        "FILE:LINE: check: group \"Tool\", item 2 (\"Offset\"): message\n"
+        "LINE is the item's line in the custom block. The checks: inconsistent (the same English\n"
+        "translated differently), untranslated-same, punctuation, spaces, case, numbers, and\n"
+        "spelling, which runs only with --language CODE (the dictionary of CODE must be installed),\n"
+        "so that a script gets the same findings on every machine. --checks NAME,... runs only the\n"
+        "checks named. Status 0: no finding; 1: findings; 2: a file cannot be read or is no\n"
+        "language text, or there is no dictionary for CODE.\n"))};
+
+std::string_view view(const QByteArray &bytes)
+{
+    return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
+}
+
+// The line (from 1) of each record of the custom block, in order: the block starts after the
+// first line that holds ">", and its records are its lines that are not blank.
+std::vector<std::size_t> customBlockLines(std::string_view text)
+{
+    std::vector<std::size_t> lines;
+    LineReader reader(upToNul(text));
+    std::size_t number = 0;
+    bool inCustomBlock = false;
+    while (const auto line = reader.next()) {
+        ++number;
+        if (line->find('>') != std::string_view::npos) {
+            if (inCustomBlock)
+                break;
+            inCustomBlock = true;
+        } else if (inCustomBlock && !isBlank(*line)) {
+            lines.push_back(number);
+        }
+    }
+    return lines;
+}
+
+// A menu text may hold control bytes; on a terminal they would act instead of showing.
+QString printable(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        if (c.unicode() < 0x20 || (c.unicode() >= 0x7f && c.unicode() < 0xa0))
+            out += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        else
+            out += c;
+    }
+    return out;
+}
+
+QString quoted(std::string_view text)
+{
+    return QLatin1Char('"') + QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())) + QLatin1Char('"');
+}
+
+std::optional<CheckSet> checksOf(const CommandLine &line)
+{
+    if (!line.has(kChecksOption)) {
+        CheckSet checks = CheckSet::all();
+        checks.set(TranslationCheck::Spelling, line.has(kLanguageOption));
+        return checks;
+    }
+    CheckSet checks = CheckSet::none();
+    for (const QString &name : line.value(kChecksOption).split(QLatin1Char(','))) {
+        const auto check = checkFromName(name);
+        if (!check) {
+            QStringList names;
+            for (int i = 0; i < kTranslationCheckCount; ++i)
+                names << checkName(static_cast<TranslationCheck>(i));
+            usageError(kChecksOption, QCoreApplication::translate("CliCommands", "\"%1\" is no check; the checks are %2")
+                                          .arg(name, names.join(QStringLiteral(", "))));
+            return std::nullopt;
+        }
+        checks.set(*check, true);
+    }
+    return checks;
+}
+
+// The findings of one file on standard output; its status.
+int lintFile(const QString &path, const CheckOptions &options)
+{
+    const FileContents contents = readWholeFile(path);
+    if (!contents.ok()) {
+        printError(contents.error);
+        return FileError;
+    }
+    const std::string_view text = view(contents.data);
+    const BuildResult built = buildDocument(text, true);
+    if (!built.document) {
+        printInvalidData(path, contents.data);
+        return FileError;
+    }
+    const Document &document = *built.document;
+    const std::vector<Finding> findings = checkDocument(document, options);
+    const std::vector<std::size_t> lines = customBlockLines(text);
+    std::string out;
+    for (const Finding &finding : findings) {
+        const int groupNode = document.groupNode(document.groupOf(finding.node));
+        const QString item = QCoreApplication::translate("CliCommands", "group %1, item %2 (%3)")
+                                 .arg(quoted(document.groupAt(groupNode)->name()),
+                                      QString::number(finding.node - groupNode),
+                                      quoted(document.itemAt(finding.node)->englishText()));
+        const std::size_t line = lines.at(static_cast<std::size_t>(finding.node - 1));
+        out += printable(QStringLiteral("%1:%2: %3: %4: %5")
+                             .arg(path, QString::number(line), checkName(finding.check), item, finding.message))
+                   .toLocal8Bit()
+                   .toStdString();
+        out += '\n';
+    }
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    return findings.empty() ? Success : InvalidData;
+}
+
+} // namespace
+
+int lintCommand(const QStringList &args)
+{
+    const CommandLine line = parseCommandLine(kLintSyntax, args);
+    if (line.exit)
+        return *line.exit;
+    const QString language = line.value(kLanguageOption);
+    if (line.has(kLanguageOption) && !isLanguageTag(language))
+        return usageError(
+            kLanguageOption,
+            QCoreApplication::translate("CliCommands", "\"%1\" is not a language tag such as de, fr-CA or pt-BR")
+                .arg(language));
+    const std::optional<CheckSet> checks = checksOf(line);
+    if (!checks)
+        return Usage;
+    CheckOptions options;
+    options.checks = *checks;
+    std::unique_ptr<EnchantSpellChecker> dictionary;
+    if (checks->has(TranslationCheck::Spelling)) {
+        if (!line.has(kLanguageOption))
+            return usageError(kChecksOption, QCoreApplication::translate(
+                                                 "CliCommands", "spelling needs --language to say the dictionary"));
+        dictionary = EnchantSpellChecker::open(language);
+        if (!dictionary) {
+            printError(QStringLiteral("tessaro-cli: %1: %2")
+                           .arg(kLanguageOption, QCoreApplication::translate(
+                                                     "CliCommands", "no spelling dictionary for \"%1\" is installed")
+                                                     .arg(language)));
+            return FileError;
+        }
+        options.spelling = dictionary.get();
+    }
+    int status = Success;
+    for (const QString &path : line.operands)
+        status = std::max(status, lintFile(path, options));
+    return status;
+}
