@@ -227,9 +227,13 @@ void CheckController::createPanel(QWidget *panelParent)
     model_ = new FindingList(*this, session_, this);
     list_->setModel(model_);
     list_->header()->setStretchLastSection(true);
-    const int em = list_->fontMetrics().averageCharWidth();
+    const QFontMetrics metrics = list_->fontMetrics();
+    const int em = metrics.averageCharWidth();
+    int checkWidth = metrics.horizontalAdvance(tr("Check"));
+    for (int i = 0; i < kTranslationCheckCount; ++i)
+        checkWidth = std::max(checkWidth, metrics.horizontalAdvance(checkTitle(static_cast<TranslationCheck>(i))));
     list_->setColumnWidth(0, 28 * em);
-    list_->setColumnWidth(1, 16 * em);
+    list_->setColumnWidth(1, checkWidth + 3 * em);
     connect(list_, &QTreeView::activated, this, [this](const QModelIndex &index) { goToRow(index.row()); });
     connect(list_, &QWidget::customContextMenuRequested, this, &CheckController::showContextMenu);
     menu_ = new QMenu(list_);

@@ -44,8 +44,8 @@ void ItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, 
     QStyledItemDelegate::paint(painter, option, index);
     if (!isMarked(index))
         return;
-    // A dot on the icon's lower right corner, ringed in the row's own background so that it
-    // stands apart from the icon, in an amber that reads on this palette's base.
+    // An amber dot on the icon's lower right corner, ringed in the row's background (its text
+    // colour while selected) so that it stands apart from the icon and the highlight.
     QStyleOptionViewItem look = option;
     initStyleOption(&look, index);
     const QWidget *widget = option.widget;
@@ -53,14 +53,16 @@ void ItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, 
     const QRect icon = style->subElementRect(QStyle::SE_ItemViewItemDecoration, &look, widget);
     if (icon.isEmpty())
         return;
+    // The dot's own colour is the same on a selected row: it says something about the item.
+    const QColor base = option.palette.color(QPalette::Base);
     const bool selected = option.state & QStyle::State_Selected;
-    const QColor background = option.palette.color(selected ? QPalette::Highlight : QPalette::Base);
-    const qreal size = std::max<qreal>(icon.height() * 0.55, 5.0);
+    const QColor ring = selected ? option.palette.color(QPalette::HighlightedText) : base;
+    const qreal size = std::max<qreal>(icon.height() * 0.6, 5.0);
     const QRectF dot(icon.right() + 1 - size, icon.bottom() + 1 - size, size, size);
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
-    painter->setPen(QPen(background, std::max<qreal>(size / 5.0, 1.0)));
-    painter->setBrush(readableOn(QColor(224, 120, 0), background, 3.0));
+    painter->setPen(QPen(ring, std::max<qreal>(size / 5.0, 1.0)));
+    painter->setBrush(readableOn(QColor(232, 128, 0), base, 3.0));
     painter->drawEllipse(dot.adjusted(0.5, 0.5, -0.5, -0.5));
     painter->restore();
 }
