@@ -264,6 +264,8 @@ void CheckController::createPanel(QWidget *panelParent)
 void CheckController::updateAction()
 {
     checkAction_->setEnabled(!session_.isBusy() && session_.document().hasContent());
+    // Going to an item commits what is typed: not while the cutter has the document.
+    panel_->widget()->setEnabled(!session_.isBusy());
 }
 
 void CheckController::setSpellChecker(const SpellChecker *checker)
@@ -457,7 +459,7 @@ void CheckController::showContextMenu(const QPoint &position)
 
 void CheckController::goToRow(int row)
 {
-    if (row < 0 || row >= model_->rowCount())
+    if (row < 0 || row >= model_->rowCount() || refusedWhileBusy(session_, status_))
         return;
     const int node = model_->finding(row).node;
     if (node >= session_.document().nodeCount())
