@@ -10,6 +10,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QSet>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -120,6 +121,7 @@ void SpellingWordByWord(benchmark::State &state)
             misspelt += dictionary.isCorrect(word) ? 0 : 1;
     }
     state.counters["words"] = static_cast<double>(sample.words.size());
+    state.counters["distinct"] = static_cast<double>(QSet<QString>(sample.words.begin(), sample.words.end()).size());
     state.counters["misspelt"] = misspelt;
     state.counters["words_per_s"] = benchmark::Counter(static_cast<double>(sample.words.size()),
                                                        benchmark::Counter::kIsIterationInvariantRate);

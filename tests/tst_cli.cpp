@@ -115,6 +115,8 @@ private Q_SLOTS:
     void lintStatus_data();
     void lintStatus();
     void lintShowsControlBytesAsEscapes();
+    void lintLinesWhateverTheLineEnds_data();
+    void lintLinesWhateverTheLineEnds();
     void namesAreTakenAsTheirBytes_data();
     void namesAreTakenAsTheirBytes();
     void failedSaveSaysWhyAndChangesNothing_data();
@@ -536,6 +538,28 @@ void TestCli::lintShowsControlBytesAsEscapes()
     QCOMPARE(run.out, path("control.cmf").toLocal8Bit() +
                           ":15: untranslated-same: group \"Media\", item 1 (\"W\\x1b[2Jidth\"): the text is the English "
                           "text\n");
+}
+
+// The line of an item is counted as the reader counts lines: a CR LF, a lone CR and a lone LF
+// each end one.
+void TestCli::lintLinesWhateverTheLineEnds_data()
+{
+    QTest::addColumn<QByteArray>("lineEnd");
+    QTest::newRow("LF") << QByteArray("\n");
+    QTest::newRow("CR") << QByteArray("\r");
+}
+
+void TestCli::lintLinesWhateverTheLineEnds()
+{
+    QFETCH(QByteArray, lineEnd);
+    const QString file = path("ends.cmf");
+    WriteFile(file, ReadFile(kLintFindings).replace("\r\n", lineEnd));
+    const Run run = RunCli({"lint", file});
+    QCOMPARE(run.status, 1);
+    QByteArrayList expected;
+    for (qsizetype line = 0; line < 6; ++line)
+        expected << file.toLocal8Bit() + kLintLines[line];
+    QCOMPARE(run.out.split('\n'), expected << QByteArray());
 }
 
 void TestCli::namesAreTakenAsTheirBytes_data()

@@ -61,12 +61,18 @@ std::vector<std::size_t> customBlockLines(std::string_view text)
 }
 
 // A menu text may hold control bytes; on a terminal they would act instead of showing.
+bool isControl(QChar c)
+{
+    return c.unicode() < 0x20 || (c.unicode() >= 0x7f && c.unicode() < 0xa0);
+}
+
 QString printable(const QString &text)
 {
+    if (std::none_of(text.begin(), text.end(), isControl))
+        return text;
     QString out;
-    out.reserve(text.size());
     for (const QChar c : text) {
-        if (c.unicode() < 0x20 || (c.unicode() >= 0x7f && c.unicode() < 0xa0))
+        if (isControl(c))
             out += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
         else
             out += c;
@@ -119,21 +125,20 @@ int lintFile(const QString &path, const CheckOptions &options)
     const Document &document = *built.document;
     const std::vector<Finding> findings = checkDocument(document, options);
     const std::vector<std::size_t> lines = customBlockLines(text);
-    std::string out;
+    const QString itemFormat = QCoreApplication::translate("CliCommands", "group %1, item %2 (%3)");
+    QString out;
     for (const Finding &finding : findings) {
         const int groupNode = document.groupNode(document.groupOf(finding.node));
-        const QString item = QCoreApplication::translate("CliCommands", "group %1, item %2 (%3)")
-                                 .arg(quoted(document.groupAt(groupNode)->name()),
-                                      QString::number(finding.node - groupNode),
-                                      quoted(document.itemAt(finding.node)->englishText()));
+        const QString item = itemFormat.arg(quoted(document.groupAt(groupNode)->name()),
+                                            QString::number(finding.node - groupNode),
+                                            quoted(document.itemAt(finding.node)->englishText()));
         const std::size_t line = lines.at(static_cast<std::size_t>(finding.node - 1));
         out += printable(QStringLiteral("%1:%2: %3: %4: %5")
-                             .arg(path, QString::number(line), checkName(finding.check), item, finding.message))
-                   .toLocal8Bit()
-                   .toStdString();
-        out += '\n';
+                             .arg(path, QString::number(line), checkName(finding.check), item, finding.message));
+        out += QLatin1Char('\n');
     }
-    std::fwrite(out.data(), 1, out.size(), stdout);
+    const QByteArray bytes = out.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout);
     return findings.empty() ? Success : InvalidData;
 }
 
