@@ -2,7 +2,6 @@
 // off, findings ignored for good, the list following an edit; and spelling in the New box.
 
 #include <QAbstractItemModel>
-#include <QDockWidget>
 #include <QLabel>
 #include <QMenu>
 #include <QSignalSpy>

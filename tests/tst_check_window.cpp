@@ -4,7 +4,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDockWidget>
 #include <QMenuBar>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -109,7 +108,7 @@ void TestCheckWindow::checkTranslationsShowsThePanel()
     open(kChecks);
     withoutSpelling();
     QVERIFY(check->isEnabled());
-    auto *panel = child<QDockWidget>("dockChecks");
+    auto *panel = child<QWidget>("pnlChecks");
     QVERIFY(!panel->isVisible());
     // What is typed and not yet committed is checked too.
     typeInto(Width, QStringLiteral("Breite"));

@@ -6,13 +6,14 @@
 #include <QAbstractTableModel>
 #include <QAction>
 #include <QCheckBox>
-#include <QDockWidget>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QSettings>
+#include <QStyle>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -203,12 +204,20 @@ CheckController::~CheckController() = default;
 
 void CheckController::createPanel(QWidget *panelParent)
 {
-    panel_ = new QDockWidget(tr("Translation Checks"), panelParent);
-    panel_->setObjectName(QStringLiteral("dockChecks"));
-    panel_->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
-                        QDockWidget::DockWidgetFloatable);
+    panel_ = new QWidget(panelParent);
+    panel_->setObjectName(QStringLiteral("pnlChecks"));
     panel_->hide();
-    auto *body = new QWidget(panel_);
+    QWidget *body = panel_;
+    auto *title = new QLabel(tr("Translation Checks"), body);
+    QFont bold = title->font();
+    bold.setBold(true);
+    title->setFont(bold);
+    auto *close = new QToolButton(body);
+    close->setObjectName(QStringLiteral("btnCloseChecks"));
+    close->setIcon(close->style()->standardIcon(QStyle::SP_TitleBarCloseButton, nullptr, close));
+    close->setAutoRaise(true);
+    close->setToolTip(tr("Close the list of findings"));
+    connect(close, &QToolButton::clicked, panel_, &QWidget::hide);
     countLabel_ = new QLabel(body);
     countLabel_->setObjectName(QStringLiteral("lblFindings"));
     showIgnoredBox_ = new QCheckBox(tr("Show i&gnored"), body);
@@ -245,27 +254,22 @@ void CheckController::createPanel(QWidget *panelParent)
     menu_->addAction(showIgnoredAction_);
 
     auto *top = new QHBoxLayout;
+    top->addWidget(title);
+    top->addSpacing(2 * em);
     top->addWidget(countLabel_, 1);
     top->addWidget(showIgnoredBox_);
+    top->addWidget(close);
     auto *layout = new QVBoxLayout(body);
     layout->setContentsMargins(4, 2, 4, 4);
     layout->addLayout(top);
     layout->addWidget(list_, 1);
-    panel_->setWidget(body);
-    // The list is checked afresh when it comes into view (a panel restored with the window).
-    connect(panel_, &QDockWidget::visibilityChanged, this, [this](bool visible) {
-        if (visible && timer_->isActive()) {
-            timer_->stop();
-            runChecks();
-        }
-    });
 }
 
 void CheckController::updateAction()
 {
     checkAction_->setEnabled(!session_.isBusy() && session_.document().hasContent());
     // Going to an item commits what is typed: not while the cutter has the document.
-    panel_->widget()->setEnabled(!session_.isBusy());
+    panel_->setEnabled(!session_.isBusy());
 }
 
 void CheckController::setSpellChecker(const SpellChecker *checker)
@@ -475,7 +479,6 @@ void CheckController::checkTranslations()
     session_.commitPendingEdit();  // what was just typed is checked too
     runChecks();
     panel_->show();
-    panel_->raise();
     list_->setFocus(Qt::ShortcutFocusReason);
     if (!list_->currentIndex().isValid() && model_->rowCount() > 0)
         list_->setCurrentIndex(model_->index(0, 0));

@@ -13,7 +13,6 @@ class FindingList;
 class ItemCursor;
 class QAction;
 class QCheckBox;
-class QDockWidget;
 class QLabel;
 class QMenu;
 class QModelIndex;
@@ -37,7 +36,7 @@ public:
     ~CheckController() override;
 
     QAction *checkAction() const { return checkAction_; }
-    QDockWidget &panel() { return *panel_; }
+    QWidget &panel() { return *panel_; }
 
     // The spelling check's word list; null leaves spelling out.
     void setSpellChecker(const SpellChecker *checker);
@@ -92,7 +91,7 @@ private:
     QAction *ignoreAction_ = nullptr;
     QAction *unignoreAction_ = nullptr;
     QAction *showIgnoredAction_ = nullptr;
-    QDockWidget *panel_ = nullptr;
+    QWidget *panel_ = nullptr;
     QLabel *countLabel_ = nullptr;
     QCheckBox *showIgnoredBox_ = nullptr;
     QTreeView *list_ = nullptr;

@@ -123,7 +123,7 @@ void MainWindow::createControllers()
                                this);
     spelling_ = new SpellingController(session, *edit_->panel().newTextEdit, *status_, *settings_,
                                        openEnchantDictionary, this);
-    checks_ = new CheckController(session, *edit_, *status_, *settings_, this, this);
+    checks_ = new CheckController(session, *edit_, *status_, *settings_, clientPanel_, this);
     connectChecks();
     // Every command's keys work wherever the keyboard is in the window.
     for (const QObject *feature : children()) {
@@ -249,8 +249,15 @@ void MainWindow::layOutPanels()
     splitter_->setStretchFactor(0, 0);
     splitter_->setStretchFactor(1, 1);
     splitter_->setSizes({185, kDesignedWidth - 185});
-    setCentralWidget(clientPanel_);
-    addDockWidget(Qt::BottomDockWidgetArea, &checks_->panel());
+    // The findings of Check Translations go below the tree and the item, across the window.
+    auto *central = new QSplitter(Qt::Vertical, this);
+    central->setObjectName(QStringLiteral("splChecks"));
+    central->setChildrenCollapsible(false);
+    central->addWidget(clientPanel_);
+    central->addWidget(&checks_->panel());
+    central->setStretchFactor(0, 1);
+    central->setStretchFactor(1, 0);
+    setCentralWidget(central);
 }
 
 void MainWindow::updateCaption()

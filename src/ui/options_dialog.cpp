@@ -190,7 +190,7 @@ QWidget *OptionsDialog::checksPage(const ProgramOptions &options, bool showHints
          QT_TR_NOOP("Leading, trailing or doubled spaces that the English does not have.")},
         {TranslationCheck::Case, QT_TR_NOOP("All capi&tals"),
          QT_TR_NOOP("The English in capitals and the text not, or the other way round.")},
-        {TranslationCheck::Numbers, QT_TR_NOOP("&Numbers and units"),
+        {TranslationCheck::Numbers, QT_TR_NOOP("Numbe&rs and units"),
          QT_TR_NOOP("A number of the English, with its unit, missing from the text.")},
         {TranslationCheck::Spelling, QT_TR_NOOP("Spellin&g"),
          QT_TR_NOOP("Words that are not in the dictionary of the spelling language.")},
