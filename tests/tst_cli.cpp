@@ -436,8 +436,7 @@ const QByteArrayList kLintLines{
     ":19: punctuation: group \"Tool\", item 2 (\"Pressure:\"): the English ends with \":\", the text does not",
     ":20: untranslated-same: group \"Tool\", item 3 (\"Offset\"): the text is the English text",
     ":21: case: group \"Tool\", item 4 (\"CUT\"): the English is in capitals, the text is not",
-    ":25: inconsistent: group \"Media\", item 1 (\"Speed\"): the same English text is translated \"Tempo\" in 2 other "
-    "items",
+    ":25: inconsistent: group \"Media\", item 1 (\"Speed\"): the same English text is mostly translated \"Tempo\"",
     ":26: spaces: group \"Media\", item 2 (\"Width\"): the text ends with a space, the English does not",
     ":27: numbers: group \"Media\", item 3 (\"Margin 10 mm\"): \"10 mm\" of the English is missing from the text",
     ":28: spelling: group \"Media\", item 4 (\"Knife\"): \"Mesre\" is not in the dictionary",

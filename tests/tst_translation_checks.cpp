@@ -273,7 +273,8 @@ private Q_SLOTS:
 
     void inconsistent()
     {
-        // Speed: three times Vitesse, once Tempo; Width: once each way; Pen: the same everywhere.
+        // Speed: three times Vitesse, once Tempo; Width: once each way; Pen: the same everywhere;
+        // Feed: twice Avance, twice Vorschub, once Alimentation.
         const Document document = Items({{"Speed", "Vitesse"},
                                          {"Width", "Largeur"},
                                          {"Speed", "Tempo"},
@@ -283,18 +284,29 @@ private Q_SLOTS:
                                          {"Speed", "Vitesse"},
                                          {"Pen", "Stylo"},
                                          {"Speed", "Speed"},
-                                         {"Speed", ""}});
+                                         {"Speed", ""},
+                                         {"Feed", "Vorschub"},
+                                         {"Feed", "Avance"},
+                                         {"Feed", "Alimentation"},
+                                         {"Feed", "Avance"},
+                                         {"Feed", "Vorschub"}});
         QList<QPair<int, QString>> found;
         for (const Finding &finding : checkDocument(document, Only(TranslationCheck::Inconsistent))) {
             QCOMPARE(finding.check, TranslationCheck::Inconsistent);
             found << qMakePair(finding.node, finding.message);
         }
-        // Nodes: 1 the group, 2 to 11 the items. The untranslated Speed items (10 and 11) are not
-        // another translation; with Width's two ways tied, both are reported.
+        // Nodes: 1 the group, 2 to 16 the items. The untranslated Speed items (10 and 11) are not
+        // another translation; where two ways tie (Width, Feed), every item is reported, against
+        // the other way of the most items.
         const QList<QPair<int, QString>> expected{
-            {3, "the same English text is translated \"Breite\" in 1 other items"},
-            {4, "the same English text is translated \"Vitesse\" in 3 other items"},
-            {6, "the same English text is translated \"Largeur\" in 1 other items"},
+            {3, "the same English text is also translated \"Breite\""},
+            {4, "the same English text is mostly translated \"Vitesse\""},
+            {6, "the same English text is also translated \"Largeur\""},
+            {12, "the same English text is also translated \"Avance\""},
+            {13, "the same English text is also translated \"Vorschub\""},
+            {14, "the same English text is also translated \"Avance\""},
+            {15, "the same English text is also translated \"Vorschub\""},
+            {16, "the same English text is also translated \"Avance\""},
         };
         QCOMPARE(found, expected);
         // One item alone cannot be inconsistent: the window asks the whole document for that.
@@ -311,7 +323,7 @@ private Q_SLOTS:
         const auto findings = checkDocument(*document, Only(TranslationCheck::Inconsistent));
         QCOMPARE(findings.size(), 2U);
         QCOMPARE(findings[0].node, 2);
-        QCOMPARE(findings[0].message, "the same English text is translated \"Allure\" in 1 other items");
+        QCOMPARE(findings[0].message, "the same English text is also translated \"Allure\"");
         QCOMPARE(findings[1].node, 4);
     }
 
@@ -396,6 +408,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("bad");
         QTest::newRow("de") << "de" << "de_DE" << "Geschwindigkeit" << "Geschwindikeit";
         QTest::newRow("de-DE") << "de-DE" << "de_DE" << "Messer" << "Mesre";
+        QTest::newRow("in any case") << "DE-de" << "de_DE" << "Messer" << "Mesre";
         QTest::newRow("de_DE.UTF-8") << "de_DE.UTF-8" << "de_DE" << "Größe" << "Grösse";
         QTest::newRow("en") << "en" << "en_US" << "speed" << "speeed";
         QTest::newRow("a country without its own takes its language's") << "de-XX" << "de_DE" << "Messer" << "Mesre";

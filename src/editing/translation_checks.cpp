@@ -8,8 +8,6 @@
 #include <QHash>
 #include <QVarLengthArray>
 
-#include "document/counted_text.h"
-
 namespace {
 
 constexpr std::array<const char *, kTranslationCheckCount> kCheckNames{
@@ -86,7 +84,7 @@ QStringView finalMark(QStringView text)
     while (!text.isEmpty() && text.back() == QLatin1Char(' '))
         text.chop(1);
     if (text.endsWith(u"...") || text.endsWith(QChar(0x2026)))
-        return u"…";
+        return u"\u2026";
     if (text.isEmpty())
         return {};
     for (const char16_t *mark : {u":", u"?", u"!"}) {
@@ -179,8 +177,9 @@ bool hasNumber(const Numbers &numbers, const Number &wanted)
 // its English text is given most often. Items that share that translation share the message.
 class Consistency final {
 public:
-    // "the same English text is translated "Tempo" in 2 other items" from "Tempo" and 2.
-    using Describe = std::function<QString(std::string_view usual, int count)>;
+    // The message for items translated otherwise than `usual`, which most items of the same
+    // English text have (`most`) or which only as many items have as any other way.
+    using Describe = std::function<QString(std::string_view usual, bool most)>;
 
     Consistency(const Document &document, const Describe &describe)
         : messageOf_(static_cast<std::size_t>(document.nodeCount()), -1)
@@ -259,7 +258,7 @@ private:
             }
             if (usual->message < 0) {
                 usual->message = static_cast<int>(messages_.size());
-                messages_.push_back(describe(usual->begin->text, usual->count));
+                messages_.push_back(describe(usual->begin->text, mostRuns == 1));
             }
             for (It e = run.begin; e != run.end; ++e)
                 messageOf_[static_cast<std::size_t>(e->node)] = usual->message;
@@ -283,6 +282,8 @@ QString displayed(std::string_view bytes, const CheckOptions &options)
 // Runs the checks of one item at a time, keeping its text buffers and the spelling answers
 // from one item to the next.
 class ItemChecks final {
+    Q_DECLARE_TR_FUNCTIONS(TranslationChecks)
+
 public:
     ItemChecks(const CheckOptions &options, std::vector<Finding> &findings)
         : options_(options), findings_(findings)
@@ -308,8 +309,7 @@ public:
         toText(englishBytes, english_);
         toText(textBytes, text_);
         if (has(TranslationCheck::UntranslatedSame) && same && hasLetter(text_))
-            add(TranslationCheck::UntranslatedSame,
-                QCoreApplication::translate("TranslationChecks", "the text is the English text"));
+            add(TranslationCheck::UntranslatedSame, tr("the text is the English text"));
         if (same)
             return;  // nothing differs in form, and an English text is no word of the language
         if (has(TranslationCheck::Punctuation))
@@ -358,13 +358,12 @@ private:
             return;
         if (inText.isEmpty())
             add(TranslationCheck::Punctuation,
-                QCoreApplication::translate("TranslationChecks", "the English ends with \"%1\", the text does not").arg(inEnglish));
+                tr("the English ends with \"%1\", the text does not").arg(inEnglish));
         else if (inEnglish.isEmpty())
-            add(TranslationCheck::Punctuation,
-                QCoreApplication::translate("TranslationChecks", "the text ends with \"%1\", the English does not").arg(inText));
+            add(TranslationCheck::Punctuation, tr("the text ends with \"%1\", the English does not").arg(inText));
         else
             add(TranslationCheck::Punctuation,
-                QCoreApplication::translate("TranslationChecks", "the English ends with \"%1\", the text with \"%2\"").arg(inEnglish, inText));
+                tr("the English ends with \"%1\", the text with \"%2\"").arg(inEnglish, inText));
     }
 
     static bool hasInnerDoubleSpace(QStringView text)
@@ -376,14 +375,11 @@ private:
     {
         const QChar space(QLatin1Char(' '));
         if (text_.startsWith(space) && !english_.startsWith(space))
-            add(TranslationCheck::Spaces,
-                QCoreApplication::translate("TranslationChecks", "the text starts with a space, the English does not"));
+            add(TranslationCheck::Spaces, tr("the text starts with a space, the English does not"));
         if (text_.endsWith(space) && !english_.endsWith(space))
-            add(TranslationCheck::Spaces,
-                QCoreApplication::translate("TranslationChecks", "the text ends with a space, the English does not"));
+            add(TranslationCheck::Spaces, tr("the text ends with a space, the English does not"));
         if (hasInnerDoubleSpace(text_) && !hasInnerDoubleSpace(english_))
-            add(TranslationCheck::Spaces,
-                QCoreApplication::translate("TranslationChecks", "the text has a double space, the English does not"));
+            add(TranslationCheck::Spaces, tr("the text has a double space, the English does not"));
     }
 
     void checkCase()
@@ -393,11 +389,9 @@ private:
         if (inEnglish == Capitals::NoWords || inText == Capitals::NoWords || inEnglish == inText)
             return;
         if (inEnglish == Capitals::All)
-            add(TranslationCheck::Case,
-                QCoreApplication::translate("TranslationChecks", "the English is in capitals, the text is not"));
+            add(TranslationCheck::Case, tr("the English is in capitals, the text is not"));
         else
-            add(TranslationCheck::Case,
-                QCoreApplication::translate("TranslationChecks", "the text is in capitals, the English is not"));
+            add(TranslationCheck::Case, tr("the text is in capitals, the English is not"));
     }
 
     void checkNumbers()
@@ -408,12 +402,13 @@ private:
         const Numbers inText = numbersOf(text_);
         for (qsizetype i = 0; i < inEnglish.size(); ++i) {
             const Number &number = inEnglish[i];
-            const bool reported = std::any_of(inEnglish.begin(), inEnglish.begin() + i, [&](const Number &earlier) {
-                return earlier.whole == number.whole;
+            const auto earlier = inEnglish.begin() + i;
+            const bool reported = std::any_of(inEnglish.begin(), earlier, [&](const Number &before) {
+                return before.whole == number.whole;
             });
             if (!reported && !hasNumber(inText, number))
                 add(TranslationCheck::Numbers,
-                QCoreApplication::translate("TranslationChecks", "\"%1\" of the English is missing from the text").arg(number.whole));
+                tr("\"%1\" of the English is missing from the text").arg(number.whole));
         }
     }
 
@@ -432,8 +427,7 @@ private:
         for (const WordSpan &span : wordsToSpellCheck(text_)) {
             const QString word = text_.sliced(span.start, span.length);
             if (!isCorrect(word))
-                add(TranslationCheck::Spelling,
-                QCoreApplication::translate("TranslationChecks", "\"%1\" is not in the dictionary").arg(word));
+                add(TranslationCheck::Spelling, tr("\"%1\" is not in the dictionary").arg(word));
         }
     }
 
@@ -503,12 +497,10 @@ std::vector<Finding> checkDocument(const Document &document, const CheckOptions 
     std::vector<Finding> findings;
     std::optional<Consistency> consistency;
     if (options.checks.has(TranslationCheck::Inconsistent)) {
-        consistency.emplace(document, [&options](std::string_view usual, int count) {
-            return withCount(QCoreApplication::translate(
-                                 "TranslationChecks", "the same English text is translated \"%1\" in %n other items",
-                                 nullptr, count),
-                             count)
-                .arg(displayed(usual, options));
+        consistency.emplace(document, [&options](std::string_view usual, bool most) {
+            const QString text = displayed(usual, options);
+            return most ? ItemChecks::tr("the same English text is mostly translated \"%1\"").arg(text)
+                        : ItemChecks::tr("the same English text is also translated \"%1\"").arg(text);
         });
     }
     ItemChecks checks(options, findings);

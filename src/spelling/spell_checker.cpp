@@ -15,7 +15,12 @@ QString enchantTag(const QString &language)
     const qsizetype cut = tag.indexOf(QRegularExpression(QStringLiteral("[.@]")));
     if (cut >= 0)
         tag.truncate(cut);
-    return tag;
+    // Tags are written in any case ("DE-de"); Enchant's are "de_DE".
+    QStringList parts = tag.split(QLatin1Char('_'));
+    parts[0] = parts[0].toLower();
+    if (parts.size() > 1 && parts[1].size() == 2)
+        parts[1] = parts[1].toUpper();
+    return parts.join(QLatin1Char('_'));
 }
 
 struct DictList {
@@ -39,7 +44,8 @@ QString bestTagFor(EnchantBroker *broker, const QString &language)
     DictList list;
     enchant_broker_list_dicts(broker, collectTag, &list);
     const QString prefix = language + QLatin1Char('_');
-    const QStringList candidates{prefix + language.toUpper(), language == QLatin1String("en") ? QStringLiteral("en_US") : QString()};
+    const QString english = language == QLatin1String("en") ? QStringLiteral("en_US") : QString();
+    const QStringList candidates{prefix + language.toUpper(), english};
     for (const QString &candidate : candidates) {
         if (!candidate.isEmpty() && list.tags.contains(candidate))
             return candidate;
