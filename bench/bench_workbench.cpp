@@ -14,11 +14,14 @@
 #include <QTest>
 #include <QTreeView>
 
+#include "check_controller.h"
 #include "editing/document_model.h"
+#include "editing/item_filter.h"
 #include "editing/translation_progress.h"
 #include "generated_document.h"
 #include "file_controller.h"
 #include "main_window.h"
+#include "spelling_controller.h"
 #include "silent_prompter.h"
 
 namespace {
@@ -99,6 +102,33 @@ int main(int argc, char *argv[])
                         each.typed, each.mode == 1 ? " untranslated" : "", opened, openedRows, each.more,
                         refiltered, refilteredRows, cleared);
         }
+    }
+
+    // The translation checks on the same file: the whole run after the open (with spelling in
+    // the desktop's dictionary), the run after one committed text, and the tree under "With findings".
+    const auto *constModel = static_cast<const DocumentModel *>(tree->model());
+    auto *editable = const_cast<DocumentModel *>(constModel);
+    for (int run = 0; run < 5; ++run) {
+        if (!window.files().openCustomFile(path))
+            return 1;
+        QElapsedTimer checkClock;
+        checkClock.start();
+        window.checks().checkTranslations();
+        const double whole = Milliseconds(checkClock);
+        const std::size_t found = window.checks().findings().size();
+        editable->updateItem(2, [](MenuItem &item) { item.setNewText("Druck"); });
+        checkClock.restart();
+        window.checks().checkTranslations();
+        const double oneText = Milliseconds(checkClock);
+        checkClock.restart();
+        mode->setCurrentIndex(static_cast<int>(FilterMode::WithFindings));
+        DrawTree(*tree);
+        const double filtered = Milliseconds(checkClock);
+        const int filteredRows = ShownRows(*tree);
+        mode->setCurrentIndex(0);
+        std::printf("checks of 20,000 items (spelling %s): whole %.1f ms (%zu findings); after one text %.1f ms; "
+                    "\"With findings\" to tree drawn %.1f ms (%d rows)\n",
+                    window.spelling().dictionary() ? "on" : "off", whole, found, oneText, filtered, filteredRows);
     }
 
     // The progress: a recount walks every item; a commit changes the kept count by one.

@@ -495,8 +495,9 @@ void TestWorkbench::filterShortcutFocusesTheFilter()
     QVERIFY(filterEdit()->hasFocus());
     QCOMPARE(filterEdit()->selectedText(), QStringLiteral("off"));
     QCOMPARE(filterEdit()->placeholderText(), QStringLiteral("Filter items"));
-    QCOMPARE(filterMode()->count(), 3);
+    QCOMPARE(filterMode()->count(), 4);
     QCOMPARE(filterMode()->itemText(2), QStringLiteral("Changed since the last save"));
+    QCOMPARE(filterMode()->itemText(3), QStringLiteral("With findings"));
 }
 
 void TestWorkbench::recentFilesOrderAndLimit()

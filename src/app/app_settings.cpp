@@ -6,6 +6,7 @@
 namespace {
 
 const QString kMain = QStringLiteral("Main/");
+const QString kChecks = QStringLiteral("Checks/");
 
 } // namespace
 
@@ -40,6 +41,13 @@ ProgramOptions readProgramOptions(const QSettings &settings)
     const int delay = settings.value(kMain + QStringLiteral("Verify delay")).toString().trimmed().toInt(&isNumber);
     options.verifyDelay = isNumber && delay >= 0 ? delay : defaults.verifyDelay;
     options.programLanguage = settings.value(kMain + QStringLiteral("Program language")).toString().trimmed();
+    options.spellingLanguage = settings.value(kMain + QStringLiteral("Spelling language")).toString().trimmed();
+    for (int i = 0; i < kTranslationCheckCount; ++i) {
+        const auto check = static_cast<TranslationCheck>(i);
+        bool isNumber = false;
+        const long long on = settings.value(kChecks + checkName(check)).toString().trimmed().toLongLong(&isNumber);
+        options.checks.set(check, !isNumber || on != 0);
+    }
     return options;
 }
 
@@ -61,6 +69,18 @@ void writeProgramOptions(QSettings &settings, const ProgramOptions &options)
         settings.remove(kMain + QStringLiteral("Program language"));
     else
         settings.setValue(kMain + QStringLiteral("Program language"), options.programLanguage);
+    if (options.spellingLanguage.isEmpty())
+        settings.remove(kMain + QStringLiteral("Spelling language"));
+    else
+        settings.setValue(kMain + QStringLiteral("Spelling language"), options.spellingLanguage);
+    // A check runs unless it was switched off: only those have a key ("0").
+    for (int i = 0; i < kTranslationCheckCount; ++i) {
+        const auto check = static_cast<TranslationCheck>(i);
+        if (options.checks.has(check))
+            settings.remove(kChecks + checkName(check));
+        else
+            settings.setValue(kChecks + checkName(check), QStringLiteral("0"));
+    }
 }
 
 int timeZoneBias()

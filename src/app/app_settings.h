@@ -5,6 +5,8 @@
 #include <QSettings>
 #include <QString>
 
+#include "editing/translation_checks.h"
+
 // The settings kept between runs: an INI file "Tessaro/Tessaro.ini" under the user's config
 // folder, with the sections Main, ComPort1 and Kanji.
 std::unique_ptr<QSettings> openSettings();
@@ -25,6 +27,11 @@ struct ProgramOptions {
     // "de", "fr", ...: the language of the program's texts; empty for the desktop's. A change
     // takes effect at the next start.
     QString programLanguage;
+    // The dictionary of spelling ("de_DE"); empty for the language of the custom texts given at
+    // export, else the desktop's.
+    QString spellingLanguage;
+    // The translation checks that run, one key each in section Checks.
+    CheckSet checks = CheckSet::all();
 };
 
 // An option is stored as "0" or "1". On reading, a missing value or one that is not a decimal

@@ -21,8 +21,11 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include "check_controller.h"
 #include "components/hyper_link.h"
 #include "edit_controller.h"
+#include "editing/item_delegate.h"
+#include "editing/tree_filter.h"
 #include "exchange_controller.h"
 #include "file_controller.h"
 #include "find_controller.h"
@@ -31,6 +34,8 @@
 #include "link_controller.h"
 #include "print_controller.h"
 #include "session/document_session.h"
+#include "spelling/spelling_dictionary.h"
+#include "spelling_controller.h"
 #include "splash.h"
 #include "status_panels.h"
 #include "tree_controller.h"
@@ -81,8 +86,9 @@ MainWindow::~MainWindow()
     finish();
     // The features go before the widgets they watch: the widgets' last signals (focus moving
     // away, selections cleared) must not reach a feature whose panel is half gone.
-    const QList<QObject *> features = {help_, print_,  exchange_, workbench_, link_, find_,
-                                       files_, view_, edit_,     tree_};
+    const QList<QObject *> features = {checks_, spelling_, help_, print_, exchange_, workbench_,
+                                       link_,   find_,     files_, view_, edit_,     tree_};
+    checks_ = nullptr;  // the tree's marks ask it no more
     for (QObject *feature : features)
         delete feature;
 }
@@ -115,12 +121,30 @@ void MainWindow::createControllers()
     print_ = new PrintController(session, this, this);
     help_ = new HelpController(session, *prompter_, *settings_, *edit_->panel().webLink, *view_->hintsAction(), this,
                                this);
+    spelling_ = new SpellingController(session, *edit_->panel().newTextEdit, *status_, *settings_,
+                                       openEnchantDictionary, this);
+    checks_ = new CheckController(session, *edit_, *status_, *settings_, clientPanel_, this);
+    connectChecks();
     // Every command's keys work wherever the keyboard is in the window.
     for (const QObject *feature : children()) {
         if (feature->inherits("QWidget"))
             continue;
         addActions(feature->findChildren<QAction *>(Qt::FindDirectChildrenOnly));
     }
+}
+
+void MainWindow::connectChecks()
+{
+    const auto hasFindings = [this](int node) { return checks_ && checks_->hasFindings(node); };
+    tree_->delegate().setFindingMarks(hasFindings);
+    tree_->filter().setFindingMarks(hasFindings);
+    connect(checks_, &CheckController::findingsChanged, this, [this](bool whole) {
+        tree_->repaint();
+        if (whole)
+            tree_->filter().findingsChanged();
+    });
+    connect(spelling_, &SpellingController::dictionaryChanged, this,
+            [this] { checks_->setSpellChecker(spelling_->dictionary()); });
 }
 
 void MainWindow::createToolBars()
@@ -192,7 +216,7 @@ void MainWindow::createMenus()
     QMenu *tools = menuBar()->addMenu(tr("&Tools"));
     tools->addActions({link_->readAction(), link_->writeAction(), files_->writeDiskAction(), link_->stopAction()});
     tools->addSeparator();
-    tools->addActions({find_->translateAction(), exchange_->compareAction()});
+    tools->addActions({find_->translateAction(), exchange_->compareAction(), checks_->checkAction()});
 
     QMenu *help = menuBar()->addMenu(tr("&Help"));
     help->addActions({help_->contentsAction(), help_->howToUseAction()});
@@ -225,7 +249,15 @@ void MainWindow::layOutPanels()
     splitter_->setStretchFactor(0, 0);
     splitter_->setStretchFactor(1, 1);
     splitter_->setSizes({185, kDesignedWidth - 185});
-    setCentralWidget(clientPanel_);
+    // The findings of Check Translations go below the tree and the item, across the window.
+    auto *central = new QSplitter(Qt::Vertical, this);
+    central->setObjectName(QStringLiteral("splChecks"));
+    central->setChildrenCollapsible(false);
+    central->addWidget(clientPanel_);
+    central->addWidget(&checks_->panel());
+    central->setStretchFactor(0, 1);
+    central->setStretchFactor(1, 0);
+    setCentralWidget(central);
 }
 
 void MainWindow::updateCaption()

@@ -7,6 +7,7 @@
 
 #include "prompter.h"
 
+class CheckController;
 class DocumentSession;
 class EditController;
 class ExchangeController;
@@ -18,6 +19,7 @@ class PrintController;
 class QSettings;
 class QSplitter;
 class QToolBar;
+class SpellingController;
 class StatusPanels;
 class TreeController;
 class ViewController;
@@ -44,6 +46,8 @@ public:
     EditController &editing() { return *edit_; }
     LinkController &cutterLink() { return *link_; }
     HelpController &help() { return *help_; }
+    CheckController &checks() { return *checks_; }
+    SpellingController &spelling() { return *spelling_; }
 
 public Q_SLOTS:
     // A logout or shutdown (SIGTERM): the link stops as on Stop, then the window closes as on Exit.
@@ -60,6 +64,8 @@ protected:
 
 private:
     void createControllers();
+    // The translation checks' marks in the tree and its filter, spelling for the checks.
+    void connectChecks();
     void createToolBars();
     void createMenus();
     void layOutPanels();
@@ -93,6 +99,8 @@ private:
     ExchangeController *exchange_ = nullptr;
     PrintController *print_ = nullptr;
     HelpController *help_ = nullptr;
+    SpellingController *spelling_ = nullptr;
+    CheckController *checks_ = nullptr;
 
     QWidget *clientPanel_ = nullptr;
     QSplitter *splitter_ = nullptr;

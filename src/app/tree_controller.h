@@ -23,6 +23,7 @@ public:
 
     QTreeView &view() { return *tree_; }
     TreeFilter &filter() { return *filter_; }
+    ItemDelegate &delegate() { return *delegate_; }
 
     int selectedNode() const;
     void selectNode(int node);

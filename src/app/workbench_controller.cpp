@@ -73,7 +73,9 @@ void WorkbenchController::createFilterBar(QWidget *barParent)
     // In the order of FilterMode.
     filterMode_->addItems({tr("All items"),
                            //: a choice of which items the tree shows: those not translated yet
-                           tr("Untranslated"), tr("Changed since the last save")});
+                           tr("Untranslated"), tr("Changed since the last save"),
+                           //: a choice of which items the tree shows: those the translation checks found something in
+                           tr("With findings")});
     filterMode_->setToolTip(tr("Which items the tree shows"));
     // The left panel is narrow: the box is just wide enough for "Untranslated" in its font, the
     // list shows every choice whole.

@@ -1,5 +1,8 @@
 #include "item_delegate.h"
 
+#include <QApplication>
+#include <QPainter>
+
 #include "components/readable_colour.h"
 #include "document_model.h"
 
@@ -28,4 +31,38 @@ void ItemDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelInd
         option->palette.setColor(QPalette::HighlightedText,
                                  readableOn(QColor(255, 255, 0), palette.color(QPalette::Highlight)));
     }
+}
+
+bool ItemDelegate::isMarked(const QModelIndex &index) const
+{
+    const int node = model_.nodeOf(index);
+    return hasFindings_ && model_.levelOf(node) == 2 && hasFindings_(node);
+}
+
+void ItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    QStyledItemDelegate::paint(painter, option, index);
+    if (!isMarked(index))
+        return;
+    // An amber dot on the icon's lower right corner, ringed in the row's background (its text
+    // colour while selected) so that it stands apart from the icon and the highlight.
+    QStyleOptionViewItem look = option;
+    initStyleOption(&look, index);
+    const QWidget *widget = option.widget;
+    const QStyle *style = widget ? widget->style() : QApplication::style();
+    const QRect icon = style->subElementRect(QStyle::SE_ItemViewItemDecoration, &look, widget);
+    if (icon.isEmpty())
+        return;
+    // The dot's own colour is the same on a selected row: it says something about the item.
+    const QColor base = option.palette.color(QPalette::Base);
+    const bool selected = option.state & QStyle::State_Selected;
+    const QColor ring = selected ? option.palette.color(QPalette::HighlightedText) : base;
+    const qreal size = std::max<qreal>(icon.height() * 0.6, 5.0);
+    const QRectF dot(icon.right() + 1 - size, icon.bottom() + 1 - size, size, size);
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(QPen(ring, std::max<qreal>(size / 5.0, 1.0)));
+    painter->setBrush(readableOn(QColor(232, 128, 0), base, 3.0));
+    painter->drawEllipse(dot.adjusted(0.5, 0.5, -0.5, -0.5));
+    painter->restore();
 }

@@ -20,7 +20,13 @@ public:
     // Public so that the look of an item can be checked without painting it.
     void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override;
 
+    // Items the translation checks found something in carry a mark on their icon.
+    void setFindingMarks(std::function<bool(int node)> hasFindings) { hasFindings_ = std::move(hasFindings); }
+    bool isMarked(const QModelIndex &index) const;
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+
 private:
     const DocumentModel &model_;
     std::function<HighlightOptions()> options_;
+    std::function<bool(int node)> hasFindings_;
 };

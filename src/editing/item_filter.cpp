@@ -10,7 +10,7 @@ ItemFilter::ItemFilter(std::string_view text, FilterMode mode)
 {
 }
 
-bool ItemFilter::matches(const MenuItem &item) const
+bool ItemFilter::matches(const MenuItem &item, bool hasFindings) const
 {
     switch (mode_) {
     case FilterMode::AllItems:
@@ -21,6 +21,10 @@ bool ItemFilter::matches(const MenuItem &item) const
         break;
     case FilterMode::ChangedSinceSave:
         if (!item.isChanged())
+            return false;
+        break;
+    case FilterMode::WithFindings:
+        if (!hasFindings)
             return false;
         break;
     }

@@ -5,7 +5,8 @@
 
 #include "document/records.h"
 
-enum class FilterMode { AllItems, Untranslated, ChangedSinceSave };
+// In the order the filter's row offers them.
+enum class FilterMode { AllItems, Untranslated, ChangedSinceSave, WithFindings };
 
 // Which items the tree shows: those of the mode that hold the text in their English, custom or
 // typed text, case folded as Find folds it. Groups are shown for their items, never for their
@@ -17,7 +18,8 @@ public:
 
     // Anything to filter at all: some text, or a mode other than all items.
     bool isActive() const { return !pattern_.empty() || mode_ != FilterMode::AllItems; }
-    bool matches(const MenuItem &item) const;
+    // `hasFindings`: the translation checks found something in the item.
+    bool matches(const MenuItem &item, bool hasFindings = false) const;
 
     FilterMode mode() const { return mode_; }
 

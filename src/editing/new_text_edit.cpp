@@ -1,5 +1,7 @@
 #include "new_text_edit.h"
 
+#include <algorithm>
+
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -39,6 +41,20 @@ QString NewTextEdit::acceptableInput(const QString &text) const
             accepted += c;
     }
     return accepted;
+}
+
+bool NewTextEdit::replaceRange(qsizetype start, qsizetype length, const QString &text)
+{
+    const qsizetype current = this->text().size();
+    if (start < 0 || length < 0 || start + length > current || current - length + text.size() > maxLength_ ||
+        !std::all_of(text.begin(), text.end(), isAcceptedCharacter))
+        return false;
+    QTextCursor cursor(document());
+    cursor.setPosition(static_cast<int>(start));
+    cursor.setPosition(static_cast<int>(start + length), QTextCursor::KeepAnchor);
+    cursor.insertText(text);
+    setTextCursor(cursor);
+    return true;
 }
 
 void NewTextEdit::keyPressEvent(QKeyEvent *event)

@@ -22,6 +22,9 @@ public:
     QString text() const;
     QString acceptableInput(const QString &text) const;
     static bool isAcceptedCharacter(QChar c);
+    // Puts `text` in place of `length` characters from `start`, as one step of Undo: only when
+    // every character of it is one the cutter has and the result fits the maximum length.
+    bool replaceRange(qsizetype start, qsizetype length, const QString &text);
 
 Q_SIGNALS:
     // Enter was pressed: the window moves to the next item. No line break is inserted.

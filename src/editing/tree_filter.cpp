@@ -41,6 +41,18 @@ void TreeFilter::reveal(int node)
     setHidden(node, false);
 }
 
+void TreeFilter::setFindingMarks(std::function<bool(int node)> hasFindings)
+{
+    hasFindings_ = std::move(hasFindings);
+    findingsChanged();
+}
+
+void TreeFilter::findingsChanged()
+{
+    if (filter_.mode() == FilterMode::WithFindings)
+        apply();
+}
+
 void TreeFilter::restart()
 {
     hidden_.assign(static_cast<std::size_t>(model_.document().nodeCount()), false);
@@ -62,7 +74,7 @@ void TreeFilter::apply()
         const int groupNode = document.groupNode(group);
         bool anyShown = false;
         for (int node = groupNode + 1; node <= groupNode + document.itemsInGroup(group); ++node) {
-            const bool shown = !active || filter_.matches(*document.itemAt(node));
+            const bool shown = !active || filter_.matches(*document.itemAt(node), hasFindings_ && hasFindings_(node));
             setHidden(node, !shown);
             anyShown = anyShown || shown;
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include <QObject>
@@ -30,6 +31,11 @@ public:
     // search over the whole document lands on is always in view.
     void reveal(int node);
 
+    // Which items the translation checks found something in, for "With findings".
+    void setFindingMarks(std::function<bool(int node)> hasFindings);
+    // The checks looked at the document again: a filter on findings applies again.
+    void findingsChanged();
+
 private:
     void restart();
     void apply();
@@ -40,6 +46,7 @@ private:
     QTreeView &tree_;
     const DocumentModel &model_;
     ItemFilter filter_;
+    std::function<bool(int node)> hasFindings_;
     std::vector<bool> hidden_;  // by node
     std::vector<int> expandedBefore_;  // the groups that were open before the filter went on
     bool applied_ = false;  // rows may be hidden and the groups expanded for the filter

@@ -5,11 +5,13 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QStyle>
 #include <QTabWidget>
 
 #include "i18n/program_language.h"
+#include "spelling/spelling_dictionary.h"
 
 namespace {
 
@@ -62,6 +64,7 @@ OptionsDialog::OptionsDialog(const ProgramOptions &options, bool showHints, QWid
     save->setObjectName(QStringLiteral("tsSave"));
     pages->addTab(common, tr("&Common"));
     pages->addTab(save, tr("&Save"));
+    pages->addTab(checksPage(options, showHints), tr("Chec&ks"));
 
     autoUsbBox_ = makeBox(common, "cbAutoUSB", tr("&Automatically connect to USB when available"),
                         tr("Detect USB connection and use it when available."), showHints);
@@ -165,6 +168,67 @@ QLayout *OptionsDialog::languageRow(QWidget *page, const QString &current, bool 
     return block;
 }
 
+QWidget *OptionsDialog::checksPage(const ProgramOptions &options, bool showHints)
+{
+    auto *page = new QWidget;
+    page->setObjectName(QStringLiteral("tsChecks"));
+    QVBoxLayout *layout = pageLayout(page);
+    layout->addLayout(heading(page, "lblChecks", tr("Tools > Check Translations looks for")));
+    struct Box {
+        TranslationCheck check;
+        const char *caption;
+        const char *hint;
+    };
+    static const Box boxes[] = {
+        {TranslationCheck::Inconsistent, QT_TR_NOOP("&Inconsistent translations"),
+         QT_TR_NOOP("The same English text translated differently.")},
+        {TranslationCheck::UntranslatedSame, QT_TR_NOOP("Texts &equal to their English"),
+         QT_TR_NOOP("A text left as its English where the item needs a translation.")},
+        {TranslationCheck::Punctuation, QT_TR_NOOP("Final p&unctuation"),
+         QT_TR_NOOP("A final \":\", \"...\", \"?\" or \"!\" of the English missing from the text, or added.")},
+        {TranslationCheck::Spaces, QT_TR_NOOP("E&xtra spaces"),
+         QT_TR_NOOP("Leading, trailing or doubled spaces that the English does not have.")},
+        {TranslationCheck::Case, QT_TR_NOOP("All capi&tals"),
+         QT_TR_NOOP("The English in capitals and the text not, or the other way round.")},
+        {TranslationCheck::Numbers, QT_TR_NOOP("Numbe&rs and units"),
+         QT_TR_NOOP("A number of the English, with its unit, missing from the text.")},
+        {TranslationCheck::Spelling, QT_TR_NOOP("Spellin&g"),
+         QT_TR_NOOP("Words that are not in the dictionary of the spelling language.")},
+    };
+    for (const Box &box : boxes) {
+        const auto index = static_cast<std::size_t>(box.check);
+        checkBoxes_.at(index) = makeBox(page, qPrintable(QStringLiteral("cbCheck-") + checkName(box.check)),
+                                        tr(box.caption), tr(box.hint), showHints);
+        checkBoxes_.at(index)->setChecked(options.checks.has(box.check));
+        layout->addWidget(checkBoxes_.at(index));
+    }
+    layout->addSpacing(fontMetrics().height() / 2);
+    auto *label = new QLabel(tr("S&pelling language:"), page);
+    label->setObjectName(QStringLiteral("lblSpellingLanguage"));
+    spellingLanguageBox_ = new QComboBox(page);
+    spellingLanguageBox_->setObjectName(QStringLiteral("cbSpellingLanguage"));
+    spellingLanguageBox_->addItem(tr("Automatic"), QString());
+    QStringList languages = installedSpellingLanguages();
+    // A language chosen once stays a choice, with or without its dictionary.
+    if (!options.spellingLanguage.isEmpty() && !languages.contains(options.spellingLanguage))
+        languages.prepend(options.spellingLanguage);
+    for (const QString &tag : std::as_const(languages)) {
+        const QString name = QLocale(tag).nativeLanguageName();
+        spellingLanguageBox_->addItem(name.isEmpty() ? tag : QStringLiteral("%1 (%2)").arg(name, tag), tag);
+        if (tag == options.spellingLanguage)
+            spellingLanguageBox_->setCurrentIndex(spellingLanguageBox_->count() - 1);
+    }
+    if (showHints)
+        spellingLanguageBox_->setToolTip(tr("Automatic: the language of the custom texts given at export,\r\n"
+                                            "else the desktop's language."));
+    label->setBuddy(spellingLanguageBox_);
+    auto *row = new QHBoxLayout;
+    row->addWidget(label);
+    row->addWidget(spellingLanguageBox_, 1);
+    layout->addLayout(row);
+    return page;
+}
+
 void OptionsDialog::onHighlightToggled()
 {
     // Recent changes only keeps its tick while it is greyed out.
@@ -181,5 +245,8 @@ ProgramOptions OptionsDialog::options(ProgramOptions base) const
     base.programLanguage = languageBox_->currentData().toString();
     base.verifyWrite = verifyWriteBox_->isChecked();
     base.manualInBrowser = manualInBrowserBox_->isChecked();
+    for (int i = 0; i < kTranslationCheckCount; ++i)
+        base.checks.set(static_cast<TranslationCheck>(i), checkBoxes_.at(static_cast<std::size_t>(i))->isChecked());
+    base.spellingLanguage = spellingLanguageBox_->currentData().toString();
     return base;
 }

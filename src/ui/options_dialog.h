@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include <QDialog>
 
 #include "app_settings.h"
@@ -8,7 +10,7 @@ class QCheckBox;
 class QComboBox;
 class QLayout;
 
-// The program options on two pages, Common and Save.
+// The program options on three pages, Common, Save and Checks.
 class OptionsDialog final : public QDialog {
     Q_OBJECT
 
@@ -23,6 +25,8 @@ private:
     // "Program language": the desktop's, English or one of the translations.
     QLayout *languageRow(QWidget *page, const QString &current, bool showHints);
     void onHighlightToggled();
+    // The translation checks that run, and the language spelling uses.
+    QWidget *checksPage(const ProgramOptions &options, bool showHints);
 
     QCheckBox *autoUsbBox_ = nullptr;
     QCheckBox *highlightBox_ = nullptr;
@@ -32,4 +36,6 @@ private:
     QCheckBox *verifyWriteBox_ = nullptr;
     QCheckBox *manualInBrowserBox_ = nullptr;
     QComboBox *languageBox_ = nullptr;
+    std::array<QCheckBox *, kTranslationCheckCount> checkBoxes_{};
+    QComboBox *spellingLanguageBox_ = nullptr;
 };

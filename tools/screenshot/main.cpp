@@ -78,8 +78,13 @@ int main(int argc, char *argv[])
     const QCommandLineOption helpWindow(QStringLiteral("help-window"),
                                         QStringLiteral("Draw the help window at this page of the manual"),
                                         QStringLiteral("page"));
+    const QCommandLineOption spelling(QStringLiteral("spelling"),
+                                      QStringLiteral("Spell in this language (a dictionary's tag, de_DE)"),
+                                      QStringLiteral("language"));
+    const QCommandLineOption checks(QStringLiteral("checks"),
+                                    QStringLiteral("Run Tools > Check Translations last, in a larger window"));
     parser.addOptions({open, select, type, commit, keyboard, kanji, options, trigger, splash, portSetup, port, then,
-                       screen, dark, filter, filterMode, firstStart, helpWindow});
+                       screen, dark, filter, filterMode, firstStart, helpWindow, spelling, checks});
     parser.addHelpOption();
     parser.process(app);
     if (parser.positionalArguments().size() != 1)
@@ -118,8 +123,12 @@ int main(int argc, char *argv[])
     }
     if (parser.isSet(helpWindow))
         openSettings()->setValue(QStringLiteral("Main/Manual in web browser"), QStringLiteral("0"));
+    if (parser.isSet(spelling))
+        openSettings()->setValue(QStringLiteral("Main/Spelling language"), parser.value(spelling));
     MainWindow window(std::make_unique<WidgetPrompter>());
-    if (!parser.isSet(firstStart))
+    if (parser.isSet(checks))
+        window.resize(900, 680);
+    else if (!parser.isSet(firstStart))
         window.resize(760, 560);
     window.show();
     if (parser.isSet(screen)) {
@@ -177,6 +186,11 @@ int main(int argc, char *argv[])
     for (const QString &name : parser.values(then)) {
         if (auto *command = window.findChild<QAction *>(name))
             command->trigger();
+    }
+    if (parser.isSet(checks)) {
+        window.findChild<QAction *>(QStringLiteral("ToolsCheckTranslations"))->trigger();
+        // The New box keeps the keyboard, as while typing, so that its underlines show as they are typed.
+        window.findChild<QPlainTextEdit *>(QStringLiteral("edtNew"))->setFocus();
     }
     if (parser.isSet(keyboard)) {
         window.findChild<QAction *>(QStringLiteral("ViewKanji"))->trigger();
