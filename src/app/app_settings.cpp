@@ -40,6 +40,7 @@ ProgramOptions readProgramOptions(const QSettings &settings)
     const int delay = settings.value(kMain + QStringLiteral("Verify delay")).toString().trimmed().toInt(&isNumber);
     options.verifyDelay = isNumber && delay >= 0 ? delay : defaults.verifyDelay;
     options.programLanguage = settings.value(kMain + QStringLiteral("Program language")).toString().trimmed();
+    options.displayCharacters = settings.value(kMain + QStringLiteral("Display characters")).toString();
     return options;
 }
 
@@ -61,6 +62,11 @@ void writeProgramOptions(QSettings &settings, const ProgramOptions &options)
         settings.remove(kMain + QStringLiteral("Program language"));
     else
         settings.setValue(kMain + QStringLiteral("Program language"), options.programLanguage);
+    // Western needs no key either: absent means western.
+    if (options.displayCharacters.isEmpty() || options.displayCharacters == QLatin1String("western"))
+        settings.remove(kMain + QStringLiteral("Display characters"));
+    else
+        settings.setValue(kMain + QStringLiteral("Display characters"), options.displayCharacters);
 }
 
 int timeZoneBias()

@@ -66,9 +66,15 @@ MainWindow::MainWindow(std::unique_ptr<Prompter> prompter, QStringList arguments
     connect(session_, &DocumentSession::fileNameChanged, this, &MainWindow::updateCaption);
     connect(session_, &DocumentSession::modifiedChanged, this, &QWidget::setWindowModified);
     connect(session_, &DocumentSession::busyChanged, this, &MainWindow::onBusyChanged);
+    connect(session_, &DocumentSession::charsetChanged, this, &MainWindow::showCharset);
+    connect(session_, &DocumentSession::charsetNotLoaded, this, &MainWindow::reportCharsetNotLoaded);
     connect(workbench_, &WorkbenchController::progressChanged, this,
             [this](const QString &text) { status_->showProgress(text); });
     status_->showProgress(workbench_->progressText());
+    showCharset();
+    // A stored table that cannot be read is never dropped quietly.
+    if (!session_->charsetError().isEmpty())
+        reportCharsetNotLoaded(session_->charsetError());
     updateCaption();
     updateLeftPanelMinimum();
     resize(kDesignedWidth, kDesignedHeight);
@@ -251,6 +257,23 @@ void MainWindow::onBusyChanged(bool busy)
     QWidget *focus = focusBeforeBusy_ && focusBeforeBusy_->isVisible() ? focusBeforeBusy_.data() : &tree_->view();
     focus->setFocus(Qt::OtherFocusReason);
     focusBeforeBusy_ = nullptr;
+}
+
+void MainWindow::showCharset()
+{
+    const DisplayCharset &charset = session_->charset();
+    const QString setting = charset.setting();
+    //: the status bar's short name of the display's characters
+    const QString shortName = setting == QLatin1String("western")       ? tr("Western")
+                              : setting == QLatin1String("hd44780-a00") ? tr("Japanese LCD")
+                                                                        : charset.name();
+    status_->showCharset(shortName, tr("Display characters: %1").arg(charset.name()));
+}
+
+void MainWindow::reportCharsetNotLoaded(const QString &reason)
+{
+    status_->showMessage(QLatin1Char(' ') +
+                         tr("The display characters could not be read (%1): Western is used.").arg(reason));
 }
 
 void MainWindow::endSession()

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <functional>
+
 #include <QDialog>
 
 #include "app_settings.h"
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLayout;
 
 // The program options on two pages, Common and Save.
@@ -19,10 +22,20 @@ public:
     // The options as the boxes say; the caller copies them back only after OK.
     ProgramOptions options(ProgramOptions base) const;
 
+    // Asks for a character table file: its path, or an empty string when cancelled.
+    void setTableFileChooser(std::function<QString()> chooser) { chooseTableFile_ = std::move(chooser); }
+    // Takes the table file at `path` for the display's characters; a file that is not a table
+    // is not taken, and the dialog says why. True when it was taken.
+    bool takeTableFile(const QString &path);
+
 private:
     // "Program language": the desktop's, English or one of the translations.
     QLayout *languageRow(QWidget *page, const QString &current, bool showHints);
     void onHighlightToggled();
+    // "Display characters": the built-in tables, a table file, and the entry that asks for one.
+    QLayout *charsetRow(QWidget *page, const QString &current, bool showHints);
+    void onCharsetActivated(int index);
+    void showTableFile(const QString &path);
 
     QCheckBox *autoUsbBox_ = nullptr;
     QCheckBox *highlightBox_ = nullptr;
@@ -32,4 +45,8 @@ private:
     QCheckBox *verifyWriteBox_ = nullptr;
     QCheckBox *manualInBrowserBox_ = nullptr;
     QComboBox *languageBox_ = nullptr;
+    QComboBox *charsetBox_ = nullptr;
+    QLabel *charsetError_ = nullptr;
+    int charsetIndex_ = 0;  // the entry in use: a refused file goes back to it
+    std::function<QString()> chooseTableFile_;
 };

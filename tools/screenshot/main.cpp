@@ -67,6 +67,9 @@ int main(int argc, char *argv[])
     const QCommandLineOption screen(QStringLiteral("screen"),
                                     QStringLiteral("Take the whole screen after MS milliseconds, message boxes and all"),
                                     QStringLiteral("ms"));
+    const QCommandLineOption charset(QStringLiteral("charset"),
+                                     QStringLiteral("Display characters: western, hd44780-a00 or a table file"),
+                                     QStringLiteral("table"));
     const QCommandLineOption dark(QStringLiteral("dark"), QStringLiteral("Use a dark palette, as a dark desktop gives"));
     const QCommandLineOption filter(QStringLiteral("filter"), QStringLiteral("Text to type into the tree's filter"),
                                     QStringLiteral("text"));
@@ -78,7 +81,7 @@ int main(int argc, char *argv[])
     const QCommandLineOption helpWindow(QStringLiteral("help-window"),
                                         QStringLiteral("Draw the help window at this page of the manual"),
                                         QStringLiteral("page"));
-    parser.addOptions({open, select, type, commit, keyboard, kanji, options, trigger, splash, portSetup, port, then,
+    parser.addOptions({charset, open, select, type, commit, keyboard, kanji, options, trigger, splash, portSetup, port, then,
                        screen, dark, filter, filterMode, firstStart, helpWindow});
     parser.addHelpOption();
     parser.process(app);
@@ -116,6 +119,8 @@ int main(int argc, char *argv[])
         settings->setValue(QStringLiteral("Main/Auto USB"), QStringLiteral("0"));
         settings->setValue(QStringLiteral("Main/Verify delay"), QStringLiteral("200"));
     }
+    if (parser.isSet(charset))
+        openSettings()->setValue(QStringLiteral("Main/Display characters"), parser.value(charset));
     if (parser.isSet(helpWindow))
         openSettings()->setValue(QStringLiteral("Main/Manual in web browser"), QStringLiteral("0"));
     MainWindow window(std::make_unique<WidgetPrompter>());
