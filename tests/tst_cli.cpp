@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <iterator>
@@ -103,6 +104,10 @@ private Q_SLOTS:
     void translateTakesTextsOver();
     void exportThenImportChangesNothing();
     void importSavesTheAcceptedTextsAndListsTheRefused();
+    void charsetChoosesTheDisplaysCharacters();
+    void japaneseDemoFitsTheDisplay();
+    void badCharsetEndsTheCommand_data();
+    void badCharsetEndsTheCommand();
     void importThatStopsWritesNothing_data();
     void importThatStopsWritesNothing();
     void outInAMissingFolder_data();
@@ -274,11 +279,147 @@ void TestCli::importSavesTheAcceptedTextsAndListsTheRefused()
     const Run run = RunCli({"import", kWorkedExamplePath, path("edited.po"), path("out.cmf")});
     QCOMPARE(run.status, 1);
     QCOMPARE(run.out, QByteArray("1 text imported, 1 refused: 1 too long\n"));
-    QCOMPARE(run.err, path("edited.po").toLocal8Bit() + ":15: g1.i1 (Tool: \"Pressure\"): too long (17 bytes, at most 16)\n");
+    QCOMPARE(run.err, path("edited.po").toLocal8Bit() + ":16: g1.i1 (Tool: \"Pressure\"): too long (17 bytes, at most 16)\n");
     const QByteArray out = ReadFile(path("out.cmf"));
     QVERIFY2(out.contains("  8 \"Abstand\"\r\n") && out.contains(" 16 \"Druck\"\r\n"), out);
     QCOMPARE(RunCli({"diff", kWorkedExamplePath, path("out.cmf")}).out,
              QByteArray("text changed: group \"Tool\", item 2 (\"Offset\") \"Versatz\" -> \"Abstand\"\n"));
+}
+
+// The display's katakana in both directions: "ｶｯﾀｰ" is the bytes 0xB6 0xAF 0xC0 0xB0 on the
+// HD44780's ROM A00, "ﾒﾆｭｰ" the bytes 0xD2 0xC6 0xAD 0xB0; the Western table has neither.
+void TestCli::charsetChoosesTheDisplaysCharacters()
+{
+    WriteFile(path("ja.cmf"), WorkedExampleFile().replace("\"Druck\"", "\"\xB6\xAF\xC0\xB0\""));
+    Run run = RunCli({"export", "--language", "ja", "--charset", "hd44780-a00", path("ja.cmf"), path("ja.po")});
+    QCOMPARE(run.status, 0);
+    QVERIFY2(run.err.isEmpty(), run.err);
+    const QByteArray po = ReadFile(path("ja.po"));
+    QVERIFY2(po.contains("msgid \"Pressure\"\nmsgstr \"ｶｯﾀｰ\"\n"), po);
+    QVERIFY(po.contains("\"X-Display-Characters: Japanese LCD (HD44780 A00)\\n\"\n"));
+    // The option may stand anywhere, and the Western table writes each byte as its Latin-1 letter.
+    run = RunCli({"export", "--language", "de", path("ja.cmf"), path("western.po"), "--charset", "western"});
+    QCOMPARE(run.status, 0);
+    QVERIFY(ReadFile(path("western.po")).contains("msgstr \"\xC2\xB6\xC2\xAF\xC3\x80\xC2\xB0\"\n"));
+
+    WriteFile(path("edited.po"), QByteArray(po).replace("msgstr \"Versatz\"", "msgstr \"ﾒﾆｭｰ\""));
+    run = RunCli({"import", "--charset", "hd44780-a00", path("ja.cmf"), path("edited.po"), path("out.cmf")});
+    QCOMPARE(run.status, 0);
+    QVERIFY2(run.err.isEmpty(), run.err);
+    QCOMPARE(run.out, QByteArray("1 text imported.\n"));
+    QVERIFY2(ReadFile(path("out.cmf")).contains("  8 \"\xD2\xC6\xAD\xB0\"\r\n"), ReadFile(path("out.cmf")));
+    run = RunCli({"diff", "--charset", "hd44780-a00", path("ja.cmf"), path("out.cmf")});
+    QCOMPARE(run.out, QByteArray("text changed: group \"Tool\", item 2 (\"Offset\") \"Versatz\" -> \"ﾒﾆｭｰ\"\n"));
+
+    // With the default table the katakana are refused, naming the character, and the file's
+    // own table is named in a warning.
+    run = RunCli({"import", path("ja.cmf"), path("edited.po"), path("western.cmf")});
+    QCOMPARE(run.status, 1);
+    QCOMPARE(run.out, QByteArray("0 texts imported, 2 refused: 2 with a character the display lacks\n"));
+    const QByteArray in = path("edited.po").toLocal8Bit();
+    QCOMPARE(run.err, in + ":2: warning: the file was made for the display characters \"Japanese LCD (HD44780 A00)\"; "
+                           "its texts are read as \"Western (ISO 8859-1)\"\n" +
+                          in + ":16: g1.i1 (Tool: \"Pressure\"): ｶ is not a character of the display (Western (ISO "
+                               "8859-1))\n" +
+                          in + ":22: g1.i2 (Tool: \"Offset\"): ﾒ is not a character of the display (Western (ISO "
+                               "8859-1))\n");
+
+    // A table of one's own: the katakana KA of the full-width block at 0xB6.
+    WriteFile(path("table.txt"), "# full-width KA\n0xB6 U+30AB\n");
+    run = RunCli({"export", "--language", "ja", "--charset", path("table.txt"), path("ja.cmf"), path("own.po")});
+    QCOMPARE(run.status, 0);
+    const QByteArray own = ReadFile(path("own.po"));
+    QVERIFY2(own.contains("msgstr \"カ\xC2\xAF\xC3\x80\xC2\xB0\"\n") && own.contains("X-Display-Characters: table.txt\\n"),
+             own);
+}
+
+// The Japanese demo is the German one's sibling: the same English block, and a custom block of
+// katakana that the Japanese ROM shows, every text within its item's limit.
+void TestCli::japaneseDemoFitsTheDisplay()
+{
+    const QString german = QStringLiteral(TESSARO_SAMPLES_DIR "/kalda-demo.cmf");
+    const QString japanese = QStringLiteral(TESSARO_SAMPLES_DIR "/kalda-demo-ja.cmf");
+    Run run = RunCli({"check", german, japanese});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out, QFile::encodeName(german) + ": 9 groups, 37 items, revision MD2.04\n" +
+                          QFile::encodeName(japanese) + ": 9 groups, 37 items, revision MD2.04\n");
+    const QByteArray germanFile = ReadFile(german);
+    const QByteArray japaneseFile = ReadFile(japanese);
+    const qsizetype englishEnd = germanFile.indexOf("\r\n>\r\n");
+    QCOMPARE(japaneseFile.left(englishEnd), germanFile.left(englishEnd));
+    const QList<QByteArray> custom = japaneseFile.mid(englishEnd).split('\n');
+    int katakana = 0;
+    bool groupLine = true;  // a block starts with a group, and so does each line after a blank one
+    for (const QByteArray &line : custom) {
+        const qsizetype quote = line.indexOf('"');
+        if (quote < 0) {
+            groupLine = true;
+            continue;
+        }
+        const QByteArray text = line.mid(quote + 1, line.lastIndexOf('"') - quote - 1);
+        // A group line counts its items; an item line gives its limit.
+        QVERIFY2(groupLine || text.size() <= line.left(quote).trimmed().toInt(), line);
+        groupLine = false;
+        katakana += std::count_if(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0xA1; });
+    }
+    QVERIFY(katakana > 100);
+
+    run = RunCli({"export", "--language", "ja", "--charset", "hd44780-a00", japanese, path("ja.po")});
+    QCOMPARE(run.status, 0);
+    const QString po = QString::fromUtf8(ReadFile(path("ja.po")));
+    QVERIFY2(po.contains(QStringLiteral("msgid \"Pressure\"\nmsgstr \"ｱﾂﾘｮｸ\"\n")), qPrintable(po));
+    // Every byte is a character of the display: no stand-in of a byte it shows nothing for.
+    QVERIFY(std::none_of(po.begin(), po.end(), [](QChar c) { return c.unicode() >= 0xF700 && c.unicode() <= 0xF7FF; }));
+    run = RunCli({"import", "--charset", "hd44780-a00", japanese, path("ja.po"), path("back.cmf")});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out, QByteArray("0 texts imported.\n"));
+    QCOMPARE(RunCli({"diff", japanese, path("back.cmf")}).status, 0);
+}
+
+void TestCli::badCharsetEndsTheCommand_data()
+{
+    QTest::addColumn<QStringList>("args");  // TABLE for the table's path
+    QTest::addColumn<QByteArray>("table");  // the table file's content; empty for none
+    QTest::addColumn<QByteArray>("why");    // the first line on standard error, TABLE for the path
+    QTest::newRow("export, a byte below 0x80")
+        << QStringList{"export", "--language", "de", "--charset", "TABLE", "IN", "OUT.po"}
+        << QByteArray("0xB6 U+30AB\n\n0x41 U+30AC\n")
+        << QByteArray("TABLE:3: byte 0x41 is below 0x80: bytes 0x00 to 0x7F are the same on every display");
+    QTest::newRow("import, a character twice") << QStringList{"import", "IN", "IN.po", "OUT.cmf", "--charset", "TABLE"}
+                                               << QByteArray("0xB6 U+30AB\n0xB7 U+30AB\n")
+                                               << QByteArray("TABLE:2: U+30AB (カ) is mapped already, from byte 0xB6 "
+                                                             "on line 1");
+    QTest::newRow("diff, a bad line") << QStringList{"diff", "--charset", "TABLE", "IN", "IN"}
+                                      << QByteArray("0xB6 = KA\n")
+                                      << QByteArray("TABLE:1: expected a byte and its character, as in \"0xB6 "
+                                                    "U+30AB\"");
+    QTest::newRow("an unknown name") << QStringList{"export", "--language", "de", "--charset", "shift-jis", "IN", "OUT.po"}
+                                     << QByteArray()
+                                     << QByteArray("Cannot open file \"shift-jis\". No such file or directory");
+}
+
+void TestCli::badCharsetEndsTheCommand()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, table);
+    QFETCH(QByteArray, why);
+    const QString tablePath = path("table.txt");
+    if (!table.isEmpty())
+        WriteFile(tablePath, table);
+    QCOMPARE(RunCli({"export", "--language", "de", kWorkedExamplePath, path("in.po")}).status, 0);
+    for (QString &arg : args) {
+        arg = arg == "TABLE" ? tablePath
+            : arg == "IN"    ? kWorkedExamplePath
+            : arg == "IN.po" ? path("in.po")
+            : arg.startsWith("OUT") ? path(arg.toLower())
+                                    : arg;
+    }
+    const Run run = RunCli(args);
+    QCOMPARE(run.status, 2);
+    QVERIFY(run.out.isEmpty());
+    QCOMPARE(run.err, QByteArray(why).replace("TABLE", tablePath.toLocal8Bit()) +
+                          "\n--charset takes western, hd44780-a00 or the name of a table file.\n");
+    QVERIFY(!QFile::exists(path("out.po")) && !QFile::exists(path("out.cmf")));
 }
 
 void TestCli::importThatStopsWritesNothing_data()

@@ -40,6 +40,29 @@ Document ExchangeFixture()
     return *document;
 }
 
+// A katakana menu in the bytes of the HD44780's ROM A00, with bytes that ROM shows nothing for
+// (0x80, 0xFE), the semi-voiced mark 0xDF and the symbol 0xE0 (alpha); "Menu" is not translated.
+Document JapaneseFixture()
+{
+    auto document = Document::fromRecords(
+        "MD100", {MenuGroup{"Menu", 3}, Item(8, "Cutter", "\xB6\xAF\xC0\xB0"), Item(8, "Menu", "Menu"),
+                  Item(6, "Odd", "\x80\xFE\xDF\xE0")});
+    if (!document)
+        qFatal("bad fixture");
+    return *document;
+}
+
+QByteArray ExportJapanese(const Document &document, bool xliff)
+{
+    const DisplayCharset japanese = DisplayCharset::hd44780A00();
+    const ExportResult result =
+        xliff ? composeXliff(document, QStringLiteral("menu.cmf"), QStringLiteral("ja"), japanese)
+              : composePo(document, QDateTime(QDate(2026, 3, 1), QTime(9, 30), Qt::UTC), QStringLiteral("ja"), japanese);
+    if (!result.ok())
+        qFatal("export failed: %s", qPrintable(result.error));
+    return result.data;
+}
+
 QByteArray Export(const Document &document, bool xliff)
 {
     const ExportResult result = xliff ? composeXliff(document, QStringLiteral("menu.cmf"))
@@ -145,6 +168,9 @@ private Q_SLOTS:
     void compare_data();
     void compare();
 
+    void displayCharactersBothWays_data();
+    void displayCharactersBothWays();
+
     void msgfmtAcceptsOurPo();
     void lconvertReadsOurFilesWithoutWarnings_data();
     void lconvertReadsOurFilesWithoutWarnings();
@@ -225,7 +251,8 @@ void TestExchange::poIsTheAgreedText()
                         "\"Language: und\\n\"\n"
                         "\"MIME-Version: 1.0\\n\"\n"
                         "\"Content-Type: text/plain; charset=UTF-8\\n\"\n"
-                        "\"Content-Transfer-Encoding: 8bit\\n\"\n\n"
+                        "\"Content-Transfer-Encoding: 8bit\\n\"\n"
+                        "\"X-Display-Characters: Western (ISO 8859-1)\\n\"\n\n"
                         "#. Group: Tool. At most 16 bytes on the cutter's display.\n"
                         "#, max-length:16\n"
                         "msgctxt \"g1.i1\"\nmsgid \"Pressure\"\nmsgstr \"Druck\"\n\n"
@@ -331,9 +358,9 @@ void TestExchange::refusals_data()
                              << QStringLiteral("g1.i1 (Tool: \"Pressure\"): with '>' (\"Dr>ck\")")
                              << QStringLiteral("1 with '>'");
     QTest::newRow("PO, the euro sign") << false << QByteArray("\"Druck\"") << QByteArray("\"Druck \xE2\x82\xAC\"")
-                                       << QStringLiteral("g1.i1 (Tool: \"Pressure\"): with a character outside "
-                                                         "Latin-1 (U+20AC)")
-                                       << QStringLiteral("1 with a character outside Latin-1");
+                                       << QStringLiteral("g1.i1 (Tool: \"Pressure\"): € is not a character of the "
+                                                         "display (Western (ISO 8859-1))")
+                                       << QStringLiteral("1 with a character the display lacks");
     QTest::newRow("XLIFF, a tab") << true << QByteArray(">Druck<") << QByteArray(">Dr&#9;ck<")
                                   << QStringLiteral("g1.i1 (Tool: \"Pressure\"): with a tab (the cutter's texts hold none)")
                                   << control;
@@ -426,7 +453,7 @@ void TestExchange::unreadableFilesChangeNothing_data()
     QTest::newRow("XLIFF cut short") << xliff.left(xliff.size() / 2)
                                      << QStringLiteral("%1: Premature end of document.").arg(xliff.left(xliff.size() / 2).count('\n') + 1);
     QTest::newRow("XLIFF with a stray tag") << QByteArray(xliff).replace("</source>", "</sauce>")
-                                            << QStringLiteral("10: Opening and ending tag mismatch.");
+                                            << QStringLiteral("11: Opening and ending tag mismatch.");
     QTest::newRow("XML that is not XLIFF") << QByteArray("<?xml version=\"1.0\"?>\n<ts version=\"2.1\"/>\n")
                                            << QStringLiteral("2: this is not an XLIFF 1.2 file (its root is not "
                                                              "<xliff> of urn:oasis:names:tc:xliff:document:1.2)");
@@ -435,12 +462,12 @@ void TestExchange::unreadableFilesChangeNothing_data()
                       "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">\n]>\n") + xliff.mid(xliff.indexOf("<xliff"))
         << QStringLiteral("5: the DOCTYPE declares entities, which an XLIFF file does not need");
     QTest::newRow("PO with an unclosed string") << QByteArray(po).replace("msgstr \"Druck\"", "msgstr \"Druck")
-                                                << QStringLiteral("17: a string must be in double quotes");
+                                                << QStringLiteral("18: a string must be in double quotes");
     QTest::newRow("PO with a bad keyword") << QByteArray(po).replace("msgstr \"Druck\"", "msgstring \"Druck\"")
-                                           << QStringLiteral("17: \"msgstring\" is not a PO keyword");
+                                           << QStringLiteral("18: \"msgstring\" is not a PO keyword");
     QTest::newRow("PO with plural forms")
         << QByteArray(po).replace("msgstr \"Druck\"", "msgid_plural \"Pressures\"\nmsgstr[0] \"Druck\"")
-        << QStringLiteral("15: plural forms have no place in menu texts");
+        << QStringLiteral("16: plural forms have no place in menu texts");
     QTest::newRow("a custom menu file") << WorkedExampleFile()
                                         << QStringLiteral("1: \"2\" is not a PO keyword");
     QTest::newRow("PO in an unknown charset") << QByteArray(po).replace("charset=UTF-8", "charset=KLINGON")
@@ -786,6 +813,72 @@ void TestExchange::compare()
     QVERIFY(compareDocuments(*newer, *newer).empty());
 }
 
+void TestExchange::displayCharactersBothWays_data()
+{
+    QTest::addColumn<bool>("xliff");
+    QTest::addColumn<QByteArray>("naming");  // where the file names its table
+    QTest::newRow("XLIFF") << true << QByteArray("      <note>Display characters: Japanese LCD (HD44780 A00)</note>\n");
+    QTest::newRow("PO") << false << QByteArray("\"X-Display-Characters: Japanese LCD (HD44780 A00)\\n\"\n");
+}
+
+void TestExchange::displayCharactersBothWays()
+{
+    QFETCH(bool, xliff);
+    QFETCH(QByteArray, naming);
+    const DisplayCharset japanese = DisplayCharset::hd44780A00();
+    const Document document = JapaneseFixture();
+    const QByteArray file = ExportJapanese(document, xliff);
+    QVERIFY2(file.contains(naming), file);
+    QVERIFY(file.contains("ｶｯﾀｰ"));
+    // The bytes without a character go as their stand-ins, U+F780 and U+F7FE.
+    QVERIFY(file.contains("\xEF\x9E\x80\xEF\x9F\xBE" "ﾟα"));
+    if (xliff)
+        QVERIFY(file.contains("At most 8 characters, those of Japanese LCD (HD44780 A00).</note>"));
+
+    ImportPlan plan = planImport(document, file, japanese);
+    QVERIFY(!plan.problem);
+    QVERIFY(plan.warnings.empty());
+    QVERIFY(plan.refused.empty());
+    QCOMPARE(plan.unchanged, 2);
+
+    // The translator's first translation of "Menu".
+    QByteArray edited = file;
+    const QByteArray untranslated = xliff ? "<source>Menu</source>" : "msgid \"Menu\"\nmsgstr \"\"";
+    QVERIFY(edited.contains(untranslated));
+    edited.replace(untranslated, xliff ? "<source>Menu</source><target state=\"translated\">ﾒﾆｭｰ</target>"
+                                       : "msgid \"Menu\"\nmsgstr \"ﾒﾆｭｰ\"");
+    plan = planImport(document, edited, japanese);
+    QVERIFY(plan.refused.empty());
+    QCOMPARE(plan.accepted.size(), std::size_t{1});
+    QCOMPARE(QByteArray::fromStdString(plan.accepted[0].text), QByteArray("\xD2\xC6\xAD\xB0"));
+
+    // Read with the Western table, the katakana are characters the display lacks, and the
+    // file says that it was made for another table.
+    plan = planImport(document, edited);
+    QVERIFY(!plan.problem);
+    QVERIFY(plan.accepted.empty());
+    QCOMPARE(plan.refused.size(), std::size_t{3});
+    QCOMPARE(describeRefusal(plan.refused[0]),
+             QStringLiteral("g1.i1 (Menu: \"Cutter\"): ｶ is not a character of the display (Western (ISO 8859-1))"));
+    QCOMPARE(describeRefusal(plan.refused[1]),
+             QStringLiteral("g1.i2 (Menu: \"Menu\"): ﾒ is not a character of the display (Western (ISO 8859-1))"));
+    QCOMPARE(describeRefusal(plan.refused[2]),
+             QStringLiteral("g1.i3 (Menu: \"Odd\"): U+F780 is not a character of the display (Western (ISO 8859-1))"));
+    QCOMPARE(importSummary(plan), QStringLiteral("0 texts imported, 3 refused: 3 with a character the display lacks"));
+    QCOMPARE(plan.warnings.size(), std::size_t{1});
+    // The line of the note, or of the PO header.
+    QCOMPARE(plan.warnings[0].line, xliff ? static_cast<std::size_t>(edited.left(edited.indexOf(naming)).count('\n') + 1)
+                                          : std::size_t{2});
+    QCOMPARE(QString::fromStdString(plan.warnings[0].reason),
+             QStringLiteral("the file was made for the display characters \"Japanese LCD (HD44780 A00)\"; its texts are "
+                            "read as \"Western (ISO 8859-1)\""));
+
+    // A file that names no table is read as it is, with no word about it.
+    plan = planImport(document, QByteArray(edited).replace(naming, ""), japanese);
+    QVERIFY(plan.warnings.empty());
+    QCOMPARE(plan.accepted.size(), std::size_t{1});
+}
+
 void TestExchange::msgfmtAcceptsOurPo()
 {
     REQUIRE_TOOL(msgfmt, "msgfmt");
@@ -800,6 +893,11 @@ void TestExchange::msgfmtAcceptsOurPo()
     const ToolRun cat = RunTool(msgcat, {path("menu.po")});
     QVERIFY2(cat.status == 0, cat.err);
     QVERIFY2(cat.out.contains("#. Group: Tool. At most 16 bytes on the cutter's display.\nmsgctxt \"g1.i1\""), cat.out);
+    // Katakana, stand-ins and the header that names the table.
+    WriteFile(path("ja.po"), ExportJapanese(JapaneseFixture(), false));
+    const ToolRun japanese = RunTool(msgfmt, {"--check", "--statistics", "-o", path("ja.mo"), path("ja.po")});
+    QVERIFY2(japanese.status == 0, japanese.err);
+    QCOMPARE(japanese.err, QByteArray("2 translated messages, 1 untranslated message.\n"));
 }
 
 void TestExchange::lconvertReadsOurFilesWithoutWarnings_data()
@@ -958,16 +1056,20 @@ void TestExchange::xliffIsValidAgainstTheStrictSchema()
               "</catalog>\n");
     const Document document = ExchangeFixture();
     WriteFile(path("menu.xlf"), composeXliff(document, QStringLiteral("menu.cmf"), QStringLiteral("de")).data);
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XML_CATALOG_FILES"), path("catalog.xml"));
-    process.setProcessEnvironment(environment);
-    process.start(xmllint, {"--noout", "--nonet", "--schema", schemas + QStringLiteral("/xliff-core-1.2-strict.xsd"),
-                            path("menu.xlf")});
-    QVERIFY(process.waitForFinished(60000));
-    const QByteArray err = process.readAllStandardError();
-    QVERIFY2(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0, err);
-    QCOMPARE(err, QByteArray(path("menu.xlf").toUtf8() + " validates\n"));
+    // The same with katakana, stand-ins and the note that names the table.
+    WriteFile(path("ja.xlf"), ExportJapanese(JapaneseFixture(), true));
+    for (const QString &file : {path("menu.xlf"), path("ja.xlf")}) {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XML_CATALOG_FILES"), path("catalog.xml"));
+        process.setProcessEnvironment(environment);
+        process.start(xmllint,
+                      {"--noout", "--nonet", "--schema", schemas + QStringLiteral("/xliff-core-1.2-strict.xsd"), file});
+        QVERIFY(process.waitForFinished(60000));
+        const QByteArray err = process.readAllStandardError();
+        QVERIFY2(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0, err);
+        QCOMPARE(err, QByteArray(file.toUtf8() + " validates\n"));
+    }
 }
 
 // A memory of the translations for any translation tool: translate-toolkit counts in it what we
@@ -984,6 +1086,10 @@ void TestExchange::tmxHoldsEveryTranslation()
                          "      <tuv xml:lang=\"de\"><seg>Sag \\&quot;hallo&quot;</seg></tuv>\n    </tu>\n"));
     QVERIFY(tmx.contains("<seg>Breite  </seg>"));
     QVERIFY(!tmx.contains("Speed"));  // not translated
+    QVERIFY(tmx.contains("<prop type=\"x-display-characters\">Western (ISO 8859-1)</prop>"));
+    const QByteArray japanese = composeTmx(JapaneseFixture(), QStringLiteral("ja"), DisplayCharset::hd44780A00()).data;
+    QVERIFY2(japanese.contains("<prop type=\"x-display-characters\">Japanese LCD (HD44780 A00)</prop>"), japanese);
+    QVERIFY(japanese.contains("<tuv xml:lang=\"ja\"><seg>ｶｯﾀｰ</seg></tuv>"));
     REQUIRE_TOOL(xmllint, "xmllint");
     WriteFile(path("menu.tmx"), tmx);
     const ToolRun lint = RunTool(xmllint, {"--noout", "--nonet", path("menu.tmx")});

@@ -140,13 +140,14 @@ void TestExchangeController::importDetailsShowTheTextsAsTheyAre()
                                      .replace("msgstr \"Druck\"", "msgstr \"\xC3\x9C" "ber>schnitt\"")
                                      .replace("msgstr \"Breite\"", "msgstr \"Breite \xE2\x82\xAC\""));
     run(QStringLiteral("FileImport"), path("edited.po"));
-    QCOMPARE(log_.messages, QStringList{"Warning: 0 texts imported, 2 refused: 1 with a character outside Latin-1, "
-                                        "1 with '>'"});
+    QCOMPARE(log_.messages, QStringList{"Warning: 0 texts imported, 2 refused: 1 with a character the display "
+                                        "lacks, 1 with '>'"});
     const QStringList details = log_.messageDetails.constFirst().split(QLatin1Char('\n'));
     QCOMPARE(details.size(), 2);
     QVERIFY2(details[0].endsWith(QStringLiteral("g1.i1 (Tool: \"Pressure\"): with '>' (\"\u00DCber>schnitt\")")),
              qPrintable(details[0]));
-    QVERIFY2(details[1].endsWith(QStringLiteral("(Media: \"Width\"): with a character outside Latin-1 (U+20AC)")),
+    QVERIFY2(details[1].endsWith(QStringLiteral("(Media: \"Width\"): € is not a character of the display (Western "
+                                                "(ISO 8859-1))")),
              qPrintable(details[1]));
     QVERIFY(!session_->isModified());
     QCOMPARE(cursor_.textsShown, 0);  // nothing changed, nothing to show

@@ -148,3 +148,17 @@ Opened openDocument(const QString &path, bool initNewField)
     }
     return {std::move(loaded.document), Success};
 }
+
+std::optional<DisplayCharset> chosenCharset(const CommandLine &line)
+{
+    if (!line.has(kCharsetOption))
+        return DisplayCharset();
+    const DisplayCharset::Loaded loaded = DisplayCharset::fromSetting(line.value(kCharsetOption));
+    if (!loaded.charset) {
+        printError(loaded.error);
+        printError(QCoreApplication::translate("CliCommands",
+                                               "%1 takes western, hd44780-a00 or the name of a table file.")
+                       .arg(kCharsetOption));
+    }
+    return loaded.charset;
+}

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "document/display_charset.h"
 #include "document/document.h"
 #include "document/file_io.h"
 
@@ -73,3 +74,11 @@ int reportFileResult(const FileResult &result);
 
 // "Invalid data." and, when the text says where, FILE:LINE: reason.
 void printInvalidData(const QString &source, const QByteArray &languageText);
+
+// The option that chooses the table of the display's characters, as the setting "Display
+// characters" does: western, hd44780-a00 or a table file.
+inline const QString kCharsetOption = QStringLiteral("--charset");
+// The table that `line` chooses (Western without the option); std::nullopt, said on standard
+// error ("FILE:LINE: reason" for a bad table file), when there is none such: the command then
+// ends with the status of a file error.
+std::optional<DisplayCharset> chosenCharset(const CommandLine &line);

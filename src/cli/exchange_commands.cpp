@@ -30,27 +30,32 @@ QString located(const QString &path, std::size_t line, const QString &reason)
 }
 
 const CommandSyntax kExportSyntax{
-    QStringLiteral("export"), QStringLiteral("[--language CODE] FILE OUT.xlf|OUT.po|OUT.tmx"),
-    {QStringLiteral("FILE"), QStringLiteral("OUT")}, {}, {QStringLiteral("--language")},
+    QStringLiteral("export"), QStringLiteral("[--language CODE] [--charset TABLE] FILE OUT.xlf|OUT.po|OUT.tmx"),
+    {QStringLiteral("FILE"), QStringLiteral("OUT")}, {}, {QStringLiteral("--language"), kCharsetOption},
     QStringLiteral(QT_TRANSLATE_NOOP(
         "CliCommands", "Write the items of FILE for a translation tool: XLIFF 1.2 when OUT ends in .xlf or\n"
                        ".xliff, gettext PO when it ends in .po, a TMX 1.4b translation memory when it ends in\n"
-                       ".tmx. --language names the language of the custom texts (de, fr-CA, pt-BR).\n"))};
+                       ".tmx. --language names the language of the custom texts (de, fr-CA, pt-BR).\n"
+                       "--charset names the display's characters the texts are written as: western (the\n"
+                       "default), hd44780-a00 or a table file.\n"))};
 
 const CommandSyntax kImportSyntax{
-    QStringLiteral("import"), QStringLiteral("FILE IN OUT.cmf [--in-place]"),
-    {QStringLiteral("FILE"), QStringLiteral("IN"), QStringLiteral("OUT.cmf")}, {kInPlaceOption}, {},
+    QStringLiteral("import"), QStringLiteral("FILE IN OUT.cmf [--in-place] [--charset TABLE]"),
+    {QStringLiteral("FILE"), QStringLiteral("IN"), QStringLiteral("OUT.cmf")}, {kInPlaceOption}, {kCharsetOption},
     QStringLiteral(QT_TRANSLATE_NOOP(
         "CliCommands", "Take the translations of IN (XLIFF or PO) into the items of FILE and save the result\n"
                        "to OUT. Status 0: all taken; 1: the refused texts are listed and OUT holds the rest;\n"
                        "2: IN cannot be read or holds no unit, and OUT is not written. With --in-place, an OUT\n"
-                       "whose folder takes no new files is written over in place.\n"))};
+                       "whose folder takes no new files is written over in place. --charset names the\n"
+                       "display's characters the texts are read as: western (the default), hd44780-a00 or a\n"
+                       "table file.\n"))};
 
 const CommandSyntax kDiffSyntax{
-    QStringLiteral("diff"), QStringLiteral("OLD NEW"), {QStringLiteral("OLD"), QStringLiteral("NEW")}, {}, {},
+    QStringLiteral("diff"), QStringLiteral("OLD NEW [--charset TABLE]"), {QStringLiteral("OLD"), QStringLiteral("NEW")},
+    {}, {kCharsetOption},
     QStringLiteral(QT_TRANSLATE_NOOP(
         "CliCommands", "Print one line per difference from OLD to NEW; status 0 the same, 1 they differ,\n"
-                       "2 trouble.\n"))};
+                       "2 trouble. --charset names the display's characters the texts are shown as.\n"))};
 
 } // namespace
 
@@ -73,6 +78,9 @@ int exportCommand(const QStringList &arguments)
         return usageError(
             paths[1], QCoreApplication::translate("CliCommands",
                                                   "the name must end in .xlf, .xliff, .po or .tmx to say the format"));
+    const std::optional<DisplayCharset> charset = chosenCharset(line);
+    if (!charset)
+        return FileError;
     const Opened opened = openDocument(paths[0], true);
     if (!opened.document)
         return opened.status;
@@ -83,9 +91,10 @@ int exportCommand(const QStringList &arguments)
                 .arg(paths[1], kUnknownLanguage));
         language = kUnknownLanguage;
     }
-    const ExportResult exported = xliff ? composeXliff(*opened.document, QFileInfo(paths[0]).fileName(), language)
-                                  : tmx ? composeTmx(*opened.document, language)
-                                        : composePo(*opened.document, QDateTime::currentDateTimeUtc(), language);
+    const ExportResult exported =
+        xliff ? composeXliff(*opened.document, QFileInfo(paths[0]).fileName(), language, *charset)
+        : tmx ? composeTmx(*opened.document, language, *charset)
+              : composePo(*opened.document, QDateTime::currentDateTimeUtc(), language, *charset);
     if (!exported.ok()) {
         printError(QStringLiteral("%1: %2").arg(paths[0], exported.error));
         return InvalidData;
@@ -105,6 +114,9 @@ int importCommand(const QStringList &arguments)
     if (line.exit)
         return *line.exit;
     const QStringList &args = line.operands;
+    const std::optional<DisplayCharset> charset = chosenCharset(line);
+    if (!charset)
+        return FileError;
     // Import has statuses of its own: 1 says that OUT holds all but the refused texts.
     Opened opened = openDocument(args[0], true);
     if (!opened.document)
@@ -116,7 +128,7 @@ int importCommand(const QStringList &arguments)
         return FileError;
     }
     Document &document = *opened.document;
-    const ImportPlan plan = planImport(document, input.data);
+    const ImportPlan plan = planImport(document, input.data, *charset);
     for (const TextProblem &warning : plan.warnings)
         printError(located(
             args[1], warning.line,
@@ -143,6 +155,9 @@ int diffCommand(const QStringList &arguments)
     if (line.exit)
         return *line.exit;
     const QStringList &args = line.operands;
+    const std::optional<DisplayCharset> charset = chosenCharset(line);
+    if (!charset)
+        return FileError;
     const Opened older = openDocument(args[0], true);
     if (!older.document)
         return FileError;
@@ -151,6 +166,6 @@ int diffCommand(const QStringList &arguments)
         return FileError;
     const auto differences = compareDocuments(*older.document, *newer.document);
     for (const Difference &each : differences)
-        printOut(describeDifference(each));
+        printOut(describeDifference(each, *charset));
     return differences.empty() ? Success : InvalidData;
 }

@@ -61,6 +61,8 @@ const char *const kUsage = QT_TRANSLATE_NOOP(
     "  --version                      show the version\n"
     "\n"
     "FILE is a custom menu file (.cmf) or any file holding a language text.\n"
+    "export, import and diff take --charset TABLE: the display's characters the texts are\n"
+    "written, read and shown as: western (default), hd44780-a00 or a table file.\n"
     "An OUT that exists is replaced in one step, never left half written. Where its folder\n"
     "takes no new files, it could only be written over in place, which a stop during the save\n"
     "leaves damaged: save, cutfile, translate and import then refuse unless --in-place is given.\n"

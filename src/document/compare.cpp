@@ -164,11 +164,6 @@ private:
     std::vector<Difference> differences_;
 };
 
-QString quoted(const std::string &text)
-{
-    return QLatin1Char('"') + QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())) +
-           QLatin1Char('"');
-}
 
 } // namespace
 
@@ -225,9 +220,12 @@ std::vector<Difference> compareDocuments(const Document &older, const Document &
     return Comparison(older, newer).run();
 }
 
-QString describeDifference(const Difference &d)
+QString describeDifference(const Difference &d, const DisplayCharset &charset)
 {
     using Kind = Difference::Kind;
+    const auto quoted = [&charset](const std::string &text) {
+        return QLatin1Char('"') + charset.toUnicode(text) + QLatin1Char('"');
+    };
     const auto count = [](const std::string &number) { return QString::fromStdString(number).toInt(); };
     const QString item = QCoreApplication::translate("DocumentComparison", "group %1, item %2 (%3)")
                              .arg(quoted(d.group), QString::number(d.item), quoted(d.english));

@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include "display_charset.h"
 #include "document.h"
 
 // One way in which a newer language file differs from an older one.
@@ -29,8 +30,8 @@ struct Difference {
 std::vector<Difference> compareDocuments(const Document &older, const Document &newer);
 
 // One line for a person: "renamed: group "Tool", item 1 ("Pressure") -> "Force"". Texts are
-// shown as the window shows them.
-QString describeDifference(const Difference &difference);
+// shown as the display's characters of `charset`, as the window shows them.
+QString describeDifference(const Difference &difference, const DisplayCharset &charset = DisplayCharset());
 
 // The index pairs (i, j) of a longest common subsequence of `a` and `b`, in order: how items
 // of an older and a newer menu correspond when some were added or removed. Elements stand for

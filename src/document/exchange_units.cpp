@@ -151,19 +151,6 @@ std::string_view groupOfComment(std::string_view comment)
     return comment.substr(kGroup.size(), limit - kGroup.size());
 }
 
-void appendLatin1AsUtf8(std::string &out, std::string_view text)
-{
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x80) {
-            out.push_back(c);
-        } else {
-            out.push_back(static_cast<char>(0xC0 | (byte >> 6)));
-            out.push_back(static_cast<char>(0x80 | (byte & 0x3F)));
-        }
-    }
-}
-
 void appendXmlEscapedUtf8(std::string &out, std::string_view utf8)
 {
     for (const char c : utf8) {
@@ -178,11 +165,21 @@ void appendXmlEscapedUtf8(std::string &out, std::string_view utf8)
     }
 }
 
-void appendXmlEscaped(std::string &out, std::string_view menuText)
+void appendXmlEscaped(std::string &out, std::string_view menuText, const DisplayCharset &charset)
 {
     std::string utf8;
-    appendLatin1AsUtf8(utf8, menuText);
+    charset.appendUtf8(utf8, menuText);
     appendXmlEscapedUtf8(out, utf8);
+}
+
+std::string displayCharactersName(const DisplayCharset &charset)
+{
+    QString name = charset.name();
+    for (QChar &c : name) {
+        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            c = QChar::ReplacementCharacter;
+    }
+    return name.toStdString();
 }
 
 namespace {

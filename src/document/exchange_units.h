@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include "display_charset.h"
 #include "document.h"
 #include "text_problem.h"
 
@@ -60,12 +61,16 @@ inline const QString kUnknownLanguage = QStringLiteral("und");
 // on the cutter's display."), which tools carry into their notes; empty when it is no such comment.
 std::string_view groupOfComment(std::string_view comment);
 
-// A menu text for a UTF-8 file: each byte is its Latin-1 character, as the window shows it.
-void appendLatin1AsUtf8(std::string &out, std::string_view text);
 // XML text and attribute values with the five characters XML reserves escaped, from UTF-8 or
-// from a menu text; a menu text holds no byte below 0x20 (findUnexportableText keeps them out).
+// from a menu text, which is written as the display's characters; a menu text holds no byte
+// below 0x20 (findUnexportableText keeps them out).
 void appendXmlEscapedUtf8(std::string &out, std::string_view utf8);
-void appendXmlEscaped(std::string &out, std::string_view menuText);
+void appendXmlEscaped(std::string &out, std::string_view menuText, const DisplayCharset &charset);
+
+// The name of the table of the display's characters as a translator's file carries it (the PO
+// header "X-Display-Characters", a note in an XLIFF file's header): UTF-8, with any control
+// character of a file name made U+FFFD so that it ends no header line.
+std::string displayCharactersName(const DisplayCharset &charset);
 
 // How a translator's file marks a unit's translation.
 enum class UnitMark {
@@ -88,6 +93,10 @@ struct ExchangeUnit {
 
 struct ParsedExchangeFile {
     std::vector<ExchangeUnit> units;
+    // The table of the display's characters the file names, and the line that names it; none
+    // for a file that names none.
+    std::optional<QString> displayCharacters;
+    std::size_t displayCharactersLine = 0;
     std::optional<TextProblem> problem;  // the file is not a readable XLIFF or PO file
     std::vector<TextProblem> warnings;   // read all the same, as other tools read it
 };

@@ -10,12 +10,10 @@
 
 namespace {
 
-// A PO string literal of a menu text, which holds no byte below 0x20.
-void appendQuoted(std::string &out, std::string_view text)
+// A PO string literal of UTF-8 text, which holds no byte below 0x20.
+void appendQuotedUtf8(std::string &out, std::string_view utf8)
 {
     out.push_back('"');
-    std::string utf8;
-    appendLatin1AsUtf8(utf8, text);
     for (const char c : utf8) {
         if (c == '"' || c == '\\')
             out.push_back('\\');
@@ -24,11 +22,19 @@ void appendQuoted(std::string &out, std::string_view text)
     out.append("\"\n");
 }
 
-void appendEntry(std::string &out, const ExchangeItem &each)
+// The same of a menu text, as the display's characters.
+void appendQuoted(std::string &out, std::string_view text, const DisplayCharset &charset)
+{
+    std::string utf8;
+    charset.appendUtf8(utf8, text);
+    appendQuotedUtf8(out, utf8);
+}
+
+void appendEntry(std::string &out, const ExchangeItem &each, const DisplayCharset &charset)
 {
     const MenuItem &item = *each.item;
     out.append("#. Group: ");
-    appendLatin1AsUtf8(out, each.group);
+    charset.appendUtf8(out, each.group);
     out.append(". At most " + std::to_string(item.maxLength()) +
                (item.maxLength() == 1 ? " byte" : " bytes") + " on the cutter's display.\n");
     // The flag Weblate checks the length by. gettext 0.21's msgcat drops flags it does not know;
@@ -36,9 +42,9 @@ void appendEntry(std::string &out, const ExchangeItem &each)
     out.append("#, max-length:" + std::to_string(item.maxLength()) + "\n");
     out.append("msgctxt \"" + each.id + "\"\n");
     out.append("msgid ");
-    appendQuoted(out, item.englishText());
+    appendQuoted(out, item.englishText(), charset);
     out.append("msgstr ");
-    appendQuoted(out, item.isTranslated() ? item.textToSend() : std::string_view{});
+    appendQuoted(out, item.isTranslated() ? item.textToSend() : std::string_view{}, charset);
     out.push_back('\n');
 }
 
@@ -300,7 +306,11 @@ private:
     void readHeader(std::string_view header, std::size_t line)
     {
         LineReader fields(header);
+        std::optional<std::string> displayCharacters;
         while (const auto field = fields.next()) {
+            static constexpr std::string_view kDisplayCharacters = "X-Display-Characters:";
+            if (field->starts_with(kDisplayCharacters))
+                displayCharacters = std::string(trimBlanks(field->substr(kDisplayCharacters.size())));
             static constexpr std::string_view kContentType = "Content-Type:";
             const std::size_t charset = field->find("charset=");
             if (!field->starts_with(kContentType) || charset == std::string_view::npos)
@@ -322,6 +332,11 @@ private:
                 fail(QCoreApplication::translate("ExchangeFile", "the charset %1 is not known")
                          .arg(QString::fromStdString(quotedText(name))));
             }
+        }
+        // Decoded once the header's charset is known, wherever the field stands.
+        if (displayCharacters && !result_.problem) {
+            result_.displayCharacters = decode(*displayCharacters, line);
+            result_.displayCharactersLine = line;
         }
     }
 
@@ -353,18 +368,19 @@ private:
 
 } // namespace
 
-ExportResult composePo(const Document &document, const QDateTime &revisionDate, const QString &language)
+ExportResult composePo(const Document &document, const QDateTime &revisionDate, const QString &language,
+                       const DisplayCharset &charset)
 {
     if (QString error = findUnexportableText(document); !error.isEmpty())
         return {{}, error};
     std::string out;
     out.reserve(static_cast<std::size_t>(document.itemCount()) * 160);
     std::string revision;
-    appendLatin1AsUtf8(revision, document.rootText());
+    charset.appendUtf8(revision, document.rootText());
     out.append("# Menu texts of a Kalda cutter, revision " + revision + ".\n");
     out.append("msgid \"\"\nmsgstr \"\"\n");
     std::string quotedRevision;
-    appendQuoted(quotedRevision, document.rootText());
+    appendQuoted(quotedRevision, document.rootText(), charset);
     out.append("\"Project-Id-Version: " + quotedRevision.substr(1, quotedRevision.size() - 3) + "\\n\"\n");
     out.append("\"PO-Revision-Date: " +
                revisionDate.toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm+0000")).toStdString() + "\\n\"\n");
@@ -377,10 +393,13 @@ ExportResult composePo(const Document &document, const QDateTime &revisionDate, 
                "\"Language: " + poLanguage + "\\n\"\n"
                "\"MIME-Version: 1.0\\n\"\n"
                "\"Content-Type: text/plain; charset=UTF-8\\n\"\n"
-               "\"Content-Transfer-Encoding: 8bit\\n\"\n\n");
+               "\"Content-Transfer-Encoding: 8bit\\n\"\n");
+    std::string quotedName;
+    appendQuotedUtf8(quotedName, displayCharactersName(charset));
+    out.append("\"X-Display-Characters: " + quotedName.substr(1, quotedName.size() - 3) + "\\n\"\n\n");
     for (const ExchangeItem &each : exchangeItems(document)) {
         if (each.item->needsTranslation() && !each.item->englishText().empty())
-            appendEntry(out, each);
+            appendEntry(out, each, charset);
     }
     return {QByteArray::fromStdString(out), {}};
 }

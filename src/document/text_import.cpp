@@ -27,17 +27,6 @@ bool looksLikeXml(const QByteArray &data)
     return i < data.size() && data[i] == '<';
 }
 
-QString latin1(std::string_view text)
-{
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// The same for a comparison, without a copy.
-QLatin1String latin1View(std::string_view text)
-{
-    return QLatin1String(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QString codePoint(char32_t c)
 {
     char buffer[16];
@@ -51,7 +40,8 @@ QString quoted(const QString &text)
 }
 
 // Why `target` cannot be the item's bytes; std::nullopt when `bytes` now holds them.
-std::optional<std::pair<Refusal, QString>> checkText(const QString &target, const MenuItem &item, std::string &bytes)
+std::optional<std::pair<Refusal, QString>> checkText(const QString &target, const MenuItem &item,
+                                                     const DisplayCharset &charset, std::string &bytes)
 {
     for (const char32_t c : target.toUcs4()) {
         if (c == '\t')
@@ -62,10 +52,15 @@ std::optional<std::pair<Refusal, QString>> checkText(const QString &target, cons
             return std::pair{Refusal::ControlCharacter,
                              QCoreApplication::translate("TextImport", "the control character %1").arg(codePoint(c))};
         }
-        if (c > 0xFF)
-            return std::pair{Refusal::NotLatin, codePoint(c)};
     }
-    bytes = target.toLatin1().toStdString();
+    char32_t missing = 0;
+    auto converted = charset.fromUnicode(target, &missing);
+    if (!converted) {
+        return std::pair{Refusal::NotLatin,
+                         QCoreApplication::translate("TextImport", "%1 is not a character of the display (%2)")
+                             .arg(describeCharacter(missing), charset.name())};
+    }
+    bytes = std::move(*converted);
     if (bytes.find('>') != std::string::npos)
         return std::pair{Refusal::Separator, quoted(target)};
     const auto limit = static_cast<std::size_t>(std::max(item.maxLength(), 0));
@@ -94,7 +89,7 @@ QString refusalPhrase(Refusal reason)
         return QCoreApplication::translate("TextImport", "with an entity reference the file does not define");
     case Refusal::ControlCharacter:
         return QCoreApplication::translate("TextImport", "with a tab, line break or control character");
-    case Refusal::NotLatin: return QCoreApplication::translate("TextImport", "with a character outside Latin-1");
+    case Refusal::NotLatin: return QCoreApplication::translate("TextImport", "with a character the display lacks");
     case Refusal::Separator: return QCoreApplication::translate("TextImport", "with '>'");
     //: a text of a translator's file that was refused: longer than its item takes
     case Refusal::TooLong: return QCoreApplication::translate("TextImport", "too long");
@@ -124,7 +119,7 @@ QString countedRefusal(Refusal reason, int n)
     case Refusal::ControlCharacter:
         return QCoreApplication::translate("TextImport", "%n with a tab, line break or control character", nullptr, n);
     case Refusal::NotLatin:
-        return QCoreApplication::translate("TextImport", "%n with a character outside Latin-1", nullptr, n);
+        return QCoreApplication::translate("TextImport", "%n with a character the display lacks", nullptr, n);
     case Refusal::Separator: return QCoreApplication::translate("TextImport", "%n with '>'", nullptr, n);
     //: how many texts of a translator's file were refused because they are longer than their items take
     case Refusal::TooLong: return QCoreApplication::translate("TextImport", "%n too long", nullptr, n);
@@ -132,32 +127,18 @@ QString countedRefusal(Refusal reason, int n)
     return {};
 }
 
-// A unit's text as the bytes of a menu text, or std::nullopt when it has a character no byte
-// stands for: such a text is no item's.
-std::optional<std::string> menuBytes(const QString &text)
-{
-    std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(text.size()));
-    for (const QChar c : text) {
-        if (c.unicode() > 0xFF)
-            return std::nullopt;
-        bytes.push_back(static_cast<char>(c.unicode()));
-    }
-    return bytes;
-}
-
 // Where each unit of a file goes in the document, found as planImport says. Texts are compared
 // as the document's bytes, so that its 20,000 English texts are looked up without a copy.
 class UnitMatcher final {
 public:
-    UnitMatcher(const Document &document, const std::vector<ExchangeUnit> &units)
+    UnitMatcher(const Document &document, const std::vector<ExchangeUnit> &units, const DisplayCharset &charset)
         : document_(document),
           units_(units),
           nodes_(units.size())
     {
         for (int group = 0; group < document.groupCount(); ++group) {
             const int groupNode = document.groupNode(group);
-            groupNames_.push_back(latin1(document.groupAt(groupNode)->name()));
+            groupNames_.push_back(charset.toUnicode(document.groupAt(groupNode)->name()));
             std::vector<int> texts;
             for (int item = 1; item <= document.itemsInGroup(group); ++item) {
                 const auto [found, added] = texts_.try_emplace(document.itemAt(groupNode + item)->englishText(),
@@ -168,10 +149,15 @@ public:
             }
             groupTexts_.push_back(std::move(texts));
         }
+        // A text with a character the display lacks is no item's.
         sources_.reserve(units.size());
         for (const ExchangeUnit &unit : units)
-            sources_.push_back(menuBytes(unit.source));
+            sources_.push_back(charset.fromUnicode(unit.source));
     }
+
+    // The unit's English text as the bytes of a menu text; none when the display lacks one of
+    // its characters.
+    const std::optional<std::string> &source(std::size_t unit) const { return sources_[unit]; }
 
     struct Match {
         std::optional<int> node;
@@ -281,7 +267,7 @@ private:
 
 } // namespace
 
-ImportPlan planImport(const Document &document, const QByteArray &data)
+ImportPlan planImport(const Document &document, const QByteArray &data, const DisplayCharset &charset)
 {
     ImportPlan plan;
     if (data.size() > kMaxExchangeFileSize) {
@@ -293,6 +279,15 @@ ImportPlan planImport(const Document &document, const QByteArray &data)
     plan.isXliff = looksLikeXml(data);
     ParsedExchangeFile file = plan.isXliff ? parseXliff(data) : parsePo(data);
     plan.warnings = std::move(file.warnings);
+    if (file.displayCharacters &&
+        *file.displayCharacters != QString::fromStdString(displayCharactersName(charset)).trimmed()) {
+        plan.warnings.push_back(
+            {file.displayCharactersLine,
+             QCoreApplication::translate("TextImport",
+                                         "the file was made for the display characters %1; its texts are read as %2")
+                 .arg(quoted(*file.displayCharacters), quoted(charset.name()))
+                 .toStdString()});
+    }
     if (file.problem) {
         plan.problem = std::move(file.problem);
         return plan;
@@ -308,7 +303,8 @@ ImportPlan planImport(const Document &document, const QByteArray &data)
         unit.target = unit.target.normalized(QString::NormalizationForm_C);
         unit.group = unit.group.normalized(QString::NormalizationForm_C);
     }
-    const auto matches = UnitMatcher(document, file.units).run();
+    UnitMatcher matcher(document, file.units, charset);
+    const auto matches = matcher.run();
     std::unordered_set<int> seen;
     for (std::size_t u = 0; u < file.units.size(); ++u) {
         const ExchangeUnit &unit = file.units[u];
@@ -317,8 +313,9 @@ ImportPlan planImport(const Document &document, const QByteArray &data)
         const auto refuse = [&](Refusal reason, QString detail = {}) {
             RefusedUnit refused{unit.id, unit.line, reason, std::move(detail), unit.group, unit.source};
             if (item) {
-                refused.group = latin1(document.groupAt(document.groupNode(document.groupOf(*match.node)))->name());
-                refused.english = latin1(item->englishText());
+                refused.group =
+                    charset.toUnicode(document.groupAt(document.groupNode(document.groupOf(*match.node)))->name());
+                refused.english = charset.toUnicode(item->englishText());
             }
             plan.refused.push_back(std::move(refused));
         };
@@ -343,7 +340,7 @@ ImportPlan planImport(const Document &document, const QByteArray &data)
         }
         if (match.byEnglish)
             ++plan.matchedByEnglish;
-        if (unit.source != latin1View(item->englishText())) {
+        if (matcher.source(u) != item->englishText()) {
             refuse(Refusal::OtherRevision,
                    QCoreApplication::translate("TextImport", "the file has %1").arg(quoted(unit.source)));
             continue;
@@ -354,7 +351,7 @@ ImportPlan planImport(const Document &document, const QByteArray &data)
         }
         if (unit.target.isEmpty())
             continue;
-        if (unit.target == latin1View(item->textToSend())) {
+        if (charset.fromUnicode(unit.target) == item->textToSend()) {
             ++plan.unchanged;
             continue;
         }
@@ -369,7 +366,7 @@ ImportPlan planImport(const Document &document, const QByteArray &data)
             continue;
         }
         std::string bytes;
-        if (auto refused = checkText(unit.target, *item, bytes)) {
+        if (auto refused = checkText(unit.target, *item, charset, bytes)) {
             refuse(refused->first, refused->second);
             continue;
         }
@@ -423,6 +420,8 @@ QString describeRefusal(const RefusedUnit &refused)
     case Refusal::ControlCharacter:
         return line +
                QCoreApplication::translate("TextImport", "with %1 (the cutter's texts hold none)").arg(refused.detail);
+    case Refusal::NotLatin:
+        return line + refused.detail;
     default:
         line += refusalPhrase(refused.reason);
         if (!refused.detail.isEmpty())

@@ -21,7 +21,7 @@ enum class Refusal {
     NotTranslated,     // an XLIFF state that asks for work, and not the item's text
     UnresolvedEntity,  // a reference to an entity the file does not define
     ControlCharacter,  // a tab, a line break or another control character
-    NotLatin,          // a character the cutter has no byte for (only U+0020..U+00FF are)
+    NotLatin,          // a character the display's table has no byte for
     Separator,         // ">", which ends a block of the menu file
     TooLong,           // more bytes than the item's maximum length
 };
@@ -30,7 +30,7 @@ struct RefusedUnit {
     std::string id;
     std::size_t line = 0;
     Refusal reason = Refusal::UnknownId;
-    QString detail;   // "17 bytes, at most 16"
+    QString detail;   // "17 bytes, at most 16"; for NotLatin the whole reason
     QString group;    // the item's group, or the file's when no item was found
     QString english;  // the item's English text, or the file's
 };
@@ -56,8 +56,11 @@ struct ImportPlan {
 // mark of UTF-16 or UTF-32), and checks every unit against `document`, which it does not change.
 // A unit finds its item by the group and the English text, in order, so that texts follow their
 // items when the menu gained or lost some; then by its id; a unit without a usable id by its
-// English text when that stands in one item only. Texts are taken in Unicode's composed form.
-ImportPlan planImport(const Document &document, const QByteArray &data);
+// English text when that stands in one item only. Texts are taken in Unicode's composed form
+// and read as the display's characters of `charset`; a file that names another table is read
+// all the same, with a warning.
+ImportPlan planImport(const Document &document, const QByteArray &data,
+                      const DisplayCharset &charset = DisplayCharset());
 
 // "143 texts imported, 2 refused: 1 too long, 1 with '>'."
 QString importSummary(const ImportPlan &plan);

@@ -1,6 +1,6 @@
 #include "tmx.h"
 
-ExportResult composeTmx(const Document &document, const QString &language)
+ExportResult composeTmx(const Document &document, const QString &language, const DisplayCharset &charset)
 {
     if (QString error = findUnexportableText(document); !error.isEmpty())
         return {{}, error};
@@ -12,17 +12,19 @@ ExportResult composeTmx(const Document &document, const QString &language)
            "  <header creationtool=\"Tessaro\" creationtoolversion=\"" TESSARO_VERSION "\" segtype=\"phrase\" "
            "o-tmf=\"Tessaro\" adminlang=\"en\" srclang=\"en\" datatype=\"plaintext\">\n"
            "    <prop type=\"x-revision\">";
-    appendXmlEscaped(out, document.rootText());
+    appendXmlEscaped(out, document.rootText(), charset);
+    out += "</prop>\n    <prop type=\"x-display-characters\">";
+    appendXmlEscapedUtf8(out, displayCharactersName(charset));
     out += "</prop>\n  </header>\n  <body>\n";
     for (const ExchangeItem &each : exchangeItems(document)) {
         if (!each.item->isTranslated())
             continue;
         out += "    <tu tuid=\"" + each.id + "\">\n      <prop type=\"x-group\">";
-        appendXmlEscaped(out, each.group);
+        appendXmlEscaped(out, each.group, charset);
         out += "</prop>\n      <tuv xml:lang=\"en\"><seg>";
-        appendXmlEscaped(out, each.item->englishText());
+        appendXmlEscaped(out, each.item->englishText(), charset);
         out += "</seg></tuv>\n      <tuv xml:lang=\"" + tag + "\"><seg>";
-        appendXmlEscaped(out, each.item->textToSend());
+        appendXmlEscaped(out, each.item->textToSend(), charset);
         out += "</seg></tuv>\n    </tu>\n";
     }
     out += "  </body>\n</tmx>\n";

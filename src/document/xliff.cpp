@@ -12,17 +12,20 @@
 namespace {
 
 const QString kXliffNamespace = QStringLiteral("urn:oasis:names:tc:xliff:document:1.2");
+// The note in a file's header that names the table of the display's characters.
+constexpr std::string_view kDisplayCharactersNote = "Display characters: ";
 
 // Written by hand rather than with QXmlStreamWriter, which takes ten times as long for a large
 // menu; the escaping above is all that plain texts need.
-void appendUnit(std::string &out, const ExchangeItem &each)
+void appendUnit(std::string &out, const ExchangeItem &each, const DisplayCharset &charset,
+                std::string_view charactersNote)
 {
     const MenuItem &item = *each.item;
     const std::string limit = std::to_string(item.maxLength());
     out += "        <trans-unit id=\"";
     out += each.id;
     out += "\" resname=\"";
-    appendXmlEscaped(out, item.englishText());
+    appendXmlEscaped(out, item.englishText(), charset);
     // Every character the cutter takes is one byte on it; tools that count "byte" count the
     // bytes of UTF-8, two for an umlaut.
     out += "\" maxwidth=\"" + limit + "\" size-unit=\"char\"";
@@ -35,17 +38,18 @@ void appendUnit(std::string &out, const ExchangeItem &each)
     if (item.isTranslated())
         out += " approved=\"yes\"";
     out += ">\n          <source>";
-    appendXmlEscaped(out, item.englishText());
+    appendXmlEscaped(out, item.englishText(), charset);
     out += "</source>\n";
     if (item.isTranslated()) {
         out += "          <target state=\"translated\">";
-        appendXmlEscaped(out, item.textToSend());
+        appendXmlEscaped(out, item.textToSend(), charset);
         out += "</target>\n";
     }
     // The limit once more where tools that drop maxwidth (lconvert, xliff2po) still show it.
     if (item.needsTranslation())
         out += "          <note from=\"developer\">At most " + limit +
-               (item.maxLength() == 1 ? " character" : " characters") + ", Latin-1.</note>\n";
+               (item.maxLength() == 1 ? " character" : " characters") + ", " + std::string(charactersNote) +
+               ".</note>\n";
     out += "        </trans-unit>\n";
 }
 
@@ -123,7 +127,7 @@ public:
     }
 
 private:
-    enum class Place { Outside, Container, Skipped, Unit, Text, Note };
+    enum class Place { Outside, Container, Skipped, Header, Unit, Text, Note };
 
     void fail(const QString &reason)
     {
@@ -182,7 +186,19 @@ private:
                 groups_.push_back({depth_, xml_.attributes().value(QStringLiteral("resname")).toString()});
                 return enter(Place::Container);
             }
+            if (name == u"header" && fileDepth_ == depth_ - 1)
+                return enter(Place::Header);
+            if (name == u"file")
+                fileDepth_ = depth_;
             return enter(name == u"file" || name == u"body" ? Place::Container : Place::Skipped);
+        case Place::Header:
+            if (name == u"note") {
+                note_.clear();
+                noteLine_ = static_cast<std::size_t>(xml_.lineNumber());
+                text_ = &note_;
+                return enter(Place::Note);
+            }
+            return enter(Place::Skipped);
         case Place::Unit:
             if (name == u"source") {
                 text_ = &unit_.source;
@@ -227,6 +243,13 @@ private:
     {
         const Place closed = place();
         places_.pop_back();
+        if (closed == Place::Note && place() == Place::Header) {
+            text_ = nullptr;
+            if (note_.startsWith(QLatin1String(kDisplayCharactersNote)) && !result_.displayCharacters) {
+                result_.displayCharacters = note_.mid(static_cast<qsizetype>(kDisplayCharactersNote.size())).trimmed();
+                result_.displayCharactersLine = noteLine_;
+            }
+        }
         if (closed == Place::Note && place() == Place::Unit)
             // A PO file's comment that names the group, carried into a note by po2xliff.
             unit_.group = QString::fromStdString(std::string(groupOfComment(note_.toStdString())));
@@ -256,11 +279,14 @@ private:
     ExchangeUnit unit_;
     QString *text_ = nullptr;  // the source, target or note being read
     QString note_;
+    std::size_t noteLine_ = 0;
+    int fileDepth_ = 0;  // the depth of the <file> being read, whose <header> may name the table
 };
 
 } // namespace
 
-ExportResult composeXliff(const Document &document, const QString &originalName, const QString &language)
+ExportResult composeXliff(const Document &document, const QString &originalName, const QString &language,
+                          const DisplayCharset &charset)
 {
     if (QString error = findUnexportableText(document); !error.isEmpty())
         return {{}, error};
@@ -275,18 +301,27 @@ ExportResult composeXliff(const Document &document, const QString &originalName,
         out += " target-language=\"" + language.toStdString() + '"';
     out += " datatype=\"plaintext\">\n"
            "    <header>\n      <note>Revision: ";
-    appendXmlEscaped(out, document.rootText());
+    appendXmlEscaped(out, document.rootText(), charset);
+    out += "</note>\n      <note>" + std::string(kDisplayCharactersNote);
+    const std::string name = displayCharactersName(charset);
+    appendXmlEscapedUtf8(out, name);
     out += "</note>\n    </header>\n    <body>\n";
+    // Which characters a unit may hold, in the note that gives its limit.
+    std::string charactersNote = "Latin-1";
+    if (!(charset == DisplayCharset::western())) {
+        charactersNote = "those of ";
+        appendXmlEscapedUtf8(charactersNote, name);
+    }
     const std::vector<ExchangeItem> items = exchangeItems(document);
     std::size_t next = 0;
     for (int group = 0; group < document.groupCount(); ++group) {
         out += "      <group id=\"g";
         out += std::to_string(group + 1);
         out += "\" resname=\"";
-        appendXmlEscaped(out, document.groupAt(document.groupNode(group))->name());
+        appendXmlEscaped(out, document.groupAt(document.groupNode(group))->name(), charset);
         out += "\">\n";
         for (int item = 0; item < document.itemsInGroup(group); ++item)
-            appendUnit(out, items[next++]);
+            appendUnit(out, items[next++], charset, charactersNote);
         out += "      </group>\n";
     }
     out += "    </body>\n  </file>\n</xliff>\n";

@@ -9,11 +9,13 @@
 // (a language tag; kUnknownLanguage names none), a <group> per menu group and a <trans-unit>
 // per item that carries the item's limit (maxwidth in characters, and a <note> for tools that
 // show no maxwidth), its English text as <source> and, once it is translated, the text it
-// would be written with as an approved <target>.
+// would be written with as an approved <target>. Texts are written as the display's characters
+// of `charset`, which a <note> in the file's <header> names.
 ExportResult composeXliff(const Document &document, const QString &originalName,
-                          const QString &language = kUnknownLanguage);
+                          const QString &language = kUnknownLanguage, const DisplayCharset &charset = DisplayCharset());
 
-// The units of an XLIFF 1.2 (or 1.1) file, in UTF-8 or in UTF-16 or UTF-32 with a byte-order
+// The units of an XLIFF 1.2 (or 1.1) file, and the table of display characters its header
+// names, in UTF-8 or in UTF-16 or UTF-32 with a byte-order
 // mark. A file that is not well-formed, not XLIFF, not in its encoding, nested deeper than
 // kMaxXliffDepth or declares entities in a DOCTYPE gives a problem and no units.
 ParsedExchangeFile parseXliff(const QByteArray &data);
