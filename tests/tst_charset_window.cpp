@@ -71,6 +71,7 @@ private Q_SLOTS:
     void storedTableAtStart_data();
     void storedTableAtStart();
     void optionsTakeOnlyAGoodTableFile();
+    void exchangeSpeaksTheTable();
 
 private:
     void chooseCharset(const QString &setting)
@@ -413,6 +414,38 @@ void TestCharsetWindow::optionsTakeOnlyAGoodTableFile()
     OptionsDialog again(options, false);
     QCOMPARE(again.findChild<QComboBox *>(QStringLiteral("cbDisplayCharacters"))->currentText(), QStringLiteral("table.txt"));
     QCOMPARE(again.options(options).displayCharacters, chosen);
+}
+
+// Export writes the table's characters and names the table; import reads them back to bytes,
+// and under another table refuses a character it lacks by name.
+void TestCharsetWindow::exchangeSpeaksTheTable()
+{
+    open(kKatakana);
+    chooseCharset(kJapanese);
+    log_.paths = {path(QStringLiteral("menu.po"))};
+    action("FileExportPo")->trigger();
+    QCOMPARE(log_.errors, QStringList{});
+    const QByteArray po = ReadFile(path(QStringLiteral("menu.po")));
+    QVERIFY2(po.contains("msgid \"ｶｯﾀｰ\"") && po.contains("X-Display-Characters: Japanese LCD (HD44780 A00)"), po);
+    WriteFile(path(QStringLiteral("edited.po")),
+              QByteArray(po).replace("msgid \"Menu\"\nmsgstr \"\"", "msgid \"Menu\"\nmsgstr \"ﾒﾆｭｰ\""));
+    log_.paths = {path(QStringLiteral("edited.po"))};
+    action("FileImport")->trigger();
+    QCOMPARE(log_.messages, QStringList{"Information: 1 text imported."});
+    QCOMPARE(item(Menu).newText(), Bytes("\xD2\xC6\xAD\xB0"));
+
+    // Under Western the same file is refused, the character named, with a word on the table.
+    action("EditUndoAll")->trigger();
+    chooseCharset(QStringLiteral("western"));
+    log_ = {};
+    log_.paths = {path(QStringLiteral("edited.po"))};
+    action("FileImport")->trigger();
+    QCOMPARE(log_.messageDetails.size(), 1);
+    QVERIFY2(log_.messageDetails.constFirst().contains(QStringLiteral("ﾒ is not a character of the display (Western (ISO 8859-1))")),
+             qPrintable(log_.messageDetails.constFirst()));
+    QVERIFY2(log_.messageDetails.constFirst().contains(QStringLiteral("Japanese LCD (HD44780 A00)")),
+             qPrintable(log_.messageDetails.constFirst()));
+    QVERIFY(item(Menu).newText().empty());
 }
 
 QTEST_MAIN(TestCharsetWindow)

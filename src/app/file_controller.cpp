@@ -379,7 +379,7 @@ void FileController::compareWithDisk()
         return;
     session_.commitPendingEdit();
     const Document &mine = session_.document();
-    QStringList lines = describeChanges(*onDisk, mine);
+    QStringList lines = describeChanges(*onDisk, mine, session_.charset());
     // What the other program changed is most often a text: each that saving would replace.
     if (onDisk->nodeCount() == mine.nodeCount()) {
         for (int node = 1; node < mine.nodeCount(); ++node) {
