@@ -239,6 +239,7 @@ void TestCharsetWindow::keyboardShowsTheTable()
     QCOMPARE(keyboard->keyButton(23)->text(), QStringLiteral("ä"));
     QVERIFY(keyboard->keyButton(0)->isEnabled());
     QVERIFY(!keyboard->keyButton(29)->isEnabled());
+    QCOMPARE(keyboard->keyButton(29)->text(), QString());
     keyboard->pressShift();
     QCOMPARE(keyboard->keyButton(23)->text(), QStringLiteral("ﾁ"));  // A with Shift: 0xC1
     keyboard->pressKey(23);

@@ -189,8 +189,10 @@ void KanjiKeyboard::updateKeyCaptions()
     state_.kanji = kanjiBox_->isChecked();
     for (std::size_t row = 0; row < keys_.size(); ++row) {
         const int code = state_.codeFor(table_[row]);
-        keys_[row]->setText(charset_.toUnicode(keyCaption(code)));
-        keys_[row]->setEnabled(charset_.characterOf(static_cast<unsigned char>(code)).has_value());
+        // A code the display shows nothing for has a blank, disabled key.
+        const bool shown = charset_.characterOf(static_cast<unsigned char>(code)).has_value();
+        keys_[row]->setText(shown ? charset_.toUnicode(keyCaption(code)) : QString());
+        keys_[row]->setEnabled(shown);
     }
 }
 

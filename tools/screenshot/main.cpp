@@ -32,6 +32,7 @@
 #include "components/readable_colour.h"
 #include "file_controller.h"
 #include "main_window.h"
+#include "session/document_session.h"
 #include "prompter.h"
 #include "i18n/program_language.h"
 #include "splash.h"
@@ -199,7 +200,7 @@ int main(int argc, char *argv[])
     }
     std::unique_ptr<QDialog> optionsDialog;
     if (parser.isSet(options)) {
-        optionsDialog = std::make_unique<OptionsDialog>(ProgramOptions{}, true, &window);
+        optionsDialog = std::make_unique<OptionsDialog>(window.session().options(), true, &window);
         optionsDialog->show();
     } else if (parser.isSet(portSetup)) {
         SerialSettings serial;
