@@ -31,12 +31,12 @@ public:
     // Its length in bytes: one a character, as the cutter counts.
     int length() const { return static_cast<int>(bytes().size()); }
 
-    // The part of `text` that may be inserted now in place of the selection: the characters
-    // of the cutter's set, up to the room that is left.
     // The text exactly as typed. toPlainText() turns a no-break space (the cutter's byte 160)
     // into a plain one, which would change an item just by looking at it.
     QString text() const;
-    // `refused` (if not null) is given the first character the table lacks, or 0.
+    // The part of `text` that may be inserted now in place of the selection: the characters
+    // the display's table has, up to the room that is left. `refused` (if not null) is given
+    // the first character the table lacks, or 0.
     QString acceptableInput(const QString &text, char32_t *refused = nullptr) const;
     // The byte a typed character becomes, when it may be typed at all.
     std::optional<unsigned char> acceptedByte(char32_t c) const;
