@@ -197,9 +197,9 @@ void TestDisplayCharset::exchangeTextsThroughTheTable()
 
 void TestDisplayCharset::userTable()
 {
-    // Comments, blank lines, CR LF, small hex digits; a Western character may move when its own
-    // byte is named too.
-    const auto loaded = DisplayCharset::fromText("# my display\r\n\r\n  0xb6\tu+30ab  # KA\r\n0x80 U+00C1\r\n"
+    // A byte-order mark, comments, blank lines, CR LF, small hex digits; a Western character
+    // may move when its own byte is named too.
+    const auto loaded = DisplayCharset::fromText("\xEF\xBB\xBF# my display\r\n\r\n  0xb6\tu+30ab  # KA\r\n0x80 U+00C1\r\n"
                                                  "0xC1 U+20AC\n0xFF U+1F600",
                                                  QStringLiteral("mine.txt"));
     QVERIFY2(loaded.charset, qPrintable(loaded.error));
@@ -262,6 +262,9 @@ void TestDisplayCharset::userTableErrors_data()
     QTest::newRow("surrogate") << QByteArray("0xB6 U+D800") << QStringLiteral("t.txt:1: U+D800 is not a character");
     QTest::newRow("beyond unicode") << QByteArray("0xB6 U+110000")
                                     << QStringLiteral("t.txt:1: U+110000 is not a character");
+    QTest::newRow("noncharacter") << QByteArray("0xB6 U+FFFE") << QStringLiteral("t.txt:1: U+FFFE is not a character");
+    QTest::newRow("noncharacter of plane 1") << QByteArray("0xB6 U+1FFFF")
+                                             << QStringLiteral("t.txt:1: U+1FFFF is not a character");
     QTest::newRow("stand-in") << QByteArray("0xB6 U+F7B6")
                               << QStringLiteral("t.txt:1: U+F7B6 is kept for the bytes a display shows no character for");
 }

@@ -171,6 +171,9 @@ private Q_SLOTS:
     void displayCharactersBothWays_data();
     void displayCharactersBothWays();
 
+    void ownTableComesBackAsItsBytes_data();
+    void ownTableComesBackAsItsBytes();
+
     void msgfmtAcceptsOurPo();
     void lconvertReadsOurFilesWithoutWarnings_data();
     void lconvertReadsOurFilesWithoutWarnings();
@@ -877,6 +880,43 @@ void TestExchange::displayCharactersBothWays()
     plan = planImport(document, QByteArray(edited).replace(naming, ""), japanese);
     QVERIFY(plan.warnings.empty());
     QCOMPARE(plan.accepted.size(), std::size_t{1});
+}
+
+void TestExchange::ownTableComesBackAsItsBytes_data()
+{
+    QTest::addColumn<bool>("xliff");
+    QTest::newRow("XLIFF") << true;
+    QTest::newRow("PO") << false;
+}
+
+// A table of one's own may hold what the composed form of Unicode changes (a combining accent,
+// which "e" takes in; the angstrom sign, which is "Å" composed), a line separator and a
+// zero-width no-break space, and be named by a file name with a line break and quotes: each
+// text comes back as the bytes it went out as, and the name as it is.
+void TestExchange::ownTableComesBackAsItsBytes()
+{
+    QFETCH(bool, xliff);
+    const auto loaded =
+        DisplayCharset::fromText("0x80 U+0301\n0x81 U+212B\n0x82 U+2028\n0x83 U+FEFF\n", QStringLiteral("odd\n\"name\\.txt"));
+    QVERIFY2(loaded.charset, qPrintable(loaded.error));
+    const DisplayCharset &charset = *loaded.charset;
+    auto document = Document::fromRecords(
+        "MD100", {MenuGroup{"Tool", 4}, Item(8, "Accent", "e\x80"), Item(8, "Sign", "\x81\xC5"),
+                  Item(8, "Break", "a\x82" "b"), Item(8, "Space", "\x83x")});
+    QVERIFY(document);
+    const ExportResult exported = xliff ? composeXliff(*document, QStringLiteral("menu.cmf"), QStringLiteral("sv"), charset)
+                                        : composePo(*document, QDateTime(QDate(2026, 3, 1), QTime(9, 30), Qt::UTC),
+                                                    QStringLiteral("sv"), charset);
+    QVERIFY(exported.ok());
+    QVERIFY2(exported.data.contains(xliff ? "Display characters: odd\xEF\xBF\xBD&quot;name\\.txt</note>"
+                                          : "X-Display-Characters: odd\xEF\xBF\xBD\\\"name\\\\.txt\\n"),
+             exported.data);
+    const ImportPlan plan = planImport(*document, exported.data, charset);
+    QVERIFY(!plan.problem);
+    QVERIFY(plan.warnings.empty());
+    QVERIFY(plan.refused.empty());
+    QVERIFY(plan.accepted.empty());
+    QCOMPARE(plan.unchanged, 4);
 }
 
 void TestExchange::msgfmtAcceptsOurPo()

@@ -127,10 +127,14 @@ std::optional<QString> unusableCharacter(char32_t c)
 {
     if (c < 0x20 || (c >= 0x7F && c <= 0x9F))
         return QCoreApplication::translate("DisplayCharset", "%1 is a control character").arg(codePoint(c));
-    if ((c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF)
+    // Noncharacters too: XML refuses U+FFFE and U+FFFF, and no display draws any of them.
+    const bool noncharacter = (c >= 0xFDD0 && c <= 0xFDEF) || (c & 0xFFFE) == 0xFFFE;
+    if ((c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF || noncharacter)
         return QCoreApplication::translate("DisplayCharset", "%1 is not a character").arg(codePoint(c));
     if (c >= kStandInBase && c <= kStandInBase + 0xFF)
-        return QCoreApplication::translate("DisplayCharset", "%1 is kept for the bytes a display shows no character for").arg(codePoint(c));
+        return QCoreApplication::translate("DisplayCharset",
+                                           "%1 is kept for the bytes a display shows no character for")
+            .arg(codePoint(c));
     return std::nullopt;
 }
 
@@ -182,11 +186,13 @@ std::optional<Mapping> parseMapping(std::string_view line, QString &reason)
     const std::optional<std::uint32_t> byte = isByte ? hexNumber(first.substr(2), 2) : std::nullopt;
     const std::optional<std::uint32_t> character = isCharacter ? hexNumber(second.substr(2), 6) : std::nullopt;
     if (!byte || !character) {
-        reason = QCoreApplication::translate("DisplayCharset", "expected a byte and its character, as in \"0xB6 U+30AB\"");
+        reason =
+            QCoreApplication::translate("DisplayCharset", "expected a byte and its character, as in \"0xB6 U+30AB\"");
         return std::nullopt;
     }
     if (*byte < 0x80) {
-        reason = QCoreApplication::translate("DisplayCharset", "byte %1 is below 0x80: bytes 0x00 to 0x7F are the same on every display")
+        reason = QCoreApplication::translate("DisplayCharset",
+                                             "byte %1 is below 0x80: bytes 0x00 to 0x7F are the same on every display")
                      .arg(hexByte(static_cast<unsigned char>(*byte)));
         return std::nullopt;
     }
@@ -222,17 +228,24 @@ DisplayCharset DisplayCharset::hd44780A00()
 
 DisplayCharset::Loaded DisplayCharset::fromFile(const QString &path)
 {
+    const auto tooLarge = [&path] {
+        return Loaded{std::nullopt,
+                      QCoreApplication::translate("DisplayCharset",
+                                                  "%1: larger than 1 MiB, too large for a table of characters")
+                          .arg(path)};
+    };
     const QFileInfo info(path);
     // Asked of the name first, so that a huge file is not read at all; what is read is
     // measured again, since the file may have grown since.
     if (info.isFile() && info.size() > kLargestTableFile)
-        return {std::nullopt, QCoreApplication::translate("DisplayCharset", "%1: larger than 1 MiB, too large for a table of characters").arg(path)};
+        return tooLarge();
     const FileContents contents = readWholeFile(path);
     if (!contents.ok())
         return {std::nullopt, contents.error};
     if (contents.data.size() > kLargestTableFile)
-        return {std::nullopt, QCoreApplication::translate("DisplayCharset", "%1: larger than 1 MiB, too large for a table of characters").arg(path)};
-    Loaded loaded = fromText(std::string_view(contents.data.constData(), static_cast<std::size_t>(contents.data.size())), path);
+        return tooLarge();
+    Loaded loaded =
+        fromText(std::string_view(contents.data.constData(), static_cast<std::size_t>(contents.data.size())), path);
     if (loaded.charset) {
         loaded.charset->setting_ = path;
         loaded.charset->name_ = info.fileName();
@@ -243,10 +256,13 @@ DisplayCharset::Loaded DisplayCharset::fromFile(const QString &path)
 DisplayCharset::Loaded DisplayCharset::fromText(std::string_view text, const QString &source)
 {
     const auto failed = [&source](std::size_t line, const QString &reason) {
-        return Loaded{std::nullopt, QStringLiteral("%1:%2: %3").arg(source).arg(line).arg(reason)};
+        return Loaded{std::nullopt, QStringLiteral("%1:%2: %3").arg(source, QString::number(line), reason)};
     };
     std::vector<Mapping> mappings;
     std::array<std::size_t, 256> lineOfByte{};
+    // Editors on Windows start a UTF-8 file with a byte-order mark.
+    if (text.starts_with("\xEF\xBB\xBF"))
+        text.remove_prefix(3);
     std::size_t number = 0;
     while (!text.empty() || number == 0) {
         ++number;
@@ -263,14 +279,15 @@ DisplayCharset::Loaded DisplayCharset::fromText(std::string_view text, const QSt
         mapping->line = number;
         if (const std::size_t earlier = lineOfByte[mapping->byte]) {
             return failed(number, QCoreApplication::translate("DisplayCharset", "byte %1 is mapped already, on line %2")
-                                      .arg(hexByte(mapping->byte))
-                                      .arg(earlier));
+                                      .arg(hexByte(mapping->byte), QString::number(earlier)));
         }
         for (const Mapping &other : mappings) {
             if (other.character == mapping->character) {
-                return failed(number, QCoreApplication::translate("DisplayCharset", "%1 is mapped already, from byte %2 on line %3")
-                                          .arg(namedCharacter(mapping->character), hexByte(other.byte))
-                                          .arg(other.line));
+                return failed(number,
+                              QCoreApplication::translate("DisplayCharset",
+                                                          "%1 is mapped already, from byte %2 on line %3")
+                                  .arg(namedCharacter(mapping->character), hexByte(other.byte),
+                                       QString::number(other.line)));
             }
         }
         lineOfByte[mapping->byte] = number;
@@ -283,7 +300,8 @@ DisplayCharset::Loaded DisplayCharset::fromText(std::string_view text, const QSt
         for (unsigned byte = 0x20; byte < 0x100; ++byte) {
             if (lineOfByte[byte] == 0 && charset.toUnicode_[byte] == mapping.character) {
                 return failed(mapping.line,
-                              QCoreApplication::translate("DisplayCharset", "%1 is the character of byte %2, which keeps its Western character")
+                              QCoreApplication::translate("DisplayCharset", "%1 is the character of byte %2, which "
+                                                                            "keeps its Western character")
                                   .arg(namedCharacter(mapping.character), hexByte(static_cast<unsigned char>(byte))));
             }
         }

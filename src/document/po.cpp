@@ -325,7 +325,7 @@ private:
                                .toStdString()});
                 continue;
             }
-            decoder_ = QStringDecoder(name.c_str(), QStringDecoder::Flag::Stateless);
+            decoder_ = QStringDecoder(name.c_str(), kDecoderFlags);
             isUtf8_ = decoder_.isValid() && QByteArray(decoder_.name()).toLower() == "utf-8";
             if (!decoder_.isValid()) {
                 lineNumber_ = line;
@@ -360,7 +360,11 @@ private:
     std::string_view line_;
     std::size_t lineNumber_ = 0;
     Entry entry_;
-    QStringDecoder decoder_{QStringDecoder::Utf8, QStringDecoder::Flag::Stateless};
+    // Each text is decoded on its own; one that starts with U+FEFF keeps it (the file's own
+    // byte-order mark is taken off its first line).
+    static constexpr QStringDecoder::Flags kDecoderFlags{QStringDecoder::Flag::Stateless |
+                                                         QStringDecoder::Flag::ConvertInitialBom};
+    QStringDecoder decoder_{QStringDecoder::Utf8, kDecoderFlags};
     bool isUtf8_ = true;
     bool textNotDecoded_ = false;  // the problem is a text the decoder refused
     ParsedExchangeFile result_;

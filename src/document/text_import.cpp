@@ -39,6 +39,19 @@ QString quoted(const QString &text)
     return QLatin1Char('"') + text + QLatin1Char('"');
 }
 
+// The bytes of a translator's text: as the display's table reads it, or else in Unicode's
+// composed form, since macOS and some input methods write "a" and a combining diaeresis for
+// "ä". Composed only when needed: a table may hold a combining mark or a character that the
+// composed form writes otherwise (U+212B, the angstrom sign, is "Å" composed), and such a text
+// must come back as the bytes it was exported from. std::nullopt when neither form maps, with
+// the composed form's first missing character in `missing`.
+std::optional<std::string> menuBytes(const DisplayCharset &charset, const QString &text, char32_t *missing = nullptr)
+{
+    if (auto bytes = charset.fromUnicode(text))
+        return bytes;
+    return charset.fromUnicode(text.normalized(QString::NormalizationForm_C), missing);
+}
+
 // Why `target` cannot be the item's bytes; std::nullopt when `bytes` now holds them.
 std::optional<std::pair<Refusal, QString>> checkText(const QString &target, const MenuItem &item,
                                                      const DisplayCharset &charset, std::string &bytes)
@@ -54,7 +67,7 @@ std::optional<std::pair<Refusal, QString>> checkText(const QString &target, cons
         }
     }
     char32_t missing = 0;
-    auto converted = charset.fromUnicode(target, &missing);
+    auto converted = menuBytes(charset, target, &missing);
     if (!converted) {
         return std::pair{Refusal::NotLatin,
                          QCoreApplication::translate("TextImport", "%1 is not a character of the display (%2)")
@@ -138,7 +151,8 @@ public:
     {
         for (int group = 0; group < document.groupCount(); ++group) {
             const int groupNode = document.groupNode(group);
-            groupNames_.push_back(charset.toUnicode(document.groupAt(groupNode)->name()));
+            groupNames_.push_back(
+                charset.toUnicode(document.groupAt(groupNode)->name()).normalized(QString::NormalizationForm_C));
             std::vector<int> texts;
             for (int item = 1; item <= document.itemsInGroup(group); ++item) {
                 const auto [found, added] = texts_.try_emplace(document.itemAt(groupNode + item)->englishText(),
@@ -152,7 +166,7 @@ public:
         // A text with a character the display lacks is no item's.
         sources_.reserve(units.size());
         for (const ExchangeUnit &unit : units)
-            sources_.push_back(charset.fromUnicode(unit.source));
+            sources_.push_back(menuBytes(charset, unit.source));
     }
 
     // The unit's English text as the bytes of a menu text; none when the display lacks one of
@@ -297,12 +311,9 @@ ImportPlan planImport(const Document &document, const QByteArray &data, const Di
             TextProblem{0, QCoreApplication::translate("TextImport", "the file holds no text to import").toStdString()};
         return plan;
     }
-    // macOS and some input methods write "a" and a combining diaeresis for "ä".
-    for (ExchangeUnit &unit : file.units) {
-        unit.source = unit.source.normalized(QString::NormalizationForm_C);
-        unit.target = unit.target.normalized(QString::NormalizationForm_C);
+    // Group names are compared in the composed form; texts are read as menuBytes says.
+    for (ExchangeUnit &unit : file.units)
         unit.group = unit.group.normalized(QString::NormalizationForm_C);
-    }
     UnitMatcher matcher(document, file.units, charset);
     const auto matches = matcher.run();
     std::unordered_set<int> seen;
@@ -351,7 +362,7 @@ ImportPlan planImport(const Document &document, const QByteArray &data, const Di
         }
         if (unit.target.isEmpty())
             continue;
-        if (charset.fromUnicode(unit.target) == item->textToSend()) {
+        if (menuBytes(charset, unit.target) == item->textToSend()) {
             ++plan.unchanged;
             continue;
         }

@@ -56,9 +56,9 @@ struct ImportPlan {
 // mark of UTF-16 or UTF-32), and checks every unit against `document`, which it does not change.
 // A unit finds its item by the group and the English text, in order, so that texts follow their
 // items when the menu gained or lost some; then by its id; a unit without a usable id by its
-// English text when that stands in one item only. Texts are taken in Unicode's composed form
-// and read as the display's characters of `charset`; a file that names another table is read
-// all the same, with a warning.
+// English text when that stands in one item only. Texts are read as the display's characters
+// of `charset`, in Unicode's composed form where the table cannot read them as they stand; a
+// file that names another table is read all the same, with a warning.
 ImportPlan planImport(const Document &document, const QByteArray &data,
                       const DisplayCharset &charset = DisplayCharset());
 
