@@ -72,6 +72,7 @@ private Q_SLOTS:
     void storedTableAtStart();
     void optionsTakeOnlyAGoodTableFile();
     void exchangeSpeaksTheTable();
+    void aTableFileIsReadAgainOnOk();
 
 private:
     void chooseCharset(const QString &setting)
@@ -447,6 +448,26 @@ void TestCharsetWindow::exchangeSpeaksTheTable()
     QVERIFY2(log_.messageDetails.constFirst().contains(QStringLiteral("Japanese LCD (HD44780 A00)")),
              qPrintable(log_.messageDetails.constFirst()));
     QVERIFY(item(Menu).newText().empty());
+}
+
+// The same table file taken again in Options is read again: the user may have edited it; one
+// that no longer reads leaves Western in use, and says so.
+void TestCharsetWindow::aTableFileIsReadAgainOnOk()
+{
+    open(kKatakana);
+    const QString file = tableFile("0xB6 U+30AB\n");
+    chooseCharset(file);
+    QCOMPARE(shown(Cutter).left(1), QStringLiteral("\u30AB"));
+    tableFile("0xB6 U+30AC\n");
+    chooseCharset(file);
+    QCOMPARE(shown(Cutter).left(1), QStringLiteral("\u30AC"));
+    tableFile("0xB6 U+30AC\n0xB7 U+30AC\n");
+    log_.options = form_->session().options();
+    action("ConfigOptions")->trigger();
+    QCOMPARE(form_->session().charset().setting(), QStringLiteral("western"));
+    QVERIFY(form_->session().charsetError().startsWith(file + QStringLiteral(":2: ")));
+    QCOMPARE(charsetPanel(), QStringLiteral("Western (table not read)"));
+    QVERIFY(!form_->session().isModified());
 }
 
 QTEST_MAIN(TestCharsetWindow)

@@ -50,6 +50,8 @@ public:
     // in use, and charsetError() says why until a table is read again.
     const DisplayCharset &charset() const;
     const QString &charsetError() const { return charsetError_; }
+    // Reads the table the options name again (a table file may have changed since).
+    void reloadCharset() { loadCharset(); }
 
     // Another document takes this one's place; it starts unmodified.
     void replaceDocument(Document document);
