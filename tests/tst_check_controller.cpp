@@ -63,7 +63,8 @@ private:
         for (int node = 1; node < document.nodeCount(); ++node) {
             const MenuItem *item = document.itemAt(node);
             const MenuGroup *group = document.groupAt(document.groupNode(document.groupOf(node)));
-            if (item && textToDisplay(group->name()) + QStringLiteral(" / ") + textToDisplay(item->englishText()) == shown)
+            const DisplayCharset &charset = session_->charset();
+            if (item && charset.toUnicode(group->name()) + QStringLiteral(" / ") + charset.toUnicode(item->englishText()) == shown)
                 return node;
         }
         return -1;

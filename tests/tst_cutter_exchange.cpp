@@ -518,27 +518,35 @@ void TestCutterExchange::verificationFindsWhatDiffers_data()
 {
     QTest::addColumn<QByteArray>("readBack");
     QTest::addColumn<QStringList>("differences");
-    QTest::newRow("the same") << QByteArray(kCustom) << QStringList();
+    QTest::addColumn<bool>("japanese");  // the display's characters are those of the Japanese ROM
+    QTest::newRow("the same") << QByteArray(kCustom) << QStringList() << false;
     QTest::newRow("an item kept its old text")
         << QByteArray("  2 \"Tool\"\r\n 16 \"Druck\"\r\n  8 \"Offset\"\r\n\r\n  1 \"Media\"\r\n 12 \"Breite\"\r\n\r\n\r\n>")
-        << QStringList{QStringLiteral("group \"Tool\", item 2 (\"Offset\"): sent \"Versatz\", the cutter holds \"Offset\"")};
+        << QStringList{QStringLiteral("group \"Tool\", item 2 (\"Offset\"): sent \"Versatz\", the cutter holds \"Offset\"")} << false;
+    QTest::newRow("an old text in the display's characters")
+        << QByteArray("  2 \"Tool\"\r\n 16 \"Druck\"\r\n  8 \"\xB5\xCC\xBE\xAF\xC4\"\r\n\r\n  1 \"Media\"\r\n 12 \"Breite\"\r\n\r\n\r\n>")
+        << QStringList{QStringLiteral("group \"Tool\", item 2 (\"Offset\"): sent \"Versatz\", the cutter holds \"ｵﾌｾｯﾄ\"")}
+        << true;
     QTest::newRow("another maximum length")
         << QByteArray("  2 \"Tool\"\r\n 16 \"Druck\"\r\n  8 \"Versatz\"\r\n\r\n  1 \"Media\"\r\n 10 \"Breite\"\r\n\r\n\r\n>")
-        << QStringList{QStringLiteral("group \"Media\", item 1 (\"Width\"): sent with maximum length 12, the cutter holds 10")};
+        << QStringList{QStringLiteral("group \"Media\", item 1 (\"Width\"): sent with maximum length 12, the cutter holds 10")} << false;
     QTest::newRow("a group fewer")
         << QByteArray("  2 \"Tool\"\r\n 16 \"Druck\"\r\n  8 \"Versatz\"\r\n\r\n\r\n>")
-        << QStringList{QStringLiteral("the cutter holds 3 records, 5 were sent")};
+        << QStringList{QStringLiteral("the cutter holds 3 records, 5 were sent")} << false;
     QTest::newRow("broken off")
         << QByteArray("  2 \"Tool\"\r\n 16 \"Druck\"\r\n>")
-        << QStringList{QStringLiteral("the custom language read back breaks off after 2 of 5 records")};
+        << QStringList{QStringLiteral("the custom language read back breaks off after 2 of 5 records")} << false;
 }
 
 void TestCutterExchange::verificationFindsWhatDiffers()
 {
     QFETCH(QByteArray, readBack);
     QFETCH(QStringList, differences);
+    QFETCH(bool, japanese);
     // The cutter answers with its languages first, then with what it holds after the write.
-    CutterExchange exchange = CutterExchange::writing(LinkType::Serial, WorkedExample(), {true, 50});
+    CutterExchange exchange = CutterExchange::writing(
+        LinkType::Serial, WorkedExample(),
+        {true, 50}, japanese ? DisplayCharset::hd44780A00() : DisplayCharset::western());
     const QList<QByteArray> sent = Converse(exchange, LinkType::Serial, Cutter(readBack));
     QCOMPARE(sent.constLast(), QByteArray("END."));  // a polite goodbye either way
     QCOMPARE(exchange.outcome().differences, differences);

@@ -290,6 +290,7 @@ private Q_SLOTS:
     void assemblesEdgeCases_data();
     void assemblesEdgeCases();
     void printsTheWorkedExampleOnOneA4Page();
+    void printsTheDisplaysCharacters();
     void printsItemLinesIndentedAsFormatted();
     void longDocumentRunsOverPagesWithBothRules();
     void documentWithoutNodesPrintsOnePage();
@@ -395,6 +396,25 @@ void TestPrinting::assemblesEdgeCases()
     QTextDocument printout;
     QVERIFY(assemblePrintout(document, printout));
     QCOMPARE(BlockTexts(printout), lines);
+}
+
+// Under another table of the display's characters the list shows that table's characters, in
+// a font that has them, on paper as on screen.
+void TestPrinting::printsTheDisplaysCharacters()
+{
+    const Document document =
+        MakeDocument({MenuGroup("\xC2\xB0\xD9", 1), Item(16, "\xB6\xAF\xC0\xB0", "\xD2\xC6\xAD\xB0")});
+    const QStringList lines{"ﾂｰﾙ (1 items)", "", " 16 \"ｶｯﾀｰ\"", "    \"ﾒﾆｭｰ\""};
+    QTextDocument printout;
+    QVERIFY(assemblePrintout(document, printout, {}, DisplayCharset::hd44780A00()));
+    QCOMPARE(BlockTexts(printout), lines);
+    const QTextBlock item = printout.findBlockByNumber(2);
+    QVERIFY(!item.charFormat().fontFamilies().toStringList().contains("KANJI"));
+
+    const QString pdf = path("katakana.pdf");
+    const std::unique_ptr<QPrinter> printer = PdfPrinter(pdf);
+    QVERIFY(printReport(printout, *printer));
+    QCOMPARE(PdfLines(pdf), (QStringList{"ﾂｰﾙ (1 items)", "16 \"ｶｯﾀｰ\"", "\"ﾒﾆｭｰ\"", "Page 1 of 1"}));
 }
 
 void TestPrinting::printsTheWorkedExampleOnOneA4Page()

@@ -48,6 +48,7 @@ ProgramOptions readProgramOptions(const QSettings &settings)
         const long long on = settings.value(kChecks + checkName(check)).toString().trimmed().toLongLong(&isNumber);
         options.checks.set(check, !isNumber || on != 0);
     }
+    options.displayCharacters = settings.value(kMain + QStringLiteral("Display characters")).toString();
     return options;
 }
 
@@ -81,6 +82,11 @@ void writeProgramOptions(QSettings &settings, const ProgramOptions &options)
         else
             settings.setValue(kChecks + checkName(check), QStringLiteral("0"));
     }
+    // Western needs no key either: absent means western.
+    if (options.displayCharacters.isEmpty() || options.displayCharacters == QLatin1String("western"))
+        settings.remove(kMain + QStringLiteral("Display characters"));
+    else
+        settings.setValue(kMain + QStringLiteral("Display characters"), options.displayCharacters);
 }
 
 int timeZoneBias()

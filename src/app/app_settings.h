@@ -32,6 +32,9 @@ struct ProgramOptions {
     QString spellingLanguage;
     // The translation checks that run, one key each in section Checks.
     CheckSet checks = CheckSet::all();
+    // The characters of the cutter's display: "western", "hd44780-a00" or the path of a table
+    // file; empty for western. Only what is shown and typed changes, never a byte of a text.
+    QString displayCharacters;
 };
 
 // An option is stored as "0" or "1". On reading, a missing value or one that is not a decimal

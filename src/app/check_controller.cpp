@@ -112,7 +112,8 @@ public:
                 return QString();
             const MenuItem *item = document.itemAt(found.node);
             const MenuGroup *group = document.groupAt(document.groupNode(document.groupOf(found.node)));
-            return item && group ? textToDisplay(group->name()) + QStringLiteral(" / ") + textToDisplay(item->englishText())
+            const DisplayCharset &charset = session_.charset();
+            return item && group ? charset.toUnicode(group->name()) + QStringLiteral(" / ") + charset.toUnicode(item->englishText())
                                  : QString();
         }
         case 1:
@@ -194,6 +195,8 @@ CheckController::CheckController(DocumentSession &session, ItemCursor &cursor, S
         checks_ = session_.options().checks;
         scheduleWhole();
     });
+    // The checks read the texts as the display shows them ("…" is a character of some tables).
+    connect(&session_, &DocumentSession::charsetChanged, this, &CheckController::scheduleWhole);
     connect(&session_, &DocumentSession::busyChanged, this, &CheckController::updateAction);
     connect(&session_, &DocumentSession::documentReplaced, this, &CheckController::updateAction);
     updateAction();
@@ -299,7 +302,7 @@ CheckOptions CheckController::checkOptions() const
     CheckOptions options;
     options.checks = checks_;
     options.spelling = spelling_;
-    options.toText = [](std::string_view text) { return textToDisplay(text); };
+    options.toText = [&charset = session_.charset()](std::string_view text) { return charset.toUnicode(text); };
     return options;
 }
 

@@ -39,10 +39,10 @@ std::optional<Document> readDocumentToCompare(Prompter &prompter, QWidget *paren
     return std::move(*built.document);
 }
 
-QStringList describeChanges(const Document &older, const Document &newer)
+QStringList describeChanges(const Document &older, const Document &newer, const DisplayCharset &charset)
 {
     QStringList lines;
     for (const Difference &each : compareDocuments(older, newer))
-        lines << describeDifference(each);
+        lines << describeDifference(each, charset);
     return lines;
 }

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "document/display_charset.h"
 #include "document/document.h"
 #include "prompter.h"
 
@@ -17,5 +18,5 @@ void showInvalidData(Prompter &prompter, QWidget *parent, const QString &source,
 // cannot be read or holds no document, which has then been said.
 std::optional<Document> readDocumentToCompare(Prompter &prompter, QWidget *parent, const QString &path);
 
-// What changed from `older` to `newer`, a line a difference.
-QStringList describeChanges(const Document &older, const Document &newer);
+// What changed from `older` to `newer`, a line a difference, the texts in `charset`'s characters.
+QStringList describeChanges(const Document &older, const Document &newer, const DisplayCharset &charset);

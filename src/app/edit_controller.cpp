@@ -41,6 +41,7 @@ EditController::EditController(DocumentSession &session, TreeController &tree, S
     connect(newText, &NewTextEdit::enterPressed, this, &EditController::nextItem);
     connect(newText, &NewTextEdit::focusEntered, this, &EditController::onNewTextEntered);
     connect(newText, &NewTextEdit::focusLeft, this, &EditController::onNewTextLeft);
+    connect(newText, &NewTextEdit::characterRefused, this, &EditController::reportRefusedCharacter);
     for (QPlainTextEdit *memo : {panel_->englishEdit, panel_->customEdit})
         connect(memo, &QPlainTextEdit::selectionChanged, this, &EditController::updateCopyCommand);
     connect(qApp, &QApplication::focusChanged, this, &EditController::updateCopyCommand);
@@ -58,6 +59,8 @@ EditController::EditController(DocumentSession &session, TreeController &tree, S
     });
     connect(&session_, &DocumentSession::modifiedChanged, undoAllAction_, &QAction::setEnabled);
     connect(&session_, &DocumentSession::busyChanged, this, &EditController::onBusyChanged);
+    connect(&session_, &DocumentSession::charsetChanged, this, &EditController::onCharsetChanged);
+    panel_->setCharset(session_.charset());
 }
 
 void EditController::createActions()
@@ -128,13 +131,10 @@ void EditController::showNode(int node)
     const int group = level >= 1 ? doc.groupOf(node) : -1;
     ItemPanel &panel = *panel_;
 
-    panel.groupLabel->setText(
-        ItemPanel::tr("Group : %1").arg(group >= 0 ? textToDisplay(doc.groupAt(doc.groupNode(group))->name()) : QString()));
-    panel.englishEdit->setPlainText(item ? textToDisplay(item->englishText()) : QString());
-    panel.customEdit->setPlainText(item ? textToDisplay(item->customText()) : QString());
+    showFixedTexts();
     if (item)
         panel.newTextEdit->setMaxLength(item->maxLength());
-    panel.newTextEdit->setPlainText(item ? textToDisplay(item->newText()) : QString());
+    panel.newTextEdit->setBytes(item ? item->newText() : std::string_view{});
     panel.newTextEdit->moveCursor(QTextCursor::Start);
     panel.englishEdit->setEnabled(item != nullptr);
     panel.customEdit->setEnabled(item != nullptr);
@@ -161,11 +161,41 @@ void EditController::showNode(int node)
         status_.showMessage(facts);
 }
 
+void EditController::showFixedTexts()
+{
+    const DocumentModel &model = session_.model();
+    const Document &doc = model.document();
+    const int level = model.levelOf(shownNode_);
+    const MenuItem *item = level == 2 ? doc.itemAt(shownNode_) : nullptr;
+    const int group = level >= 1 ? doc.groupOf(shownNode_) : -1;
+    const DisplayCharset &charset = session_.charset();
+    panel_->groupLabel->setText(ItemPanel::tr("Group : %1")
+                                    .arg(group >= 0 ? charset.toUnicode(doc.groupAt(doc.groupNode(group))->name())
+                                                    : QString()));
+    panel_->englishEdit->setPlainText(item ? charset.toUnicode(item->englishText()) : QString());
+    panel_->customEdit->setPlainText(item ? charset.toUnicode(item->customText()) : QString());
+}
+
+void EditController::onCharsetChanged()
+{
+    // The same texts in the other table: what is typed and not committed stays typed.
+    panel_->setCharset(session_.charset());
+    showFixedTexts();
+    if (kanjiKeyboard_)
+        kanjiKeyboard_->setCharset(session_.charset());
+}
+
+void EditController::reportRefusedCharacter(char32_t character)
+{
+    status_.showMessage(QLatin1Char(' ') + tr("%1 is not a character of the display (%2)")
+                                               .arg(describeCharacter(character), session_.charset().name()));
+}
+
 void EditController::commit()
 {
     if (session_.model().levelOf(shownNode_) != 2)
         return;
-    const std::string typed = textFromDisplay(panel_->newTextEdit->text());
+    const std::string typed = panel_->newTextEdit->bytes();
     bool changed = false;
     session_.model().updateItem(shownNode_, [&](MenuItem &item) {
         item.setNewText(typed);
@@ -180,7 +210,7 @@ bool EditController::hasPendingEdit() const
 {
     if (session_.model().levelOf(shownNode_) != 2)
         return false;
-    return textFromDisplay(panel_->newTextEdit->text()) != session_.document().itemAt(shownNode_)->newText();
+    return panel_->newTextEdit->bytes() != session_.document().itemAt(shownNode_)->newText();
 }
 
 void EditController::onNewTextChanged()
@@ -192,7 +222,7 @@ void EditController::onNewTextChanged()
     const bool selection = newText->textCursor().hasSelection();
     cutAction_->setEnabled(selection);
     copyAction_->setEnabled(selection);
-    panel_->lengthLabel->setText(ItemPanel::tr("Current length : %1").arg(newText->text().size()));
+    panel_->lengthLabel->setText(ItemPanel::tr("Current length : %1").arg(newText->length()));
 }
 
 void EditController::onNewTextEntered()
@@ -310,6 +340,7 @@ void EditController::toggleKanjiKeyboard()
 {
     if (!kanjiKeyboard_) {
         kanjiKeyboard_ = new KanjiKeyboard(settings_, area_);
+        kanjiKeyboard_->setCharset(session_.charset());
         area_->addDockWidget(Qt::BottomDockWidgetArea, kanjiKeyboard_);
         kanjiKeyboard_->restorePlace();
         kanjiKeyboard_->setEnabled(!session_.isBusy());

@@ -60,6 +60,10 @@ public:
 private:
     void createActions();
     void showNode(int node);
+    // The group and the English and custom texts of the shown node, in the table in use.
+    void showFixedTexts();
+    void onCharsetChanged();
+    void reportRefusedCharacter(char32_t character);
     bool hasPendingEdit() const;
     void onNewTextChanged();
     void onNewTextEntered();

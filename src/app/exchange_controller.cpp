@@ -88,7 +88,8 @@ void ExchangeController::exportTexts(bool xliff)
     const QString &fileName = session_.fileName();
     const QString original = fileName.isEmpty() ? QStringLiteral("untitled.cmf") : QFileInfo(fileName).fileName();
     const ExportResult exported =
-        xliff ? composeXliff(document, original, tag) : composePo(document, QDateTime::currentDateTimeUtc(), tag);
+        xliff ? composeXliff(document, original, tag, session_.charset())
+              : composePo(document, QDateTime::currentDateTimeUtc(), tag, session_.charset());
     if (!exported.ok()) {
         prompter_.applicationError(window_, tr("Nothing was exported."), exported.error);
         return;
@@ -117,7 +118,7 @@ void ExchangeController::importTexts()
         return;
     }
     session_.commitPendingEdit();
-    const ImportPlan plan = planImport(session_.document(), contents.data);
+    const ImportPlan plan = planImport(session_.document(), contents.data, session_.charset());
     const QString name = QFileInfo(path).fileName();
     // The reasons and texts of a translator's file are UTF-8 all the way to the box.
     const auto located = [&](std::size_t line, const QString &reason) { return describeProblemAt(name, line, reason); };
@@ -160,7 +161,7 @@ void ExchangeController::compareWithFile()
     session_.commitPendingEdit();
     // The file is the older side: a document just read from a cutter with new firmware is
     // compared with the file of the old one.
-    const QStringList lines = describeChanges(*older, session_.document());
+    const QStringList lines = describeChanges(*older, session_.document(), session_.charset());
     const QString name = QFileInfo(path).fileName();
     const QString heading = lines.isEmpty() ? tr("%1 and this document are the same.").arg(name)
                                             : tr("What changed from %1 to this document:").arg(name);

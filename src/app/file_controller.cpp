@@ -379,7 +379,7 @@ void FileController::compareWithDisk()
         return;
     session_.commitPendingEdit();
     const Document &mine = session_.document();
-    QStringList lines = describeChanges(*onDisk, mine);
+    QStringList lines = describeChanges(*onDisk, mine, session_.charset());
     // What the other program changed is most often a text: each that saving would replace.
     if (onDisk->nodeCount() == mine.nodeCount()) {
         for (int node = 1; node < mine.nodeCount(); ++node) {
@@ -390,9 +390,9 @@ void FileController::compareWithDisk()
             const int group = mine.groupOf(node);
             // One pass: a name or a text may hold a "%2" of its own.
             lines << tr("%1, item %2 (%3): \"%4\" on the disk, \"%5\" here")
-                         .arg(textToDisplay(mine.groupAt(mine.groupNode(group))->name()),
-                              QString::number(node - mine.groupNode(group)), textToDisplay(ours->englishText()),
-                              textToDisplay(theirs->customText()), textToDisplay(ours->textToSend()));
+                         .arg(session_.charset().toUnicode(mine.groupAt(mine.groupNode(group))->name()),
+                              QString::number(node - mine.groupNode(group)), session_.charset().toUnicode(ours->englishText()),
+                              session_.charset().toUnicode(theirs->customText()), session_.charset().toUnicode(ours->textToSend()));
         }
     }
     const QString name = QFileInfo(session_.fileName()).fileName();

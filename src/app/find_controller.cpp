@@ -62,6 +62,12 @@ void FindController::find()
     findDialog_->activateWindow();
 }
 
+void FindController::reportNotFound()
+{
+    prompter_.message(window_, Prompter::Kind::Information,
+                      tr("No item contains \"%1\".").arg(findDialog_->findText()), Prompter::Buttons::Ok);
+}
+
 void FindController::findNext()
 {
     if (refusedWhileBusy(session_, status_))
@@ -72,8 +78,14 @@ void FindController::findNext()
         findIndex_ = selected;
     findDialog_->startFromSelection = false;
     const int count = doc.nodeCount();
-    const FindRequest request{textFromDisplay(findDialog_->findText()), findDialog_->matchCase(),
-                              findDialog_->down()};
+    // The text in the display's characters; one the display lacks is in no menu text.
+    const std::optional<std::string> pattern = session_.charset().fromUnicode(findDialog_->findText());
+    if (!pattern) {
+        reportNotFound();
+        return;
+    }
+    const FindRequest request{*pattern, findDialog_->matchCase(), findDialog_->down(),
+                              caseFoldingOf(session_.charset())};
     for (;;) {
         findIndex_ += request.down ? 1 : -1;
         if (request.down ? findIndex_ > count : findIndex_ < 0)
@@ -87,10 +99,8 @@ void FindController::findNext()
         }
         findIndex_ = request.down ? count : 0;
         // Going round again is only worth asking about when there is something to find.
-        if (!findFrom(doc, 1, FindRequest{request.pattern, request.matchCase, true})) {
-            prompter_.message(window_, Prompter::Kind::Information,
-                              tr("No item contains \"%1\".").arg(findDialog_->findText()),
-                              Prompter::Buttons::Ok);
+        if (!findFrom(doc, 1, FindRequest{request.pattern, request.matchCase, true, request.folding})) {
+            reportNotFound();
             return;
         }
         const QString question =

@@ -32,6 +32,7 @@ public:
 
 private:
     void updateActions();
+    void reportNotFound();
 
     DocumentSession &session_;
     ItemCursor &cursor_;

@@ -132,6 +132,12 @@ void HelpController::about()
 
 void HelpController::configureOptions()
 {
-    if (const auto changed = prompter_.editOptions(window_, session_.options(), hints_.isChecked()))
-        session_.setOptions(*changed);
+    const auto changed = prompter_.editOptions(window_, session_.options(), hints_.isChecked());
+    if (!changed)
+        return;
+    const bool sameTable = changed->displayCharacters == session_.options().displayCharacters;
+    session_.setOptions(*changed);
+    // A table file chosen again may have been edited meanwhile: OK reads it again.
+    if (sameTable)
+        session_.reloadCharset();
 }

@@ -8,6 +8,8 @@
 
 #include "components/hyper_link.h"
 #include "components/readable_colour.h"
+#include "document/display_charset.h"
+#include "editing/display_font.h"
 #include "editing/new_text_edit.h"
 
 namespace {
@@ -20,11 +22,6 @@ QPlainTextEdit *makeMemo(QWidget *parent, const char *name, bool readOnly)
     memo->setTabChangesFocus(true);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo->setWordWrapMode(QTextOption::WrapAnywhere);
-    // The KANJI font draws the cutter's characters at their codes; without it the system
-    // substitutes another font.
-    QFont font(QStringLiteral("KANJI"));
-    font.setPixelSize(19);
-    memo->setFont(font);
     QPalette palette = memo->palette();
     const QColor lightGreen(192, 220, 192);
     // A fixed background comes with fixed text colours, whatever the desktop's palette: black
@@ -35,9 +32,16 @@ QPlainTextEdit *makeMemo(QWidget *parent, const char *name, bool readOnly)
     palette.setColor(QPalette::Disabled, QPalette::Text, QColor(80, 80, 80));
     memo->setPalette(palette);
     memo->setEnabled(false);
+    return memo;
+}
+
+void setMemoFont(QPlainTextEdit *memo, const DisplayCharset &charset)
+{
+    QFont font = displayFont(charset);
+    font.setPixelSize(19);
+    memo->setFont(font);
     // Menu texts are short: two lines show the longest, and the panel reads like a form.
     memo->setFixedHeight(2 * memo->fontMetrics().lineSpacing() + 16);
-    return memo;
 }
 
 QLabel *makeLabel(QWidget *parent, const char *name, const QString &text)
@@ -89,4 +93,12 @@ ItemPanel::ItemPanel(QWidget *parent)
                                                             newLabel, newTextEdit, lengthLabel})
         right->addWidget(widget);
     right->addStretch(1);
+    setCharset(DisplayCharset::western());
+}
+
+void ItemPanel::setCharset(const DisplayCharset &charset)
+{
+    for (QPlainTextEdit *memo : std::initializer_list<QPlainTextEdit *>{englishEdit, customEdit, newTextEdit})
+        setMemoFont(memo, charset);
+    newTextEdit->setCharset(charset);
 }

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class DisplayCharset;
 class HyperLink;
 class NewTextEdit;
 class QLabel;
@@ -14,6 +15,9 @@ class ItemPanel final : public QWidget {
 
 public:
     explicit ItemPanel(QWidget *parent = nullptr);
+
+    // The memos show and take the texts in `charset`, in the font that draws it.
+    void setCharset(const DisplayCharset &charset);
 
     QLabel *groupLabel = nullptr;
     QLabel *newLabel = nullptr;

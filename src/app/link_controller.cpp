@@ -159,7 +159,7 @@ void LinkController::writeToCutter()
     if (session_.options().autoUsb)
         detectUsb();
     const Document &document = session_.document();
-    const Outcome outcome = link_->write(document);
+    const Outcome outcome = link_->write(document, session_.charset());
     if (!reportOutcome(outcome, tr("Writing to the cutter failed.")))
         return;
     const int items = document.itemCount();

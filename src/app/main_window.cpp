@@ -71,9 +71,12 @@ MainWindow::MainWindow(std::unique_ptr<Prompter> prompter, QStringList arguments
     connect(session_, &DocumentSession::fileNameChanged, this, &MainWindow::updateCaption);
     connect(session_, &DocumentSession::modifiedChanged, this, &QWidget::setWindowModified);
     connect(session_, &DocumentSession::busyChanged, this, &MainWindow::onBusyChanged);
+    connect(session_, &DocumentSession::charsetChanged, this, &MainWindow::showCharset);
+    connect(session_, &DocumentSession::charsetNotLoaded, this, &MainWindow::reportCharsetNotLoaded);
     connect(workbench_, &WorkbenchController::progressChanged, this,
             [this](const QString &text) { status_->showProgress(text); });
     status_->showProgress(workbench_->progressText());
+    showCharset();
     updateCaption();
     updateLeftPanelMinimum();
     resize(kDesignedWidth, kDesignedHeight);
@@ -285,6 +288,31 @@ void MainWindow::onBusyChanged(bool busy)
     focusBeforeBusy_ = nullptr;
 }
 
+void MainWindow::showCharset()
+{
+    const DisplayCharset &charset = session_->charset();
+    const QString setting = charset.setting();
+    //: the status bar's short name of the display's characters
+    QString shortName = setting == QLatin1String("western")       ? tr("Western")
+                        : setting == QLatin1String("hd44780-a00") ? tr("Japanese LCD")
+                                                                  : charset.name();
+    QString description = tr("Display characters: %1").arg(charset.name());
+    // The chosen table could not be read: the panel says so for as long as Western stands in.
+    if (!session_->charsetError().isEmpty()) {
+        //: the status bar's word that the chosen table of the display's characters could not be read
+        shortName = tr("%1 (table not read)").arg(shortName);
+        description += QLatin1Char('\n') + session_->charsetError();
+    }
+    status_->showCharset(shortName, description);
+}
+
+void MainWindow::reportCharsetNotLoaded(const QString &reason)
+{
+    showCharset();
+    status_->showMessage(QLatin1Char(' ') +
+                         tr("The display characters could not be read (%1): Western is used.").arg(reason));
+}
+
 void MainWindow::endSession()
 {
     link_->stopThen([this] { close(); });
@@ -398,6 +426,10 @@ void MainWindow::showEvent(QShowEvent *event)
     status_->layOut(width());
     // Where no window manager ever activates the window, the splash still goes.
     QTimer::singleShot(0, this, &MainWindow::onActivated);
+    // A stored table that cannot be read is never dropped quietly: said once the window and
+    // its first selection are there, so that nothing writes over it at once.
+    if (!session_->charsetError().isEmpty())
+        QTimer::singleShot(0, this, [this] { reportCharsetNotLoaded(session_->charsetError()); });
     // A single file named on the command line opens once the window is on screen, so that a
     // question or an error about it has the window behind it.
     QTimer::singleShot(0, this, [this] { files_->openFromCommandLine(arguments_); });

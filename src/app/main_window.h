@@ -71,6 +71,8 @@ private:
     void layOutPanels();
     void updateCaption();
     void onBusyChanged(bool busy);
+    void showCharset();
+    void reportCharsetNotLoaded(const QString &reason);
     void onActivated();
     void restoreStoredProperties();
     // A first start opens at a size that shows every command and whole status texts.

@@ -46,13 +46,14 @@ void PrintController::print()
     if (!showPrintDialog(printer_, window_))
         return;
     PrintProgressDialog printing(session_.document(), printer_, window_);
+    printing.setCharset(session_.charset());
     printing.exec();
 }
 
 void PrintController::printPreview()
 {
     session_.commitPendingEdit();
-    showPrintPreview(session_.document(), printer_, window_);
+    showPrintPreview(session_.document(), printer_, window_, session_.charset());
 }
 
 void PrintController::printSetup()

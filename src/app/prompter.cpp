@@ -187,6 +187,11 @@ std::optional<ProgramOptions> WidgetPrompter::editOptions(QWidget *parent, const
                                                           bool showHints)
 {
     OptionsDialog dialog(options, showHints, parent);
+    dialog.setTableFileChooser([this, &dialog] {
+        return openFileName(&dialog, {OptionsDialog::tr("Display Characters"), QString(),
+                                      {OptionsDialog::tr("Character Tables (*.txt)"), OptionsDialog::tr("All Files (*)")},
+                                      QString()});
+    });
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.options(options);

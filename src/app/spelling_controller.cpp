@@ -120,13 +120,11 @@ QMenu *SpellingController::createContextMenu(QPoint viewportPosition, bool atCur
     const QString misspelt = text.sliced(word->start, word->length);
     QAction *first = menu->actions().value(0);
     QList<QAction *> entries;
-    // Only what the box takes: characters the cutter has, within the item's length.
-    const qsizetype room = newText_.maxLength() - (text.size() - word->length);
     for (const QString &suggestion : dictionary_->suggestions(misspelt, 2 * kSuggestions)) {
         if (entries.size() == kSuggestions)
             break;
-        if (suggestion.size() > room ||
-            !std::all_of(suggestion.begin(), suggestion.end(), NewTextEdit::isAcceptedCharacter))
+        // Only what the box takes: characters the display has, within the item's length.
+        if (!newText_.canReplace(word->start, word->length, suggestion))
             continue;
         auto *choice = new QAction(QString(suggestion).replace(QLatin1Char('&'), QLatin1String("&&")), menu);
         QFont bold = choice->font();

@@ -42,6 +42,10 @@ StatusPanels::StatusPanels(QStatusBar &bar)
     progressPanel_ = new StatusPanel(&bar);
     progressPanel_->setObjectName(QStringLiteral("StatusPanelProgress"));
     bar.insertWidget(3, progressPanel_);
+
+    charsetPanel_ = new StatusPanel(&bar);
+    charsetPanel_->setObjectName(QStringLiteral("StatusPanelCharset"));
+    bar.insertWidget(4, charsetPanel_);
 }
 
 void StatusPanels::showMessage(const QString &text)
@@ -69,11 +73,18 @@ void StatusPanels::showLink(const QString &shortName, const QString &description
     layOut(windowWidth_);
 }
 
+void StatusPanels::showCharset(const QString &shortName, const QString &description)
+{
+    charsetPanel_->setFixedToolTip(description);
+    charsetPanel_->setPanelText(QLatin1Char(' ') + shortName);
+    layOut(windowWidth_);
+}
+
 void StatusPanels::layOut(int windowWidth)
 {
     windowWidth_ = windowWidth;
     // Panel 0 fits its longest word, panel 3 the link's short name up to a quarter of the
-    // window; panels 1 and 2 share the rest.
+    // window, the characters' panel its name up to a fifth; panels 1 and 2 share the rest.
     StatusPanel *state = panels_[0];
     StatusPanel *link = panels_[3];
     // Measured in the font they will be drawn in, which the style gives them when polished.
@@ -82,4 +93,7 @@ void StatusPanels::layOut(int windowWidth)
     state->setFixedWidth(std::max(state->widthFor(QLatin1Char(' ') + tr("Ready")),
                                   state->widthFor(QLatin1Char(' ') + tr("Busy"))));
     link->setFixedWidth(std::min(link->widthFor(link->text()), std::max(windowWidth / 4, state->width())));
+    charsetPanel_->ensurePolished();
+    charsetPanel_->setFixedWidth(
+        std::min(charsetPanel_->widthFor(charsetPanel_->text()), std::max(windowWidth / 5, state->width())));
 }

@@ -20,12 +20,15 @@ namespace {
 
 // The filter's text as the bytes it is looked for in. A character the cutter cannot show
 // becomes NUL, which no menu text holds, so that it matches nothing rather than something.
-std::string filterBytes(const QString &text)
+// The filter's text in the display's characters. A character the display lacks becomes a NUL,
+// which no menu text holds, so such a filter shows nothing rather than everything.
+std::string filterBytes(const QString &text, const DisplayCharset &charset)
 {
     std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(text.size()));
-    for (const QChar c : text)
-        bytes.push_back(c.unicode() <= 0xFF ? static_cast<char>(c.unicode()) : '\0');
+    for (const char32_t c : text.toUcs4()) {
+        const std::optional<unsigned char> byte = charset.byteOf(c);
+        bytes.push_back(byte ? static_cast<char>(*byte) : '\0');
+    }
     return bytes;
 }
 
@@ -55,6 +58,8 @@ WorkbenchController::WorkbenchController(DocumentSession &session, ItemCursor &c
     createFilterBar(barParent);
     connect(&session_, &DocumentSession::busyChanged, this, &WorkbenchController::updateActions);
     connect(&session_, &DocumentSession::documentReplaced, this, &WorkbenchController::updateActions);
+    // The filter's text means other bytes in another table.
+    connect(&session_, &DocumentSession::charsetChanged, this, &WorkbenchController::applyFilter);
     connect(&session_.model(), &DocumentModel::progressChanged, this,
             [this] { Q_EMIT progressChanged(progressText()); });
     updateActions();
@@ -114,7 +119,8 @@ void WorkbenchController::updateActions()
 void WorkbenchController::applyFilter()
 {
     filter_.setFilter(
-        ItemFilter(filterBytes(filterEdit_->text()), static_cast<FilterMode>(filterMode_->currentIndex())));
+        ItemFilter(filterBytes(filterEdit_->text(), session_.charset()), static_cast<FilterMode>(filterMode_->currentIndex()),
+                   caseFoldingOf(session_.charset())));
 }
 
 void WorkbenchController::focusFilter()

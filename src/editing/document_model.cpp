@@ -11,16 +11,6 @@ QIcon treeIcon(const QString &normal, const QString &selected)
 
 } // namespace
 
-QString textToDisplay(std::string_view text)
-{
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-std::string textFromDisplay(const QString &text)
-{
-    return text.toLatin1().toStdString();
-}
-
 DocumentModel::DocumentModel(QObject *parent)
     : QAbstractItemModel(parent)
     , rootIcon_(QStringLiteral(":/icons/tree-root.svg"))
@@ -38,6 +28,25 @@ void DocumentModel::setDocument(Document document)
     progress_.recount(document_);
     endResetModel();
     Q_EMIT progressChanged();
+}
+
+void DocumentModel::setCharset(const DisplayCharset &charset)
+{
+    charset_ = charset;
+    if (!document_.hasRoot())
+        return;
+    // Every node's text and every group's tooltip: the root, the groups, the items.
+    const QModelIndex root = indexOfNode(0);
+    Q_EMIT dataChanged(root, root);
+    if (document_.groupCount() > 0)
+        Q_EMIT dataChanged(index(0, 0, root), index(document_.groupCount() - 1, 0, root));
+    for (int group = 0; group < document_.groupCount(); ++group) {
+        const int items = document_.itemsInGroup(group);
+        if (items > 0) {
+            const QModelIndex groupIndex = indexOfNode(document_.groupNode(group));
+            Q_EMIT dataChanged(index(0, 0, groupIndex), index(items - 1, 0, groupIndex));
+        }
+    }
 }
 
 int DocumentModel::levelOf(const Document &document, int node)
@@ -167,16 +176,16 @@ QVariant DocumentModel::data(const QModelIndex &index, int role) const
         return {};
     if (role == Qt::DisplayRole) {
         if (level == 0)
-            return textToDisplay(document_.rootText());
+            return charset_.toUnicode(document_.rootText());
         if (level == 1)
-            return textToDisplay(document_.groupAt(node)->name());
-        return textToDisplay(document_.itemAt(node)->englishText());
+            return charset_.toUnicode(document_.groupAt(node)->name());
+        return charset_.toUnicode(document_.itemAt(node)->englishText());
     }
     if (role == Qt::ToolTipRole && level == 1) {
         const ProgressCount count = progress_.ofGroup(document_.groupOf(node));
         // One pass: a group's name may hold a "%2" of its own.
         return tr("%1: %n of %2 translated", nullptr, count.translated)
-            .arg(textToDisplay(document_.groupAt(node)->name()), QString::number(count.total));
+            .arg(charset_.toUnicode(document_.groupAt(node)->name()), QString::number(count.total));
     }
     if (role == Qt::DecorationRole)
         return level == 0 ? rootIcon_ : level == 1 ? groupIcon_ : itemIcon_;

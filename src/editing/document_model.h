@@ -5,6 +5,7 @@
 #include <QAbstractItemModel>
 #include <QIcon>
 
+#include "document/display_charset.h"
 #include "document/document.h"
 #include "translation_progress.h"
 
@@ -19,6 +20,11 @@ public:
 
     const Document &document() const { return document_; }
     void setDocument(Document document);
+
+    // The characters every text is shown in; another table redraws every node, and changes no
+    // byte of the document.
+    const DisplayCharset &charset() const { return charset_; }
+    void setCharset(const DisplayCharset &charset);
 
     // 0 root, 1 group, 2 item; -1 for an invalid index.
     static int levelOf(const Document &document, int node);
@@ -52,13 +58,10 @@ private:
     void everythingChanged();
 
     Document document_;
+    DisplayCharset charset_;
     TranslationProgress progress_;
     QIcon rootIcon_;
     QIcon groupIcon_;
     QIcon itemIcon_;
 };
 
-// Menu texts are bytes of the cutter's character set; on screen byte b is the character U+00b,
-// which the KANJI font draws as the cutter's character.
-QString textToDisplay(std::string_view text);
-std::string textFromDisplay(const QString &text);

@@ -1,5 +1,9 @@
 #include "find.h"
 
+#include <QChar>
+
+#include "document/display_charset.h"
+
 unsigned char upperCase8bit(unsigned char c)
 {
     if ((c >= 'a' && c <= 'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7))
@@ -21,13 +25,51 @@ std::string upperCase8bit(std::string_view text)
     return upper;
 }
 
+const CaseFolding &westernCaseFolding()
+{
+    static const CaseFolding folding = [] {
+        CaseFolding table{};
+        for (std::size_t byte = 0; byte < table.size(); ++byte)
+            table[byte] = upperCase8bit(static_cast<unsigned char>(byte));
+        return table;
+    }();
+    return folding;
+}
+
+CaseFolding caseFoldingOf(const DisplayCharset &charset)
+{
+    if (charset.setting() == QLatin1String("western"))
+        return westernCaseFolding();
+    CaseFolding table{};
+    for (std::size_t byte = 0; byte < table.size(); ++byte) {
+        table[byte] = static_cast<unsigned char>(byte);
+        const std::optional<char32_t> character = charset.characterOf(static_cast<unsigned char>(byte));
+        if (!character)
+            continue;
+        const char32_t upper = QChar::toUpper(*character);
+        if (upper == *character)
+            continue;
+        if (const std::optional<unsigned char> upperByte = charset.byteOf(upper))
+            table[byte] = *upperByte;
+    }
+    return table;
+}
+
 namespace {
+
+std::string folded(std::string_view text, const CaseFolding &folding)
+{
+    std::string out(text);
+    for (char &c : out)
+        c = static_cast<char>(folding[static_cast<unsigned char>(c)]);
+    return out;
+}
 
 bool containsText(std::string_view text, const FindRequest &request, const std::string &pattern)
 {
     if (request.matchCase)
         return text.find(pattern) != std::string_view::npos;
-    return upperCase8bit(text).find(pattern) != std::string::npos;
+    return folded(text, request.folding).find(pattern) != std::string::npos;
 }
 
 } // namespace
@@ -36,7 +78,7 @@ std::optional<FoundIn> matchNode(const Document &document, int index, const Find
 {
     if (index <= 0 || index >= document.nodeCount())
         return std::nullopt;
-    const std::string pattern = request.matchCase ? request.pattern : upperCase8bit(request.pattern);
+    const std::string pattern = request.matchCase ? request.pattern : folded(request.pattern, request.folding);
     if (const MenuGroup *group = document.groupAt(index)) {
         if (containsText(group->name(), request, pattern))
             return FoundIn::GroupName;

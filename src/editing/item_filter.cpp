@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
-#include "find.h"
 
-ItemFilter::ItemFilter(std::string_view text, FilterMode mode)
-    : pattern_(upperCase8bit(text))
+ItemFilter::ItemFilter(std::string_view text, FilterMode mode, const CaseFolding &folding)
+    : folding_(folding)
     , mode_(mode)
 {
+    pattern_.reserve(text.size());
+    for (const char c : text)
+        pattern_.push_back(static_cast<char>(folding_[static_cast<unsigned char>(c)]));
 }
 
 bool ItemFilter::matches(const MenuItem &item, bool hasFindings) const
@@ -36,8 +38,8 @@ bool ItemFilter::holdsPattern(std::string_view text) const
 {
     // Folded byte by byte as it is compared: a filter runs over every item at each keystroke,
     // and an upper-case copy of each text would cost an allocation apiece.
-    const auto same = [](char a, char b) {
-        return upperCase8bit(static_cast<unsigned char>(a)) == static_cast<unsigned char>(b);
+    const auto same = [this](char a, char b) {
+        return folding_[static_cast<unsigned char>(a)] == static_cast<unsigned char>(b);
     };
     return std::search(text.begin(), text.end(), pattern_.begin(), pattern_.end(), same) != text.end();
 }

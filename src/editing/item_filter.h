@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "document/records.h"
+#include "find.h"
 
 // In the order the filter's row offers them.
 enum class FilterMode { AllItems, Untranslated, ChangedSinceSave, WithFindings };
@@ -14,7 +15,7 @@ enum class FilterMode { AllItems, Untranslated, ChangedSinceSave, WithFindings }
 class ItemFilter final {
 public:
     ItemFilter() = default;
-    ItemFilter(std::string_view text, FilterMode mode);
+    ItemFilter(std::string_view text, FilterMode mode, const CaseFolding &folding = westernCaseFolding());
 
     // Anything to filter at all: some text, or a mode other than all items.
     bool isActive() const { return !pattern_.empty() || mode_ != FilterMode::AllItems; }
@@ -26,6 +27,7 @@ public:
 private:
     bool holdsPattern(std::string_view text) const;
 
+    CaseFolding folding_ = westernCaseFolding();
     std::string pattern_;  // upper case
     FilterMode mode_ = FilterMode::AllItems;
 };

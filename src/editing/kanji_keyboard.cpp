@@ -10,7 +10,7 @@
 #include <QSettings>
 #include <QWindow>
 
-#include "document_model.h"
+#include "display_font.h"
 #include "new_text_edit.h"
 
 namespace {
@@ -134,6 +134,13 @@ void KanjiKeyboard::setTarget(NewTextEdit *memo, std::function<void()> next)
     next_ = std::move(next);
 }
 
+void KanjiKeyboard::setCharset(const DisplayCharset &charset)
+{
+    charset_ = charset;
+    applyFontSize();
+    updateKeyCaptions();
+}
+
 bool KanjiKeyboard::largeFont() const
 {
     return largeFontAction_->isChecked();
@@ -154,7 +161,7 @@ void KanjiKeyboard::layOutKeys()
 
 void KanjiKeyboard::applyFontSize()
 {
-    QFont font(QStringLiteral("KANJI"));
+    QFont font = displayFont(charset_);
     font.setPointSize(largeFont() ? 18 : 9);
     for (std::size_t row = 0; row < keys_.size(); ++row) {
         if (row != 19)
@@ -181,8 +188,11 @@ void KanjiKeyboard::updateKeyCaptions()
     bold(capsKey_, state_.caps);
     state_.kanji = kanjiBox_->isChecked();
     for (std::size_t row = 0; row < keys_.size(); ++row) {
-        const std::string caption = keyCaption(state_.codeFor(table_[row]));
-        keys_[row]->setText(textToDisplay(caption));
+        const int code = state_.codeFor(table_[row]);
+        // A code the display shows nothing for has a blank, disabled key.
+        const bool shown = charset_.characterOf(static_cast<unsigned char>(code)).has_value();
+        keys_[row]->setText(shown ? charset_.toUnicode(keyCaption(code)) : QString());
+        keys_[row]->setEnabled(shown);
     }
 }
 
@@ -195,16 +205,17 @@ void KanjiKeyboard::pressKey(int row)
         updateKeyCaptions();
     if (!memo_)
         return;
-    const QString text = memo_->text();
-    // Like the memo itself, the keyboard refuses ">", which would end a block of the file.
-    if (text.size() >= memo_->maxLength() || code == '>')
+    // Like the memo itself, the keyboard refuses ">", which would end a block of the file, and
+    // a code the display shows nothing for (its key is disabled).
+    if (memo_->length() >= memo_->maxLength() || code == '>' ||
+        !charset_.characterOf(static_cast<unsigned char>(code)))
         return;
     // The key always adds at the end, whatever the memo's caret, and through a cursor as a
     // key press does, so that Undo takes back one key at a time.
     QTextCursor end(memo_->document());
     end.movePosition(QTextCursor::End);
     end.beginEditBlock();
-    end.insertText(QString(QChar(code)));
+    end.insertText(charset_.toUnicode(std::string(1, static_cast<char>(code))));
     end.endEditBlock();
     memo_->setTextCursor(end);
     returnFocusToTarget();

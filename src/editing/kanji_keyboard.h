@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 
+#include "document/display_charset.h"
 #include "kanji_keys.h"
 
 class QAction;
@@ -26,6 +27,9 @@ public:
     void setTarget(NewTextEdit *memo, std::function<void()> next);
     // Docks or floats the panel as it was last time; call once it is in its window area.
     void restorePlace();
+    // Each key shows the character its code gives in `charset`; a key whose code the display
+    // shows nothing for is disabled.
+    void setCharset(const DisplayCharset &charset);
 
     const KanjiKeyboardState &state() const { return state_; }
     QPushButton *keyButton(int row) const { return keys_[static_cast<std::size_t>(row)]; }
@@ -64,6 +68,7 @@ private:
     QWidget *keysPanel_ = nullptr;
     KanjiKeyTable table_ = initKeyTable();
     KanjiKeyboardState state_;
+    DisplayCharset charset_;
     std::array<QPushButton *, kKanjiKeyCount> keys_{};
     QPushButton *leftShiftKey_ = nullptr;
     QPushButton *rightShiftKey_ = nullptr;

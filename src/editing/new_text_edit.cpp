@@ -5,6 +5,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QTextDocumentFragment>
 #include <QTextBlock>
 
 NewTextEdit::NewTextEdit(QWidget *parent)
@@ -15,9 +16,55 @@ NewTextEdit::NewTextEdit(QWidget *parent)
     setWordWrapMode(QTextOption::WrapAnywhere);
 }
 
-bool NewTextEdit::isAcceptedCharacter(QChar c)
+std::optional<unsigned char> NewTextEdit::acceptedByte(char32_t c) const
 {
-    return c.unicode() >= 32 && c.unicode() <= 255 && c != QLatin1Char('>');
+    const std::optional<unsigned char> byte = charset_.byteOf(c);
+    if (!byte || *byte < 32 || *byte == '>')
+        return std::nullopt;
+    return byte;
+}
+
+void NewTextEdit::setCharset(const DisplayCharset &charset)
+{
+    if (charset == charset_)
+        return;
+    // The same bytes in the other table's characters, the caret and selection where they were:
+    // a character is a byte, so a place counted in characters is the same in both tables.
+    const std::string held = bytes();
+    const QString shown = text();
+    const QTextCursor cursor = textCursor();
+    const auto characters = [&](int offset) { return static_cast<int>(shown.left(offset).toUcs4().size()); };
+    const int anchor = characters(cursor.anchor());
+    const int position = characters(cursor.position());
+    charset_ = charset;
+    setBytes(held);
+    const auto offset = [&](int byteCount) {
+        return static_cast<int>(charset_.toUnicode(std::string_view(held).substr(0, static_cast<std::size_t>(byteCount))).size());
+    };
+    QTextCursor restored(document());
+    restored.setPosition(offset(anchor));
+    restored.setPosition(offset(position), QTextCursor::KeepAnchor);
+    setTextCursor(restored);
+}
+
+std::string NewTextEdit::bytes() const
+{
+    // Whatever is in the memo came through the table, so every character has its byte. A
+    // control byte the program showed goes back as it came, so that looking at an item never
+    // changes it; a character without a byte (none should be there) is left out, not made up.
+    std::string out;
+    for (const char32_t c : text().toUcs4()) {
+        if (c < 0x20)
+            out.push_back(static_cast<char>(c));
+        else if (const auto byte = charset_.byteOf(c))
+            out.push_back(static_cast<char>(*byte));
+    }
+    return out;
+}
+
+void NewTextEdit::setBytes(std::string_view bytes)
+{
+    setPlainText(charset_.toUnicode(bytes));
 }
 
 QString NewTextEdit::text() const
@@ -28,31 +75,58 @@ QString NewTextEdit::text() const
     return raw;
 }
 
-QString NewTextEdit::acceptableInput(const QString &text) const
+QString NewTextEdit::acceptableInput(const QString &text, char32_t *refused) const
 {
-    const int selected = static_cast<int>(textCursor().selectedText().size());
-    const int length = static_cast<int>(this->text().size());
+    if (refused)
+        *refused = 0;
+    // Room is counted in bytes, which are characters of the display, not units of the string.
+    const int selected = static_cast<int>(textCursor().selection().toPlainText().toUcs4().size());
+    const int length = static_cast<int>(this->text().toUcs4().size());
     const int room = maxLength_ - (length - selected);
     QString accepted;
-    for (const QChar c : text) {
-        if (static_cast<int>(accepted.size()) >= room)
+    int taken = 0;
+    for (const char32_t c : text.toUcs4()) {
+        if (taken >= room)
             break;
-        if (isAcceptedCharacter(c))
-            accepted += c;
+        if (acceptedByte(c)) {
+            accepted += QString::fromUcs4(&c, 1);
+            ++taken;
+        } else if (refused && !*refused && c >= 32 && c != U'>') {
+            *refused = c;
+        }
     }
     return accepted;
 }
 
-bool NewTextEdit::replaceRange(qsizetype start, qsizetype length, const QString &text)
+QString NewTextEdit::takeInput(const QString &text)
 {
-    const qsizetype current = this->text().size();
-    if (start < 0 || length < 0 || start + length > current || current - length + text.size() > maxLength_ ||
-        !std::all_of(text.begin(), text.end(), isAcceptedCharacter))
+    char32_t refused = 0;
+    QString accepted = acceptableInput(text, &refused);
+    if (refused)
+        Q_EMIT characterRefused(refused);
+    return accepted;
+}
+
+bool NewTextEdit::canReplace(qsizetype start, qsizetype length, const QString &replacement) const
+{
+    const QString current = text();
+    if (start < 0 || length < 0 || start + length > current.size())
+        return false;
+    const QList<uint> added = replacement.toUcs4();
+    if (!std::all_of(added.begin(), added.end(), [this](uint c) { return acceptedByte(c).has_value(); }))
+        return false;
+    const qsizetype removed = current.sliced(start, length).toUcs4().size();
+    return this->length() - removed + added.size() <= maxLength_;
+}
+
+bool NewTextEdit::replaceRange(qsizetype start, qsizetype length, const QString &replacement)
+{
+    if (!canReplace(start, length, replacement))
         return false;
     QTextCursor cursor(document());
     cursor.setPosition(static_cast<int>(start));
     cursor.setPosition(static_cast<int>(start + length), QTextCursor::KeepAnchor);
-    cursor.insertText(text);
+    cursor.insertText(replacement);
     setTextCursor(cursor);
     return true;
 }
@@ -67,9 +141,9 @@ void NewTextEdit::keyPressEvent(QKeyEvent *event)
     const QString text = event->text();
     const bool editingKey = event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete ||
                             (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
-    if (!editingKey && !text.isEmpty() && text.at(0).unicode() >= 32 &&
-        acceptableInput(text) != text) {
-        event->accept();  // refused quietly, like a character beyond the limit
+    if (!editingKey && !text.isEmpty() && text.at(0).unicode() >= 32 && takeInput(text) != text) {
+        // Refused; beyond the limit quietly, a character the display lacks with a word.
+        event->accept();
         return;
     }
     QPlainTextEdit::keyPressEvent(event);
@@ -78,9 +152,10 @@ void NewTextEdit::keyPressEvent(QKeyEvent *event)
 void NewTextEdit::inputMethodEvent(QInputMethodEvent *event)
 {
     const QString commit = event->commitString();
-    if (!commit.isEmpty() && acceptableInput(commit) != commit) {
+    const QString accepted = commit.isEmpty() ? commit : takeInput(commit);
+    if (accepted != commit) {
         QInputMethodEvent filtered(event->preeditString(), event->attributes());
-        filtered.setCommitString(acceptableInput(commit), event->replacementStart(),
+        filtered.setCommitString(accepted, event->replacementStart(),
                                  event->replacementLength());
         QPlainTextEdit::inputMethodEvent(&filtered);
         return;
@@ -98,7 +173,7 @@ void NewTextEdit::insertFromMimeData(const QMimeData *source)
 {
     if (!canInsertFromMimeData(source))
         return;
-    const QString accepted = acceptableInput(source->text());
+    const QString accepted = takeInput(source->text());
     if (accepted.isEmpty())
         return;
     QTextCursor cursor = textCursor();

@@ -1,11 +1,17 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include <QPlainTextEdit>
 
-// A memo for one menu text. Every character is one byte of the cutter's set (codes 32..255,
-// shown as U+0020..U+00FF). Input that would go past the maximum length is refused, as are
-// characters outside the set and ">", which would end a block of the language text early.
-// Text the program sets is shown whole even when it is longer than the maximum.
+#include "document/display_charset.h"
+
+// A memo for one menu text. Every character is one byte of the cutter's set (codes 32..255),
+// shown as the character the display's table gives it. Input that would go past the maximum
+// length is refused, as are characters the table lacks and ">", which would end a block of the
+// language text early. Text the program sets is shown whole even when it is longer than the
+// maximum.
 class NewTextEdit final : public QPlainTextEdit {
     Q_OBJECT
 
@@ -15,22 +21,38 @@ public:
     int maxLength() const { return maxLength_; }
     void setMaxLength(int maxLength) { maxLength_ = maxLength; }
 
-    // The part of `text` that may be inserted now in place of the selection: the characters
-    // of the cutter's set, up to the room that is left.
+    // The table the memo shows and takes characters in. Another table shows the same bytes
+    // in its characters.
+    const DisplayCharset &charset() const { return charset_; }
+    void setCharset(const DisplayCharset &charset);
+    // The menu text the memo holds, and the one it is to show.
+    std::string bytes() const;
+    void setBytes(std::string_view bytes);
+    // Its length in bytes: one a character, as the cutter counts.
+    int length() const { return static_cast<int>(bytes().size()); }
+
     // The text exactly as typed. toPlainText() turns a no-break space (the cutter's byte 160)
     // into a plain one, which would change an item just by looking at it.
     QString text() const;
-    QString acceptableInput(const QString &text) const;
-    static bool isAcceptedCharacter(QChar c);
-    // Puts `text` in place of `length` characters from `start`, as one step of Undo: only when
-    // every character of it is one the cutter has and the result fits the maximum length.
-    bool replaceRange(qsizetype start, qsizetype length, const QString &text);
+    // The part of `text` that may be inserted now in place of the selection: the characters
+    // the display's table has, up to the room that is left. `refused` (if not null) is given
+    // the first character the table lacks, or 0.
+    QString acceptableInput(const QString &text, char32_t *refused = nullptr) const;
+    // The byte a typed character becomes, when it may be typed at all.
+    std::optional<unsigned char> acceptedByte(char32_t c) const;
+    // Whether `replacement` may stand in place of `length` characters from `start`: every
+    // character of it one the display has, and the result within the maximum length.
+    bool canReplace(qsizetype start, qsizetype length, const QString &replacement) const;
+    // Puts `replacement` there as one step of Undo, when it may.
+    bool replaceRange(qsizetype start, qsizetype length, const QString &replacement);
 
 Q_SIGNALS:
     // Enter was pressed: the window moves to the next item. No line break is inserted.
     void enterPressed();
     void focusEntered();
     void focusLeft();
+    // A typed, pasted or composed character was refused: the display has no such character.
+    void characterRefused(char32_t character);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -41,5 +63,9 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    // `text` less what may not be typed; a character the table lacks is reported.
+    QString takeInput(const QString &text);
+
     int maxLength_ = 0;
+    DisplayCharset charset_;
 };

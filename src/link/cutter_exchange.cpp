@@ -25,11 +25,6 @@ QByteArray bytesOf(std::string_view text)
     return {text.data(), static_cast<qsizetype>(text.size())};
 }
 
-QString latin1(std::string_view text)
-{
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QString latin1(const QByteArray &bytes)
 {
     return QString::fromLatin1(bytes);
@@ -125,15 +120,17 @@ CutterExchange CutterExchange::reading(LinkType link)
     return exchange;
 }
 
-CutterExchange CutterExchange::writing(LinkType link, const Document &document, WriteOptions options)
+CutterExchange CutterExchange::writing(LinkType link, const Document &document, WriteOptions options,
+                                       const DisplayCharset &charset)
 {
     CutterExchange exchange(link);
+    exchange.charset_ = charset;
     exchange.documentRevision_ = bytesOf(document.rootText());
     QString group;
     int itemInGroup = 0;
     for (int index = 1; index < document.nodeCount(); ++index) {
         if (const MenuGroup *record = document.groupAt(index)) {
-            group = latin1(record->name());
+            group = charset.toUnicode(record->name());
             itemInGroup = 0;
             exchange.sent_.push_back(
                 {true, record->itemCount(), bytesOf(record->name()), tr("group \"%1\"").arg(group)});
@@ -142,7 +139,8 @@ CutterExchange CutterExchange::writing(LinkType link, const Document &document, 
             ++itemInGroup;
             exchange.sent_.push_back({false, item->maxLength(), bytesOf(item->textToSend()),
                                       tr("group \"%1\", item %2 (\"%3\")")
-                                          .arg(group, QString::number(itemInGroup), latin1(item->englishText()))});
+                                          .arg(group, QString::number(itemInGroup),
+                                               charset.toUnicode(item->englishText()))});
             ++exchange.itemCount_;
         }
     }
@@ -429,7 +427,7 @@ void CutterExchange::compareReadBack(const QByteArray &reply)
                               .arg(sent.where, QString::number(sent.number), held));
         } else if (text != sent.text) {
             differences << tr("%1: sent \"%2\", the cutter holds \"%3\"")
-                               .arg(sent.where, latin1(sent.text), latin1(text));
+                               .arg(sent.where, charset_.toUnicode(viewOf(sent.text)), charset_.toUnicode(viewOf(text)));
         }
     }
     // Counts in texts are ints (lupdate reads no cast inside the call).

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "document/display_charset.h"
 #include "reply_framer.h"
 
 class Document;
@@ -74,7 +75,9 @@ public:
     // The English and the custom language and the revision.
     static CutterExchange reading(LinkType link);
     // The custom language of `document`, after the revision check.
-    static CutterExchange writing(LinkType link, const Document &document, WriteOptions options);
+    // A difference found on verifying names the texts in the display's characters of `charset`.
+    static CutterExchange writing(LinkType link, const Document &document, WriteOptions options,
+                                  const DisplayCharset &charset = DisplayCharset());
 
     CutterExchange(CutterExchange &&) noexcept = default;
     CutterExchange &operator=(CutterExchange &&) noexcept = default;
@@ -176,5 +179,6 @@ private:
     QByteArray text_;
     QByteArray documentRevision_;
     std::vector<SentRecord> sent_;
+    DisplayCharset charset_;
     int itemCount_ = 0;
 };

@@ -156,10 +156,10 @@ Outcome CutterLink::read(QByteArray &languageText)
     return outcome;
 }
 
-Outcome CutterLink::write(const Document &document)
+Outcome CutterLink::write(const Document &document, const DisplayCharset &charset)
 {
     CutterExchange exchange = CutterExchange::writing(useUsb_ ? LinkType::Usb : LinkType::Serial, document,
-                                                      {verify_, verifyDelay_});
+                                                      {verify_, verifyDelay_}, charset);
     return run(exchange);
 }
 

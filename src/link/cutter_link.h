@@ -49,7 +49,8 @@ public:
 
     // Both languages and the revision, as a language text in `languageText` when it went well.
     Outcome read(QByteArray &languageText);
-    Outcome write(const Document &document);
+    // `charset`: the display's characters, in which a failed verification names the texts.
+    Outcome write(const Document &document, const DisplayCharset &charset = DisplayCharset());
     // Ends the exchange under way at once; it ends quietly, as Stopped.
     void stop();
     bool isOpen() const;

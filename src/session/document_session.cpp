@@ -15,6 +15,7 @@ DocumentSession::DocumentSession(Prompter &prompter, QWidget *dialogParent, cons
     , loadedInitNew_(options.initNewField)
     , options_(options)
 {
+    loadCharset();
 }
 
 const Document &DocumentSession::document() const
@@ -46,8 +47,29 @@ void DocumentSession::setBusy(bool busy)
 
 void DocumentSession::setOptions(const ProgramOptions &options)
 {
+    const bool otherCharset = options.displayCharacters != options_.displayCharacters;
     options_ = options;
+    if (otherCharset)
+        loadCharset();
     Q_EMIT optionsChanged();
+}
+
+const DisplayCharset &DocumentSession::charset() const
+{
+    return model_->charset();
+}
+
+void DocumentSession::loadCharset()
+{
+    DisplayCharset::Loaded loaded = DisplayCharset::fromSetting(options_.displayCharacters);
+    charsetError_ = loaded.charset ? QString() : loaded.error;
+    const DisplayCharset charset = loaded.charset ? std::move(*loaded.charset) : DisplayCharset::western();
+    if (!(charset == model_->charset())) {
+        model_->setCharset(charset);
+        Q_EMIT charsetChanged();
+    }
+    if (!charsetError_.isEmpty())
+        Q_EMIT charsetNotLoaded(charsetError_);
 }
 
 void DocumentSession::replaceDocument(Document document)

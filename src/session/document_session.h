@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "app/app_settings.h"
+#include "document/display_charset.h"
 #include "document/document.h"
 
 class DocumentModel;
@@ -44,6 +45,14 @@ public:
     // option as it was when the document was loaded).
     bool loadedInitNew() const { return loadedInitNew_; }
 
+    // The characters of the cutter's display, in which every text is shown and typed: the
+    // table the option "Display characters" names. A table that cannot be read leaves Western
+    // in use, and charsetError() says why until a table is read again.
+    const DisplayCharset &charset() const;
+    const QString &charsetError() const { return charsetError_; }
+    // Reads the table the options name again (a table file may have changed since).
+    void reloadCharset() { loadCharset(); }
+
     // Another document takes this one's place; it starts unmodified.
     void replaceDocument(Document document);
     // The document of a language text (a file, the cutter's answer); false, with this one kept,
@@ -72,8 +81,14 @@ Q_SIGNALS:
     void fileNameChanged(const QString &path);
     void optionsChanged();
     void pendingEditChanged();
+    // Another table shows the texts; not a byte of the document changed.
+    void charsetChanged();
+    // The table the options name could not be read (`reason`, "FILE:LINE: reason").
+    void charsetNotLoaded(const QString &reason);
 
 private:
+    void loadCharset();
+
     Prompter &prompter_;
     QWidget *dialogParent_;
     DocumentModel *model_;
@@ -82,6 +97,7 @@ private:
     bool busy_ = false;
     bool loadedInitNew_ = true;
     ProgramOptions options_;
+    QString charsetError_;
     std::function<void()> commitPendingEdit_;
     std::function<bool()> isPendingEdit_;
     std::function<void()> save_;

@@ -3,6 +3,7 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QLocale>
@@ -10,10 +11,16 @@
 #include <QStyle>
 #include <QTabWidget>
 
+#include "components/readable_colour.h"
+#include "document/display_charset.h"
 #include "i18n/program_language.h"
 #include "spelling/spelling_dictionary.h"
 
 namespace {
+
+const QString kWestern = QStringLiteral("western");
+const QString kJapaneseLcd = QStringLiteral("hd44780-a00");
+constexpr int kTableFileEntry = 2;  // the chosen file's entry, when there is one
 
 QCheckBox *makeBox(QWidget *page, const char *name, const QString &caption, const QString &hint,
                    bool showHints)
@@ -96,6 +103,8 @@ OptionsDialog::OptionsDialog(const ProgramOptions &options, bool showHints, QWid
     commonLayout->addWidget(manualInBrowserBox_);
     commonLayout->addSpacing(fontMetrics().height() / 2);
     commonLayout->addLayout(languageRow(common, options.programLanguage, showHints));
+    commonLayout->addSpacing(fontMetrics().height() / 2);
+    commonLayout->addLayout(charsetRow(common, options.displayCharacters, showHints));
 
     createBackupBox_ = makeBox(save, "cbCreateBackup", tr("Always create &backup copy (.bak)"),
                              tr("Copies the previous version as a backup copy\r\n"
@@ -229,6 +238,87 @@ QWidget *OptionsDialog::checksPage(const ProgramOptions &options, bool showHints
     return page;
 }
 
+QLayout *OptionsDialog::charsetRow(QWidget *page, const QString &current, bool showHints)
+{
+    auto *label = new QLabel(tr("&Display characters:"), page);
+    label->setObjectName(QStringLiteral("lblDisplayCharacters"));
+    charsetBox_ = new QComboBox(page);
+    charsetBox_->setObjectName(QStringLiteral("cbDisplayCharacters"));
+    charsetBox_->addItem(tr("Western (ISO 8859-1)"), kWestern);
+    charsetBox_->addItem(tr("Japanese LCD (HD44780 A00)"), kJapaneseLcd);
+    //: the entry of a list that asks for a file
+    charsetBox_->addItem(tr("Table file..."));
+    if (current == kJapaneseLcd)
+        charsetBox_->setCurrentIndex(1);
+    else if (!current.isEmpty() && current != kWestern)
+        showTableFile(current);
+    charsetIndex_ = charsetBox_->currentIndex();
+    if (showHints) {
+        charsetBox_->setToolTip(tr("The characters the cutter's display shows for the codes 128 to 255,\r\n"
+                                   "in which Tessaro shows and types the menu texts.\r\n"
+                                   "The texts themselves do not change."));
+    }
+    label->setBuddy(charsetBox_);
+    charsetError_ = new QLabel(page);
+    charsetError_->setObjectName(QStringLiteral("lblDisplayCharactersError"));
+    charsetError_->setWordWrap(true);
+    charsetError_->setTextFormat(Qt::PlainText);
+    QPalette palette = charsetError_->palette();
+    palette.setColor(QPalette::WindowText,
+                     readableOn(QColor(192, 0, 0), palette.color(QPalette::Window)));
+    charsetError_->setPalette(palette);
+    charsetError_->hide();
+    connect(charsetBox_, &QComboBox::activated, this, &OptionsDialog::onCharsetActivated);
+
+    auto *row = new QHBoxLayout;
+    row->addWidget(label);
+    row->addWidget(charsetBox_, 1);
+    auto *block = new QVBoxLayout;
+    block->addLayout(row);
+    block->addWidget(charsetError_);
+    return block;
+}
+
+void OptionsDialog::showTableFile(const QString &path)
+{
+    // One entry for a file, before "Table file...", named by the file and showing its path.
+    if (charsetBox_->count() == kTableFileEntry + 1)
+        charsetBox_->insertItem(kTableFileEntry, QString());
+    charsetBox_->setItemText(kTableFileEntry, QFileInfo(path).fileName());
+    charsetBox_->setItemData(kTableFileEntry, path);
+    charsetBox_->setItemData(kTableFileEntry, path, Qt::ToolTipRole);
+    charsetBox_->setCurrentIndex(kTableFileEntry);
+}
+
+void OptionsDialog::onCharsetActivated(int index)
+{
+    if (!charsetBox_->itemData(index).isNull()) {
+        charsetIndex_ = index;
+        charsetError_->hide();
+        return;
+    }
+    // "Table file...": the list shows what is in use until a file is taken.
+    charsetBox_->setCurrentIndex(charsetIndex_);
+    const QString path = chooseTableFile_ ? chooseTableFile_() : QString();
+    if (!path.isEmpty())
+        takeTableFile(path);
+}
+
+bool OptionsDialog::takeTableFile(const QString &path)
+{
+    const DisplayCharset::Loaded loaded = DisplayCharset::fromFile(path);
+    if (!loaded.charset) {
+        charsetError_->setText(loaded.error);
+        charsetError_->show();
+        charsetBox_->setCurrentIndex(charsetIndex_);
+        return false;
+    }
+    charsetError_->hide();
+    showTableFile(path);
+    charsetIndex_ = charsetBox_->currentIndex();
+    return true;
+}
+
 void OptionsDialog::onHighlightToggled()
 {
     // Recent changes only keeps its tick while it is greyed out.
@@ -248,5 +338,6 @@ ProgramOptions OptionsDialog::options(ProgramOptions base) const
     for (int i = 0; i < kTranslationCheckCount; ++i)
         base.checks.set(static_cast<TranslationCheck>(i), checkBoxes_.at(static_cast<std::size_t>(i))->isChecked());
     base.spellingLanguage = spellingLanguageBox_->currentData().toString();
+    base.displayCharacters = charsetBox_->itemData(charsetIndex_).toString();
     return base;
 }

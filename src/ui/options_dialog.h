@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include <QDialog>
 
@@ -8,6 +9,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLayout;
 
 // The program options on three pages, Common, Save and Checks.
@@ -21,12 +23,22 @@ public:
     // The options as the boxes say; the caller copies them back only after OK.
     ProgramOptions options(ProgramOptions base) const;
 
+    // Asks for a character table file: its path, or an empty string when cancelled.
+    void setTableFileChooser(std::function<QString()> chooser) { chooseTableFile_ = std::move(chooser); }
+    // Takes the table file at `path` for the display's characters; a file that is not a table
+    // is not taken, and the dialog says why. True when it was taken.
+    bool takeTableFile(const QString &path);
+
 private:
     // "Program language": the desktop's, English or one of the translations.
     QLayout *languageRow(QWidget *page, const QString &current, bool showHints);
     void onHighlightToggled();
     // The translation checks that run, and the language spelling uses.
     QWidget *checksPage(const ProgramOptions &options, bool showHints);
+    // "Display characters": the built-in tables, a table file, and the entry that asks for one.
+    QLayout *charsetRow(QWidget *page, const QString &current, bool showHints);
+    void onCharsetActivated(int index);
+    void showTableFile(const QString &path);
 
     QCheckBox *autoUsbBox_ = nullptr;
     QCheckBox *highlightBox_ = nullptr;
@@ -38,4 +50,8 @@ private:
     QComboBox *languageBox_ = nullptr;
     std::array<QCheckBox *, kTranslationCheckCount> checkBoxes_{};
     QComboBox *spellingLanguageBox_ = nullptr;
+    QComboBox *charsetBox_ = nullptr;
+    QLabel *charsetError_ = nullptr;
+    int charsetIndex_ = 0;  // the entry in use: a refused file goes back to it
+    std::function<QString()> chooseTableFile_;
 };

@@ -97,7 +97,7 @@ bool PrintProgressDialog::assemble()
             return true;
         progressBar_->setValue(node);
         return false;
-    });
+    }, charset_);
 }
 
 bool PrintProgressDialog::print()
@@ -148,10 +148,10 @@ bool showPageSetup(QPrinter &printer, QWidget *parent)
     return dialog.exec() == QDialog::Accepted;
 }
 
-void showPrintPreview(const Document &document, QPrinter &printer, QWidget *parent)
+void showPrintPreview(const Document &document, QPrinter &printer, QWidget *parent, const DisplayCharset &charset)
 {
     QTextDocument printout;
-    assemblePrintout(document, printout);
+    assemblePrintout(document, printout, {}, charset);
     setUpReportPrinter(printer);
     QPrintPreviewDialog preview(&printer, parent);
     preview.setObjectName(QStringLiteral("PrintPreview"));

@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <QTextDocument>
 
+#include "document/display_charset.h"
+
 class Document;
 class QLabel;
 class QPrinter;
@@ -20,6 +22,9 @@ class PrintProgressDialog final : public QDialog {
 public:
     // `document` and `printer` must outlive the dialog.
     PrintProgressDialog(const Document &document, QPrinter &printer, QWidget *parent = nullptr);
+
+    // The characters the texts are printed in (Western until told).
+    void setCharset(const DisplayCharset &charset) { charset_ = charset; }
 
     bool cancelled() const { return cancelled_; }
     // The assembled list, as it went to the printer.
@@ -41,6 +46,7 @@ private:
 
     const Document &document_;
     QPrinter &printer_;
+    DisplayCharset charset_;
     QTextDocument printout_;
     QLabel *statusLabel_ = nullptr;
     QProgressBar *progressBar_ = nullptr;
@@ -64,4 +70,5 @@ bool showPageSetup(QPrinter &printer, QWidget *parent);
 
 // File > Print Preview: the report of `document` in a print preview window; printing from
 // there prints on `printer`.
-void showPrintPreview(const Document &document, QPrinter &printer, QWidget *parent);
+void showPrintPreview(const Document &document, QPrinter &printer, QWidget *parent,
+                      const DisplayCharset &charset = DisplayCharset::western());

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QCoreApplication>
 #include <QFont>
+#include <QFontDatabase>
 #include <QString>
 #include <QStringList>
 #include <QTextBlockFormat>
@@ -11,7 +12,6 @@
 #include <QTextDocument>
 
 #include "document/document.h"
-#include "editing/document_model.h"
 
 namespace {
 
@@ -67,44 +67,54 @@ private:
     bool empty_ = true;
 };
 
-QString quoted(std::string_view text)
+QString quoted(std::string_view text, const DisplayCharset &charset)
 {
-    return QLatin1Char('"') + textToDisplay(text) + QLatin1Char('"');
+    return QLatin1Char('"') + charset.toUnicode(text) + QLatin1Char('"');
 }
 
-QString groupHeading(const MenuGroup &group)
+QString groupHeading(const MenuGroup &group, const DisplayCharset &charset)
 {
     return QCoreApplication::translate("PrintList", "%1 (%n items)", nullptr, group.itemCount())
-        .arg(textToDisplay(group.name()));
+        .arg(charset.toUnicode(group.name()));
 }
 
-QString itemFirstLine(const MenuItem &item)
+QString itemFirstLine(const MenuItem &item, const DisplayCharset &charset)
 {
-    return QStringLiteral("%1 %2").arg(item.maxLength(), 3).arg(quoted(item.englishText()));
+    return QStringLiteral("%1 %2").arg(item.maxLength(), 3).arg(quoted(item.englishText(), charset));
 }
 
-QString itemSecondLine(const MenuItem &item)
+QString itemSecondLine(const MenuItem &item, const DisplayCharset &charset)
 {
-    return QStringLiteral("    ") + quoted(item.textToSend());
+    return QStringLiteral("    ") + quoted(item.textToSend(), charset);
+}
+
+// The KANJI font draws the Western table's characters, which are the codes themselves, as the
+// cutter's own; another table's characters need a font that has them.
+QString itemFamily(const DisplayCharset &charset)
+{
+    if (charset.setting() == QLatin1String("western"))
+        return QStringLiteral("KANJI");
+    return QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
 }
 
 // Walks the nodes after the root in display order; false when `cancelled` stopped the walk.
-bool writeNodes(const Document &document, LineWriter &lines, const AssemblyCancelled &cancelled)
+bool writeNodes(const Document &document, LineWriter &lines, const AssemblyCancelled &cancelled,
+                const DisplayCharset &charset)
 {
     const QTextCharFormat heading = charFormat(QStringLiteral("Arial"), QFont::SansSerif, 12, true);
-    const QTextCharFormat item = charFormat(QStringLiteral("KANJI"), QFont::TypeWriter, 9, false);
+    const QTextCharFormat item = charFormat(itemFamily(charset), QFont::TypeWriter, 9, false);
     const int nodeCount = document.nodeCount();
     for (int node = 1; node < nodeCount; ++node) {
         if (cancelled && cancelled(node))
             return false;
         if (const MenuGroup *group = document.groupAt(node)) {
             lines.setFormat(heading);
-            lines.append(groupHeading(*group), PrintoutLine::GroupHeading);
+            lines.append(groupHeading(*group, charset), PrintoutLine::GroupHeading);
             lines.append();
         } else if (const MenuItem *menuItem = document.itemAt(node)) {
             lines.setFormat(item);
-            lines.append(itemFirstLine(*menuItem), PrintoutLine::ItemEnglish);
-            lines.append(itemSecondLine(*menuItem), PrintoutLine::ItemText);
+            lines.append(itemFirstLine(*menuItem, charset), PrintoutLine::ItemEnglish);
+            lines.append(itemSecondLine(*menuItem, charset), PrintoutLine::ItemText);
         }
         // The empty lines before the next group keep the format of the line above them.
         if (node + 1 < nodeCount && document.groupAt(node + 1)) {
@@ -117,8 +127,8 @@ bool writeNodes(const Document &document, LineWriter &lines, const AssemblyCance
 
 } // namespace
 
-bool assemblePrintout(const Document &document, QTextDocument &printout,
-                      const AssemblyCancelled &cancelled)
+bool assemblePrintout(const Document &document, QTextDocument &printout, const AssemblyCancelled &cancelled,
+                      const DisplayCharset &charset)
 {
     printout.clear();
     printout.setUndoRedoEnabled(false);
@@ -130,7 +140,7 @@ bool assemblePrintout(const Document &document, QTextDocument &printout,
     {
         LineWriter lines(printout);
         lines.setFormat(charFormat(QStringLiteral("Arial"), QFont::SansSerif, 10, false));
-        complete = writeNodes(document, lines, cancelled);
+        complete = writeNodes(document, lines, cancelled, charset);
     }
     if (!complete)
         printout.clear();

@@ -4,6 +4,8 @@
 
 #include <QTextFormat>
 
+#include "document/display_charset.h"
+
 class Document;
 class QTextDocument;
 
@@ -20,7 +22,9 @@ using AssemblyCancelled = std::function<bool(int node)>;
 // group's heading "name (count items)" in Arial 12 pt bold and one empty line, every item as
 // two lines in the KANJI font at 9 pt (maximum length and English text, then the text that
 // goes to the cutter), two empty lines before each further group; all text black. Texts are
-// shown as the tree shows them, byte b as the character U+00b.
+// shown as the tree shows them, in the characters of `charset`; under a table other than
+// Western the item lines are in the desktop's fixed-pitch font, which has those characters.
 // Returns false, with `printout` left empty, when `cancelled` stopped it.
 bool assemblePrintout(const Document &document, QTextDocument &printout,
-                      const AssemblyCancelled &cancelled = {});
+                      const AssemblyCancelled &cancelled = {},
+                      const DisplayCharset &charset = DisplayCharset::western());

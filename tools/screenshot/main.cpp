@@ -32,6 +32,7 @@
 #include "components/readable_colour.h"
 #include "file_controller.h"
 #include "main_window.h"
+#include "session/document_session.h"
 #include "prompter.h"
 #include "i18n/program_language.h"
 #include "splash.h"
@@ -67,6 +68,9 @@ int main(int argc, char *argv[])
     const QCommandLineOption screen(QStringLiteral("screen"),
                                     QStringLiteral("Take the whole screen after MS milliseconds, message boxes and all"),
                                     QStringLiteral("ms"));
+    const QCommandLineOption charset(QStringLiteral("charset"),
+                                     QStringLiteral("Display characters: western, hd44780-a00 or a table file"),
+                                     QStringLiteral("table"));
     const QCommandLineOption dark(QStringLiteral("dark"), QStringLiteral("Use a dark palette, as a dark desktop gives"));
     const QCommandLineOption filter(QStringLiteral("filter"), QStringLiteral("Text to type into the tree's filter"),
                                     QStringLiteral("text"));
@@ -83,8 +87,8 @@ int main(int argc, char *argv[])
                                       QStringLiteral("language"));
     const QCommandLineOption checks(QStringLiteral("checks"),
                                     QStringLiteral("Run Tools > Check Translations last, in a larger window"));
-    parser.addOptions({open, select, type, commit, keyboard, kanji, options, trigger, splash, portSetup, port, then,
-                       screen, dark, filter, filterMode, firstStart, helpWindow, spelling, checks});
+    parser.addOptions({charset, open, select, type, commit, keyboard, kanji, options, trigger, splash, portSetup, port,
+                       then, screen, dark, filter, filterMode, firstStart, helpWindow, spelling, checks});
     parser.addHelpOption();
     parser.process(app);
     if (parser.positionalArguments().size() != 1)
@@ -121,6 +125,8 @@ int main(int argc, char *argv[])
         settings->setValue(QStringLiteral("Main/Auto USB"), QStringLiteral("0"));
         settings->setValue(QStringLiteral("Main/Verify delay"), QStringLiteral("200"));
     }
+    if (parser.isSet(charset))
+        openSettings()->setValue(QStringLiteral("Main/Display characters"), parser.value(charset));
     if (parser.isSet(helpWindow))
         openSettings()->setValue(QStringLiteral("Main/Manual in web browser"), QStringLiteral("0"));
     if (parser.isSet(spelling))
@@ -208,7 +214,7 @@ int main(int argc, char *argv[])
     }
     std::unique_ptr<QDialog> optionsDialog;
     if (parser.isSet(options)) {
-        optionsDialog = std::make_unique<OptionsDialog>(ProgramOptions{}, true, &window);
+        optionsDialog = std::make_unique<OptionsDialog>(window.session().options(), true, &window);
         optionsDialog->show();
     } else if (parser.isSet(portSetup)) {
         SerialSettings serial;
