@@ -1,6 +1,6 @@
 #include "spell_checker.h"
 
-#include <enchant.h>
+#include "enchant_broker.h"
 
 #include <QRegularExpression>
 
@@ -60,6 +60,12 @@ QString bestTagFor(EnchantBroker *broker, const QString &language)
 
 } // namespace
 
+EnchantBroker *enchantBroker()
+{
+    static EnchantBroker *const broker = enchant_broker_init();
+    return broker;
+}
+
 struct EnchantSpellChecker::Handles {
     EnchantBroker *broker = nullptr;
     EnchantDict *dict = nullptr;
@@ -68,8 +74,6 @@ struct EnchantSpellChecker::Handles {
     {
         if (dict)
             enchant_broker_free_dict(broker, dict);
-        if (broker)
-            enchant_broker_free(broker);
     }
 };
 
@@ -86,7 +90,7 @@ std::unique_ptr<EnchantSpellChecker> EnchantSpellChecker::open(const QString &la
     if (tag.isEmpty())
         return nullptr;
     auto handles = std::make_unique<Handles>();
-    handles->broker = enchant_broker_init();
+    handles->broker = enchantBroker();
     if (!handles->broker)
         return nullptr;
     // A country without a dictionary of its own ("de_AT") gets its language's, chosen here rather

@@ -1,6 +1,6 @@
 #include "spelling_dictionary.h"
 
-#include <enchant.h>
+#include "enchant_broker.h"
 
 #include "spell_checker.h"
 
@@ -43,11 +43,10 @@ std::unique_ptr<SpellingDictionary> openEnchantDictionary(const QString &languag
 QStringList installedSpellingLanguages()
 {
     QStringList tags;
-    EnchantBroker *broker = enchant_broker_init();
+    EnchantBroker *broker = enchantBroker();
     if (!broker)
         return tags;
     enchant_broker_list_dicts(broker, collectTag, &tags);
-    enchant_broker_free(broker);
     tags.sort();
     tags.removeDuplicates();  // one language can come from several providers
     return tags;
