@@ -21,6 +21,100 @@
     </message>
 </context>
 <context>
+    <name>CheckController</name>
+    <message>
+        <source>Inconsistent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Same as English</source>
+        <extracomment>a check: the text is still its English text</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Punctuation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spaces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capitals</source>
+        <extracomment>a check: all capitals in the English and not in the text, or the other way round</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spelling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ignored: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <extracomment>a column of the list of findings: the group and the item</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;heck Translations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check Translations|List what the translation checks find in the texts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Go to Item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ignore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do&amp;n&apos;t Ignore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Show Ignored</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Translation Checks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close the list of findings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show i&amp;gnored</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Findings: %1, ignored: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Findings: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CliCommands</name>
     <message>
         <source>the name is not UTF-8, the only encoding of file names that Tessaro takes; rename the file</source>
@@ -65,37 +159,6 @@
     <message>
         <source>Invalid data.</source>
         <translation>Ungültige Daten.</translation>
-    </message>
-    <message>
-        <source>Write the items of FILE for a translation tool: XLIFF 1.2 when OUT ends in .xlf or
-.xliff, gettext PO when it ends in .po, a TMX 1.4b translation memory when it ends in
-.tmx. --language names the language of the custom texts (de, fr-CA, pt-BR).
-</source>
-        <translation>Schreibt die Einträge von FILE für ein Übersetzungswerkzeug: XLIFF 1.2, wenn OUT auf .xlf oder
-.xliff endet, gettext-PO, wenn es auf .po endet, einen TMX-1.4b-Übersetzungsspeicher, wenn es auf
-.tmx endet. --language nennt die Sprache der benutzerdefinierten Texte (de, fr-CA, pt-BR).
-</translation>
-    </message>
-    <message>
-        <source>Take the translations of IN (XLIFF or PO) into the items of FILE and save the result
-to OUT. Status 0: all taken; 1: the refused texts are listed and OUT holds the rest;
-2: IN cannot be read or holds no unit, and OUT is not written. With --in-place, an OUT
-whose folder takes no new files is written over in place.
-</source>
-        <translation>Übernimmt die Übersetzungen aus IN (XLIFF oder PO) in die Einträge von FILE und speichert das
-Ergebnis als OUT. Status 0: alle übernommen; 1: die abgelehnten Texte werden aufgelistet, und OUT
-enthält den Rest; 2: IN kann nicht gelesen werden oder enthält keine Einheit, und OUT wird nicht
-geschrieben. Mit --in-place wird ein OUT, dessen Ordner keine neuen Dateien aufnimmt, direkt
-überschrieben.
-</translation>
-    </message>
-    <message>
-        <source>Print one line per difference from OLD to NEW; status 0 the same, 1 they differ,
-2 trouble.
-</source>
-        <translation>Gibt eine Zeile je Unterschied von OLD zu NEW aus; Status 0 gleich, 1 unterschiedlich,
-2 Problem.
-</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a language tag such as de, fr-CA or pt-BR</source>
@@ -200,99 +263,6 @@ LINK:   --port DEVICE [--baud N] [--flow none|hardware|xonxoff]   (COM1..COM4 si
             <numerusform>Benutzerdefinierte Sprache geschrieben: %n Eintrag.</numerusform>
             <numerusform>Benutzerdefinierte Sprache geschrieben: %n Einträge.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Usage: tessaro-cli COMMAND ARGUMENTS
-
-Commands:
-  check FILE...                  print &quot;&lt;G&gt; groups, &lt;I&gt; items, revision &lt;R&gt;&quot;; with several
-                                 files a line each, led by &quot;FILE: &quot;, the status the worst
-  save FILE OUT [--no-init-new]  open FILE and save it to OUT (no backup)
-  cutfile FILE OUT               write the cut file of FILE to OUT
-  print FILE --pdf OUT           write the printout of FILE to OUT as a PDF
-  translate FILE SOURCE OUT      take the translations of SOURCE over into FILE, save to OUT
-  export [--language CODE] FILE OUT.xlf|OUT.po|OUT.tmx
-                                 the items of FILE for a translation tool (XLIFF 1.2, PO, or
-                                 TMX 1.4b of the translated items),
-                                 CODE the custom texts&apos; language (de, pt-BR; default und)
-  import FILE IN OUT             take the translations of IN (XLIFF or PO) into FILE, save to
-                                 OUT; refused texts are listed; status 0 all taken, 1 some
-                                 refused (OUT holds the rest), 2 nothing could be read
-  diff OLD NEW                   one line per difference from OLD to NEW; status 0 the same,
-                                 1 they differ, 2 trouble
-  read LINK OUT                  read both languages from the cutter and save them to OUT
-  write LINK FILE                write the custom language of FILE to the cutter, then read it
-                                 back and compare (--no-verify: do not; --verify-delay MS: wait
-                                 MS milliseconds before reading back, default 2000)
-      LINK: --port DEVICE [--baud N] [--flow none|hardware|xonxoff] | --usb [--usb-driver PATH]
-            | --usb-device VID:PID[:SERIAL] | --usb-device /dev/usb/lpN
-      also: --quiet (no progress on standard error), --transcript FILE (every byte, timed)
-  usb-list                       list the USB cutters, whether they can be opened and why not
-  usb-rule VID:PID               print a udev rule that gives the device to the group plugdev
-  --help                         show this text; COMMAND --help shows the usage of COMMAND
-  --version                      show the version
-
-FILE is a custom menu file (.cmf) or any file holding a language text.
-An OUT that exists is replaced in one step, never left half written. Where its folder
-takes no new files, it could only be written over in place, which a stop during the save
-leaves damaged: save, cutfile, translate and import then refuse unless --in-place is given.
-Exit status: 0 success, 1 invalid data (or a cutter of another revision, or a cutter that
-holds something else than was written), 2 a file that
-cannot be read or written, 3 the link could not be opened, timed out, was stopped (Ctrl+C)
-or failed, 64 wrong usage (one line says which argument is wrong and why). OUT is written
-only when the whole operation succeeds (import: see above). Options may stand anywhere after
-the command; after &quot;--&quot; every argument is a file name.
-</source>
-        <extracomment>the tool&apos;s --help: command names, options and the words in capitals (FILE, OUT, LINK...) stay as they are</extracomment>
-        <translation>Aufruf: tessaro-cli COMMAND ARGUMENTS
-
-Befehle:
-  check FILE...                  &quot;&lt;G&gt; groups, &lt;I&gt; items, revision &lt;R&gt;&quot; ausgeben; bei mehreren
-                                 Dateien je eine Zeile, mit &quot;FILE: &quot; davor, der Status der schlechteste
-  save FILE OUT [--no-init-new]  FILE öffnen und als OUT speichern (ohne Sicherungskopie)
-  cutfile FILE OUT               die Schneidedatei von FILE als OUT schreiben
-  print FILE --pdf OUT           den Ausdruck von FILE als PDF-Datei OUT schreiben
-  translate FILE SOURCE OUT      die Übersetzungen aus SOURCE in FILE übernehmen, als OUT
-                                 speichern
-  export [--language CODE] FILE OUT.xlf|OUT.po|OUT.tmx
-                                 die Einträge von FILE für ein Übersetzungswerkzeug (XLIFF 1.2,
-                                 PO oder TMX 1.4b der übersetzten Einträge),
-                                 CODE die Sprache der benutzerdefinierten Texte (de, pt-BR;
-                                 Vorgabe &quot;und&quot;)
-  import FILE IN OUT             die Übersetzungen aus IN (XLIFF oder PO) in FILE übernehmen,
-                                 als OUT speichern; abgelehnte Texte werden aufgelistet; Status 0
-                                 alle übernommen, 1 einige abgelehnt (OUT enthält den Rest),
-                                 2 nichts konnte gelesen werden
-  diff OLD NEW                   eine Zeile je Unterschied von OLD zu NEW; Status 0 gleich,
-                                 1 unterschiedlich, 2 Problem
-  read LINK OUT                  beide Sprachen aus dem Schneideplotter lesen und als OUT speichern
-  write LINK FILE                die benutzerdefinierte Sprache von FILE in den Schneideplotter
-                                 schreiben, dann zurücklesen und vergleichen (--no-verify: nicht
-                                 vergleichen; --verify-delay MS: vor dem Zurücklesen MS Millisekunden
-                                 warten, Vorgabe 2000)
-      LINK: --port DEVICE [--baud N] [--flow none|hardware|xonxoff] | --usb [--usb-driver PATH]
-            | --usb-device VID:PID[:SERIAL] | --usb-device /dev/usb/lpN
-      außerdem: --quiet (kein Fortschritt auf der Standardfehlerausgabe),
-            --transcript FILE (jedes Byte, mit Zeitangabe)
-  usb-list                       die USB-Schneideplotter auflisten, ob sie sich öffnen lassen
-                                 und warum nicht
-  usb-rule VID:PID               eine udev-Regel ausgeben, die das Gerät der Gruppe plugdev gibt
-  --help                         diesen Text anzeigen; COMMAND --help zeigt den Aufruf von COMMAND
-  --version                      die Version anzeigen
-
-FILE ist eine Benutzermenüdatei (.cmf) oder eine beliebige Datei mit einem Sprachtext.
-Ein vorhandenes OUT wird in einem Schritt ersetzt, nie halb geschrieben zurückgelassen. Wo sein
-Ordner keine neuen Dateien aufnimmt, könnte es nur direkt überschrieben werden, und ein Abbruch
-während des Speicherns würde es beschädigen: save, cutfile, translate und import verweigern dann,
-sofern nicht --in-place angegeben ist.
-Exit-Status: 0 Erfolg, 1 ungültige Daten (oder ein Schneideplotter einer anderen Revision, oder ein
-Schneideplotter, der etwas anderes enthält, als geschrieben wurde), 2 eine Datei, die nicht gelesen
-oder geschrieben werden kann, 3 die Verbindung konnte nicht geöffnet werden, hat das Zeitlimit
-überschritten, wurde angehalten (Strg+C) oder ist fehlgeschlagen, 64 falscher Aufruf (eine Zeile
-sagt, welches Argument falsch ist und warum). OUT wird nur geschrieben, wenn der ganze Vorgang
-gelingt (import: siehe oben). Optionen dürfen nach dem Befehl an beliebiger Stelle stehen; nach &quot;--&quot;
-ist jedes Argument ein Dateiname.
-</translation>
     </message>
     <message>
         <source>Print &quot;&lt;G&gt; groups, &lt;I&gt; items, revision &lt;R&gt;&quot; for FILE; with several files a line
@@ -420,6 +390,114 @@ Gruppe plugdev gibt.
     <message>
         <source>not VID:PID (4 + 4 hex digits, as in 1209:c0de)</source>
         <translation>kein VID:PID (4 + 4 Hexziffern, wie in 1209:c0de)</translation>
+    </message>
+    <message>
+        <source>%1 takes western, hd44780-a00 or the name of a table file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write the items of FILE for a translation tool: XLIFF 1.2 when OUT ends in .xlf or
+.xliff, gettext PO when it ends in .po, a TMX 1.4b translation memory when it ends in
+.tmx. --language names the language of the custom texts (de, fr-CA, pt-BR).
+--charset names the display&apos;s characters the texts are written as: western (the
+default), hd44780-a00 or a table file.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take the translations of IN (XLIFF or PO) into the items of FILE and save the result
+to OUT. Status 0: all taken; 1: the refused texts are listed and OUT holds the rest;
+2: IN cannot be read or holds no unit, and OUT is not written. With --in-place, an OUT
+whose folder takes no new files is written over in place. --charset names the
+display&apos;s characters the texts are read as: western (the default), hd44780-a00 or a
+table file.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print one line per difference from OLD to NEW; status 0 the same, 1 they differ,
+2 trouble. --charset names the display&apos;s characters the texts are shown as.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check the translations of each FILE and print one line per finding:
+FILE:LINE: check: group &quot;Tool&quot;, item 2 (&quot;Offset&quot;): message
+LINE is the item&apos;s line in the custom block. The checks: inconsistent (the same English
+translated differently), untranslated-same, punctuation, spaces, case, numbers, and
+spelling, which runs only with --language CODE (the dictionary of CODE must be installed),
+so that a script gets the same findings on every machine. --checks NAME,... runs only the
+checks named. --charset names the display&apos;s characters the texts are read as.
+Status 0: no finding; 1: findings; 2: a file cannot be read or is no language text, or
+there is no dictionary for CODE or no such table.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no check; the checks are %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>group %1, item %2 (%3)</source>
+        <translation type="unfinished">Gruppe %1, Eintrag %2 (%3)</translation>
+    </message>
+    <message>
+        <source>spelling needs --language to say the dictionary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no spelling dictionary for &quot;%1&quot; is installed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: tessaro-cli COMMAND ARGUMENTS
+
+Commands:
+  check FILE...                  print &quot;&lt;G&gt; groups, &lt;I&gt; items, revision &lt;R&gt;&quot;; with several
+                                 files a line each, led by &quot;FILE: &quot;, the status the worst
+  save FILE OUT [--no-init-new]  open FILE and save it to OUT (no backup)
+  cutfile FILE OUT               write the cut file of FILE to OUT
+  print FILE --pdf OUT           write the printout of FILE to OUT as a PDF
+  translate FILE SOURCE OUT      take the translations of SOURCE over into FILE, save to OUT
+  export [--language CODE] FILE OUT.xlf|OUT.po|OUT.tmx
+                                 the items of FILE for a translation tool (XLIFF 1.2, PO, or
+                                 TMX 1.4b of the translated items),
+                                 CODE the custom texts&apos; language (de, pt-BR; default und)
+  import FILE IN OUT             take the translations of IN (XLIFF or PO) into FILE, save to
+                                 OUT; refused texts are listed; status 0 all taken, 1 some
+                                 refused (OUT holds the rest), 2 nothing could be read
+  diff OLD NEW                   one line per difference from OLD to NEW; status 0 the same,
+                                 1 they differ, 2 trouble
+  lint FILE... [--language CODE] [--checks NAME,...]
+                                 one line per finding of the translation checks; spelling
+                                 only with --language; status 0 none, 1 findings, 2 trouble
+  read LINK OUT                  read both languages from the cutter and save them to OUT
+  write LINK FILE                write the custom language of FILE to the cutter, then read it
+                                 back and compare (--no-verify: do not; --verify-delay MS: wait
+                                 MS milliseconds before reading back, default 2000)
+      LINK: --port DEVICE [--baud N] [--flow none|hardware|xonxoff] | --usb [--usb-driver PATH]
+            | --usb-device VID:PID[:SERIAL] | --usb-device /dev/usb/lpN
+      also: --quiet (no progress on standard error), --transcript FILE (every byte, timed)
+  usb-list                       list the USB cutters, whether they can be opened and why not
+  usb-rule VID:PID               print a udev rule that gives the device to the group plugdev
+  --help                         show this text; COMMAND --help shows the usage of COMMAND
+  --version                      show the version
+
+FILE is a custom menu file (.cmf) or any file holding a language text.
+export, import, diff and lint take --charset TABLE: the display&apos;s characters the texts are
+written, read and shown as: western (default), hd44780-a00 or a table file.
+An OUT that exists is replaced in one step, never left half written. Where its folder
+takes no new files, it could only be written over in place, which a stop during the save
+leaves damaged: save, cutfile, translate and import then refuse unless --in-place is given.
+Exit status: 0 success, 1 invalid data (or a cutter of another revision, or a cutter that
+holds something else than was written), 2 a file that
+cannot be read or written, 3 the link could not be opened, timed out, was stopped (Ctrl+C)
+or failed, 64 wrong usage (one line says which argument is wrong and why). OUT is written
+only when the whole operation succeeds (import: see above). Options may stand anywhere after
+the command; after &quot;--&quot; every argument is a file name.
+</source>
+        <extracomment>the tool&apos;s --help: command names, options and the words in capitals (FILE, OUT, LINK...) stay as they are</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -656,6 +734,53 @@ Gruppe plugdev gibt.
     </message>
 </context>
 <context>
+    <name>DisplayCharset</name>
+    <message>
+        <source>Western (ISO 8859-1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Japanese LCD (HD44780 A00)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a control character</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a character</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is kept for the bytes a display shows no character for</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>expected a byte and its character, as in &quot;0xB6 U+30AB&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>byte %1 is below 0x80: bytes 0x00 to 0x7F are the same on every display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: larger than 1 MiB, too large for a table of characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>byte %1 is mapped already, on line %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is mapped already, from byte %2 on line %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is the character of byte %2, which keeps its Western character</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DocumentComparison</name>
     <message>
         <source>group %1, item %2 (%3)</source>
@@ -793,6 +918,10 @@ Gruppe plugdev gibt.
     <message>
         <source>Group %1 of %2, Item %3 of %4</source>
         <translation>Gruppe %1 von %2, Eintrag %3 von %4</translation>
+    </message>
+    <message>
+        <source>%1 is not a character of the display (%2)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1558,6 +1687,28 @@ Laden Sie die Datei neu (die hier gemachten Änderungen gehen verloren), behalte
         <source>&amp;Items</source>
         <translation>&amp;Einträge</translation>
     </message>
+    <message>
+        <source>Western</source>
+        <extracomment>the status bar&apos;s short name of the display&apos;s characters</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Japanese LCD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display characters: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (table not read)</source>
+        <extracomment>the status bar&apos;s word that the chosen table of the display&apos;s characters could not be read</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The display characters could not be read (%1): Western is used.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>
@@ -1672,6 +1823,118 @@ sowohl das Feld „Benutzerdefiniert“ als auch „Neu“ füllen</translation>
     <message>
         <source>A new language is used from the next start of Tessaro.</source>
         <translation>Eine neue Sprache gilt ab dem nächsten Start von Tessaro.</translation>
+    </message>
+    <message>
+        <source>Display Characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Character Tables (*.txt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation type="unfinished">Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Chec&amp;ks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tools &gt; Check Translations looks for</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Inconsistent translations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The same English text translated differently.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Texts &amp;equal to their English</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A text left as its English where the item needs a translation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Final p&amp;unctuation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A final &quot;:&quot;, &quot;...&quot;, &quot;?&quot; or &quot;!&quot; of the English missing from the text, or added.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xtra spaces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leading, trailing or doubled spaces that the English does not have.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All capi&amp;tals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The English in capitals and the text not, or the other way round.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numbe&amp;rs and units</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A number of the English, with its unit, missing from the text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spellin&amp;g</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Words that are not in the dictionary of the spelling language.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;pelling language:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic: the language of the custom texts given at export,<byte value="xd"/>
+else the desktop&apos;s language.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Display characters:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Western (ISO 8859-1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Japanese LCD (HD44780 A00)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table file...</source>
+        <extracomment>the entry of a list that asks for a file</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The characters the cutter&apos;s display shows for the codes 128 to 255,<byte value="xd"/>
+in which Tessaro shows and types the menu texts.<byte value="xd"/>
+The texts themselves do not change.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1958,6 +2221,25 @@ sowohl das Feld „Benutzerdefiniert“ als auch „Neu“ füllen</translation>
     </message>
 </context>
 <context>
+    <name>SpellingController</name>
+    <message>
+        <source>No spelling dictionary for %1: spelling is not checked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Suggestions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A&amp;dd to Dictionary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ignore</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>StatusPanels</name>
     <message>
         <source>Not while the cutter is busy: wait, or press Stop.</source>
@@ -2069,10 +2351,6 @@ Optionen:
         <translation>mit Tabulator, Zeilenumbruch oder Steuerzeichen</translation>
     </message>
     <message>
-        <source>with a character outside Latin-1</source>
-        <translation>mit einem Zeichen außerhalb von Latin-1</translation>
-    </message>
-    <message>
         <source>with &apos;&gt;&apos;</source>
         <translation>mit &apos;&gt;&apos;</translation>
     </message>
@@ -2143,13 +2421,6 @@ Optionen:
         <translation>
             <numerusform>%n mit Tabulator, Zeilenumbruch oder Steuerzeichen</numerusform>
             <numerusform>%n mit Tabulator, Zeilenumbruch oder Steuerzeichen</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n with a character outside Latin-1</source>
-        <translation>
-            <numerusform>%n mit einem Zeichen außerhalb von Latin-1</numerusform>
-            <numerusform>%n mit einem Zeichen außerhalb von Latin-1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -2232,6 +2503,25 @@ Optionen:
     <message>
         <source>with %1 (the cutter&apos;s texts hold none)</source>
         <translation>mit %1 (die Texte des Schneideplotters enthalten so etwas nicht)</translation>
+    </message>
+    <message>
+        <source>%1 is not a character of the display (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>with a character the display lacks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n with a character the display lacks</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the file was made for the display characters %1; its texts are read as %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2316,6 +2606,61 @@ Optionen:
     <message>
         <source>%1, line %2: %3</source>
         <translation>%1, Zeile %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>TranslationChecks</name>
+    <message>
+        <source>the text is the English text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the English ends with &quot;%1&quot;, the text does not</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the text ends with &quot;%1&quot;, the English does not</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the English ends with &quot;%1&quot;, the text with &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the text starts with a space, the English does not</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the text ends with a space, the English does not</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the text has a double space, the English does not</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the English is in capitals, the text is not</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the text is in capitals, the English is not</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; of the English is missing from the text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not in the dictionary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the same English text is mostly translated &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the same English text is also translated &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2580,6 +2925,11 @@ Führen Sie dann &quot;udevadm control --reload-rules&quot; aus, stecken Sie den
     <message>
         <source>Wrapped to the last untranslated item.</source>
         <translation>Wieder am Ende: letzter unübersetzter Eintrag.</translation>
+    </message>
+    <message>
+        <source>With findings</source>
+        <extracomment>a choice of which items the tree shows: those the translation checks found something in</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -21,6 +21,100 @@
     </message>
 </context>
 <context>
+    <name>CheckController</name>
+    <message>
+        <source>Inconsistent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Same as English</source>
+        <extracomment>a check: the text is still its English text</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Punctuation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spaces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capitals</source>
+        <extracomment>a check: all capitals in the English and not in the text, or the other way round</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spelling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ignored: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <extracomment>a column of the list of findings: the group and the item</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;heck Translations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check Translations|List what the translation checks find in the texts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Go to Item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ignore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do&amp;n&apos;t Ignore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Show Ignored</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Translation Checks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close the list of findings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show i&amp;gnored</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Findings: %1, ignored: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Findings: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CliCommands</name>
     <message>
         <source>the name is not UTF-8, the only encoding of file names that Tessaro takes; rename the file</source>
@@ -65,38 +159,6 @@
     <message>
         <source>Invalid data.</source>
         <translation>Datos no válidos.</translation>
-    </message>
-    <message>
-        <source>Write the items of FILE for a translation tool: XLIFF 1.2 when OUT ends in .xlf or
-.xliff, gettext PO when it ends in .po, a TMX 1.4b translation memory when it ends in
-.tmx. --language names the language of the custom texts (de, fr-CA, pt-BR).
-</source>
-        <translation>Escribe los elementos de FILE para una herramienta de traducción: XLIFF 1.2 si OUT
-termina en .xlf o .xliff, PO de gettext si termina en .po, una memoria de traducción
-TMX 1.4b si termina en .tmx. --language indica el idioma de los textos personalizados
-(de, fr-CA, pt-BR).
-</translation>
-    </message>
-    <message>
-        <source>Take the translations of IN (XLIFF or PO) into the items of FILE and save the result
-to OUT. Status 0: all taken; 1: the refused texts are listed and OUT holds the rest;
-2: IN cannot be read or holds no unit, and OUT is not written. With --in-place, an OUT
-whose folder takes no new files is written over in place.
-</source>
-        <translation>Incorpora las traducciones de IN (XLIFF o PO) a los elementos de FILE y guarda el
-resultado en OUT. Estado 0: todo incorporado; 1: se listan los textos rechazados y OUT
-contiene el resto; 2: IN no se puede leer o no contiene ninguna unidad, y OUT no se
-escribe. Con --in-place, un OUT cuya carpeta no admite archivos nuevos se sobrescribe
-en su sitio.
-</translation>
-    </message>
-    <message>
-        <source>Print one line per difference from OLD to NEW; status 0 the same, 1 they differ,
-2 trouble.
-</source>
-        <translation>Imprime una línea por cada diferencia de OLD a NEW; estado 0 si son iguales, 1 si
-difieren, 2 si hay problemas.
-</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a language tag such as de, fr-CA or pt-BR</source>
@@ -201,101 +263,6 @@ LINK:  --port DEVICE [--baud N] [--flow none|hardware|xonxoff]   (COM1..COM4 son
             <numerusform>Idioma personalizado escrito: %n elemento.</numerusform>
             <numerusform>Idioma personalizado escrito: %n elementos.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Usage: tessaro-cli COMMAND ARGUMENTS
-
-Commands:
-  check FILE...                  print &quot;&lt;G&gt; groups, &lt;I&gt; items, revision &lt;R&gt;&quot;; with several
-                                 files a line each, led by &quot;FILE: &quot;, the status the worst
-  save FILE OUT [--no-init-new]  open FILE and save it to OUT (no backup)
-  cutfile FILE OUT               write the cut file of FILE to OUT
-  print FILE --pdf OUT           write the printout of FILE to OUT as a PDF
-  translate FILE SOURCE OUT      take the translations of SOURCE over into FILE, save to OUT
-  export [--language CODE] FILE OUT.xlf|OUT.po|OUT.tmx
-                                 the items of FILE for a translation tool (XLIFF 1.2, PO, or
-                                 TMX 1.4b of the translated items),
-                                 CODE the custom texts&apos; language (de, pt-BR; default und)
-  import FILE IN OUT             take the translations of IN (XLIFF or PO) into FILE, save to
-                                 OUT; refused texts are listed; status 0 all taken, 1 some
-                                 refused (OUT holds the rest), 2 nothing could be read
-  diff OLD NEW                   one line per difference from OLD to NEW; status 0 the same,
-                                 1 they differ, 2 trouble
-  read LINK OUT                  read both languages from the cutter and save them to OUT
-  write LINK FILE                write the custom language of FILE to the cutter, then read it
-                                 back and compare (--no-verify: do not; --verify-delay MS: wait
-                                 MS milliseconds before reading back, default 2000)
-      LINK: --port DEVICE [--baud N] [--flow none|hardware|xonxoff] | --usb [--usb-driver PATH]
-            | --usb-device VID:PID[:SERIAL] | --usb-device /dev/usb/lpN
-      also: --quiet (no progress on standard error), --transcript FILE (every byte, timed)
-  usb-list                       list the USB cutters, whether they can be opened and why not
-  usb-rule VID:PID               print a udev rule that gives the device to the group plugdev
-  --help                         show this text; COMMAND --help shows the usage of COMMAND
-  --version                      show the version
-
-FILE is a custom menu file (.cmf) or any file holding a language text.
-An OUT that exists is replaced in one step, never left half written. Where its folder
-takes no new files, it could only be written over in place, which a stop during the save
-leaves damaged: save, cutfile, translate and import then refuse unless --in-place is given.
-Exit status: 0 success, 1 invalid data (or a cutter of another revision, or a cutter that
-holds something else than was written), 2 a file that
-cannot be read or written, 3 the link could not be opened, timed out, was stopped (Ctrl+C)
-or failed, 64 wrong usage (one line says which argument is wrong and why). OUT is written
-only when the whole operation succeeds (import: see above). Options may stand anywhere after
-the command; after &quot;--&quot; every argument is a file name.
-</source>
-        <extracomment>the tool&apos;s --help: command names, options and the words in capitals (FILE, OUT, LINK...) stay as they are</extracomment>
-        <translation>Uso: tessaro-cli COMMAND ARGUMENTS
-
-Comandos:
-  check FILE...                  imprime &quot;&lt;G&gt; groups, &lt;I&gt; items, revision &lt;R&gt;&quot;; con varios
-                                 archivos, una línea por archivo precedida de &quot;FILE: &quot;, y
-                                 como estado el peor de ellos
-  save FILE OUT [--no-init-new]  abre FILE y lo guarda en OUT (sin copia de seguridad)
-  cutfile FILE OUT               escribe el archivo de corte de FILE en OUT
-  print FILE --pdf OUT           escribe la impresión de FILE en OUT como PDF
-  translate FILE SOURCE OUT      incorpora a FILE las traducciones de SOURCE y guarda en OUT
-  export [--language CODE] FILE OUT.xlf|OUT.po|OUT.tmx
-                                 los elementos de FILE para una herramienta de traducción
-                                 (XLIFF 1.2, PO o TMX 1.4b de los elementos traducidos);
-                                 CODE es el idioma de los textos personalizados (de, pt-BR;
-                                 predeterminado: und)
-  import FILE IN OUT             incorpora a FILE las traducciones de IN (XLIFF o PO) y
-                                 guarda en OUT; se listan los textos rechazados; estado
-                                 0 todo incorporado, 1 algunos rechazados (OUT contiene el
-                                 resto), 2 no se pudo leer nada
-  diff OLD NEW                   una línea por cada diferencia de OLD a NEW; estado 0
-                                 iguales, 1 difieren, 2 problemas
-  read LINK OUT                  lee ambos idiomas del plóter y los guarda en OUT
-  write LINK FILE                escribe el idioma personalizado de FILE en el plóter, luego
-                                 lo vuelve a leer y compara (--no-verify: no lo hace;
-                                 --verify-delay MS: espera MS milisegundos antes de
-                                 releer, 2000 de forma predeterminada)
-      LINK: --port DEVICE [--baud N] [--flow none|hardware|xonxoff] | --usb [--usb-driver PATH]
-            | --usb-device VID:PID[:SERIAL] | --usb-device /dev/usb/lpN
-      además: --quiet (sin progreso en la salida de error estándar), --transcript FILE
-            (cada byte, con su tiempo)
-  usb-list                       lista los plóteres USB, si se pueden abrir y, si no, por qué
-  usb-rule VID:PID               imprime una regla udev que asigna el dispositivo al grupo
-                                 plugdev
-  --help                         muestra este texto; COMMAND --help muestra el uso de
-                                 COMMAND
-  --version                      muestra la versión
-
-FILE es un archivo de menú personalizado (.cmf) o cualquier archivo que contenga un texto
-de idioma.
-Un OUT que ya existe se sustituye en un solo paso, nunca queda escrito a medias. Si su
-carpeta no admite archivos nuevos, solo se podría sobrescribir en su sitio, y una
-detención durante el guardado lo dejaría dañado: save, cutfile, translate e import se
-niegan entonces a menos que se indique --in-place.
-Estado de salida: 0 éxito, 1 datos no válidos (o un plóter de otra revisión, o un plóter
-que contiene algo distinto de lo escrito), 2 un archivo que no se puede leer o escribir,
-3 la conexión no se pudo abrir, agotó el tiempo de espera, se detuvo (Ctrl+C) o falló,
-64 uso incorrecto (una línea indica qué argumento es incorrecto y por qué). OUT solo se
-escribe si toda la operación tiene éxito (import: véase arriba). Las opciones pueden ir
-en cualquier lugar después del comando; después de &quot;--&quot; todo argumento es un nombre de
-archivo.
-</translation>
     </message>
     <message>
         <source>Print &quot;&lt;G&gt; groups, &lt;I&gt; items, revision &lt;R&gt;&quot; for FILE; with several files a line
@@ -424,6 +391,114 @@ en 1209:c0de) al grupo plugdev.
     <message>
         <source>not VID:PID (4 + 4 hex digits, as in 1209:c0de)</source>
         <translation>no es VID:PID (4 + 4 dígitos hexadecimales, como en 1209:c0de)</translation>
+    </message>
+    <message>
+        <source>%1 takes western, hd44780-a00 or the name of a table file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write the items of FILE for a translation tool: XLIFF 1.2 when OUT ends in .xlf or
+.xliff, gettext PO when it ends in .po, a TMX 1.4b translation memory when it ends in
+.tmx. --language names the language of the custom texts (de, fr-CA, pt-BR).
+--charset names the display&apos;s characters the texts are written as: western (the
+default), hd44780-a00 or a table file.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take the translations of IN (XLIFF or PO) into the items of FILE and save the result
+to OUT. Status 0: all taken; 1: the refused texts are listed and OUT holds the rest;
+2: IN cannot be read or holds no unit, and OUT is not written. With --in-place, an OUT
+whose folder takes no new files is written over in place. --charset names the
+display&apos;s characters the texts are read as: western (the default), hd44780-a00 or a
+table file.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print one line per difference from OLD to NEW; status 0 the same, 1 they differ,
+2 trouble. --charset names the display&apos;s characters the texts are shown as.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check the translations of each FILE and print one line per finding:
+FILE:LINE: check: group &quot;Tool&quot;, item 2 (&quot;Offset&quot;): message
+LINE is the item&apos;s line in the custom block. The checks: inconsistent (the same English
+translated differently), untranslated-same, punctuation, spaces, case, numbers, and
+spelling, which runs only with --language CODE (the dictionary of CODE must be installed),
+so that a script gets the same findings on every machine. --checks NAME,... runs only the
+checks named. --charset names the display&apos;s characters the texts are read as.
+Status 0: no finding; 1: findings; 2: a file cannot be read or is no language text, or
+there is no dictionary for CODE or no such table.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no check; the checks are %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>group %1, item %2 (%3)</source>
+        <translation type="unfinished">grupo %1, elemento %2 (%3)</translation>
+    </message>
+    <message>
+        <source>spelling needs --language to say the dictionary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no spelling dictionary for &quot;%1&quot; is installed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: tessaro-cli COMMAND ARGUMENTS
+
+Commands:
+  check FILE...                  print &quot;&lt;G&gt; groups, &lt;I&gt; items, revision &lt;R&gt;&quot;; with several
+                                 files a line each, led by &quot;FILE: &quot;, the status the worst
+  save FILE OUT [--no-init-new]  open FILE and save it to OUT (no backup)
+  cutfile FILE OUT               write the cut file of FILE to OUT
+  print FILE --pdf OUT           write the printout of FILE to OUT as a PDF
+  translate FILE SOURCE OUT      take the translations of SOURCE over into FILE, save to OUT
+  export [--language CODE] FILE OUT.xlf|OUT.po|OUT.tmx
+                                 the items of FILE for a translation tool (XLIFF 1.2, PO, or
+                                 TMX 1.4b of the translated items),
+                                 CODE the custom texts&apos; language (de, pt-BR; default und)
+  import FILE IN OUT             take the translations of IN (XLIFF or PO) into FILE, save to
+                                 OUT; refused texts are listed; status 0 all taken, 1 some
+                                 refused (OUT holds the rest), 2 nothing could be read
+  diff OLD NEW                   one line per difference from OLD to NEW; status 0 the same,
+                                 1 they differ, 2 trouble
+  lint FILE... [--language CODE] [--checks NAME,...]
+                                 one line per finding of the translation checks; spelling
+                                 only with --language; status 0 none, 1 findings, 2 trouble
+  read LINK OUT                  read both languages from the cutter and save them to OUT
+  write LINK FILE                write the custom language of FILE to the cutter, then read it
+                                 back and compare (--no-verify: do not; --verify-delay MS: wait
+                                 MS milliseconds before reading back, default 2000)
+      LINK: --port DEVICE [--baud N] [--flow none|hardware|xonxoff] | --usb [--usb-driver PATH]
+            | --usb-device VID:PID[:SERIAL] | --usb-device /dev/usb/lpN
+      also: --quiet (no progress on standard error), --transcript FILE (every byte, timed)
+  usb-list                       list the USB cutters, whether they can be opened and why not
+  usb-rule VID:PID               print a udev rule that gives the device to the group plugdev
+  --help                         show this text; COMMAND --help shows the usage of COMMAND
+  --version                      show the version
+
+FILE is a custom menu file (.cmf) or any file holding a language text.
+export, import, diff and lint take --charset TABLE: the display&apos;s characters the texts are
+written, read and shown as: western (default), hd44780-a00 or a table file.
+An OUT that exists is replaced in one step, never left half written. Where its folder
+takes no new files, it could only be written over in place, which a stop during the save
+leaves damaged: save, cutfile, translate and import then refuse unless --in-place is given.
+Exit status: 0 success, 1 invalid data (or a cutter of another revision, or a cutter that
+holds something else than was written), 2 a file that
+cannot be read or written, 3 the link could not be opened, timed out, was stopped (Ctrl+C)
+or failed, 64 wrong usage (one line says which argument is wrong and why). OUT is written
+only when the whole operation succeeds (import: see above). Options may stand anywhere after
+the command; after &quot;--&quot; every argument is a file name.
+</source>
+        <extracomment>the tool&apos;s --help: command names, options and the words in capitals (FILE, OUT, LINK...) stay as they are</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -660,6 +735,53 @@ en 1209:c0de) al grupo plugdev.
     </message>
 </context>
 <context>
+    <name>DisplayCharset</name>
+    <message>
+        <source>Western (ISO 8859-1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Japanese LCD (HD44780 A00)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a control character</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a character</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is kept for the bytes a display shows no character for</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>expected a byte and its character, as in &quot;0xB6 U+30AB&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>byte %1 is below 0x80: bytes 0x00 to 0x7F are the same on every display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: larger than 1 MiB, too large for a table of characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>byte %1 is mapped already, on line %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is mapped already, from byte %2 on line %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is the character of byte %2, which keeps its Western character</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DocumentComparison</name>
     <message>
         <source>group %1, item %2 (%3)</source>
@@ -797,6 +919,10 @@ en 1209:c0de) al grupo plugdev.
     <message>
         <source>Group %1 of %2, Item %3 of %4</source>
         <translation>Grupo %1 de %2, elemento %3 de %4</translation>
+    </message>
+    <message>
+        <source>%1 is not a character of the display (%2)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1562,6 +1688,28 @@ Recárguelo (se pierden los cambios hechos aquí), conserve este documento (Cons
         <source>&amp;Items</source>
         <translation>&amp;Elementos</translation>
     </message>
+    <message>
+        <source>Western</source>
+        <extracomment>the status bar&apos;s short name of the display&apos;s characters</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Japanese LCD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display characters: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (table not read)</source>
+        <extracomment>the status bar&apos;s word that the chosen table of the display&apos;s characters could not be read</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The display characters could not be read (%1): Western is used.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>
@@ -1676,6 +1824,118 @@ rellenar tanto el campo Personalizado como el Nuevo</translation>
     <message>
         <source>A new language is used from the next start of Tessaro.</source>
         <translation>El nuevo idioma se usa a partir del próximo inicio de Tessaro.</translation>
+    </message>
+    <message>
+        <source>Display Characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Character Tables (*.txt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation type="unfinished">Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Chec&amp;ks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tools &gt; Check Translations looks for</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Inconsistent translations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The same English text translated differently.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Texts &amp;equal to their English</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A text left as its English where the item needs a translation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Final p&amp;unctuation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A final &quot;:&quot;, &quot;...&quot;, &quot;?&quot; or &quot;!&quot; of the English missing from the text, or added.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xtra spaces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leading, trailing or doubled spaces that the English does not have.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All capi&amp;tals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The English in capitals and the text not, or the other way round.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numbe&amp;rs and units</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A number of the English, with its unit, missing from the text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spellin&amp;g</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Words that are not in the dictionary of the spelling language.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;pelling language:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic: the language of the custom texts given at export,<byte value="xd"/>
+else the desktop&apos;s language.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Display characters:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Western (ISO 8859-1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Japanese LCD (HD44780 A00)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table file...</source>
+        <extracomment>the entry of a list that asks for a file</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The characters the cutter&apos;s display shows for the codes 128 to 255,<byte value="xd"/>
+in which Tessaro shows and types the menu texts.<byte value="xd"/>
+The texts themselves do not change.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1962,6 +2222,25 @@ rellenar tanto el campo Personalizado como el Nuevo</translation>
     </message>
 </context>
 <context>
+    <name>SpellingController</name>
+    <message>
+        <source>No spelling dictionary for %1: spelling is not checked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Suggestions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A&amp;dd to Dictionary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ignore</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>StatusPanels</name>
     <message>
         <source>Not while the cutter is busy: wait, or press Stop.</source>
@@ -2074,10 +2353,6 @@ Opciones:
         <translation>con un tabulador, un salto de línea o un carácter de control</translation>
     </message>
     <message>
-        <source>with a character outside Latin-1</source>
-        <translation>con un carácter fuera de Latin-1</translation>
-    </message>
-    <message>
         <source>with &apos;&gt;&apos;</source>
         <translation>con &apos;&gt;&apos;</translation>
     </message>
@@ -2148,13 +2423,6 @@ Opciones:
         <translation>
             <numerusform>%n con un tabulador, un salto de línea o un carácter de control</numerusform>
             <numerusform>%n con un tabulador, un salto de línea o un carácter de control</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n with a character outside Latin-1</source>
-        <translation>
-            <numerusform>%n con un carácter fuera de Latin-1</numerusform>
-            <numerusform>%n con un carácter fuera de Latin-1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -2237,6 +2505,25 @@ Opciones:
     <message>
         <source>with %1 (the cutter&apos;s texts hold none)</source>
         <translation>con %1 (los textos del plóter no llevan ninguno)</translation>
+    </message>
+    <message>
+        <source>%1 is not a character of the display (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>with a character the display lacks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n with a character the display lacks</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the file was made for the display characters %1; its texts are read as %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2321,6 +2608,61 @@ Opciones:
     <message>
         <source>%1, line %2: %3</source>
         <translation>%1, línea %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>TranslationChecks</name>
+    <message>
+        <source>the text is the English text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the English ends with &quot;%1&quot;, the text does not</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the text ends with &quot;%1&quot;, the English does not</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the English ends with &quot;%1&quot;, the text with &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the text starts with a space, the English does not</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the text ends with a space, the English does not</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the text has a double space, the English does not</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the English is in capitals, the text is not</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the text is in capitals, the English is not</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; of the English is missing from the text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not in the dictionary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the same English text is mostly translated &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the same English text is also translated &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2585,6 +2927,11 @@ luego ejecute &quot;udevadm control --reload-rules&quot;, vuelva a conectar el p
     <message>
         <source>Wrapped to the last untranslated item.</source>
         <translation>Se volvió al último elemento sin traducir.</translation>
+    </message>
+    <message>
+        <source>With findings</source>
+        <extracomment>a choice of which items the tree shows: those the translation checks found something in</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

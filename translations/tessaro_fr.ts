@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Version :</source>
-        <translation>Version :</translation>
+        <translation>Version&#xa0;:</translation>
     </message>
     <message>
         <source>OK</source>
@@ -21,10 +21,104 @@
     </message>
 </context>
 <context>
+    <name>CheckController</name>
+    <message>
+        <source>Inconsistent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Same as English</source>
+        <extracomment>a check: the text is still its English text</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Punctuation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spaces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capitals</source>
+        <extracomment>a check: all capitals in the English and not in the text, or the other way round</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spelling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ignored: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <extracomment>a column of the list of findings: the group and the item</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;heck Translations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check Translations|List what the translation checks find in the texts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Go to Item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ignore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do&amp;n&apos;t Ignore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Show Ignored</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Translation Checks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close the list of findings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show i&amp;gnored</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Findings: %1, ignored: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Findings: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CliCommands</name>
     <message>
         <source>the name is not UTF-8, the only encoding of file names that Tessaro takes; rename the file</source>
-        <translation>le nom n&apos;est pas en UTF-8, le seul codage de noms de fichiers que Tessaro accepte ; renommez le fichier</translation>
+        <translation>le nom n&apos;est pas en UTF-8, le seul codage de noms de fichiers que Tessaro accepte&#xa0;; renommez le fichier</translation>
     </message>
     <message>
         <source>Try &apos;tessaro-cli --help&apos;.</source>
@@ -32,7 +126,7 @@
     </message>
     <message>
         <source>Usage: tessaro-cli %1 %2</source>
-        <translation>Utilisation : tessaro-cli %1 %2</translation>
+        <translation>Utilisation&#xa0;: tessaro-cli %1 %2</translation>
     </message>
     <message>
         <source>takes no value</source>
@@ -60,45 +154,15 @@
     </message>
     <message>
         <source>Give %1 to write over it in place all the same; stopped during the save, tessaro-cli would leave it damaged.</source>
-        <translation>Donnez %1 pour l&apos;écraser sur place malgré tout ; interrompu pendant l&apos;enregistrement, tessaro-cli le laisserait endommagé.</translation>
+        <translation>Donnez %1 pour l&apos;écraser sur place malgré tout&#xa0;; interrompu pendant l&apos;enregistrement, tessaro-cli le laisserait endommagé.</translation>
     </message>
     <message>
         <source>Invalid data.</source>
         <translation>Données non valides.</translation>
     </message>
     <message>
-        <source>Write the items of FILE for a translation tool: XLIFF 1.2 when OUT ends in .xlf or
-.xliff, gettext PO when it ends in .po, a TMX 1.4b translation memory when it ends in
-.tmx. --language names the language of the custom texts (de, fr-CA, pt-BR).
-</source>
-        <translation>Écrit les éléments de FILE pour un outil de traduction : XLIFF 1.2 si OUT se termine par .xlf
-ou .xliff, PO de gettext s&apos;il se termine par .po, une mémoire de traduction TMX 1.4b s&apos;il se
-termine par .tmx. --language indique la langue des textes personnalisés (de, fr-CA, pt-BR).
-</translation>
-    </message>
-    <message>
-        <source>Take the translations of IN (XLIFF or PO) into the items of FILE and save the result
-to OUT. Status 0: all taken; 1: the refused texts are listed and OUT holds the rest;
-2: IN cannot be read or holds no unit, and OUT is not written. With --in-place, an OUT
-whose folder takes no new files is written over in place.
-</source>
-        <translation>Reprend les traductions de IN (XLIFF ou PO) dans les éléments de FILE et enregistre le résultat
-dans OUT. Statut 0 : tout est repris ; 1 : les textes refusés sont listés et OUT contient le reste ;
-2 : IN est illisible ou ne contient aucune unité, et OUT n&apos;est pas écrit. Avec --in-place, un OUT
-dont le dossier n&apos;accepte pas de nouveaux fichiers est écrasé sur place.
-</translation>
-    </message>
-    <message>
-        <source>Print one line per difference from OLD to NEW; status 0 the same, 1 they differ,
-2 trouble.
-</source>
-        <translation>Affiche une ligne par différence de OLD à NEW ; statut 0 identiques, 1 différents,
-2 problème.
-</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is not a language tag such as de, fr-CA or pt-BR</source>
-        <translation>« %1 » n&apos;est pas une étiquette de langue telle que de, fr-CA ou pt-BR</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une étiquette de langue telle que de, fr-CA ou pt-BR</translation>
     </message>
     <message>
         <source>the name must end in .xlf, .xliff, .po or .tmx to say the format</source>
@@ -106,15 +170,15 @@ dont le dossier n&apos;accepte pas de nouveaux fichiers est écrasé sur place.
     </message>
     <message>
         <source>warning: no --language given: %1 names the custom texts&apos; language &quot;%2&quot; (not known)</source>
-        <translation>avertissement : aucun --language donné : %1 indique pour les textes personnalisés la langue « %2 » (inconnue)</translation>
+        <translation>avertissement&#xa0;: aucun --language donné&#xa0;: %1 indique pour les textes personnalisés la langue «&#xa0;%2&#xa0;» (inconnue)</translation>
     </message>
     <message>
         <source>Nothing imported; %1 is not written.</source>
-        <translation>Rien n&apos;a été importé ; %1 n&apos;est pas écrit.</translation>
+        <translation>Rien n&apos;a été importé&#xa0;; %1 n&apos;est pas écrit.</translation>
     </message>
     <message>
         <source>warning: %1</source>
-        <translation>avertissement : %1</translation>
+        <translation>avertissement&#xa0;: %1</translation>
     </message>
     <message>
         <source>Usage: tessaro-cli read  LINK [--quiet] [--transcript FILE] OUT.cmf
@@ -124,12 +188,12 @@ LINK:  --port DEVICE [--baud N] [--flow none|hardware|xonxoff]   (COM1..COM4 are
        (--usb alone: the USB device chosen in the window, else the driver library when it is
        installed, else the only known cutter connected; --usb-device never uses the library)
 </source>
-        <translation>Utilisation : tessaro-cli read  LINK [--quiet] [--transcript FILE] OUT.cmf
+        <translation>Utilisation&#xa0;: tessaro-cli read  LINK [--quiet] [--transcript FILE] OUT.cmf
               tessaro-cli write LINK [--quiet] [--transcript FILE] [--no-verify] [--verify-delay MS] FILE.cmf
-LINK : --port DEVICE [--baud N] [--flow none|hardware|xonxoff]   (COM1..COM4 sont /dev/ttyS0..3)
+LINK&#xa0;: --port DEVICE [--baud N] [--flow none|hardware|xonxoff]   (COM1..COM4 sont /dev/ttyS0..3)
        --usb [--usb-driver PATH] | --usb-device VID:PID[:SERIAL] | --usb-device /dev/usb/lpN
-       (--usb seul : le périphérique USB choisi dans la fenêtre, sinon la bibliothèque du pilote si
-       elle est installée, sinon le seul traceur connu connecté ; --usb-device n&apos;utilise jamais la bibliothèque)
+       (--usb seul&#xa0;: le périphérique USB choisi dans la fenêtre, sinon la bibliothèque du pilote si
+       elle est installée, sinon le seul traceur connu connecté&#xa0;; --usb-device n&apos;utilise jamais la bibliothèque)
 </translation>
     </message>
     <message>
@@ -138,19 +202,19 @@ LINK : --port DEVICE [--baud N] [--flow none|hardware|xonxoff]   (COM1..COM4 so
     </message>
     <message>
         <source>&quot;%1&quot; is not a number</source>
-        <translation>« %1 » n&apos;est pas un nombre</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a positive number</source>
-        <translation>« %1 » n&apos;est pas un nombre positif</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre positif</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not none, hardware or xonxoff</source>
-        <translation>« %1 » n&apos;est ni none, ni hardware, ni xonxoff</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est ni none, ni hardware, ni xonxoff</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number of milliseconds, 0 or more</source>
-        <translation>« %1 » n&apos;est pas un nombre de millisecondes égal ou supérieur à 0</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre de millisecondes égal ou supérieur à 0</translation>
     </message>
     <message>
         <source>LINK is missing (--port DEVICE or --usb)</source>
@@ -162,11 +226,11 @@ LINK : --port DEVICE [--baud N] [--flow none|hardware|xonxoff]   (COM1..COM4 so
     </message>
     <message>
         <source>--usb-driver and --usb-device exclude each other: the driver library cannot be told which device to use.</source>
-        <translation>--usb-driver et --usb-device s&apos;excluent mutuellement : on ne peut pas indiquer à la bibliothèque du pilote quel périphérique utiliser.</translation>
+        <translation>--usb-driver et --usb-device s&apos;excluent mutuellement&#xa0;: on ne peut pas indiquer à la bibliothèque du pilote quel périphérique utiliser.</translation>
     </message>
     <message>
         <source>Cannot write file &quot;%1&quot;. %2</source>
-        <translation>Impossible d&apos;écrire le fichier « %1 ». %2</translation>
+        <translation>Impossible d&apos;écrire le fichier «&#xa0;%1&#xa0;». %2</translation>
     </message>
     <message>
         <source>The exchange was stopped.</source>
@@ -188,108 +252,22 @@ LINK : --port DEVICE [--baud N] [--flow none|hardware|xonxoff]   (COM1..COM4 so
     <message numerus="yes">
         <source>Custom language written and verified: %n items.</source>
         <translation>
-            <numerusform>Langue personnalisée écrite et vérifiée : %n élément.</numerusform>
-            <numerusform>Langue personnalisée écrite et vérifiée : %n éléments.</numerusform>
+            <numerusform>Langue personnalisée écrite et vérifiée&#xa0;: %n élément.</numerusform>
+            <numerusform>Langue personnalisée écrite et vérifiée&#xa0;: %n éléments.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Custom language written: %n items.</source>
         <translation>
-            <numerusform>Langue personnalisée écrite : %n élément.</numerusform>
-            <numerusform>Langue personnalisée écrite : %n éléments.</numerusform>
+            <numerusform>Langue personnalisée écrite&#xa0;: %n élément.</numerusform>
+            <numerusform>Langue personnalisée écrite&#xa0;: %n éléments.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Usage: tessaro-cli COMMAND ARGUMENTS
-
-Commands:
-  check FILE...                  print &quot;&lt;G&gt; groups, &lt;I&gt; items, revision &lt;R&gt;&quot;; with several
-                                 files a line each, led by &quot;FILE: &quot;, the status the worst
-  save FILE OUT [--no-init-new]  open FILE and save it to OUT (no backup)
-  cutfile FILE OUT               write the cut file of FILE to OUT
-  print FILE --pdf OUT           write the printout of FILE to OUT as a PDF
-  translate FILE SOURCE OUT      take the translations of SOURCE over into FILE, save to OUT
-  export [--language CODE] FILE OUT.xlf|OUT.po|OUT.tmx
-                                 the items of FILE for a translation tool (XLIFF 1.2, PO, or
-                                 TMX 1.4b of the translated items),
-                                 CODE the custom texts&apos; language (de, pt-BR; default und)
-  import FILE IN OUT             take the translations of IN (XLIFF or PO) into FILE, save to
-                                 OUT; refused texts are listed; status 0 all taken, 1 some
-                                 refused (OUT holds the rest), 2 nothing could be read
-  diff OLD NEW                   one line per difference from OLD to NEW; status 0 the same,
-                                 1 they differ, 2 trouble
-  read LINK OUT                  read both languages from the cutter and save them to OUT
-  write LINK FILE                write the custom language of FILE to the cutter, then read it
-                                 back and compare (--no-verify: do not; --verify-delay MS: wait
-                                 MS milliseconds before reading back, default 2000)
-      LINK: --port DEVICE [--baud N] [--flow none|hardware|xonxoff] | --usb [--usb-driver PATH]
-            | --usb-device VID:PID[:SERIAL] | --usb-device /dev/usb/lpN
-      also: --quiet (no progress on standard error), --transcript FILE (every byte, timed)
-  usb-list                       list the USB cutters, whether they can be opened and why not
-  usb-rule VID:PID               print a udev rule that gives the device to the group plugdev
-  --help                         show this text; COMMAND --help shows the usage of COMMAND
-  --version                      show the version
-
-FILE is a custom menu file (.cmf) or any file holding a language text.
-An OUT that exists is replaced in one step, never left half written. Where its folder
-takes no new files, it could only be written over in place, which a stop during the save
-leaves damaged: save, cutfile, translate and import then refuse unless --in-place is given.
-Exit status: 0 success, 1 invalid data (or a cutter of another revision, or a cutter that
-holds something else than was written), 2 a file that
-cannot be read or written, 3 the link could not be opened, timed out, was stopped (Ctrl+C)
-or failed, 64 wrong usage (one line says which argument is wrong and why). OUT is written
-only when the whole operation succeeds (import: see above). Options may stand anywhere after
-the command; after &quot;--&quot; every argument is a file name.
-</source>
-        <extracomment>the tool&apos;s --help: command names, options and the words in capitals (FILE, OUT, LINK...) stay as they are</extracomment>
-        <translation>Utilisation : tessaro-cli COMMAND ARGUMENTS
-
-Commandes :
-  check FILE...                  affiche &quot;&lt;G&gt; groups, &lt;I&gt; items, revision &lt;R&gt;&quot; ; avec plusieurs
-                                 fichiers, une ligne chacun, précédée de &quot;FILE: &quot;, le statut le pire
-  save FILE OUT [--no-init-new]  ouvre FILE et l&apos;enregistre dans OUT (sans copie de sauvegarde)
-  cutfile FILE OUT               écrit le fichier de découpe de FILE dans OUT
-  print FILE --pdf OUT           écrit l&apos;impression de FILE dans OUT en PDF
-  translate FILE SOURCE OUT      reprend dans FILE les traductions de SOURCE, enregistre dans OUT
-  export [--language CODE] FILE OUT.xlf|OUT.po|OUT.tmx
-                                 les éléments de FILE pour un outil de traduction (XLIFF 1.2, PO ou
-                                 TMX 1.4b des éléments traduits),
-                                 CODE la langue des textes personnalisés (de, pt-BR ; par défaut und)
-  import FILE IN OUT             reprend dans FILE les traductions de IN (XLIFF ou PO), enregistre
-                                 dans OUT ; les textes refusés sont listés ; statut 0 tout repris,
-                                 1 certains refusés (OUT contient le reste), 2 rien n&apos;a pu être lu
-  diff OLD NEW                   une ligne par différence de OLD à NEW ; statut 0 identiques,
-                                 1 différents, 2 problème
-  read LINK OUT                  lit les deux langues depuis le traceur et les enregistre dans OUT
-  write LINK FILE                écrit la langue personnalisée de FILE vers le traceur, puis la relit
-                                 et compare (--no-verify : sans relecture ; --verify-delay MS : attend
-                                 MS millisecondes avant de relire, 2000 par défaut)
-      LINK : --port DEVICE [--baud N] [--flow none|hardware|xonxoff] | --usb [--usb-driver PATH]
-             | --usb-device VID:PID[:SERIAL] | --usb-device /dev/usb/lpN
-      aussi : --quiet (pas de progression sur la sortie d&apos;erreur), --transcript FILE (chaque octet, horodaté)
-  usb-list                       liste les traceurs USB, s&apos;ils peuvent être ouverts et sinon pourquoi
-  usb-rule VID:PID               affiche une règle udev qui donne le périphérique au groupe plugdev
-  --help                         affiche ce texte ; COMMAND --help affiche l&apos;utilisation de COMMAND
-  --version                      affiche la version
-
-FILE est un fichier de menu personnalisé (.cmf) ou tout fichier contenant un texte de langue.
-Un OUT existant est remplacé en une seule étape, jamais laissé à moitié écrit. Là où son dossier
-n&apos;accepte pas de nouveaux fichiers, il ne pourrait qu&apos;être écrasé sur place, ce qu&apos;un arrêt pendant
-l&apos;enregistrement laisserait endommagé : save, cutfile, translate et import refusent alors sauf si
---in-place est donné.
-Code de sortie : 0 succès, 1 données non valides (ou un traceur d&apos;une autre révision, ou un traceur
-qui contient autre chose que ce qui a été écrit), 2 un fichier illisible ou impossible à écrire,
-3 la liaison n&apos;a pas pu être ouverte, a expiré, a été arrêtée (Ctrl+C) ou a échoué, 64 mauvaise
-utilisation (une ligne indique quel argument est erroné et pourquoi). OUT n&apos;est écrit que si toute
-l&apos;opération réussit (import : voir plus haut). Les options peuvent figurer n&apos;importe où après la
-commande ; après &quot;--&quot; chaque argument est un nom de fichier.
-</translation>
     </message>
     <message>
         <source>Print &quot;&lt;G&gt; groups, &lt;I&gt; items, revision &lt;R&gt;&quot; for FILE; with several files a line
 each, led by &quot;FILE: &quot;, and the status the worst of them.
 </source>
-        <translation>Affiche &quot;&lt;G&gt; groups, &lt;I&gt; items, revision &lt;R&gt;&quot; pour FILE ; avec plusieurs fichiers, une
+        <translation>Affiche &quot;&lt;G&gt; groups, &lt;I&gt; items, revision &lt;R&gt;&quot; pour FILE&#xa0;; avec plusieurs fichiers, une
 ligne chacun, précédée de &quot;FILE: &quot;, et le statut le pire d&apos;entre eux.
 </translation>
     </message>
@@ -299,7 +277,7 @@ text of every item starts as its custom text; with --no-init-new it starts empty
 With --in-place, an OUT whose folder takes no new files is written over in place.
 </source>
         <translation>Ouvre FILE et l&apos;enregistre dans OUT comme le ferait l&apos;éditeur, sans copie de sauvegarde.
-Le nouveau texte de chaque élément part de son texte personnalisé ; avec --no-init-new, il part vide.
+Le nouveau texte de chaque élément part de son texte personnalisé&#xa0;; avec --no-init-new, il part vide.
 Avec --in-place, un OUT dont le dossier n&apos;accepte pas de nouveaux fichiers est écrasé sur place.
 </translation>
     </message>
@@ -308,7 +286,7 @@ Avec --in-place, un OUT dont le dossier n&apos;accepte pas de nouveaux fichiers 
 sent to the cutter. With --in-place, an OUT whose folder takes no new files is
 written over in place.
 </source>
-        <translation>Écrit le fichier de découpe de FILE dans OUT : le fichier qui définit la langue personnalisée
+        <translation>Écrit le fichier de découpe de FILE dans OUT&#xa0;: le fichier qui définit la langue personnalisée
 quand il est envoyé au traceur. Avec --in-place, un OUT dont le dossier n&apos;accepte pas de
 nouveaux fichiers est écrasé sur place.
 </translation>
@@ -354,7 +332,7 @@ nouveaux fichiers est écrasé sur place.
     </message>
     <message>
         <source>Cannot run &quot;%1&quot;. %2</source>
-        <translation>Impossible d&apos;exécuter « %1 ». %2</translation>
+        <translation>Impossible d&apos;exécuter «&#xa0;%1&#xa0;». %2</translation>
     </message>
     <message>
         <source>Write the printout of the item list of FILE to OUT as a PDF.
@@ -402,15 +380,123 @@ group plugdev.
     </message>
     <message>
         <source>cannot be opened: %1</source>
-        <translation>ne peut pas être ouvert : %1</translation>
+        <translation>ne peut pas être ouvert&#xa0;: %1</translation>
     </message>
     <message>
         <source>Other USB devices (used only when named with --usb-device, or added to the setting &quot;USB cutter IDs&quot;):</source>
-        <translation>Autres périphériques USB (utilisés seulement s&apos;ils sont nommés avec --usb-device ou ajoutés au paramètre &quot;USB cutter IDs&quot;) :</translation>
+        <translation>Autres périphériques USB (utilisés seulement s&apos;ils sont nommés avec --usb-device ou ajoutés au paramètre &quot;USB cutter IDs&quot;)&#xa0;:</translation>
     </message>
     <message>
         <source>not VID:PID (4 + 4 hex digits, as in 1209:c0de)</source>
         <translation>pas VID:PID (4 + 4 chiffres hexadécimaux, comme 1209:c0de)</translation>
+    </message>
+    <message>
+        <source>%1 takes western, hd44780-a00 or the name of a table file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write the items of FILE for a translation tool: XLIFF 1.2 when OUT ends in .xlf or
+.xliff, gettext PO when it ends in .po, a TMX 1.4b translation memory when it ends in
+.tmx. --language names the language of the custom texts (de, fr-CA, pt-BR).
+--charset names the display&apos;s characters the texts are written as: western (the
+default), hd44780-a00 or a table file.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take the translations of IN (XLIFF or PO) into the items of FILE and save the result
+to OUT. Status 0: all taken; 1: the refused texts are listed and OUT holds the rest;
+2: IN cannot be read or holds no unit, and OUT is not written. With --in-place, an OUT
+whose folder takes no new files is written over in place. --charset names the
+display&apos;s characters the texts are read as: western (the default), hd44780-a00 or a
+table file.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print one line per difference from OLD to NEW; status 0 the same, 1 they differ,
+2 trouble. --charset names the display&apos;s characters the texts are shown as.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check the translations of each FILE and print one line per finding:
+FILE:LINE: check: group &quot;Tool&quot;, item 2 (&quot;Offset&quot;): message
+LINE is the item&apos;s line in the custom block. The checks: inconsistent (the same English
+translated differently), untranslated-same, punctuation, spaces, case, numbers, and
+spelling, which runs only with --language CODE (the dictionary of CODE must be installed),
+so that a script gets the same findings on every machine. --checks NAME,... runs only the
+checks named. --charset names the display&apos;s characters the texts are read as.
+Status 0: no finding; 1: findings; 2: a file cannot be read or is no language text, or
+there is no dictionary for CODE or no such table.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no check; the checks are %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>group %1, item %2 (%3)</source>
+        <translation type="unfinished">groupe %1, élément %2 (%3)</translation>
+    </message>
+    <message>
+        <source>spelling needs --language to say the dictionary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no spelling dictionary for &quot;%1&quot; is installed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: tessaro-cli COMMAND ARGUMENTS
+
+Commands:
+  check FILE...                  print &quot;&lt;G&gt; groups, &lt;I&gt; items, revision &lt;R&gt;&quot;; with several
+                                 files a line each, led by &quot;FILE: &quot;, the status the worst
+  save FILE OUT [--no-init-new]  open FILE and save it to OUT (no backup)
+  cutfile FILE OUT               write the cut file of FILE to OUT
+  print FILE --pdf OUT           write the printout of FILE to OUT as a PDF
+  translate FILE SOURCE OUT      take the translations of SOURCE over into FILE, save to OUT
+  export [--language CODE] FILE OUT.xlf|OUT.po|OUT.tmx
+                                 the items of FILE for a translation tool (XLIFF 1.2, PO, or
+                                 TMX 1.4b of the translated items),
+                                 CODE the custom texts&apos; language (de, pt-BR; default und)
+  import FILE IN OUT             take the translations of IN (XLIFF or PO) into FILE, save to
+                                 OUT; refused texts are listed; status 0 all taken, 1 some
+                                 refused (OUT holds the rest), 2 nothing could be read
+  diff OLD NEW                   one line per difference from OLD to NEW; status 0 the same,
+                                 1 they differ, 2 trouble
+  lint FILE... [--language CODE] [--checks NAME,...]
+                                 one line per finding of the translation checks; spelling
+                                 only with --language; status 0 none, 1 findings, 2 trouble
+  read LINK OUT                  read both languages from the cutter and save them to OUT
+  write LINK FILE                write the custom language of FILE to the cutter, then read it
+                                 back and compare (--no-verify: do not; --verify-delay MS: wait
+                                 MS milliseconds before reading back, default 2000)
+      LINK: --port DEVICE [--baud N] [--flow none|hardware|xonxoff] | --usb [--usb-driver PATH]
+            | --usb-device VID:PID[:SERIAL] | --usb-device /dev/usb/lpN
+      also: --quiet (no progress on standard error), --transcript FILE (every byte, timed)
+  usb-list                       list the USB cutters, whether they can be opened and why not
+  usb-rule VID:PID               print a udev rule that gives the device to the group plugdev
+  --help                         show this text; COMMAND --help shows the usage of COMMAND
+  --version                      show the version
+
+FILE is a custom menu file (.cmf) or any file holding a language text.
+export, import, diff and lint take --charset TABLE: the display&apos;s characters the texts are
+written, read and shown as: western (default), hd44780-a00 or a table file.
+An OUT that exists is replaced in one step, never left half written. Where its folder
+takes no new files, it could only be written over in place, which a stop during the save
+leaves damaged: save, cutfile, translate and import then refuse unless --in-place is given.
+Exit status: 0 success, 1 invalid data (or a cutter of another revision, or a cutter that
+holds something else than was written), 2 a file that
+cannot be read or written, 3 the link could not be opened, timed out, was stopped (Ctrl+C)
+or failed, 64 wrong usage (one line says which argument is wrong and why). OUT is written
+only when the whole operation succeeds (import: see above). Options may stand anywhere after
+the command; after &quot;--&quot; every argument is a file name.
+</source>
+        <extracomment>the tool&apos;s --help: command names, options and the words in capitals (FILE, OUT, LINK...) stay as they are</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -444,23 +530,23 @@ group plugdev.
     </message>
     <message>
         <source>group &quot;%1&quot;</source>
-        <translation>groupe « %1 »</translation>
+        <translation>groupe «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>group &quot;%1&quot;, item %2 (&quot;%3&quot;)</source>
-        <translation>groupe « %1 », élément %2 (« %3 »)</translation>
+        <translation>groupe «&#xa0;%1&#xa0;», élément %2 («&#xa0;%3&#xa0;»)</translation>
     </message>
     <message>
         <source>The custom menu data is not valid for this rom revision !</source>
-        <translation>Les données de menu personnalisé ne sont pas valides pour cette révision de la ROM !</translation>
+        <translation>Les données de menu personnalisé ne sont pas valides pour cette révision de la ROM&#xa0;!</translation>
     </message>
     <message>
         <source>Custom menu data version :</source>
-        <translation>Version des données de menu personnalisé :</translation>
+        <translation>Version des données de menu personnalisé&#xa0;:</translation>
     </message>
     <message>
         <source>Cutter firmware version :</source>
-        <translation>Version du micrologiciel du traceur :</translation>
+        <translation>Version du micrologiciel du traceur&#xa0;:</translation>
     </message>
     <message>
         <source>Writing custom language</source>
@@ -472,25 +558,25 @@ group plugdev.
     </message>
     <message>
         <source>The link to the cutter reported &quot;%1&quot; while the exchange was at &quot;%2&quot;: a fault in Tessaro.</source>
-        <translation>La liaison avec le traceur a signalé « %1 » alors que l&apos;échange en était à « %2 » : une erreur de Tessaro.</translation>
+        <translation>La liaison avec le traceur a signalé «&#xa0;%1&#xa0;» alors que l&apos;échange en était à «&#xa0;%2&#xa0;»&#xa0;: une erreur de Tessaro.</translation>
     </message>
     <message>
         <source>The cutter answered before &quot;%1&quot; was sent: it is out of step with the program (it may have sent a prompt twice).</source>
-        <translation>Le traceur a répondu avant l&apos;envoi de « %1 » : il est désynchronisé avec le programme (il a peut-être envoyé une invite deux fois).</translation>
+        <translation>Le traceur a répondu avant l&apos;envoi de «&#xa0;%1&#xa0;»&#xa0;: il est désynchronisé avec le programme (il a peut-être envoyé une invite deux fois).</translation>
     </message>
     <message>
         <source>The cutter&apos;s reply to &quot;%1&quot; was longer than any reply it gives.</source>
-        <translation>La réponse du traceur à « %1 » était plus longue que toute réponse qu&apos;il donne.</translation>
+        <translation>La réponse du traceur à «&#xa0;%1&#xa0;» était plus longue que toute réponse qu&apos;il donne.</translation>
     </message>
     <message>
         <source>The line to the cutter was lost during the write: the cutter may now hold only part of the custom language. Write it again.</source>
-        <translation>La ligne vers le traceur a été perdue pendant l&apos;écriture : le traceur ne contient peut-être qu&apos;une partie de la langue personnalisée. Écrivez-la de nouveau.</translation>
+        <translation>La ligne vers le traceur a été perdue pendant l&apos;écriture&#xa0;: le traceur ne contient peut-être qu&apos;une partie de la langue personnalisée. Écrivez-la de nouveau.</translation>
     </message>
     <message numerus="yes">
         <source>The cutter did not answer &quot;%1&quot; within %n seconds.</source>
         <translation>
-            <numerusform>Le traceur n&apos;a pas répondu à « %1 » en %n seconde.</numerusform>
-            <numerusform>Le traceur n&apos;a pas répondu à « %1 » en %n secondes.</numerusform>
+            <numerusform>Le traceur n&apos;a pas répondu à «&#xa0;%1&#xa0;» en %n seconde.</numerusform>
+            <numerusform>Le traceur n&apos;a pas répondu à «&#xa0;%1&#xa0;» en %n secondes.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -506,26 +592,26 @@ group plugdev.
     </message>
     <message>
         <source>%1: the cutter holds a group there</source>
-        <translation>%1 : le traceur contient un groupe à cet endroit</translation>
+        <translation>%1&#xa0;: le traceur contient un groupe à cet endroit</translation>
     </message>
     <message>
         <source>%1: the cutter holds an item there</source>
-        <translation>%1 : le traceur contient un élément à cet endroit</translation>
+        <translation>%1&#xa0;: le traceur contient un élément à cet endroit</translation>
     </message>
     <message numerus="yes">
         <source>%1: sent with %n items, the cutter holds %2</source>
         <translation>
-            <numerusform>%1 : envoyé avec %n élément, le traceur en contient %2</numerusform>
-            <numerusform>%1 : envoyé avec %n éléments, le traceur en contient %2</numerusform>
+            <numerusform>%1&#xa0;: envoyé avec %n élément, le traceur en contient %2</numerusform>
+            <numerusform>%1&#xa0;: envoyé avec %n éléments, le traceur en contient %2</numerusform>
         </translation>
     </message>
     <message>
         <source>%1: sent with maximum length %2, the cutter holds %3</source>
-        <translation>%1 : envoyé avec une longueur maximale de %2, le traceur contient %3</translation>
+        <translation>%1&#xa0;: envoyé avec une longueur maximale de %2, le traceur contient %3</translation>
     </message>
     <message>
         <source>%1: sent &quot;%2&quot;, the cutter holds &quot;%3&quot;</source>
-        <translation>%1 : « %2 » envoyé, le traceur contient « %3 »</translation>
+        <translation>%1&#xa0;: «&#xa0;%2&#xa0;» envoyé, le traceur contient «&#xa0;%3&#xa0;»</translation>
     </message>
     <message numerus="yes">
         <source>the cutter holds %n records, %1 were sent</source>
@@ -565,7 +651,7 @@ group plugdev.
     </message>
     <message>
         <source>The port %1 is in use by another program, or you may not use it: on Linux the user must be in the group that owns the device, usually dialout (log in again after joining it).</source>
-        <translation>Le port %1 est utilisé par un autre programme, ou vous n&apos;avez pas le droit de l&apos;utiliser : sous Linux, l&apos;utilisateur doit appartenir au groupe propriétaire du périphérique, généralement dialout (reconnectez-vous après l&apos;avoir rejoint).</translation>
+        <translation>Le port %1 est utilisé par un autre programme, ou vous n&apos;avez pas le droit de l&apos;utiliser&#xa0;: sous Linux, l&apos;utilisateur doit appartenir au groupe propriétaire du périphérique, généralement dialout (reconnectez-vous après l&apos;avoir rejoint).</translation>
     </message>
     <message>
         <source>The port %1 is already open.</source>
@@ -573,7 +659,7 @@ group plugdev.
     </message>
     <message>
         <source>The USB connection to the cutter was lost: the cutter went away or was switched off.</source>
-        <translation>La connexion USB avec le traceur a été perdue : le traceur a disparu ou a été éteint.</translation>
+        <translation>La connexion USB avec le traceur a été perdue&#xa0;: le traceur a disparu ou a été éteint.</translation>
     </message>
     <message>
         <source>None</source>
@@ -582,7 +668,7 @@ group plugdev.
     </message>
     <message>
         <source>No serial port is chosen yet: choose one with Configuration &gt; Configure Port.</source>
-        <translation>Aucun port série n&apos;est encore choisi : choisissez-en un avec Paramètres &gt; Configurer le port.</translation>
+        <translation>Aucun port série n&apos;est encore choisi&#xa0;: choisissez-en un avec Paramètres &gt; Configurer le port.</translation>
     </message>
     <message>
         <source>The port %1 does not exist.</source>
@@ -597,7 +683,7 @@ group plugdev.
     </message>
     <message>
         <source>The port did not take what was sent: %1</source>
-        <translation>Le port n&apos;a pas accepté ce qui a été envoyé : %1</translation>
+        <translation>Le port n&apos;a pas accepté ce qui a été envoyé&#xa0;: %1</translation>
     </message>
     <message numerus="yes">
         <source>The cutter took %1 of the %n bytes sent.</source>
@@ -616,11 +702,11 @@ group plugdev.
     </message>
     <message>
         <source>%1 cannot be opened again: %2.</source>
-        <translation>%1 ne peut pas être rouvert : %2.</translation>
+        <translation>%1 ne peut pas être rouvert&#xa0;: %2.</translation>
     </message>
     <message>
         <source>The written language could not be read back: %1</source>
-        <translation>La langue écrite n&apos;a pas pu être relue : %1</translation>
+        <translation>La langue écrite n&apos;a pas pu être relue&#xa0;: %1</translation>
     </message>
     <message>
         <source>The line to the cutter was hung up or the port went away.</source>
@@ -628,7 +714,7 @@ group plugdev.
     </message>
     <message>
         <source>The port reported an error: %1</source>
-        <translation>Le port a signalé une erreur : %1</translation>
+        <translation>Le port a signalé une erreur&#xa0;: %1</translation>
     </message>
     <message>
         <source>Access to communicationsport denied</source>
@@ -643,7 +729,54 @@ group plugdev.
     <name>DeviceAccess</name>
     <message>
         <source>You may not open %1: it belongs to the group %2. Join that group (sudo adduser &quot;$USER&quot; %2) and log in again.</source>
-        <translation>Vous n&apos;avez pas le droit d&apos;ouvrir %1 : il appartient au groupe %2. Rejoignez ce groupe (sudo adduser &quot;$USER&quot; %2) et reconnectez-vous.</translation>
+        <translation>Vous n&apos;avez pas le droit d&apos;ouvrir %1&#xa0;: il appartient au groupe %2. Rejoignez ce groupe (sudo adduser &quot;$USER&quot; %2) et reconnectez-vous.</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCharset</name>
+    <message>
+        <source>Western (ISO 8859-1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Japanese LCD (HD44780 A00)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a control character</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a character</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is kept for the bytes a display shows no character for</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>expected a byte and its character, as in &quot;0xB6 U+30AB&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>byte %1 is below 0x80: bytes 0x00 to 0x7F are the same on every display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: larger than 1 MiB, too large for a table of characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>byte %1 is mapped already, on line %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is mapped already, from byte %2 on line %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is the character of byte %2, which keeps its Western character</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -654,47 +787,47 @@ group plugdev.
     </message>
     <message>
         <source>revision changed: %1 -&gt; %2</source>
-        <translation>révision modifiée : %1 -&gt; %2</translation>
+        <translation>révision modifiée&#xa0;: %1 -&gt; %2</translation>
     </message>
     <message numerus="yes">
         <source>group added: %1 (%n items)</source>
         <translation>
-            <numerusform>groupe ajouté : %1 (%n élément)</numerusform>
-            <numerusform>groupe ajouté : %1 (%n éléments)</numerusform>
+            <numerusform>groupe ajouté&#xa0;: %1 (%n élément)</numerusform>
+            <numerusform>groupe ajouté&#xa0;: %1 (%n éléments)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>group removed: %1 (%n items)</source>
         <translation>
-            <numerusform>groupe supprimé : %1 (%n élément)</numerusform>
-            <numerusform>groupe supprimé : %1 (%n éléments)</numerusform>
+            <numerusform>groupe supprimé&#xa0;: %1 (%n élément)</numerusform>
+            <numerusform>groupe supprimé&#xa0;: %1 (%n éléments)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>item added: %1, at most %n bytes, text %2</source>
         <translation>
-            <numerusform>élément ajouté : %1, %n octet au plus, texte %2</numerusform>
-            <numerusform>élément ajouté : %1, %n octets au plus, texte %2</numerusform>
+            <numerusform>élément ajouté&#xa0;: %1, %n octet au plus, texte %2</numerusform>
+            <numerusform>élément ajouté&#xa0;: %1, %n octets au plus, texte %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>item removed: %1, at most %n bytes, text %2</source>
         <translation>
-            <numerusform>élément supprimé : %1, %n octet au plus, texte %2</numerusform>
-            <numerusform>élément supprimé : %1, %n octets au plus, texte %2</numerusform>
+            <numerusform>élément supprimé&#xa0;: %1, %n octet au plus, texte %2</numerusform>
+            <numerusform>élément supprimé&#xa0;: %1, %n octets au plus, texte %2</numerusform>
         </translation>
     </message>
     <message>
         <source>renamed: %1 -&gt; %2</source>
-        <translation>renommé : %1 -&gt; %2</translation>
+        <translation>renommé&#xa0;: %1 -&gt; %2</translation>
     </message>
     <message>
         <source>length changed: %1 %2 -&gt; %3</source>
-        <translation>longueur modifiée : %1 %2 -&gt; %3</translation>
+        <translation>longueur modifiée&#xa0;: %1 %2 -&gt; %3</translation>
     </message>
     <message>
         <source>text changed: %1 %2 -&gt; %3</source>
-        <translation>texte modifié : %1 %2 -&gt; %3</translation>
+        <translation>texte modifié&#xa0;: %1 %2 -&gt; %3</translation>
     </message>
 </context>
 <context>
@@ -702,8 +835,8 @@ group plugdev.
     <message numerus="yes">
         <source>%1: %n of %2 translated</source>
         <translation>
-            <numerusform>%1 : %n sur %2 traduit</numerusform>
-            <numerusform>%1 : %n sur %2 traduits</numerusform>
+            <numerusform>%1&#xa0;: %n sur %2 traduit</numerusform>
+            <numerusform>%1&#xa0;: %n sur %2 traduits</numerusform>
         </translation>
     </message>
 </context>
@@ -718,11 +851,11 @@ group plugdev.
     <name>DocumentSession</name>
     <message>
         <source>Save changes ?</source>
-        <translation>Enregistrer les modifications ?</translation>
+        <translation>Enregistrer les modifications&#xa0;?</translation>
     </message>
     <message>
         <source>Save changes to %1?</source>
-        <translation>Enregistrer les modifications de %1 ?</translation>
+        <translation>Enregistrer les modifications de %1&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -785,6 +918,10 @@ group plugdev.
         <source>Group %1 of %2, Item %3 of %4</source>
         <translation>Groupe %1 sur %2, élément %3 sur %4</translation>
     </message>
+    <message>
+        <source>%1 is not a character of the display (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ExchangeController</name>
@@ -822,11 +959,11 @@ group plugdev.
     </message>
     <message>
         <source>Language of the custom texts:</source>
-        <translation>Langue des textes personnalisés :</translation>
+        <translation>Langue des textes personnalisés&#xa0;:</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a language tag such as de, fr-CA or pt-BR.</source>
-        <translation>« %1 » n&apos;est pas une étiquette de langue telle que de, fr-CA ou pt-BR.</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une étiquette de langue telle que de, fr-CA ou pt-BR.</translation>
     </message>
     <message>
         <source>Export XLIFF</source>
@@ -867,7 +1004,7 @@ group plugdev.
     <message>
         <source>warning: %1</source>
         <extracomment>before what is odd about a line of a translator&apos;s file, as a compiler writes it</extracomment>
-        <translation>avertissement : %1</translation>
+        <translation>avertissement&#xa0;: %1</translation>
     </message>
     <message>
         <source>Nothing was imported.</source>
@@ -887,26 +1024,26 @@ group plugdev.
     </message>
     <message>
         <source>What changed from %1 to this document:</source>
-        <translation>Ce qui a changé de %1 à ce document :</translation>
+        <translation>Ce qui a changé de %1 à ce document&#xa0;:</translation>
     </message>
 </context>
 <context>
     <name>ExchangeFile</name>
     <message>
         <source>header: the revision line holds the control byte %1, which the file cannot carry</source>
-        <translation>en-tête : la ligne de révision contient l&apos;octet de contrôle %1, que le fichier ne peut pas transporter</translation>
+        <translation>en-tête&#xa0;: la ligne de révision contient l&apos;octet de contrôle %1, que le fichier ne peut pas transporter</translation>
     </message>
     <message>
         <source>%1: the group&apos;s name holds the control byte %2, which the file cannot carry</source>
-        <translation>%1 : le nom du groupe contient l&apos;octet de contrôle %2, que le fichier ne peut pas transporter</translation>
+        <translation>%1&#xa0;: le nom du groupe contient l&apos;octet de contrôle %2, que le fichier ne peut pas transporter</translation>
     </message>
     <message>
         <source>%1: the English text holds the control byte %2, which the file cannot carry</source>
-        <translation>%1 : le texte anglais contient l&apos;octet de contrôle %2, que le fichier ne peut pas transporter</translation>
+        <translation>%1&#xa0;: le texte anglais contient l&apos;octet de contrôle %2, que le fichier ne peut pas transporter</translation>
     </message>
     <message>
         <source>%1: the translation holds the control byte %2, which the file cannot carry</source>
-        <translation>%1 : la traduction contient l&apos;octet de contrôle %2, que le fichier ne peut pas transporter</translation>
+        <translation>%1&#xa0;: la traduction contient l&apos;octet de contrôle %2, que le fichier ne peut pas transporter</translation>
     </message>
     <message>
         <source>not UTF-8 at byte %1</source>
@@ -954,7 +1091,7 @@ group plugdev.
     </message>
     <message>
         <source>the header&apos;s charset is the placeholder &quot;CHARSET&quot;: the file is read as UTF-8</source>
-        <translation>le jeu de caractères de l&apos;en-tête est l&apos;espace réservé &quot;CHARSET&quot; : le fichier est lu en UTF-8</translation>
+        <translation>le jeu de caractères de l&apos;en-tête est l&apos;espace réservé &quot;CHARSET&quot;&#xa0;: le fichier est lu en UTF-8</translation>
     </message>
     <message>
         <source>the charset %1 is not known</source>
@@ -1053,7 +1190,7 @@ group plugdev.
     </message>
     <message>
         <source>The folder %1 takes no new files, so the file is overwritten in place; if the program is stopped during the save the file is damaged. Save anyway?</source>
-        <translation>Le dossier %1 n&apos;accepte pas de nouveaux fichiers, le fichier est donc écrasé sur place ; si le programme est arrêté pendant l&apos;enregistrement, le fichier est endommagé. Enregistrer quand même ?</translation>
+        <translation>Le dossier %1 n&apos;accepte pas de nouveaux fichiers, le fichier est donc écrasé sur place&#xa0;; si le programme est arrêté pendant l&apos;enregistrement, le fichier est endommagé. Enregistrer quand même&#xa0;?</translation>
     </message>
     <message>
         <source>Write file to disk</source>
@@ -1085,7 +1222,7 @@ group plugdev.
     </message>
     <message>
         <source>The name %1 is not UTF-8, the only encoding of file names that Tessaro takes; rename the file.</source>
-        <translation>Le nom %1 n&apos;est pas en UTF-8, le seul codage de noms de fichiers que Tessaro accepte ; renommez le fichier.</translation>
+        <translation>Le nom %1 n&apos;est pas en UTF-8, le seul codage de noms de fichiers que Tessaro accepte&#xa0;; renommez le fichier.</translation>
     </message>
     <message>
         <source>Only one file at a time can be edited.</source>
@@ -1121,7 +1258,7 @@ Rechargez-le (les modifications faites ici sont perdues), gardez ce document (Ga
     </message>
     <message>
         <source>%1, item %2 (%3): &quot;%4&quot; on the disk, &quot;%5&quot; here</source>
-        <translation>%1, élément %2 (%3) : « %4 » sur le disque, « %5 » ici</translation>
+        <translation>%1, élément %2 (%3)&#xa0;: «&#xa0;%4&#xa0;» sur le disque, «&#xa0;%5&#xa0;» ici</translation>
     </message>
     <message>
         <source>%1 on the disk and this document are the same.</source>
@@ -1129,7 +1266,7 @@ Rechargez-le (les modifications faites ici sont perdues), gardez ce document (Ga
     </message>
     <message>
         <source>What changed from %1 on the disk to this document:</source>
-        <translation>Ce qui a changé de %1 sur le disque à ce document :</translation>
+        <translation>Ce qui a changé de %1 sur le disque à ce document&#xa0;:</translation>
     </message>
     <message>
         <source>Recent &amp;Files</source>
@@ -1141,7 +1278,7 @@ Rechargez-le (les modifications faites ici sont perdues), gardez ce document (Ga
     </message>
     <message>
         <source>%1 cannot be found; it is taken off the recent files.</source>
-        <translation>%1 est introuvable ; il est retiré des fichiers récents.</translation>
+        <translation>%1 est introuvable&#xa0;; il est retiré des fichiers récents.</translation>
     </message>
 </context>
 <context>
@@ -1164,7 +1301,7 @@ Rechargez-le (les modifications faites ici sont perdues), gardez ce document (Ga
     </message>
     <message>
         <source>The old content could not be put back either; the file is damaged.</source>
-        <translation>L&apos;ancien contenu n&apos;a pas pu être rétabli non plus ; le fichier est endommagé.</translation>
+        <translation>L&apos;ancien contenu n&apos;a pas pu être rétabli non plus&#xa0;; le fichier est endommagé.</translation>
     </message>
     <message>
         <source>Its folder %1 takes no new files, so the file could only be written over in place, and a save stopped halfway would damage it.</source>
@@ -1227,15 +1364,15 @@ Rechargez-le (les modifications faites ici sont perdues), gardez ce document (Ga
     </message>
     <message>
         <source>No item contains &quot;%1&quot;.</source>
-        <translation>Aucun élément ne contient « %1 ».</translation>
+        <translation>Aucun élément ne contient «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Tessaro has reached the end of the document. Do you want to continue searching at the beginning ?</source>
-        <translation>Tessaro a atteint la fin du document. Voulez-vous continuer la recherche au début ?</translation>
+        <translation>Tessaro a atteint la fin du document. Voulez-vous continuer la recherche au début&#xa0;?</translation>
     </message>
     <message>
         <source>Tessaro has reached the end of the document. Do you want to continue searching at the end ?</source>
-        <translation>Tessaro a atteint le début du document. Voulez-vous continuer la recherche à partir de la fin ?</translation>
+        <translation>Tessaro a atteint le début du document. Voulez-vous continuer la recherche à partir de la fin&#xa0;?</translation>
     </message>
     <message>
         <source>There was an error while trying to translate the data.</source>
@@ -1270,7 +1407,7 @@ Rechargez-le (les modifications faites ici sont perdues), gardez ce document (Ga
     </message>
     <message>
         <source>Fi&amp;nd what:</source>
-        <translation>&amp;Rechercher :</translation>
+        <translation>&amp;Rechercher&#xa0;:</translation>
     </message>
     <message>
         <source>Match &amp;case</source>
@@ -1333,7 +1470,7 @@ Rechargez-le (les modifications faites ici sont perdues), gardez ce document (Ga
     </message>
     <message>
         <source>%1 could not be opened: this desktop has no program set up to open it. Copy the address into a web browser.</source>
-        <translation>%1 n&apos;a pas pu être ouvert : ce bureau n&apos;a aucun programme configuré pour l&apos;ouvrir. Copiez l&apos;adresse dans un navigateur web.</translation>
+        <translation>%1 n&apos;a pas pu être ouvert&#xa0;: ce bureau n&apos;a aucun programme configuré pour l&apos;ouvrir. Copiez l&apos;adresse dans un navigateur web.</translation>
     </message>
 </context>
 <context>
@@ -1367,19 +1504,19 @@ Rechargez-le (les modifications faites ici sont perdues), gardez ce document (Ga
     <name>ItemPanel</name>
     <message>
         <source>Group : %1</source>
-        <translation>Groupe : %1</translation>
+        <translation>Groupe&#xa0;: %1</translation>
     </message>
     <message>
         <source>&amp;New : (max length : %1)</source>
-        <translation>&amp;Nouveau : (longueur max. : %1)</translation>
+        <translation>&amp;Nouveau&#xa0;: (longueur max.&#xa0;: %1)</translation>
     </message>
     <message>
         <source>&amp;New :</source>
-        <translation>&amp;Nouveau :</translation>
+        <translation>&amp;Nouveau&#xa0;:</translation>
     </message>
     <message>
         <source>Current length : %1</source>
-        <translation>Longueur actuelle : %1</translation>
+        <translation>Longueur actuelle&#xa0;: %1</translation>
     </message>
     <message>
         <source>Info on Kalda website</source>
@@ -1387,11 +1524,11 @@ Rechargez-le (les modifications faites ici sont perdues), gardez ce document (Ga
     </message>
     <message>
         <source>English :</source>
-        <translation>Anglais :</translation>
+        <translation>Anglais&#xa0;:</translation>
     </message>
     <message>
         <source>Custom :</source>
-        <translation>Personnalisé :</translation>
+        <translation>Personnalisé&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -1489,15 +1626,15 @@ Rechargez-le (les modifications faites ici sont perdues), gardez ce document (Ga
     <message numerus="yes">
         <source>Custom language written and verified: %n items.</source>
         <translation>
-            <numerusform>Langue personnalisée écrite et vérifiée : %n élément.</numerusform>
-            <numerusform>Langue personnalisée écrite et vérifiée : %n éléments.</numerusform>
+            <numerusform>Langue personnalisée écrite et vérifiée&#xa0;: %n élément.</numerusform>
+            <numerusform>Langue personnalisée écrite et vérifiée&#xa0;: %n éléments.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Custom language written: %n items.</source>
         <translation>
-            <numerusform>Langue personnalisée écrite : %n élément.</numerusform>
-            <numerusform>Langue personnalisée écrite : %n éléments.</numerusform>
+            <numerusform>Langue personnalisée écrite&#xa0;: %n élément.</numerusform>
+            <numerusform>Langue personnalisée écrite&#xa0;: %n éléments.</numerusform>
         </translation>
     </message>
 </context>
@@ -1548,6 +1685,28 @@ Rechargez-le (les modifications faites ici sont perdues), gardez ce document (Ga
     <message>
         <source>&amp;Items</source>
         <translation>É&amp;léments</translation>
+    </message>
+    <message>
+        <source>Western</source>
+        <extracomment>the status bar&apos;s short name of the display&apos;s characters</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Japanese LCD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display characters: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (table not read)</source>
+        <extracomment>the status bar&apos;s word that the chosen table of the display&apos;s characters could not be read</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The display characters could not be read (%1): Western is used.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1650,7 +1809,7 @@ remplir à la fois le champ Personnalisé et le champ Nouveau</translation>
     </message>
     <message>
         <source>Program &amp;language:</source>
-        <translation>&amp;Langue du programme :</translation>
+        <translation>&amp;Langue du programme&#xa0;:</translation>
     </message>
     <message>
         <source>The desktop&apos;s language</source>
@@ -1663,6 +1822,118 @@ remplir à la fois le champ Personnalisé et le champ Nouveau</translation>
     <message>
         <source>A new language is used from the next start of Tessaro.</source>
         <translation>Une nouvelle langue est utilisée à partir du prochain démarrage de Tessaro.</translation>
+    </message>
+    <message>
+        <source>Display Characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Character Tables (*.txt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation type="unfinished">Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Chec&amp;ks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tools &gt; Check Translations looks for</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Inconsistent translations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The same English text translated differently.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Texts &amp;equal to their English</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A text left as its English where the item needs a translation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Final p&amp;unctuation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A final &quot;:&quot;, &quot;...&quot;, &quot;?&quot; or &quot;!&quot; of the English missing from the text, or added.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xtra spaces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leading, trailing or doubled spaces that the English does not have.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All capi&amp;tals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The English in capitals and the text not, or the other way round.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numbe&amp;rs and units</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A number of the English, with its unit, missing from the text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spellin&amp;g</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Words that are not in the dictionary of the spelling language.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;pelling language:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic: the language of the custom texts given at export,<byte value="xd"/>
+else the desktop&apos;s language.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Display characters:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Western (ISO 8859-1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Japanese LCD (HD44780 A00)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table file...</source>
+        <extracomment>the entry of a list that asks for a file</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The characters the cutter&apos;s display shows for the codes 128 to 255,<byte value="xd"/>
+in which Tessaro shows and types the menu texts.<byte value="xd"/>
+The texts themselves do not change.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1677,7 +1948,7 @@ remplir à la fois le champ Personnalisé et le champ Nouveau</translation>
     </message>
     <message>
         <source>COM1 to COM4 are /dev/ttyS0 to /dev/ttyS3; a device path may be typed</source>
-        <translation>COM1 à COM4 sont /dev/ttyS0 à /dev/ttyS3 ; un chemin de périphérique peut être saisi</translation>
+        <translation>COM1 à COM4 sont /dev/ttyS0 à /dev/ttyS3&#xa0;; un chemin de périphérique peut être saisi</translation>
     </message>
     <message>
         <source>None</source>
@@ -1715,27 +1986,27 @@ remplir à la fois le champ Personnalisé et le champ Nouveau</translation>
     </message>
     <message>
         <source>Communication Port :</source>
-        <translation>Port de communication :</translation>
+        <translation>Port de communication&#xa0;:</translation>
     </message>
     <message>
         <source>Baud Rate :</source>
-        <translation>Débit en bauds :</translation>
+        <translation>Débit en bauds&#xa0;:</translation>
     </message>
     <message>
         <source>Stop Bits :</source>
-        <translation>Bits d&apos;arrêt :</translation>
+        <translation>Bits d&apos;arrêt&#xa0;:</translation>
     </message>
     <message>
         <source>Data Bits :</source>
-        <translation>Bits de données :</translation>
+        <translation>Bits de données&#xa0;:</translation>
     </message>
     <message>
         <source>Parity :</source>
-        <translation>Parité :</translation>
+        <translation>Parité&#xa0;:</translation>
     </message>
     <message>
         <source>Flow Control :</source>
-        <translation>Contrôle de flux :</translation>
+        <translation>Contrôle de flux&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;USB</source>
@@ -1759,15 +2030,15 @@ remplir à la fois le champ Personnalisé et le champ Nouveau</translation>
     </message>
     <message>
         <source>USB: %1</source>
-        <translation>USB : %1</translation>
+        <translation>USB&#xa0;: %1</translation>
     </message>
     <message>
         <source>Other USB devices:</source>
-        <translation>Autres périphériques USB :</translation>
+        <translation>Autres périphériques USB&#xa0;:</translation>
     </message>
     <message>
         <source>USB: %1 (not connected)</source>
-        <translation>USB : %1 (non connecté)</translation>
+        <translation>USB&#xa0;: %1 (non connecté)</translation>
     </message>
 </context>
 <context>
@@ -1882,7 +2153,7 @@ remplir à la fois le champ Personnalisé et le champ Nouveau</translation>
     <name>SerialPort</name>
     <message>
         <source>%1 is not a speed the serial port runs at; it takes %2.</source>
-        <translation>%1 n&apos;est pas une vitesse du port série ; il accepte %2.</translation>
+        <translation>%1 n&apos;est pas une vitesse du port série&#xa0;; il accepte %2.</translation>
     </message>
     <message>
         <source>%1 is in use by process %2.</source>
@@ -1898,7 +2169,7 @@ remplir à la fois le champ Personnalisé et le champ Nouveau</translation>
     </message>
     <message>
         <source>%1 is locked by another program: its lock file %2 cannot be read (%3).</source>
-        <translation>%1 est verrouillé par un autre programme : son fichier de verrou %2 est illisible (%3).</translation>
+        <translation>%1 est verrouillé par un autre programme&#xa0;: son fichier de verrou %2 est illisible (%3).</translation>
     </message>
     <message>
         <source>Check that the cable or the adapter is plugged in, or choose the cutter&apos;s port in Configuration &gt; Configure Port.</source>
@@ -1910,7 +2181,7 @@ remplir à la fois le champ Personnalisé et le champ Nouveau</translation>
     </message>
     <message>
         <source>%1 cannot be opened: %2.</source>
-        <translation>%1 ne peut pas être ouvert : %2.</translation>
+        <translation>%1 ne peut pas être ouvert&#xa0;: %2.</translation>
     </message>
     <message>
         <source>%1 is in use by another program, which has locked it.</source>
@@ -1949,10 +2220,29 @@ remplir à la fois le champ Personnalisé et le champ Nouveau</translation>
     </message>
 </context>
 <context>
+    <name>SpellingController</name>
+    <message>
+        <source>No spelling dictionary for %1: spelling is not checked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Suggestions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A&amp;dd to Dictionary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ignore</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>StatusPanels</name>
     <message>
         <source>Not while the cutter is busy: wait, or press Stop.</source>
-        <translation>Pas pendant que le traceur est occupé : attendez, ou appuyez sur Arrêter.</translation>
+        <translation>Pas pendant que le traceur est occupé&#xa0;: attendez, ou appuyez sur Arrêter.</translation>
     </message>
     <message>
         <source>Busy</source>
@@ -1977,13 +2267,13 @@ Options:
   --help     show this text
   --version  show the version
 </source>
-        <translation>Utilisation : tessaro [FILE]
+        <translation>Utilisation&#xa0;: tessaro [FILE]
 
 Tessaro modifie la langue personnalisée des menus de façade des traceurs de découpe vinyle Kalda.
-FILE est un fichier de menu personnalisé (.cmf) à ouvrir ; si Tessaro est déjà lancé, sa fenêtre
+FILE est un fichier de menu personnalisé (.cmf) à ouvrir&#xa0;; si Tessaro est déjà lancé, sa fenêtre
 passe au premier plan à la place et FILE n&apos;est pas ouvert.
 
-Options :
+Options&#xa0;:
   --help     affiche ce texte
   --version  affiche la version
 </translation>
@@ -1994,7 +2284,7 @@ Options :
     </message>
     <message>
         <source>The name %1 is not UTF-8, the only encoding of file names that Tessaro takes; rename the file.</source>
-        <translation>Le nom %1 n&apos;est pas en UTF-8, le seul codage de noms de fichiers que Tessaro accepte ; renommez le fichier.</translation>
+        <translation>Le nom %1 n&apos;est pas en UTF-8, le seul codage de noms de fichiers que Tessaro accepte&#xa0;; renommez le fichier.</translation>
     </message>
     <message>
         <source>Tessaro is running already, but the running copy cannot be reached (%1). If it does not respond, end it and start Tessaro again.</source>
@@ -2058,10 +2348,6 @@ Options :
     <message>
         <source>with a tab, line break or control character</source>
         <translation>avec une tabulation, un saut de ligne ou un caractère de contrôle</translation>
-    </message>
-    <message>
-        <source>with a character outside Latin-1</source>
-        <translation>avec un caractère hors Latin-1</translation>
     </message>
     <message>
         <source>with &apos;&gt;&apos;</source>
@@ -2137,13 +2423,6 @@ Options :
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n with a character outside Latin-1</source>
-        <translation>
-            <numerusform>%n avec un caractère hors Latin-1</numerusform>
-            <numerusform>%n avec un caractère hors Latin-1</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n with &apos;&gt;&apos;</source>
         <translation>
             <numerusform>%n avec &apos;&gt;&apos;</numerusform>
@@ -2197,8 +2476,8 @@ Options :
         <source>%1, %n refused: %2</source>
         <extracomment>%1 is the number imported (&quot;143 texts imported&quot;), %2 the refusals (&quot;1 too long, 1 given twice&quot;)</extracomment>
         <translation>
-            <numerusform>%1, %n refusé : %2</numerusform>
-            <numerusform>%1, %n refusés : %2</numerusform>
+            <numerusform>%1, %n refusé&#xa0;: %2</numerusform>
+            <numerusform>%1, %n refusés&#xa0;: %2</numerusform>
         </translation>
     </message>
     <message>
@@ -2218,11 +2497,30 @@ Options :
     </message>
     <message>
         <source>ambiguous: %1</source>
-        <translation>ambigu : %1</translation>
+        <translation>ambigu&#xa0;: %1</translation>
     </message>
     <message>
         <source>with %1 (the cutter&apos;s texts hold none)</source>
         <translation>avec %1 (les textes du traceur n&apos;en contiennent pas)</translation>
+    </message>
+    <message>
+        <source>%1 is not a character of the display (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>with a character the display lacks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n with a character the display lacks</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the file was made for the display characters %1; its texts are read as %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2260,11 +2558,11 @@ Options :
     </message>
     <message>
         <source>the English block is empty: it needs an empty line before the &quot;&gt;&quot;</source>
-        <translation>le bloc anglais est vide : il lui faut une ligne vide avant le &quot;&gt;&quot;</translation>
+        <translation>le bloc anglais est vide&#xa0;: il lui faut une ligne vide avant le &quot;&gt;&quot;</translation>
     </message>
     <message>
         <source>the custom block is empty: it needs an empty line before the &quot;&gt;&quot;</source>
-        <translation>le bloc personnalisé est vide : il lui faut une ligne vide avant le &quot;&gt;&quot;</translation>
+        <translation>le bloc personnalisé est vide&#xa0;: il lui faut une ligne vide avant le &quot;&gt;&quot;</translation>
     </message>
     <message>
         <source>a group where the English block has an item (line %1)</source>
@@ -2306,7 +2604,62 @@ Options :
     </message>
     <message>
         <source>%1, line %2: %3</source>
-        <translation>%1, ligne %2 : %3</translation>
+        <translation>%1, ligne %2&#xa0;: %3</translation>
+    </message>
+</context>
+<context>
+    <name>TranslationChecks</name>
+    <message>
+        <source>the text is the English text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the English ends with &quot;%1&quot;, the text does not</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the text ends with &quot;%1&quot;, the English does not</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the English ends with &quot;%1&quot;, the text with &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the text starts with a space, the English does not</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the text ends with a space, the English does not</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the text has a double space, the English does not</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the English is in capitals, the text is not</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the text is in capitals, the English is not</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; of the English is missing from the text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not in the dictionary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the same English text is mostly translated &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the same English text is also translated &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2336,23 +2689,23 @@ Options :
     </message>
     <message>
         <source>The cutter&apos;s USB reply endpoint stalled: it refused to send.</source>
-        <translation>Le point de terminaison USB de réponse du traceur est bloqué : il a refusé d&apos;envoyer.</translation>
+        <translation>Le point de terminaison USB de réponse du traceur est bloqué&#xa0;: il a refusé d&apos;envoyer.</translation>
     </message>
     <message>
         <source>USB cannot be used: %1.</source>
-        <translation>L&apos;USB ne peut pas être utilisé : %1.</translation>
+        <translation>L&apos;USB ne peut pas être utilisé&#xa0;: %1.</translation>
     </message>
     <message>
         <source>%1 cannot be opened: %2.</source>
-        <translation>%1 ne peut pas être ouvert : %2.</translation>
+        <translation>%1 ne peut pas être ouvert&#xa0;: %2.</translation>
     </message>
     <message>
         <source>%1 is in use by another program (its interface cannot be claimed): close that program and try again.</source>
-        <translation>%1 est utilisé par un autre programme (son interface ne peut pas être réservée) : fermez ce programme et réessayez.</translation>
+        <translation>%1 est utilisé par un autre programme (son interface ne peut pas être réservée)&#xa0;: fermez ce programme et réessayez.</translation>
     </message>
     <message>
         <source>%1: its interface cannot be claimed: %2.</source>
-        <translation>%1 : son interface ne peut pas être réservée : %2.</translation>
+        <translation>%1&#xa0;: son interface ne peut pas être réservée&#xa0;: %2.</translation>
     </message>
     <message>
         <source>%1 does not take requests for replies.</source>
@@ -2364,27 +2717,27 @@ Options :
     </message>
     <message>
         <source>The cutter&apos;s USB command endpoint stalled: it refused what was sent.</source>
-        <translation>Le point de terminaison USB de commande du traceur est bloqué : il a refusé ce qui a été envoyé.</translation>
+        <translation>Le point de terminaison USB de commande du traceur est bloqué&#xa0;: il a refusé ce qui a été envoyé.</translation>
     </message>
     <message>
         <source>There is no USB device %1: is the cutter connected and switched on?</source>
-        <translation>Il n&apos;y a pas de périphérique USB %1 : le traceur est-il connecté et allumé ?</translation>
+        <translation>Il n&apos;y a pas de périphérique USB %1&#xa0;: le traceur est-il connecté et allumé&#xa0;?</translation>
     </message>
     <message>
         <source>%1 failed: %2.</source>
-        <translation>%1 a échoué : %2.</translation>
+        <translation>%1 a échoué&#xa0;: %2.</translation>
     </message>
     <message>
         <source>The setting &quot;USB cutter IDs&quot; holds %1, which is no VID:PID (4 + 4 hex digits, as in 1209:c0de); it is left out.</source>
-        <translation>Le paramètre &quot;USB cutter IDs&quot; contient %1, qui n&apos;est pas un VID:PID (4 + 4 chiffres hexadécimaux, comme 1209:c0de) ; il est ignoré.</translation>
+        <translation>Le paramètre &quot;USB cutter IDs&quot; contient %1, qui n&apos;est pas un VID:PID (4 + 4 chiffres hexadécimaux, comme 1209:c0de)&#xa0;; il est ignoré.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no USB device: give VID:PID as 4 + 4 hex digits, as in 1209:c0de, optionally followed by :SERIAL</source>
-        <translation>« %1 » n&apos;est pas un périphérique USB : donnez VID:PID en 4 + 4 chiffres hexadécimaux, comme 1209:c0de, éventuellement suivis de :SERIAL</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un périphérique USB&#xa0;: donnez VID:PID en 4 + 4 chiffres hexadécimaux, comme 1209:c0de, éventuellement suivis de :SERIAL</translation>
     </message>
     <message>
         <source>&quot;%1&quot;: a serial number is printable ASCII without spaces</source>
-        <translation>« %1 » : un numéro de série est en ASCII imprimable sans espaces</translation>
+        <translation>«&#xa0;%1&#xa0;»&#xa0;: un numéro de série est en ASCII imprimable sans espaces</translation>
     </message>
     <message>
         <source>There is no device file %1.</source>
@@ -2392,7 +2745,7 @@ Options :
     </message>
     <message>
         <source>%1 is no USB printer-class device: such a file is a character device under /dev/usb/ (as /dev/usb/lp0).</source>
-        <translation>%1 n&apos;est pas un périphérique USB de classe imprimante : un tel fichier est un périphérique caractère sous /dev/usb/ (comme /dev/usb/lp0).</translation>
+        <translation>%1 n&apos;est pas un périphérique USB de classe imprimante&#xa0;: un tel fichier est un périphérique caractère sous /dev/usb/ (comme /dev/usb/lp0).</translation>
     </message>
     <message>
         <source>USB cutter</source>
@@ -2413,17 +2766,17 @@ Options :
     </message>
     <message>
         <source>No USB cutter was found: none is connected and switched on, and the maker&apos;s driver library (libKaldaUSB) is not installed.</source>
-        <translation>Aucun traceur USB n&apos;a été trouvé : aucun n&apos;est connecté et allumé, et la bibliothèque de pilote du fabricant (libKaldaUSB) n&apos;est pas installée.</translation>
+        <translation>Aucun traceur USB n&apos;a été trouvé&#xa0;: aucun n&apos;est connecté et allumé, et la bibliothèque de pilote du fabricant (libKaldaUSB) n&apos;est pas installée.</translation>
     </message>
     <message>
         <source>Other USB devices are connected (%1); one of them is taken for the cutter only when it is chosen in Configuration &gt; Configure Port (or with --usb-device).</source>
-        <translation>D&apos;autres périphériques USB sont connectés (%1) ; l&apos;un d&apos;eux n&apos;est pris pour le traceur que s&apos;il est choisi dans Paramètres &gt; Configurer le port (ou avec --usb-device).</translation>
+        <translation>D&apos;autres périphériques USB sont connectés (%1)&#xa0;; l&apos;un d&apos;eux n&apos;est pris pour le traceur que s&apos;il est choisi dans Paramètres &gt; Configurer le port (ou avec --usb-device).</translation>
     </message>
     <message numerus="yes">
         <source>%n USB cutters are connected (%1): choose one in Configuration &gt; Configure Port.</source>
         <translation>
-            <numerusform>%n traceur USB est connecté (%1) : choisissez-en un dans Paramètres &gt; Configurer le port.</numerusform>
-            <numerusform>%n traceurs USB sont connectés (%1) : choisissez-en un dans Paramètres &gt; Configurer le port.</numerusform>
+            <numerusform>%n traceur USB est connecté (%1)&#xa0;: choisissez-en un dans Paramètres &gt; Configurer le port.</numerusform>
+            <numerusform>%n traceurs USB sont connectés (%1)&#xa0;: choisissez-en un dans Paramètres &gt; Configurer le port.</numerusform>
         </translation>
     </message>
     <message>
@@ -2432,27 +2785,27 @@ Options :
     </message>
     <message>
         <source>%1 is used by a kernel driver: Tessaro leaves it to that driver.</source>
-        <translation>%1 est utilisé par un pilote du noyau : Tessaro le laisse à ce pilote.</translation>
+        <translation>%1 est utilisé par un pilote du noyau&#xa0;: Tessaro le laisse à ce pilote.</translation>
     </message>
     <message>
         <source>%1 is in use by another program: close that program and try again.</source>
-        <translation>%1 est utilisé par un autre programme : fermez ce programme et réessayez.</translation>
+        <translation>%1 est utilisé par un autre programme&#xa0;: fermez ce programme et réessayez.</translation>
     </message>
     <message>
         <source>%1 is used by the kernel driver cdc_acm: it is a serial device; choose its /dev/ttyACM port instead.</source>
-        <translation>%1 est utilisé par le pilote du noyau cdc_acm : c&apos;est un périphérique série ; choisissez plutôt son port /dev/ttyACM.</translation>
+        <translation>%1 est utilisé par le pilote du noyau cdc_acm&#xa0;: c&apos;est un périphérique série&#xa0;; choisissez plutôt son port /dev/ttyACM.</translation>
     </message>
     <message>
         <source>%1 is used by the kernel driver %2: it is a serial adapter; choose its /dev/ttyUSB port instead.</source>
-        <translation>%1 est utilisé par le pilote du noyau %2 : c&apos;est un adaptateur série ; choisissez plutôt son port /dev/ttyUSB.</translation>
+        <translation>%1 est utilisé par le pilote du noyau %2&#xa0;: c&apos;est un adaptateur série&#xa0;; choisissez plutôt son port /dev/ttyUSB.</translation>
     </message>
     <message>
         <source>%1 is used by the kernel driver usblp: choose its printer-class device file /dev/usb/lp* instead.</source>
-        <translation>%1 est utilisé par le pilote du noyau usblp : choisissez plutôt son fichier de périphérique de classe imprimante /dev/usb/lp*.</translation>
+        <translation>%1 est utilisé par le pilote du noyau usblp&#xa0;: choisissez plutôt son fichier de périphérique de classe imprimante /dev/usb/lp*.</translation>
     </message>
     <message>
         <source>%1 is used by the kernel driver %2: Tessaro leaves it to that driver.</source>
-        <translation>%1 est utilisé par le pilote du noyau %2 : Tessaro le laisse à ce pilote.</translation>
+        <translation>%1 est utilisé par le pilote du noyau %2&#xa0;: Tessaro le laisse à ce pilote.</translation>
     </message>
     <message>
         <source>You may not open the USB cutter&apos;s device %1 (it belongs to the group %2, mode %3).</source>
@@ -2466,13 +2819,13 @@ Options :
         <source>Add a udev rule that gives the device to the group plugdev, as root in /etc/udev/rules.d/60-tessaro-cutter.rules:
 %1
 then run &quot;udevadm control --reload-rules&quot;, plug the cutter in again, and make sure you are in the group plugdev (sudo adduser &quot;$USER&quot; plugdev; log in again). &quot;tessaro-cli usb-rule %2&quot; prints the rule.</source>
-        <translation>Ajoutez une règle udev qui donne le périphérique au groupe plugdev, en tant que root, dans /etc/udev/rules.d/60-tessaro-cutter.rules :
+        <translation>Ajoutez une règle udev qui donne le périphérique au groupe plugdev, en tant que root, dans /etc/udev/rules.d/60-tessaro-cutter.rules&#xa0;:
 %1
 puis lancez &quot;udevadm control --reload-rules&quot;, rebranchez le traceur et assurez-vous d&apos;être dans le groupe plugdev (sudo adduser &quot;$USER&quot; plugdev, puis reconnectez-vous). &quot;tessaro-cli usb-rule %2&quot; affiche la règle.</translation>
     </message>
     <message>
         <source>The setting &quot;USB device&quot; is not used: %1</source>
-        <translation>Le paramètre &quot;USB device&quot; n&apos;est pas utilisé : %1</translation>
+        <translation>Le paramètre &quot;USB device&quot; n&apos;est pas utilisé&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -2571,6 +2924,11 @@ puis lancez &quot;udevadm control --reload-rules&quot;, rebranchez le traceur et
     <message>
         <source>Wrapped to the last untranslated item.</source>
         <translation>Retour au dernier élément non traduit.</translation>
+    </message>
+    <message>
+        <source>With findings</source>
+        <extracomment>a choice of which items the tree shows: those the translation checks found something in</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -21,6 +21,100 @@
     </message>
 </context>
 <context>
+    <name>CheckController</name>
+    <message>
+        <source>Inconsistent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Same as English</source>
+        <extracomment>a check: the text is still its English text</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Punctuation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spaces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capitals</source>
+        <extracomment>a check: all capitals in the English and not in the text, or the other way round</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spelling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ignored: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <extracomment>a column of the list of findings: the group and the item</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;heck Translations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check Translations|List what the translation checks find in the texts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Go to Item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ignore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do&amp;n&apos;t Ignore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Show Ignored</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Translation Checks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close the list of findings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show i&amp;gnored</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Findings: %1, ignored: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Findings: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CliCommands</name>
     <message>
         <source>the name is not UTF-8, the only encoding of file names that Tessaro takes; rename the file</source>
@@ -65,37 +159,6 @@
     <message>
         <source>Invalid data.</source>
         <translation>無効なデータです。</translation>
-    </message>
-    <message>
-        <source>Write the items of FILE for a translation tool: XLIFF 1.2 when OUT ends in .xlf or
-.xliff, gettext PO when it ends in .po, a TMX 1.4b translation memory when it ends in
-.tmx. --language names the language of the custom texts (de, fr-CA, pt-BR).
-</source>
-        <translation>FILE の項目を翻訳ツール用に書き出します。OUT の末尾が .xlf または .xliff なら
-XLIFF 1.2、.po なら gettext PO、.tmx なら TMX 1.4b 翻訳メモリになります。
---language はカスタムテキストの言語を指定します (de、fr-CA、pt-BR)。
-</translation>
-    </message>
-    <message>
-        <source>Take the translations of IN (XLIFF or PO) into the items of FILE and save the result
-to OUT. Status 0: all taken; 1: the refused texts are listed and OUT holds the rest;
-2: IN cannot be read or holds no unit, and OUT is not written. With --in-place, an OUT
-whose folder takes no new files is written over in place.
-</source>
-        <translation>IN (XLIFF または PO) の翻訳を FILE の項目に取り込み、結果を OUT に保存します。
-終了ステータス 0: すべて取り込み済み。1: 拒否されたテキストを一覧表示し、残りを
-OUT に保存。2: IN を読み込めないかユニットを含まず、OUT は書き込まれません。
---in-place を指定すると、新しいファイルを作成できないフォルダーにある OUT を
-その場で上書きします。
-</translation>
-    </message>
-    <message>
-        <source>Print one line per difference from OLD to NEW; status 0 the same, 1 they differ,
-2 trouble.
-</source>
-        <translation>OLD から NEW への相違点を 1 行に 1 つずつ表示します。終了ステータス 0: 同じ、
-1: 相違あり、2: 問題が発生。
-</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a language tag such as de, fr-CA or pt-BR</source>
@@ -198,99 +261,6 @@ LINK:  --port DEVICE [--baud N] [--flow none|hardware|xonxoff]   (COM1..COM4 は
         <translation>
             <numerusform>カスタム言語を書き込みました: %n 項目。</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Usage: tessaro-cli COMMAND ARGUMENTS
-
-Commands:
-  check FILE...                  print &quot;&lt;G&gt; groups, &lt;I&gt; items, revision &lt;R&gt;&quot;; with several
-                                 files a line each, led by &quot;FILE: &quot;, the status the worst
-  save FILE OUT [--no-init-new]  open FILE and save it to OUT (no backup)
-  cutfile FILE OUT               write the cut file of FILE to OUT
-  print FILE --pdf OUT           write the printout of FILE to OUT as a PDF
-  translate FILE SOURCE OUT      take the translations of SOURCE over into FILE, save to OUT
-  export [--language CODE] FILE OUT.xlf|OUT.po|OUT.tmx
-                                 the items of FILE for a translation tool (XLIFF 1.2, PO, or
-                                 TMX 1.4b of the translated items),
-                                 CODE the custom texts&apos; language (de, pt-BR; default und)
-  import FILE IN OUT             take the translations of IN (XLIFF or PO) into FILE, save to
-                                 OUT; refused texts are listed; status 0 all taken, 1 some
-                                 refused (OUT holds the rest), 2 nothing could be read
-  diff OLD NEW                   one line per difference from OLD to NEW; status 0 the same,
-                                 1 they differ, 2 trouble
-  read LINK OUT                  read both languages from the cutter and save them to OUT
-  write LINK FILE                write the custom language of FILE to the cutter, then read it
-                                 back and compare (--no-verify: do not; --verify-delay MS: wait
-                                 MS milliseconds before reading back, default 2000)
-      LINK: --port DEVICE [--baud N] [--flow none|hardware|xonxoff] | --usb [--usb-driver PATH]
-            | --usb-device VID:PID[:SERIAL] | --usb-device /dev/usb/lpN
-      also: --quiet (no progress on standard error), --transcript FILE (every byte, timed)
-  usb-list                       list the USB cutters, whether they can be opened and why not
-  usb-rule VID:PID               print a udev rule that gives the device to the group plugdev
-  --help                         show this text; COMMAND --help shows the usage of COMMAND
-  --version                      show the version
-
-FILE is a custom menu file (.cmf) or any file holding a language text.
-An OUT that exists is replaced in one step, never left half written. Where its folder
-takes no new files, it could only be written over in place, which a stop during the save
-leaves damaged: save, cutfile, translate and import then refuse unless --in-place is given.
-Exit status: 0 success, 1 invalid data (or a cutter of another revision, or a cutter that
-holds something else than was written), 2 a file that
-cannot be read or written, 3 the link could not be opened, timed out, was stopped (Ctrl+C)
-or failed, 64 wrong usage (one line says which argument is wrong and why). OUT is written
-only when the whole operation succeeds (import: see above). Options may stand anywhere after
-the command; after &quot;--&quot; every argument is a file name.
-</source>
-        <extracomment>the tool&apos;s --help: command names, options and the words in capitals (FILE, OUT, LINK...) stay as they are</extracomment>
-        <translation>使い方: tessaro-cli COMMAND ARGUMENTS
-
-コマンド:
-  check FILE...                  &quot;&lt;G&gt; groups, &lt;I&gt; items, revision &lt;R&gt;&quot; を表示。複数の
-                                 ファイルでは 1 ファイル 1 行で先頭に &quot;FILE: &quot; が付き、
-                                 終了ステータスは最も悪いもの
-  save FILE OUT [--no-init-new]  FILE を開いて OUT に保存 (バックアップなし)
-  cutfile FILE OUT               FILE のカットファイルを OUT に書き出す
-  print FILE --pdf OUT           FILE の印刷物を PDF として OUT に書き出す
-  translate FILE SOURCE OUT      SOURCE の翻訳を FILE に取り込み、OUT に保存
-  export [--language CODE] FILE OUT.xlf|OUT.po|OUT.tmx
-                                 FILE の項目を翻訳ツール用に書き出す (XLIFF 1.2、PO、
-                                 または翻訳済み項目の TMX 1.4b)。CODE はカスタム
-                                 テキストの言語 (de、pt-BR。既定値は und)
-  import FILE IN OUT             IN (XLIFF または PO) の翻訳を FILE に取り込み、OUT に
-                                 保存。拒否されたテキストは一覧表示。終了ステータス
-                                 0: すべて取り込み、1: 一部拒否 (OUT には残りを保存)、
-                                 2: 何も読み込めなかった
-  diff OLD NEW                   OLD から NEW への相違点を 1 行に 1 つ表示。終了
-                                 ステータス 0: 同じ、1: 相違あり、2: 問題が発生
-  read LINK OUT                  カッティングプロッターから両方の言語を読み込み、
-                                 OUT に保存
-  write LINK FILE                FILE のカスタム言語をカッティングプロッターに書き込み、
-                                 読み戻して比較 (--no-verify: 比較しない。
-                                 --verify-delay MS: 読み戻す前に MS ミリ秒待つ。
-                                 既定値 2000)
-      LINK: --port DEVICE [--baud N] [--flow none|hardware|xonxoff] | --usb [--usb-driver PATH]
-            | --usb-device VID:PID[:SERIAL] | --usb-device /dev/usb/lpN
-      その他: --quiet (標準エラー出力に進行状況を表示しない)、
-            --transcript FILE (すべてのバイトを時刻付きで記録)
-  usb-list                       USB カッティングプロッターを一覧表示し、開けるかどうかと
-                                 開けない理由を示す
-  usb-rule VID:PID               デバイスをグループ plugdev に与える udev ルールを表示
-  --help                         このテキストを表示。COMMAND --help で COMMAND の
-                                 使い方を表示
-  --version                      バージョンを表示
-
-FILE はカスタムメニューファイル (.cmf) または言語テキストを含む任意のファイルです。
-既存の OUT は 1 回の操作で置き換えられ、書きかけの状態で残ることはありません。OUT の
-フォルダーに新しいファイルを作成できない場合は、その場で上書きするしかなく、保存中に
-停止するとファイルが壊れます。そのため save、cutfile、translate、import は --in-place が
-指定されない限り実行を拒否します。
-終了ステータス: 0 成功、1 無効なデータ (または別のリビジョンのカッティングプロッター、
-または書き込んだものと異なる内容を保持しているカッティングプロッター)、2 読み書き
-できないファイル、3 接続を開けなかった、タイムアウトした、停止された (Ctrl+C)、
-または失敗した、64 誤った使い方 (どの引数がなぜ誤っているかを 1 行で表示)。OUT は
-操作全体が成功した場合にのみ書き込まれます (import: 上記参照)。オプションはコマンドの
-後のどこにでも置けます。&quot;--&quot; の後の引数はすべてファイル名です。
-</translation>
     </message>
     <message>
         <source>Print &quot;&lt;G&gt; groups, &lt;I&gt; items, revision &lt;R&gt;&quot; for FILE; with several files a line
@@ -418,6 +388,114 @@ udev ルールを表示します。
     <message>
         <source>not VID:PID (4 + 4 hex digits, as in 1209:c0de)</source>
         <translation>VID:PID (1209:c0de のような 4 + 4 桁の 16 進数) ではありません</translation>
+    </message>
+    <message>
+        <source>%1 takes western, hd44780-a00 or the name of a table file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write the items of FILE for a translation tool: XLIFF 1.2 when OUT ends in .xlf or
+.xliff, gettext PO when it ends in .po, a TMX 1.4b translation memory when it ends in
+.tmx. --language names the language of the custom texts (de, fr-CA, pt-BR).
+--charset names the display&apos;s characters the texts are written as: western (the
+default), hd44780-a00 or a table file.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take the translations of IN (XLIFF or PO) into the items of FILE and save the result
+to OUT. Status 0: all taken; 1: the refused texts are listed and OUT holds the rest;
+2: IN cannot be read or holds no unit, and OUT is not written. With --in-place, an OUT
+whose folder takes no new files is written over in place. --charset names the
+display&apos;s characters the texts are read as: western (the default), hd44780-a00 or a
+table file.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print one line per difference from OLD to NEW; status 0 the same, 1 they differ,
+2 trouble. --charset names the display&apos;s characters the texts are shown as.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check the translations of each FILE and print one line per finding:
+FILE:LINE: check: group &quot;Tool&quot;, item 2 (&quot;Offset&quot;): message
+LINE is the item&apos;s line in the custom block. The checks: inconsistent (the same English
+translated differently), untranslated-same, punctuation, spaces, case, numbers, and
+spelling, which runs only with --language CODE (the dictionary of CODE must be installed),
+so that a script gets the same findings on every machine. --checks NAME,... runs only the
+checks named. --charset names the display&apos;s characters the texts are read as.
+Status 0: no finding; 1: findings; 2: a file cannot be read or is no language text, or
+there is no dictionary for CODE or no such table.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no check; the checks are %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>group %1, item %2 (%3)</source>
+        <translation type="unfinished">グループ %1、項目 %2 (%3)</translation>
+    </message>
+    <message>
+        <source>spelling needs --language to say the dictionary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no spelling dictionary for &quot;%1&quot; is installed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: tessaro-cli COMMAND ARGUMENTS
+
+Commands:
+  check FILE...                  print &quot;&lt;G&gt; groups, &lt;I&gt; items, revision &lt;R&gt;&quot;; with several
+                                 files a line each, led by &quot;FILE: &quot;, the status the worst
+  save FILE OUT [--no-init-new]  open FILE and save it to OUT (no backup)
+  cutfile FILE OUT               write the cut file of FILE to OUT
+  print FILE --pdf OUT           write the printout of FILE to OUT as a PDF
+  translate FILE SOURCE OUT      take the translations of SOURCE over into FILE, save to OUT
+  export [--language CODE] FILE OUT.xlf|OUT.po|OUT.tmx
+                                 the items of FILE for a translation tool (XLIFF 1.2, PO, or
+                                 TMX 1.4b of the translated items),
+                                 CODE the custom texts&apos; language (de, pt-BR; default und)
+  import FILE IN OUT             take the translations of IN (XLIFF or PO) into FILE, save to
+                                 OUT; refused texts are listed; status 0 all taken, 1 some
+                                 refused (OUT holds the rest), 2 nothing could be read
+  diff OLD NEW                   one line per difference from OLD to NEW; status 0 the same,
+                                 1 they differ, 2 trouble
+  lint FILE... [--language CODE] [--checks NAME,...]
+                                 one line per finding of the translation checks; spelling
+                                 only with --language; status 0 none, 1 findings, 2 trouble
+  read LINK OUT                  read both languages from the cutter and save them to OUT
+  write LINK FILE                write the custom language of FILE to the cutter, then read it
+                                 back and compare (--no-verify: do not; --verify-delay MS: wait
+                                 MS milliseconds before reading back, default 2000)
+      LINK: --port DEVICE [--baud N] [--flow none|hardware|xonxoff] | --usb [--usb-driver PATH]
+            | --usb-device VID:PID[:SERIAL] | --usb-device /dev/usb/lpN
+      also: --quiet (no progress on standard error), --transcript FILE (every byte, timed)
+  usb-list                       list the USB cutters, whether they can be opened and why not
+  usb-rule VID:PID               print a udev rule that gives the device to the group plugdev
+  --help                         show this text; COMMAND --help shows the usage of COMMAND
+  --version                      show the version
+
+FILE is a custom menu file (.cmf) or any file holding a language text.
+export, import, diff and lint take --charset TABLE: the display&apos;s characters the texts are
+written, read and shown as: western (default), hd44780-a00 or a table file.
+An OUT that exists is replaced in one step, never left half written. Where its folder
+takes no new files, it could only be written over in place, which a stop during the save
+leaves damaged: save, cutfile, translate and import then refuse unless --in-place is given.
+Exit status: 0 success, 1 invalid data (or a cutter of another revision, or a cutter that
+holds something else than was written), 2 a file that
+cannot be read or written, 3 the link could not be opened, timed out, was stopped (Ctrl+C)
+or failed, 64 wrong usage (one line says which argument is wrong and why). OUT is written
+only when the whole operation succeeds (import: see above). Options may stand anywhere after
+the command; after &quot;--&quot; every argument is a file name.
+</source>
+        <extracomment>the tool&apos;s --help: command names, options and the words in capitals (FILE, OUT, LINK...) stay as they are</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -646,6 +724,53 @@ udev ルールを表示します。
     </message>
 </context>
 <context>
+    <name>DisplayCharset</name>
+    <message>
+        <source>Western (ISO 8859-1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Japanese LCD (HD44780 A00)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a control character</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a character</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is kept for the bytes a display shows no character for</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>expected a byte and its character, as in &quot;0xB6 U+30AB&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>byte %1 is below 0x80: bytes 0x00 to 0x7F are the same on every display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: larger than 1 MiB, too large for a table of characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>byte %1 is mapped already, on line %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is mapped already, from byte %2 on line %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is the character of byte %2, which keeps its Western character</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DocumentComparison</name>
     <message>
         <source>group %1, item %2 (%3)</source>
@@ -776,6 +901,10 @@ udev ルールを表示します。
     <message>
         <source>Group %1 of %2, Item %3 of %4</source>
         <translation>グループ %1/%2、項目 %3/%4</translation>
+    </message>
+    <message>
+        <source>%1 is not a character of the display (%2)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1537,6 +1666,28 @@ Reload it (the changes made here are lost), keep this document (Keep Mine saves 
         <source>&amp;Items</source>
         <translation>項目(&amp;I)</translation>
     </message>
+    <message>
+        <source>Western</source>
+        <extracomment>the status bar&apos;s short name of the display&apos;s characters</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Japanese LCD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display characters: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (table not read)</source>
+        <extracomment>the status bar&apos;s word that the chosen table of the display&apos;s characters could not be read</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The display characters could not be read (%1): Western is used.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>
@@ -1651,6 +1802,118 @@ fill in both Custom and New field</source>
     <message>
         <source>A new language is used from the next start of Tessaro.</source>
         <translation>新しい言語は Tessaro の次回起動時から使用されます。</translation>
+    </message>
+    <message>
+        <source>Display Characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Character Tables (*.txt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation type="unfinished">すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>Chec&amp;ks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tools &gt; Check Translations looks for</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Inconsistent translations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The same English text translated differently.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Texts &amp;equal to their English</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A text left as its English where the item needs a translation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Final p&amp;unctuation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A final &quot;:&quot;, &quot;...&quot;, &quot;?&quot; or &quot;!&quot; of the English missing from the text, or added.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xtra spaces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leading, trailing or doubled spaces that the English does not have.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All capi&amp;tals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The English in capitals and the text not, or the other way round.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numbe&amp;rs and units</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A number of the English, with its unit, missing from the text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spellin&amp;g</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Words that are not in the dictionary of the spelling language.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;pelling language:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic: the language of the custom texts given at export,<byte value="xd"/>
+else the desktop&apos;s language.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Display characters:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Western (ISO 8859-1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Japanese LCD (HD44780 A00)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table file...</source>
+        <extracomment>the entry of a list that asks for a file</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The characters the cutter&apos;s display shows for the codes 128 to 255,<byte value="xd"/>
+in which Tessaro shows and types the menu texts.<byte value="xd"/>
+The texts themselves do not change.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1936,6 +2199,25 @@ fill in both Custom and New field</source>
     </message>
 </context>
 <context>
+    <name>SpellingController</name>
+    <message>
+        <source>No spelling dictionary for %1: spelling is not checked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Suggestions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A&amp;dd to Dictionary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ignore</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>StatusPanels</name>
     <message>
         <source>Not while the cutter is busy: wait, or press Stop.</source>
@@ -2046,10 +2328,6 @@ FILE は開くカスタムメニューファイル (.cmf) です。Tessaro が�
         <translation>タブ、改行、または制御文字を含む</translation>
     </message>
     <message>
-        <source>with a character outside Latin-1</source>
-        <translation>Latin-1 以外の文字を含む</translation>
-    </message>
-    <message>
         <source>with &apos;&gt;&apos;</source>
         <translation>&apos;&gt;&apos; を含む</translation>
     </message>
@@ -2111,12 +2389,6 @@ FILE は開くカスタムメニューファイル (.cmf) です。Tessaro が�
         <source>%n with a tab, line break or control character</source>
         <translation>
             <numerusform>タブ、改行、または制御文字を含むもの %n 件</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n with a character outside Latin-1</source>
-        <translation>
-            <numerusform>Latin-1 以外の文字を含むもの %n 件</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -2193,6 +2465,24 @@ FILE は開くカスタムメニューファイル (.cmf) です。Tessaro が�
     <message>
         <source>with %1 (the cutter&apos;s texts hold none)</source>
         <translation>%1 を含む (カッティングプロッターのテキストでは使用できません)</translation>
+    </message>
+    <message>
+        <source>%1 is not a character of the display (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>with a character the display lacks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n with a character the display lacks</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the file was made for the display characters %1; its texts are read as %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2274,6 +2564,61 @@ FILE は開くカスタムメニューファイル (.cmf) です。Tessaro が�
     <message>
         <source>%1, line %2: %3</source>
         <translation>%1、%2 行目: %3</translation>
+    </message>
+</context>
+<context>
+    <name>TranslationChecks</name>
+    <message>
+        <source>the text is the English text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the English ends with &quot;%1&quot;, the text does not</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the text ends with &quot;%1&quot;, the English does not</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the English ends with &quot;%1&quot;, the text with &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the text starts with a space, the English does not</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the text ends with a space, the English does not</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the text has a double space, the English does not</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the English is in capitals, the text is not</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the text is in capitals, the English is not</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; of the English is missing from the text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not in the dictionary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the same English text is mostly translated &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the same English text is also translated &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2536,6 +2881,11 @@ then run &quot;udevadm control --reload-rules&quot;, plug the cutter in again, a
     <message>
         <source>Wrapped to the last untranslated item.</source>
         <translation>最後の未翻訳の項目に戻りました。</translation>
+    </message>
+    <message>
+        <source>With findings</source>
+        <extracomment>a choice of which items the tree shows: those the translation checks found something in</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
