@@ -381,6 +381,15 @@ void TestCli::japaneseDemoFitsTheDisplay()
     QCOMPARE(run.status, 0);
     QCOMPARE(run.out, QByteArray("0 texts imported.\n"));
     QCOMPARE(RunCli({"diff", japanese, path("back.cmf")}).status, 0);
+
+    // The printout shows the katakana too.
+    run = RunCli({"print", japanese, "--pdf", path("ja.pdf"), "--charset", "hd44780-a00"});
+    QCOMPARE(run.status, 0);
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {path("ja.pdf"), QStringLiteral("-")});
+    QVERIFY(pdftotext.waitForFinished(30000));
+    const QString printed = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    QVERIFY2(printed.contains(QStringLiteral("ｱﾂﾘｮｸ")), qPrintable(printed));
 }
 
 void TestCli::badCharsetEndsTheCommand_data()
@@ -400,6 +409,14 @@ void TestCli::badCharsetEndsTheCommand_data()
                                       << QByteArray("0xB6 = KA\n")
                                       << QByteArray("TABLE:1: expected a byte and its character, as in \"0xB6 "
                                                     "U+30AB\"");
+    QTest::newRow("lint, a byte below 0x80") << QStringList{"lint", "--charset", "TABLE", "IN"}
+                                             << QByteArray("0x7F U+30AB\n")
+                                             << QByteArray("TABLE:1: byte 0x7F is below 0x80: bytes 0x00 to 0x7F are the "
+                                                           "same on every display");
+    QTest::newRow("print, a bad line") << QStringList{"print", "IN", "--pdf", "OUT.pdf", "--charset", "TABLE"}
+                                       << QByteArray("0xB6\n")
+                                       << QByteArray("TABLE:1: expected a byte and its character, as in \"0xB6 "
+                                                     "U+30AB\"");
     QTest::newRow("an unknown name") << QStringList{"export", "--language", "de", "--charset", "shift-jis", "IN", "OUT.po"}
                                      << QByteArray()
                                      << QByteArray("Cannot open file \"shift-jis\". No such file or directory");
@@ -426,7 +443,7 @@ void TestCli::badCharsetEndsTheCommand()
     QVERIFY(run.out.isEmpty());
     QCOMPARE(run.err, QByteArray(why).replace("TABLE", tablePath.toLocal8Bit()) +
                           "\n--charset takes western, hd44780-a00 or the name of a table file.\n");
-    QVERIFY(!QFile::exists(path("out.po")) && !QFile::exists(path("out.cmf")));
+    QVERIFY(!QFile::exists(path("out.po")) && !QFile::exists(path("out.cmf")) && !QFile::exists(path("out.pdf")));
 }
 
 void TestCli::importThatStopsWritesNothing_data()
@@ -876,7 +893,7 @@ void TestCli::usage_data()
     row("a command's usage", {"check", "--help"}, 0, "Usage: tessaro-cli check FILE...\n", {});
     row("a command's usage among its arguments", {"save", "a.cmf", "-h", "b.cmf"}, 0,
         "Usage: tessaro-cli save FILE OUT [--no-init-new] [--in-place]\n", {});
-    row("the usage of print", {"print", "--help"}, 0, "Usage: tessaro-cli print FILE --pdf OUT.pdf\n", {});
+    row("the usage of print", {"print", "--help"}, 0, "Usage: tessaro-cli print FILE --pdf OUT.pdf [--charset TABLE]\n", {});
     row("the usage of read", {"read", "--help"}, 0, "Usage: tessaro-cli read  LINK", {});
     row("the usage of usb-rule", {"usb-rule", "--help"}, 0, "Usage: tessaro-cli usb-rule VID:PID\n", {});
     row("after --, a name like an option is a file", {"check", "--", "--help"}, 2, {},

@@ -26,10 +26,11 @@
 namespace {
 
 // FILE... so that a second file is said after a missing --pdf, which is the likelier mistake.
-const CommandSyntax kPrintSyntax{QStringLiteral("print"), QStringLiteral("FILE --pdf OUT.pdf"), {QStringLiteral("FILE...")},
-                                 {}, {QStringLiteral("--pdf")},
+const CommandSyntax kPrintSyntax{QStringLiteral("print"), QStringLiteral("FILE --pdf OUT.pdf [--charset TABLE]"),
+                                 {QStringLiteral("FILE...")}, {}, {QStringLiteral("--pdf"), kCharsetOption},
                                  QStringLiteral(QT_TRANSLATE_NOOP(
-                                     "CliCommands", "Write the printout of the item list of FILE to OUT as a PDF.\n"))};
+                                     "CliCommands", "Write the printout of the item list of FILE to OUT as a PDF.\n"
+                                                    "--charset names the display's characters the texts are printed as.\n"))};
 
 // Without a display, printing needs no window system at all.
 void chooseOffscreenWithoutDisplay()
@@ -45,10 +46,10 @@ QString quoted(const QString &path)
 }
 
 // Prints the document to a PDF in memory and writes OUT only when that succeeded.
-int writePrintout(const Document &document, const QString &out)
+int writePrintout(const Document &document, const DisplayCharset &charset, const QString &out)
 {
     QTextDocument printout;
-    assemblePrintout(document, printout);
+    assemblePrintout(document, printout, {}, charset);
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
     if (!writeReportPdf(printout, pdf)) {
@@ -90,6 +91,9 @@ int main(int argc, char *argv[])
     if (line.operands.size() > 1)
         return usageError(line.operands[1], QCoreApplication::translate(
                                                 "CliCommands", "one argument too many for print FILE --pdf OUT.pdf"));
+    const std::optional<DisplayCharset> charset = chosenCharset(line);
+    if (!charset)
+        return FileError;
     const Opened opened = openDocument(line.operands[0]);
     if (!opened.document)
         return opened.status;
@@ -99,5 +103,5 @@ int main(int argc, char *argv[])
     chooseOffscreenWithoutDisplay();
     QGuiApplication application(applicationArgc, applicationArgv);
     installTranslations(application, QLocale::system());
-    return writePrintout(*opened.document, line.value(QStringLiteral("--pdf")));
+    return writePrintout(*opened.document, *charset, line.value(QStringLiteral("--pdf")));
 }
