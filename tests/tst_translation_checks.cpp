@@ -367,6 +367,10 @@ private Q_SLOTS:
         QTest::newRow("apostrophe as quote") << "'Start'" << QStringList{"Start"};
         QTest::newRow("accented letters") << "Größe Réglage" << QStringList{"Größe", "Réglage"};
         QTest::newRow("colon and slash") << "Speed/Force:" << QStringList{"Speed", "Force"};
+        QTest::newRow("half-width katakana") << QStringLiteral("ｱﾂﾘｮｸ Tool") << QStringList{"Tool"};
+        QTest::newRow("kana and kanji") << QStringLiteral("カット速度 設定") << QStringList{};
+        QTest::newRow("hangul") << QStringLiteral("속도 Speed") << QStringList{"Speed"};
+        QTest::newRow("cyrillic is spaced") << QStringLiteral("Скорость") << QStringList{QStringLiteral("Скорость")};
         QTest::newRow("empty") << "" << QStringList{};
     }
     void wordsToCheck()

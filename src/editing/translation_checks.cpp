@@ -470,6 +470,28 @@ void CheckSet::set(TranslationCheck check, bool on)
     bits_ = on ? (bits_ | bit) : (bits_ & ~bit);
 }
 
+namespace {
+
+// Japanese, Chinese and Korean do not part their words with spaces, so a run of their letters is
+// no word a dictionary could judge (and the system has no spelling dictionary for them).
+bool isUnspacedScript(QChar c)
+{
+    if (c.unicode() < 0x1100)
+        return false;
+    switch (c.script()) {
+    case QChar::Script_Han:
+    case QChar::Script_Hiragana:
+    case QChar::Script_Katakana:
+    case QChar::Script_Hangul:
+    case QChar::Script_Bopomofo:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 std::vector<WordSpan> wordsToSpellCheck(QStringView text)
 {
     std::vector<WordSpan> words;
@@ -486,7 +508,7 @@ std::vector<WordSpan> wordsToSpellCheck(QStringView text)
         // One "." after a word marks an abbreviation; "..." is an ellipsis after a whole word.
         const QStringView after = text.sliced(i);
         const bool abbreviated = after.startsWith(QLatin1Char('.')) && !after.startsWith(u"..");
-        if (!hasDigit && letters >= 3 && !abbreviated)
+        if (!hasDigit && letters >= 3 && !abbreviated && std::none_of(word.begin(), word.end(), isUnspacedScript))
             words.push_back({start, i - start});
     }
     return words;
