@@ -31,6 +31,7 @@
 #include "fake_prompter.h"
 #include "i18n/program_language.h"
 #include "main_window.h"
+#include "spelling/spelling_dictionary.h"
 #include "window_dialogs.h"
 
 namespace {
@@ -61,6 +62,12 @@ bool isTheSameEverywhere(const QString &text)
     // Each language's name is written in that language whatever the program speaks.
     for (const ProgramLanguage &language : programLanguages()) {
         if (!language.name.isEmpty() && text == language.name)
+            return true;
+    }
+    // So is each spelling dictionary's, followed by its tag: "Deutsch (de_DE)".
+    static const QStringList dictionaries = installedSpellingLanguages();
+    for (const QString &tag : dictionaries) {
+        if (text.endsWith(QStringLiteral(" (%1)").arg(tag)))
             return true;
     }
     return kSameEverywhere.contains(text) || name.match(text).hasMatch() ||
