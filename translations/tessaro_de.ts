@@ -24,94 +24,94 @@
     <name>CheckController</name>
     <message>
         <source>Inconsistent</source>
-        <translation type="unfinished"></translation>
+        <translation>Uneinheitlich</translation>
     </message>
     <message>
         <source>Same as English</source>
         <extracomment>a check: the text is still its English text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wie im Englischen</translation>
     </message>
     <message>
         <source>Punctuation</source>
-        <translation type="unfinished"></translation>
+        <translation>Satzzeichen</translation>
     </message>
     <message>
         <source>Spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Leerzeichen</translation>
     </message>
     <message>
         <source>Capitals</source>
         <extracomment>a check: all capitals in the English and not in the text, or the other way round</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Großbuchstaben</translation>
     </message>
     <message>
         <source>Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahlen</translation>
     </message>
     <message>
         <source>Spelling</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechtschreibung</translation>
     </message>
     <message>
         <source>Ignored: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignoriert: %1</translation>
     </message>
     <message>
         <source>Item</source>
         <extracomment>a column of the list of findings: the group and the item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfung</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldung</translation>
     </message>
     <message>
         <source>C&amp;heck Translations</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersetzungen &amp;prüfen</translation>
     </message>
     <message>
         <source>Check Translations|List what the translation checks find in the texts</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersetzungen prüfen|Auflisten, was die Übersetzungsprüfung in den Texten findet</translation>
     </message>
     <message>
         <source>&amp;Go to Item</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zum Eintrag wechseln</translation>
     </message>
     <message>
         <source>&amp;Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ignorieren</translation>
     </message>
     <message>
         <source>Do&amp;n&apos;t Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nicht ignorieren</translation>
     </message>
     <message>
         <source>&amp;Show Ignored</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorierte &amp;anzeigen</translation>
     </message>
     <message>
         <source>Translation Checks</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersetzungsprüfung</translation>
     </message>
     <message>
         <source>Close the list of findings</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste der Befunde schließen</translation>
     </message>
     <message>
         <source>Show i&amp;gnored</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorierte an&amp;zeigen</translation>
     </message>
     <message>
         <source>Findings: %1, ignored: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Befunde: %1, ignoriert: %2</translation>
     </message>
     <message>
         <source>Findings: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Befunde: %1</translation>
     </message>
 </context>
 <context>
@@ -393,7 +393,7 @@ Gruppe plugdev gibt.
     </message>
     <message>
         <source>%1 takes western, hd44780-a00 or the name of a table file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nimmt western, hd44780-a00 oder den Namen einer Tabellendatei an.</translation>
     </message>
     <message>
         <source>Write the items of FILE for a translation tool: XLIFF 1.2 when OUT ends in .xlf or
@@ -402,7 +402,12 @@ Gruppe plugdev gibt.
 --charset names the display&apos;s characters the texts are written as: western (the
 default), hd44780-a00 or a table file.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibt die Einträge von FILE für ein Übersetzungswerkzeug: XLIFF 1.2, wenn OUT auf .xlf
+oder .xliff endet, gettext-PO, wenn es auf .po endet, einen TMX-1.4b-Übersetzungsspeicher,
+wenn es auf .tmx endet. --language nennt die Sprache der benutzerdefinierten Texte (de, fr-CA,
+pt-BR). --charset nennt den Display-Zeichensatz, in dem die Texte geschrieben werden: western
+(die Vorgabe), hd44780-a00 oder eine Tabellendatei.
+</translation>
     </message>
     <message>
         <source>Take the translations of IN (XLIFF or PO) into the items of FILE and save the result
@@ -412,13 +417,21 @@ whose folder takes no new files is written over in place. --charset names the
 display&apos;s characters the texts are read as: western (the default), hd44780-a00 or a
 table file.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Übernimmt die Übersetzungen aus IN (XLIFF oder PO) in die Einträge von FILE und speichert das
+Ergebnis als OUT. Status 0: alle übernommen; 1: die abgelehnten Texte werden aufgelistet, und OUT
+enthält den Rest; 2: IN kann nicht gelesen werden oder enthält keine Einheit, und OUT wird nicht
+geschrieben. Mit --in-place wird ein OUT, dessen Ordner keine neuen Dateien aufnimmt, direkt
+überschrieben. --charset nennt den Display-Zeichensatz, in dem die Texte gelesen werden:
+western (die Vorgabe), hd44780-a00 oder eine Tabellendatei.
+</translation>
     </message>
     <message>
         <source>Print one line per difference from OLD to NEW; status 0 the same, 1 they differ,
 2 trouble. --charset names the display&apos;s characters the texts are shown as.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Gibt eine Zeile je Unterschied von OLD zu NEW aus; Status 0 gleich, 1 unterschiedlich,
+2 Problem. --charset nennt den Display-Zeichensatz, in dem die Texte angezeigt werden.
+</translation>
     </message>
     <message>
         <source>Check the translations of each FILE and print one line per finding:
@@ -431,23 +444,33 @@ checks named. --charset names the display&apos;s characters the texts are read a
 Status 0: no finding; 1: findings; 2: a file cannot be read or is no language text, or
 there is no dictionary for CODE or no such table.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Prüft die Übersetzungen jeder Datei FILE und gibt eine Zeile je Befund aus:
+FILE:LINE: check: Gruppe &quot;Tool&quot;, Eintrag 2 (&quot;Offset&quot;): Meldung
+LINE ist die Zeile des Eintrags im benutzerdefinierten Block. Die Prüfungen: inconsistent
+(derselbe englische Text unterschiedlich übersetzt), untranslated-same, punctuation, spaces,
+case, numbers und spelling, das nur mit --language CODE läuft (das Wörterbuch für CODE muss
+installiert sein), damit ein Skript auf jedem Rechner dieselben Befunde erhält. --checks
+NAME,... führt nur die genannten Prüfungen aus. --charset nennt den Display-Zeichensatz, in
+dem die Texte gelesen werden.
+Status 0: kein Befund; 1: Befunde; 2: eine Datei kann nicht gelesen werden oder ist kein
+Sprachtext, oder es gibt kein Wörterbuch für CODE oder keine solche Tabelle.
+</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no check; the checks are %2</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine Prüfung; die Prüfungen sind %2</translation>
     </message>
     <message>
         <source>group %1, item %2 (%3)</source>
-        <translation type="unfinished">Gruppe %1, Eintrag %2 (%3)</translation>
+        <translation>Gruppe %1, Eintrag %2 (%3)</translation>
     </message>
     <message>
         <source>spelling needs --language to say the dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>spelling braucht --language, um das Wörterbuch anzugeben</translation>
     </message>
     <message>
         <source>no spelling dictionary for &quot;%1&quot; is installed</source>
-        <translation type="unfinished"></translation>
+        <translation>für „%1“ ist kein Rechtschreibwörterbuch installiert</translation>
     </message>
     <message>
         <source>Usage: tessaro-cli COMMAND ARGUMENTS
@@ -497,7 +520,61 @@ only when the whole operation succeeds (import: see above). Options may stand an
 the command; after &quot;--&quot; every argument is a file name.
 </source>
         <extracomment>the tool&apos;s --help: command names, options and the words in capitals (FILE, OUT, LINK...) stay as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: tessaro-cli COMMAND ARGUMENTS
+
+Befehle:
+  check FILE...                  &quot;&lt;G&gt; groups, &lt;I&gt; items, revision &lt;R&gt;&quot; ausgeben; bei mehreren
+                                 Dateien je eine Zeile, mit &quot;FILE: &quot; davor, der Status der schlechteste
+  save FILE OUT [--no-init-new]  FILE öffnen und als OUT speichern (ohne Sicherungskopie)
+  cutfile FILE OUT               die Schneidedatei von FILE als OUT schreiben
+  print FILE --pdf OUT           den Ausdruck von FILE als PDF-Datei OUT schreiben
+  translate FILE SOURCE OUT      die Übersetzungen aus SOURCE in FILE übernehmen, als OUT
+                                 speichern
+  export [--language CODE] FILE OUT.xlf|OUT.po|OUT.tmx
+                                 die Einträge von FILE für ein Übersetzungswerkzeug (XLIFF 1.2,
+                                 PO oder TMX 1.4b der übersetzten Einträge),
+                                 CODE die Sprache der benutzerdefinierten Texte (de, pt-BR;
+                                 Vorgabe &quot;und&quot;)
+  import FILE IN OUT             die Übersetzungen aus IN (XLIFF oder PO) in FILE übernehmen,
+                                 als OUT speichern; abgelehnte Texte werden aufgelistet; Status 0
+                                 alle übernommen, 1 einige abgelehnt (OUT enthält den Rest),
+                                 2 nichts konnte gelesen werden
+  diff OLD NEW                   eine Zeile je Unterschied von OLD zu NEW; Status 0 gleich,
+                                 1 unterschiedlich, 2 Problem
+  lint FILE... [--language CODE] [--checks NAME,...]
+                                 eine Zeile je Befund der Übersetzungsprüfung; spelling
+                                 nur mit --language; Status 0 keiner, 1 Befunde, 2 Problem
+  read LINK OUT                  beide Sprachen aus dem Schneideplotter lesen und als OUT speichern
+  write LINK FILE                die benutzerdefinierte Sprache von FILE in den Schneideplotter
+                                 schreiben, dann zurücklesen und vergleichen (--no-verify: nicht
+                                 vergleichen; --verify-delay MS: vor dem Zurücklesen MS Millisekunden
+                                 warten, Vorgabe 2000)
+      LINK: --port DEVICE [--baud N] [--flow none|hardware|xonxoff] | --usb [--usb-driver PATH]
+            | --usb-device VID:PID[:SERIAL] | --usb-device /dev/usb/lpN
+      außerdem: --quiet (kein Fortschritt auf der Standardfehlerausgabe),
+            --transcript FILE (jedes Byte, mit Zeitangabe)
+  usb-list                       die USB-Schneideplotter auflisten, ob sie sich öffnen lassen
+                                 und warum nicht
+  usb-rule VID:PID               eine udev-Regel ausgeben, die das Gerät der Gruppe plugdev gibt
+  --help                         diesen Text anzeigen; COMMAND --help zeigt den Aufruf von COMMAND
+  --version                      die Version anzeigen
+
+FILE ist eine Benutzermenüdatei (.cmf) oder eine beliebige Datei mit einem Sprachtext.
+export, import, diff und lint nehmen --charset TABLE an: den Display-Zeichensatz, in dem die
+Texte geschrieben, gelesen und angezeigt werden: western (Vorgabe), hd44780-a00 oder eine
+Tabellendatei.
+Ein vorhandenes OUT wird in einem Schritt ersetzt, nie halb geschrieben zurückgelassen. Wo sein
+Ordner keine neuen Dateien aufnimmt, könnte es nur direkt überschrieben werden, und ein Abbruch
+während des Speicherns würde es beschädigen: save, cutfile, translate und import verweigern dann,
+sofern nicht --in-place angegeben ist.
+Exit-Status: 0 Erfolg, 1 ungültige Daten (oder ein Schneideplotter einer anderen Revision, oder ein
+Schneideplotter, der etwas anderes enthält, als geschrieben wurde), 2 eine Datei, die nicht gelesen
+oder geschrieben werden kann, 3 die Verbindung konnte nicht geöffnet werden, hat das Zeitlimit
+überschritten, wurde angehalten (Strg+C) oder ist fehlgeschlagen, 64 falscher Aufruf (eine Zeile
+sagt, welches Argument falsch ist und warum). OUT wird nur geschrieben, wenn der ganze Vorgang
+gelingt (import: siehe oben). Optionen dürfen nach dem Befehl an beliebiger Stelle stehen; nach &quot;--&quot;
+ist jedes Argument ein Dateiname.
+</translation>
     </message>
 </context>
 <context>
@@ -737,47 +814,47 @@ the command; after &quot;--&quot; every argument is a file name.
     <name>DisplayCharset</name>
     <message>
         <source>Western (ISO 8859-1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Westlich (ISO 8859-1)</translation>
     </message>
     <message>
         <source>Japanese LCD (HD44780 A00)</source>
-        <translation type="unfinished"></translation>
+        <translation>Japanisches LCD (HD44780 A00)</translation>
     </message>
     <message>
         <source>%1 is a control character</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist ein Steuerzeichen</translation>
     </message>
     <message>
         <source>%1 is not a character</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist kein Zeichen</translation>
     </message>
     <message>
         <source>%1 is kept for the bytes a display shows no character for</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist den Bytes vorbehalten, für die ein Display kein Zeichen zeigt</translation>
     </message>
     <message>
         <source>expected a byte and its character, as in &quot;0xB6 U+30AB&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>erwartet wurden ein Byte und sein Zeichen, wie in „0xB6 U+30AB“</translation>
     </message>
     <message>
         <source>byte %1 is below 0x80: bytes 0x00 to 0x7F are the same on every display</source>
-        <translation type="unfinished"></translation>
+        <translation>Byte %1 liegt unter 0x80: Die Bytes 0x00 bis 0x7F sind auf jedem Display gleich</translation>
     </message>
     <message>
         <source>%1: larger than 1 MiB, too large for a table of characters</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: größer als 1 MiB, zu groß für eine Zeichentabelle</translation>
     </message>
     <message>
         <source>byte %1 is mapped already, on line %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Byte %1 ist bereits zugeordnet, in Zeile %2</translation>
     </message>
     <message>
         <source>%1 is mapped already, from byte %2 on line %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist bereits zugeordnet, von Byte %2 in Zeile %3</translation>
     </message>
     <message>
         <source>%1 is the character of byte %2, which keeps its Western character</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist das Zeichen von Byte %2, das sein westliches Zeichen behält</translation>
     </message>
 </context>
 <context>
@@ -921,7 +998,7 @@ the command; after &quot;--&quot; every argument is a file name.
     </message>
     <message>
         <source>%1 is not a character of the display (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist kein Zeichen des Displays (%2)</translation>
     </message>
 </context>
 <context>
@@ -1690,24 +1767,24 @@ Laden Sie die Datei neu (die hier gemachten Änderungen gehen verloren), behalte
     <message>
         <source>Western</source>
         <extracomment>the status bar&apos;s short name of the display&apos;s characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Westlich</translation>
     </message>
     <message>
         <source>Japanese LCD</source>
-        <translation type="unfinished"></translation>
+        <translation>Japanisches LCD</translation>
     </message>
     <message>
         <source>Display characters: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Display-Zeichensatz: %1</translation>
     </message>
     <message>
         <source>%1 (table not read)</source>
         <extracomment>the status bar&apos;s word that the chosen table of the display&apos;s characters could not be read</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Tabelle nicht gelesen)</translation>
     </message>
     <message>
         <source>The display characters could not be read (%1): Western is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Display-Zeichensatz konnte nicht gelesen werden (%1): „Westlich“ wird verwendet.</translation>
     </message>
 </context>
 <context>
@@ -1826,115 +1903,118 @@ sowohl das Feld „Benutzerdefiniert“ als auch „Neu“ füllen</translation>
     </message>
     <message>
         <source>Display Characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Display-Zeichensatz</translation>
     </message>
     <message>
         <source>Character Tables (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichentabellen (*.txt)</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished">Alle Dateien (*)</translation>
+        <translation>Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Chec&amp;ks</source>
-        <translation type="unfinished"></translation>
+        <translation>Prü&amp;fungen</translation>
     </message>
     <message>
         <source>Tools &gt; Check Translations looks for</source>
-        <translation type="unfinished"></translation>
+        <translation>Extras &gt; Übersetzungen prüfen sucht nach</translation>
     </message>
     <message>
         <source>&amp;Inconsistent translations</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;bweichende Übersetzungen</translation>
     </message>
     <message>
         <source>The same English text translated differently.</source>
-        <translation type="unfinished"></translation>
+        <translation>Derselbe englische Text unterschiedlich übersetzt.</translation>
     </message>
     <message>
         <source>Texts &amp;equal to their English</source>
-        <translation type="unfinished"></translation>
+        <translation>Te&amp;xte gleich dem Englischen</translation>
     </message>
     <message>
         <source>A text left as its English where the item needs a translation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Text, der englisch belassen ist, wo der Eintrag eine Übersetzung braucht.</translation>
     </message>
     <message>
         <source>Final p&amp;unctuation</source>
-        <translation type="unfinished"></translation>
+        <translation>Satzzeichen am &amp;Ende</translation>
     </message>
     <message>
         <source>A final &quot;:&quot;, &quot;...&quot;, &quot;?&quot; or &quot;!&quot; of the English missing from the text, or added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein „:“, „...“, „?“ oder „!“ am Ende des Englischen fehlt im Text, oder es ist hinzugefügt.</translation>
     </message>
     <message>
         <source>E&amp;xtra spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Überzählige &amp;Leerzeichen</translation>
     </message>
     <message>
         <source>Leading, trailing or doubled spaces that the English does not have.</source>
-        <translation type="unfinished"></translation>
+        <translation>Führende, nachgestellte oder doppelte Leerzeichen, die das Englische nicht hat.</translation>
     </message>
     <message>
         <source>All capi&amp;tals</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Großbuchstaben</translation>
     </message>
     <message>
         <source>The English in capitals and the text not, or the other way round.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Englische in Großbuchstaben und der Text nicht, oder umgekehrt.</translation>
     </message>
     <message>
         <source>Numbe&amp;rs and units</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zahlen und Einheiten</translation>
     </message>
     <message>
         <source>A number of the English, with its unit, missing from the text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Zahl des Englischen fehlt mit ihrer Einheit im Text.</translation>
     </message>
     <message>
         <source>Spellin&amp;g</source>
-        <translation type="unfinished"></translation>
+        <translation>Re&amp;chtschreibung</translation>
     </message>
     <message>
         <source>Words that are not in the dictionary of the spelling language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wörter, die nicht im Wörterbuch der gewählten Sprache stehen.</translation>
     </message>
     <message>
         <source>S&amp;pelling language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wör&amp;terbuch:</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch</translation>
     </message>
     <message>
         <source>Automatic: the language of the custom texts given at export,<byte value="xd"/>
 else the desktop&apos;s language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch: die beim Export angegebene Sprache der benutzerdefinierten Texte,<byte value="xd"/>
+sonst die Sprache des Desktops.</translation>
     </message>
     <message>
         <source>&amp;Display characters:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Display-Zeichensatz:</translation>
     </message>
     <message>
         <source>Western (ISO 8859-1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Westlich (ISO 8859-1)</translation>
     </message>
     <message>
         <source>Japanese LCD (HD44780 A00)</source>
-        <translation type="unfinished"></translation>
+        <translation>Japanisches LCD (HD44780 A00)</translation>
     </message>
     <message>
         <source>Table file...</source>
         <extracomment>the entry of a list that asks for a file</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tabellendatei...</translation>
     </message>
     <message>
         <source>The characters the cutter&apos;s display shows for the codes 128 to 255,<byte value="xd"/>
 in which Tessaro shows and types the menu texts.<byte value="xd"/>
 The texts themselves do not change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeichen, die das Display des Schneideplotters für die Codes 128 bis 255 zeigt<byte value="xd"/>
+und in denen Tessaro die Menütexte anzeigt und eingibt.<byte value="xd"/>
+Die Texte selbst ändern sich dadurch nicht.</translation>
     </message>
 </context>
 <context>
@@ -2224,19 +2304,19 @@ The texts themselves do not change.</source>
     <name>SpellingController</name>
     <message>
         <source>No spelling dictionary for %1: spelling is not checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Rechtschreibwörterbuch für %1: Die Rechtschreibung wird nicht geprüft.</translation>
     </message>
     <message>
         <source>No Suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Vorschläge</translation>
     </message>
     <message>
         <source>A&amp;dd to Dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum &amp;Wörterbuch hinzufügen</translation>
     </message>
     <message>
         <source>&amp;Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ignorieren</translation>
     </message>
 </context>
 <context>
@@ -2506,22 +2586,22 @@ Optionen:
     </message>
     <message>
         <source>%1 is not a character of the display (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist kein Zeichen des Displays (%2)</translation>
     </message>
     <message>
         <source>with a character the display lacks</source>
-        <translation type="unfinished"></translation>
+        <translation>mit einem Zeichen, das dem Display fehlt</translation>
     </message>
     <message numerus="yes">
         <source>%n with a character the display lacks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n mit einem Zeichen, das dem Display fehlt</numerusform>
+            <numerusform>%n mit einem Zeichen, das dem Display fehlt</numerusform>
         </translation>
     </message>
     <message>
         <source>the file was made for the display characters %1; its texts are read as %2</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei wurde für den Display-Zeichensatz %1 erstellt; ihre Texte werden als %2 gelesen</translation>
     </message>
 </context>
 <context>
@@ -2612,55 +2692,55 @@ Optionen:
     <name>TranslationChecks</name>
     <message>
         <source>the text is the English text</source>
-        <translation type="unfinished"></translation>
+        <translation>der Text ist der englische Text</translation>
     </message>
     <message>
         <source>the English ends with &quot;%1&quot;, the text does not</source>
-        <translation type="unfinished"></translation>
+        <translation>das Englische endet auf „%1“, der Text nicht</translation>
     </message>
     <message>
         <source>the text ends with &quot;%1&quot;, the English does not</source>
-        <translation type="unfinished"></translation>
+        <translation>der Text endet auf „%1“, das Englische nicht</translation>
     </message>
     <message>
         <source>the English ends with &quot;%1&quot;, the text with &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>das Englische endet auf „%1“, der Text auf „%2“</translation>
     </message>
     <message>
         <source>the text starts with a space, the English does not</source>
-        <translation type="unfinished"></translation>
+        <translation>der Text beginnt mit einem Leerzeichen, das Englische nicht</translation>
     </message>
     <message>
         <source>the text ends with a space, the English does not</source>
-        <translation type="unfinished"></translation>
+        <translation>der Text endet mit einem Leerzeichen, das Englische nicht</translation>
     </message>
     <message>
         <source>the text has a double space, the English does not</source>
-        <translation type="unfinished"></translation>
+        <translation>der Text hat ein doppeltes Leerzeichen, das Englische nicht</translation>
     </message>
     <message>
         <source>the English is in capitals, the text is not</source>
-        <translation type="unfinished"></translation>
+        <translation>das Englische ist in Großbuchstaben, der Text nicht</translation>
     </message>
     <message>
         <source>the text is in capitals, the English is not</source>
-        <translation type="unfinished"></translation>
+        <translation>der Text ist in Großbuchstaben, das Englische nicht</translation>
     </message>
     <message>
         <source>&quot;%1&quot; of the English is missing from the text</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ des Englischen fehlt im Text</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not in the dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ steht nicht im Wörterbuch</translation>
     </message>
     <message>
         <source>the same English text is mostly translated &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>derselbe englische Text ist meist mit „%1“ übersetzt</translation>
     </message>
     <message>
         <source>the same English text is also translated &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>derselbe englische Text ist auch mit „%1“ übersetzt</translation>
     </message>
 </context>
 <context>
@@ -2929,7 +3009,7 @@ Führen Sie dann &quot;udevadm control --reload-rules&quot; aus, stecken Sie den
     <message>
         <source>With findings</source>
         <extracomment>a choice of which items the tree shows: those the translation checks found something in</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mit Befunden</translation>
     </message>
 </context>
 </TS>
