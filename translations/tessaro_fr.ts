@@ -24,94 +24,94 @@
     <name>CheckController</name>
     <message>
         <source>Inconsistent</source>
-        <translation type="unfinished"></translation>
+        <translation>Incohérence</translation>
     </message>
     <message>
         <source>Same as English</source>
         <extracomment>a check: the text is still its English text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Identique à l&apos;anglais</translation>
     </message>
     <message>
         <source>Punctuation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponctuation</translation>
     </message>
     <message>
         <source>Spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaces</translation>
     </message>
     <message>
         <source>Capitals</source>
         <extracomment>a check: all capitals in the English and not in the text, or the other way round</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Majuscules</translation>
     </message>
     <message>
         <source>Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombres</translation>
     </message>
     <message>
         <source>Spelling</source>
-        <translation type="unfinished"></translation>
+        <translation>Orthographe</translation>
     </message>
     <message>
         <source>Ignored: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignoré&#xa0;: %1</translation>
     </message>
     <message>
         <source>Item</source>
         <extracomment>a column of the list of findings: the group and the item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Élément</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Message</translation>
     </message>
     <message>
         <source>C&amp;heck Translations</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vérifier les traductions</translation>
     </message>
     <message>
         <source>Check Translations|List what the translation checks find in the texts</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier les traductions|Lister ce que les vérifications de traduction trouvent dans les textes</translation>
     </message>
     <message>
         <source>&amp;Go to Item</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aller à l&apos;élément</translation>
     </message>
     <message>
         <source>&amp;Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ignorer</translation>
     </message>
     <message>
         <source>Do&amp;n&apos;t Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ne plus ignorer</translation>
     </message>
     <message>
         <source>&amp;Show Ignored</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les i&amp;gnorés</translation>
     </message>
     <message>
         <source>Translation Checks</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifications de traduction</translation>
     </message>
     <message>
         <source>Close the list of findings</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer la liste des constats</translation>
     </message>
     <message>
         <source>Show i&amp;gnored</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les i&amp;gnorés</translation>
     </message>
     <message>
         <source>Findings: %1, ignored: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Constats&#xa0;: %1, ignorés&#xa0;: %2</translation>
     </message>
     <message>
         <source>Findings: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Constats&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -392,7 +392,7 @@ group plugdev.
     </message>
     <message>
         <source>%1 takes western, hd44780-a00 or the name of a table file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 accepte western, hd44780-a00 ou le nom d&apos;un fichier de table.</translation>
     </message>
     <message>
         <source>Write the items of FILE for a translation tool: XLIFF 1.2 when OUT ends in .xlf or
@@ -401,7 +401,12 @@ group plugdev.
 --charset names the display&apos;s characters the texts are written as: western (the
 default), hd44780-a00 or a table file.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Écrit les éléments de FILE pour un outil de traduction&#xa0;: XLIFF 1.2 si OUT se termine par .xlf
+ou .xliff, PO de gettext s&apos;il se termine par .po, une mémoire de traduction TMX 1.4b s&apos;il se
+termine par .tmx. --language indique la langue des textes personnalisés (de, fr-CA, pt-BR).
+--charset indique les caractères de l&apos;afficheur dans lesquels les textes sont écrits&#xa0;: western
+(par défaut), hd44780-a00 ou un fichier de table.
+</translation>
     </message>
     <message>
         <source>Take the translations of IN (XLIFF or PO) into the items of FILE and save the result
@@ -411,13 +416,21 @@ whose folder takes no new files is written over in place. --charset names the
 display&apos;s characters the texts are read as: western (the default), hd44780-a00 or a
 table file.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Reprend les traductions de IN (XLIFF ou PO) dans les éléments de FILE et enregistre le résultat
+dans OUT. Statut 0&#xa0;: tout est repris&#xa0;; 1&#xa0;: les textes refusés sont listés et OUT contient le reste&#xa0;;
+2&#xa0;: IN est illisible ou ne contient aucune unité, et OUT n&apos;est pas écrit. Avec --in-place, un OUT
+dont le dossier n&apos;accepte pas de nouveaux fichiers est écrasé sur place. --charset indique les
+caractères de l&apos;afficheur dans lesquels les textes sont lus&#xa0;: western (par défaut), hd44780-a00
+ou un fichier de table.
+</translation>
     </message>
     <message>
         <source>Print one line per difference from OLD to NEW; status 0 the same, 1 they differ,
 2 trouble. --charset names the display&apos;s characters the texts are shown as.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche une ligne par différence de OLD à NEW&#xa0;; statut 0 identiques, 1 différents,
+2 problème. --charset indique les caractères de l&apos;afficheur dans lesquels les textes sont affichés.
+</translation>
     </message>
     <message>
         <source>Check the translations of each FILE and print one line per finding:
@@ -430,23 +443,33 @@ checks named. --charset names the display&apos;s characters the texts are read a
 Status 0: no finding; 1: findings; 2: a file cannot be read or is no language text, or
 there is no dictionary for CODE or no such table.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifie les traductions de chaque FILE et affiche une ligne par constat&#xa0;:
+FILE:LINE: check: groupe &quot;Tool&quot;, élément 2 (&quot;Offset&quot;): message
+LINE est la ligne de l&apos;élément dans le bloc personnalisé. Les vérifications&#xa0;: inconsistent (le même
+anglais traduit différemment), untranslated-same, punctuation, spaces, case, numbers et
+spelling, qui ne s&apos;exécute qu&apos;avec --language CODE (le dictionnaire de CODE doit être installé),
+afin qu&apos;un script obtienne les mêmes constats sur chaque machine. --checks NAME,... n&apos;exécute que
+les vérifications nommées. --charset indique les caractères de l&apos;afficheur dans lesquels les textes
+sont lus.
+Statut 0&#xa0;: aucun constat&#xa0;; 1&#xa0;: des constats&#xa0;; 2&#xa0;: un fichier est illisible ou n&apos;est pas un texte
+de langue, ou il n&apos;y a pas de dictionnaire pour CODE ou pas de telle table.
+</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no check; the checks are %2</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une vérification&#xa0;; les vérifications sont %2</translation>
     </message>
     <message>
         <source>group %1, item %2 (%3)</source>
-        <translation type="unfinished">groupe %1, élément %2 (%3)</translation>
+        <translation>groupe %1, élément %2 (%3)</translation>
     </message>
     <message>
         <source>spelling needs --language to say the dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>spelling demande --language pour indiquer le dictionnaire</translation>
     </message>
     <message>
         <source>no spelling dictionary for &quot;%1&quot; is installed</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun dictionnaire orthographique pour «&#xa0;%1&#xa0;» n&apos;est installé</translation>
     </message>
     <message>
         <source>Usage: tessaro-cli COMMAND ARGUMENTS
@@ -496,7 +519,53 @@ only when the whole operation succeeds (import: see above). Options may stand an
 the command; after &quot;--&quot; every argument is a file name.
 </source>
         <extracomment>the tool&apos;s --help: command names, options and the words in capitals (FILE, OUT, LINK...) stay as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation&#xa0;: tessaro-cli COMMAND ARGUMENTS
+
+Commandes&#xa0;:
+  check FILE...                  affiche &quot;&lt;G&gt; groups, &lt;I&gt; items, revision &lt;R&gt;&quot;&#xa0;; avec plusieurs
+                                 fichiers, une ligne chacun, précédée de &quot;FILE: &quot;, le statut le pire
+  save FILE OUT [--no-init-new]  ouvre FILE et l&apos;enregistre dans OUT (sans copie de sauvegarde)
+  cutfile FILE OUT               écrit le fichier de découpe de FILE dans OUT
+  print FILE --pdf OUT           écrit l&apos;impression de FILE dans OUT en PDF
+  translate FILE SOURCE OUT      reprend dans FILE les traductions de SOURCE, enregistre dans OUT
+  export [--language CODE] FILE OUT.xlf|OUT.po|OUT.tmx
+                                 les éléments de FILE pour un outil de traduction (XLIFF 1.2, PO ou
+                                 TMX 1.4b des éléments traduits),
+                                 CODE la langue des textes personnalisés (de, pt-BR&#xa0;; par défaut und)
+  import FILE IN OUT             reprend dans FILE les traductions de IN (XLIFF ou PO), enregistre
+                                 dans OUT&#xa0;; les textes refusés sont listés&#xa0;; statut 0 tout repris,
+                                 1 certains refusés (OUT contient le reste), 2 rien n&apos;a pu être lu
+  diff OLD NEW                   une ligne par différence de OLD à NEW&#xa0;; statut 0 identiques,
+                                 1 différents, 2 problème
+  lint FILE... [--language CODE] [--checks NAME,...]
+                                 une ligne par constat des vérifications de traduction&#xa0;; spelling
+                                 seulement avec --language&#xa0;; statut 0 aucun, 1 constats, 2 problème
+  read LINK OUT                  lit les deux langues depuis le traceur et les enregistre dans OUT
+  write LINK FILE                écrit la langue personnalisée de FILE vers le traceur, puis la relit
+                                 et compare (--no-verify&#xa0;: sans relecture&#xa0;; --verify-delay MS&#xa0;: attend
+                                 MS millisecondes avant de relire, 2000 par défaut)
+      LINK&#xa0;: --port DEVICE [--baud N] [--flow none|hardware|xonxoff] | --usb [--usb-driver PATH]
+             | --usb-device VID:PID[:SERIAL] | --usb-device /dev/usb/lpN
+      aussi&#xa0;: --quiet (pas de progression sur la sortie d&apos;erreur), --transcript FILE (chaque octet, horodaté)
+  usb-list                       liste les traceurs USB, s&apos;ils peuvent être ouverts et sinon pourquoi
+  usb-rule VID:PID               affiche une règle udev qui donne le périphérique au groupe plugdev
+  --help                         affiche ce texte&#xa0;; COMMAND --help affiche l&apos;utilisation de COMMAND
+  --version                      affiche la version
+
+FILE est un fichier de menu personnalisé (.cmf) ou tout fichier contenant un texte de langue.
+export, import, diff et lint acceptent --charset TABLE, les caractères de l&apos;afficheur dans
+lesquels les textes sont écrits, lus et affichés&#xa0;: western (par défaut), hd44780-a00 ou un fichier de table.
+Un OUT existant est remplacé en une seule étape, jamais laissé à moitié écrit. Là où son dossier
+n&apos;accepte pas de nouveaux fichiers, il ne pourrait qu&apos;être écrasé sur place, ce qu&apos;un arrêt pendant
+l&apos;enregistrement laisserait endommagé&#xa0;: save, cutfile, translate et import refusent alors sauf si
+--in-place est donné.
+Code de sortie&#xa0;: 0 succès, 1 données non valides (ou un traceur d&apos;une autre révision, ou un traceur
+qui contient autre chose que ce qui a été écrit), 2 un fichier illisible ou impossible à écrire,
+3 la liaison n&apos;a pas pu être ouverte, a expiré, a été arrêtée (Ctrl+C) ou a échoué, 64 mauvaise
+utilisation (une ligne indique quel argument est erroné et pourquoi). OUT n&apos;est écrit que si toute
+l&apos;opération réussit (import&#xa0;: voir plus haut). Les options peuvent figurer n&apos;importe où après la
+commande&#xa0;; après &quot;--&quot; chaque argument est un nom de fichier.
+</translation>
     </message>
 </context>
 <context>
@@ -736,47 +805,47 @@ the command; after &quot;--&quot; every argument is a file name.
     <name>DisplayCharset</name>
     <message>
         <source>Western (ISO 8859-1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Occidental (ISO 8859-1)</translation>
     </message>
     <message>
         <source>Japanese LCD (HD44780 A00)</source>
-        <translation type="unfinished"></translation>
+        <translation>LCD japonais (HD44780 A00)</translation>
     </message>
     <message>
         <source>%1 is a control character</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est un caractère de contrôle</translation>
     </message>
     <message>
         <source>%1 is not a character</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un caractère</translation>
     </message>
     <message>
         <source>%1 is kept for the bytes a display shows no character for</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est réservé aux octets pour lesquels un afficheur ne montre aucun caractère</translation>
     </message>
     <message>
         <source>expected a byte and its character, as in &quot;0xB6 U+30AB&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>un octet et son caractère sont attendus, comme dans &quot;0xB6 U+30AB&quot;</translation>
     </message>
     <message>
         <source>byte %1 is below 0x80: bytes 0x00 to 0x7F are the same on every display</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;octet %1 est inférieur à 0x80&#xa0;: les octets 0x00 à 0x7F sont les mêmes sur tous les afficheurs</translation>
     </message>
     <message>
         <source>%1: larger than 1 MiB, too large for a table of characters</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: plus de 1 Mio, trop grand pour une table de caractères</translation>
     </message>
     <message>
         <source>byte %1 is mapped already, on line %2</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;octet %1 est déjà associé, à la ligne %2</translation>
     </message>
     <message>
         <source>%1 is mapped already, from byte %2 on line %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est déjà associé, depuis l&apos;octet %2 à la ligne %3</translation>
     </message>
     <message>
         <source>%1 is the character of byte %2, which keeps its Western character</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est le caractère de l&apos;octet %2, qui garde son caractère occidental</translation>
     </message>
 </context>
 <context>
@@ -920,7 +989,7 @@ the command; after &quot;--&quot; every argument is a file name.
     </message>
     <message>
         <source>%1 is not a character of the display (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un caractère de l&apos;afficheur (%2)</translation>
     </message>
 </context>
 <context>
@@ -1689,24 +1758,24 @@ Rechargez-le (les modifications faites ici sont perdues), gardez ce document (Ga
     <message>
         <source>Western</source>
         <extracomment>the status bar&apos;s short name of the display&apos;s characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Occidental</translation>
     </message>
     <message>
         <source>Japanese LCD</source>
-        <translation type="unfinished"></translation>
+        <translation>LCD japonais</translation>
     </message>
     <message>
         <source>Display characters: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Caractères de l&apos;afficheur&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 (table not read)</source>
         <extracomment>the status bar&apos;s word that the chosen table of the display&apos;s characters could not be read</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (table non lue)</translation>
     </message>
     <message>
         <source>The display characters could not be read (%1): Western is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les caractères de l&apos;afficheur n&apos;ont pas pu être lus (%1)&#xa0;: Occidental est utilisé.</translation>
     </message>
 </context>
 <context>
@@ -1825,115 +1894,118 @@ remplir à la fois le champ Personnalisé et le champ Nouveau</translation>
     </message>
     <message>
         <source>Display Characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Caractères de l&apos;afficheur</translation>
     </message>
     <message>
         <source>Character Tables (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tables de caractères (*.txt)</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished">Tous les fichiers (*)</translation>
+        <translation>Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Chec&amp;ks</source>
-        <translation type="unfinished"></translation>
+        <translation>Vé&amp;rifications</translation>
     </message>
     <message>
         <source>Tools &gt; Check Translations looks for</source>
-        <translation type="unfinished"></translation>
+        <translation>Outils &gt; Vérifier les traductions recherche</translation>
     </message>
     <message>
         <source>&amp;Inconsistent translations</source>
-        <translation type="unfinished"></translation>
+        <translation>Traductions &amp;incohérentes</translation>
     </message>
     <message>
         <source>The same English text translated differently.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le même texte anglais traduit différemment.</translation>
     </message>
     <message>
         <source>Texts &amp;equal to their English</source>
-        <translation type="unfinished"></translation>
+        <translation>Te&amp;xtes identiques à l&apos;anglais</translation>
     </message>
     <message>
         <source>A text left as its English where the item needs a translation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un texte laissé en anglais là où l&apos;élément a besoin d&apos;une traduction.</translation>
     </message>
     <message>
         <source>Final p&amp;unctuation</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ponctuation finale</translation>
     </message>
     <message>
         <source>A final &quot;:&quot;, &quot;...&quot;, &quot;?&quot; or &quot;!&quot; of the English missing from the text, or added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un «&#xa0;:&#xa0;», «&#xa0;...&#xa0;», «&#xa0;?&#xa0;» ou «&#xa0;!&#xa0;» final de l&apos;anglais absent du texte, ou ajouté.</translation>
     </message>
     <message>
         <source>E&amp;xtra spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaces s&amp;uperflus</translation>
     </message>
     <message>
         <source>Leading, trailing or doubled spaces that the English does not have.</source>
-        <translation type="unfinished"></translation>
+        <translation>Des espaces au début, à la fin ou doublés que l&apos;anglais n&apos;a pas.</translation>
     </message>
     <message>
         <source>All capi&amp;tals</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tout en majuscules</translation>
     </message>
     <message>
         <source>The English in capitals and the text not, or the other way round.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;anglais en majuscules et pas le texte, ou l&apos;inverse.</translation>
     </message>
     <message>
         <source>Numbe&amp;rs and units</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom&amp;bres et unités</translation>
     </message>
     <message>
         <source>A number of the English, with its unit, missing from the text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nombre de l&apos;anglais, avec son unité, absent du texte.</translation>
     </message>
     <message>
         <source>Spellin&amp;g</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Orthographe</translation>
     </message>
     <message>
         <source>Words that are not in the dictionary of the spelling language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les mots qui ne sont pas dans le dictionnaire de la langue d&apos;orthographe.</translation>
     </message>
     <message>
         <source>S&amp;pelling language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue du &amp;dictionnaire&#xa0;:</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatique</translation>
     </message>
     <message>
         <source>Automatic: the language of the custom texts given at export,<byte value="xd"/>
 else the desktop&apos;s language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatique&#xa0;: la langue des textes personnalisés indiquée à l&apos;exportation,<byte value="xd"/>
+sinon la langue du bureau.</translation>
     </message>
     <message>
         <source>&amp;Display characters:</source>
-        <translation type="unfinished"></translation>
+        <translation>Caractères de l&apos;a&amp;fficheur&#xa0;:</translation>
     </message>
     <message>
         <source>Western (ISO 8859-1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Occidental (ISO 8859-1)</translation>
     </message>
     <message>
         <source>Japanese LCD (HD44780 A00)</source>
-        <translation type="unfinished"></translation>
+        <translation>LCD japonais (HD44780 A00)</translation>
     </message>
     <message>
         <source>Table file...</source>
         <extracomment>the entry of a list that asks for a file</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de table...</translation>
     </message>
     <message>
         <source>The characters the cutter&apos;s display shows for the codes 128 to 255,<byte value="xd"/>
 in which Tessaro shows and types the menu texts.<byte value="xd"/>
 The texts themselves do not change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les caractères que l&apos;afficheur du traceur montre pour les codes 128 à 255,<byte value="xd"/>
+dans lesquels Tessaro affiche et saisit les textes du menu.<byte value="xd"/>
+Les textes eux-mêmes ne changent pas.</translation>
     </message>
 </context>
 <context>
@@ -2223,19 +2295,19 @@ The texts themselves do not change.</source>
     <name>SpellingController</name>
     <message>
         <source>No spelling dictionary for %1: spelling is not checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun dictionnaire orthographique pour %1&#xa0;: l&apos;orthographe n&apos;est pas vérifiée.</translation>
     </message>
     <message>
         <source>No Suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune suggestion</translation>
     </message>
     <message>
         <source>A&amp;dd to Dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter au &amp;dictionnaire</translation>
     </message>
     <message>
         <source>&amp;Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>I&amp;gnorer</translation>
     </message>
 </context>
 <context>
@@ -2505,22 +2577,22 @@ Options&#xa0;:
     </message>
     <message>
         <source>%1 is not a character of the display (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un caractère de l&apos;afficheur (%2)</translation>
     </message>
     <message>
         <source>with a character the display lacks</source>
-        <translation type="unfinished"></translation>
+        <translation>avec un caractère que l&apos;afficheur n&apos;a pas</translation>
     </message>
     <message numerus="yes">
         <source>%n with a character the display lacks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n avec un caractère que l&apos;afficheur n&apos;a pas</numerusform>
+            <numerusform>%n avec un caractère que l&apos;afficheur n&apos;a pas</numerusform>
         </translation>
     </message>
     <message>
         <source>the file was made for the display characters %1; its texts are read as %2</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier a été fait pour les caractères d&apos;afficheur %1&#xa0;; ses textes sont lus en %2</translation>
     </message>
 </context>
 <context>
@@ -2611,55 +2683,55 @@ Options&#xa0;:
     <name>TranslationChecks</name>
     <message>
         <source>the text is the English text</source>
-        <translation type="unfinished"></translation>
+        <translation>le texte est le texte anglais</translation>
     </message>
     <message>
         <source>the English ends with &quot;%1&quot;, the text does not</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;anglais se termine par «&#xa0;%1&#xa0;», le texte non</translation>
     </message>
     <message>
         <source>the text ends with &quot;%1&quot;, the English does not</source>
-        <translation type="unfinished"></translation>
+        <translation>le texte se termine par «&#xa0;%1&#xa0;», l&apos;anglais non</translation>
     </message>
     <message>
         <source>the English ends with &quot;%1&quot;, the text with &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;anglais se termine par «&#xa0;%1&#xa0;», le texte par «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <source>the text starts with a space, the English does not</source>
-        <translation type="unfinished"></translation>
+        <translation>le texte commence par une espace, l&apos;anglais non</translation>
     </message>
     <message>
         <source>the text ends with a space, the English does not</source>
-        <translation type="unfinished"></translation>
+        <translation>le texte se termine par une espace, l&apos;anglais non</translation>
     </message>
     <message>
         <source>the text has a double space, the English does not</source>
-        <translation type="unfinished"></translation>
+        <translation>le texte a une double espace, l&apos;anglais non</translation>
     </message>
     <message>
         <source>the English is in capitals, the text is not</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;anglais est en majuscules, le texte non</translation>
     </message>
     <message>
         <source>the text is in capitals, the English is not</source>
-        <translation type="unfinished"></translation>
+        <translation>le texte est en majuscules, l&apos;anglais non</translation>
     </message>
     <message>
         <source>&quot;%1&quot; of the English is missing from the text</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» de l&apos;anglais manque dans le texte</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not in the dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas dans le dictionnaire</translation>
     </message>
     <message>
         <source>the same English text is mostly translated &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>le même texte anglais est le plus souvent traduit «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>the same English text is also translated &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>le même texte anglais est aussi traduit «&#xa0;%1&#xa0;»</translation>
     </message>
 </context>
 <context>
@@ -2928,7 +3000,7 @@ puis lancez &quot;udevadm control --reload-rules&quot;, rebranchez le traceur et
     <message>
         <source>With findings</source>
         <extracomment>a choice of which items the tree shows: those the translation checks found something in</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Avec constats</translation>
     </message>
 </context>
 </TS>
