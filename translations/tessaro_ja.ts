@@ -54,7 +54,7 @@
     </message>
     <message>
         <source>Ignored: %1</source>
-        <translation>無視: %1</translation>
+        <translation>無視済み: %1</translation>
     </message>
     <message>
         <source>Item</source>
@@ -107,7 +107,7 @@
     </message>
     <message>
         <source>Findings: %1, ignored: %2</source>
-        <translation>検出結果: %1 件、無視: %2 件</translation>
+        <translation>検出結果: %1 件、無視済み: %2 件</translation>
     </message>
     <message>
         <source>Findings: %1</source>
