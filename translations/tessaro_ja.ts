@@ -24,94 +24,94 @@
     <name>CheckController</name>
     <message>
         <source>Inconsistent</source>
-        <translation type="unfinished"></translation>
+        <translation>不統一</translation>
     </message>
     <message>
         <source>Same as English</source>
         <extracomment>a check: the text is still its English text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>英語と同じ</translation>
     </message>
     <message>
         <source>Punctuation</source>
-        <translation type="unfinished"></translation>
+        <translation>句読点</translation>
     </message>
     <message>
         <source>Spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>スペース</translation>
     </message>
     <message>
         <source>Capitals</source>
         <extracomment>a check: all capitals in the English and not in the text, or the other way round</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>大文字</translation>
     </message>
     <message>
         <source>Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>数値</translation>
     </message>
     <message>
         <source>Spelling</source>
-        <translation type="unfinished"></translation>
+        <translation>スペル</translation>
     </message>
     <message>
         <source>Ignored: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無視済み: %1</translation>
     </message>
     <message>
         <source>Item</source>
         <extracomment>a column of the list of findings: the group and the item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>項目</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>チェック</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>メッセージ</translation>
     </message>
     <message>
         <source>C&amp;heck Translations</source>
-        <translation type="unfinished"></translation>
+        <translation>翻訳のチェック(&amp;H)</translation>
     </message>
     <message>
         <source>Check Translations|List what the translation checks find in the texts</source>
-        <translation type="unfinished"></translation>
+        <translation>翻訳のチェック|翻訳チェックでテキストに見つかった問題を一覧表示します</translation>
     </message>
     <message>
         <source>&amp;Go to Item</source>
-        <translation type="unfinished"></translation>
+        <translation>項目へ移動(&amp;G)</translation>
     </message>
     <message>
         <source>&amp;Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>無視(&amp;I)</translation>
     </message>
     <message>
         <source>Do&amp;n&apos;t Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>無視しない(&amp;N)</translation>
     </message>
     <message>
         <source>&amp;Show Ignored</source>
-        <translation type="unfinished"></translation>
+        <translation>無視した結果を表示(&amp;S)</translation>
     </message>
     <message>
         <source>Translation Checks</source>
-        <translation type="unfinished"></translation>
+        <translation>翻訳チェック</translation>
     </message>
     <message>
         <source>Close the list of findings</source>
-        <translation type="unfinished"></translation>
+        <translation>検出結果の一覧を閉じます</translation>
     </message>
     <message>
         <source>Show i&amp;gnored</source>
-        <translation type="unfinished"></translation>
+        <translation>無視した結果を表示(&amp;G)</translation>
     </message>
     <message>
         <source>Findings: %1, ignored: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>検出結果: %1 件、無視済み: %2 件</translation>
     </message>
     <message>
         <source>Findings: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>検出結果: %1 件</translation>
     </message>
 </context>
 <context>
@@ -391,7 +391,7 @@ udev ルールを表示します。
     </message>
     <message>
         <source>%1 takes western, hd44780-a00 or the name of a table file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 には western、hd44780-a00、またはテーブルファイルの名前を指定します。</translation>
     </message>
     <message>
         <source>Write the items of FILE for a translation tool: XLIFF 1.2 when OUT ends in .xlf or
@@ -400,7 +400,12 @@ udev ルールを表示します。
 --charset names the display&apos;s characters the texts are written as: western (the
 default), hd44780-a00 or a table file.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>FILE の項目を翻訳ツール用に書き出します。OUT の末尾が .xlf または .xliff なら
+XLIFF 1.2、.po なら gettext PO、.tmx なら TMX 1.4b 翻訳メモリになります。
+--language はカスタムテキストの言語を指定します (de、fr-CA、pt-BR)。
+--charset はテキストを書き出すときのディスプレイの文字を指定します: western
+(既定値)、hd44780-a00、またはテーブルファイル。
+</translation>
     </message>
     <message>
         <source>Take the translations of IN (XLIFF or PO) into the items of FILE and save the result
@@ -410,13 +415,21 @@ whose folder takes no new files is written over in place. --charset names the
 display&apos;s characters the texts are read as: western (the default), hd44780-a00 or a
 table file.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>IN (XLIFF または PO) の翻訳を FILE の項目に取り込み、結果を OUT に保存します。
+終了ステータス 0: すべて取り込み済み。1: 拒否されたテキストを一覧表示し、残りを
+OUT に保存。2: IN を読み込めないかユニットを含まず、OUT は書き込まれません。
+--in-place を指定すると、新しいファイルを作成できないフォルダーにある OUT を
+その場で上書きします。--charset はテキストを読み込むときのディスプレイの文字を
+指定します: western (既定値)、hd44780-a00、またはテーブルファイル。
+</translation>
     </message>
     <message>
         <source>Print one line per difference from OLD to NEW; status 0 the same, 1 they differ,
 2 trouble. --charset names the display&apos;s characters the texts are shown as.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>OLD から NEW への相違点を 1 行に 1 つずつ表示します。終了ステータス 0: 同じ、
+1: 相違あり、2: 問題が発生。--charset はテキストを表示するときのディスプレイの文字を指定します。
+</translation>
     </message>
     <message>
         <source>Check the translations of each FILE and print one line per finding:
@@ -429,23 +442,33 @@ checks named. --charset names the display&apos;s characters the texts are read a
 Status 0: no finding; 1: findings; 2: a file cannot be read or is no language text, or
 there is no dictionary for CODE or no such table.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>各 FILE の翻訳をチェックし、検出結果を 1 件につき 1 行で表示します:
+FILE:LINE: check: グループ &quot;Tool&quot;、項目 2 (&quot;Offset&quot;): message
+LINE はカスタムブロック内の項目の行です。チェック: inconsistent (同じ英語が異なる訳に
+なっている)、untranslated-same、punctuation、spaces、case、numbers、および
+spelling。spelling は --language CODE を指定した場合にのみ実行されます (CODE の辞書が
+インストールされている必要があります)。これにより、スクリプトはどのマシンでも同じ
+検出結果を得られます。--checks NAME,... を指定すると、指定したチェックだけを実行します。
+--charset はテキストを読み込むときのディスプレイの文字を指定します。
+終了ステータス 0: 検出結果なし、1: 検出結果あり、2: ファイルを読み込めないか言語テキストでない、
+または CODE の辞書やそのテーブルがない。
+</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no check; the checks are %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; はチェックの名前ではありません。チェックは %2 です</translation>
     </message>
     <message>
         <source>group %1, item %2 (%3)</source>
-        <translation type="unfinished">グループ %1、項目 %2 (%3)</translation>
+        <translation>グループ %1、項目 %2 (%3)</translation>
     </message>
     <message>
         <source>spelling needs --language to say the dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>spelling には辞書を指定する --language が必要です</translation>
     </message>
     <message>
         <source>no spelling dictionary for &quot;%1&quot; is installed</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; のスペル辞書がインストールされていません</translation>
     </message>
     <message>
         <source>Usage: tessaro-cli COMMAND ARGUMENTS
@@ -495,7 +518,62 @@ only when the whole operation succeeds (import: see above). Options may stand an
 the command; after &quot;--&quot; every argument is a file name.
 </source>
         <extracomment>the tool&apos;s --help: command names, options and the words in capitals (FILE, OUT, LINK...) stay as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>使い方: tessaro-cli COMMAND ARGUMENTS
+
+コマンド:
+  check FILE...                  &quot;&lt;G&gt; groups, &lt;I&gt; items, revision &lt;R&gt;&quot; を表示。複数の
+                                 ファイルでは 1 ファイル 1 行で先頭に &quot;FILE: &quot; が付き、
+                                 終了ステータスは最も悪いもの
+  save FILE OUT [--no-init-new]  FILE を開いて OUT に保存 (バックアップなし)
+  cutfile FILE OUT               FILE のカットファイルを OUT に書き出す
+  print FILE --pdf OUT           FILE の印刷物を PDF として OUT に書き出す
+  translate FILE SOURCE OUT      SOURCE の翻訳を FILE に取り込み、OUT に保存
+  export [--language CODE] FILE OUT.xlf|OUT.po|OUT.tmx
+                                 FILE の項目を翻訳ツール用に書き出す (XLIFF 1.2、PO、
+                                 または翻訳済み項目の TMX 1.4b)。CODE はカスタム
+                                 テキストの言語 (de、pt-BR。既定値は und)
+  import FILE IN OUT             IN (XLIFF または PO) の翻訳を FILE に取り込み、OUT に
+                                 保存。拒否されたテキストは一覧表示。終了ステータス
+                                 0: すべて取り込み、1: 一部拒否 (OUT には残りを保存)、
+                                 2: 何も読み込めなかった
+  diff OLD NEW                   OLD から NEW への相違点を 1 行に 1 つ表示。終了
+                                 ステータス 0: 同じ、1: 相違あり、2: 問題が発生
+  lint FILE... [--language CODE] [--checks NAME,...]
+                                 翻訳チェックの検出結果を 1 件につき 1 行で表示。spelling
+                                 は --language を指定した場合のみ。終了ステータス
+                                 0: なし、1: 検出結果あり、2: 問題が発生
+  read LINK OUT                  カッティングプロッターから両方の言語を読み込み、
+                                 OUT に保存
+  write LINK FILE                FILE のカスタム言語をカッティングプロッターに書き込み、
+                                 読み戻して比較 (--no-verify: 比較しない。
+                                 --verify-delay MS: 読み戻す前に MS ミリ秒待つ。
+                                 既定値 2000)
+      LINK: --port DEVICE [--baud N] [--flow none|hardware|xonxoff] | --usb [--usb-driver PATH]
+            | --usb-device VID:PID[:SERIAL] | --usb-device /dev/usb/lpN
+      その他: --quiet (標準エラー出力に進行状況を表示しない)、
+            --transcript FILE (すべてのバイトを時刻付きで記録)
+  usb-list                       USB カッティングプロッターを一覧表示し、開けるかどうかと
+                                 開けない理由を示す
+  usb-rule VID:PID               デバイスをグループ plugdev に与える udev ルールを表示
+  --help                         このテキストを表示。COMMAND --help で COMMAND の
+                                 使い方を表示
+  --version                      バージョンを表示
+
+FILE はカスタムメニューファイル (.cmf) または言語テキストを含む任意のファイルです。
+export、import、diff、lint は --charset TABLE を受け付けます。TABLE はテキストの書き出し、
+読み込み、表示に使うディスプレイの文字です: western (既定値)、hd44780-a00、または
+テーブルファイル。
+既存の OUT は 1 回の操作で置き換えられ、書きかけの状態で残ることはありません。OUT の
+フォルダーに新しいファイルを作成できない場合は、その場で上書きするしかなく、保存中に
+停止するとファイルが壊れます。そのため save、cutfile、translate、import は --in-place が
+指定されない限り実行を拒否します。
+終了ステータス: 0 成功、1 無効なデータ (または別のリビジョンのカッティングプロッター、
+または書き込んだものと異なる内容を保持しているカッティングプロッター)、2 読み書き
+できないファイル、3 接続を開けなかった、タイムアウトした、停止された (Ctrl+C)、
+または失敗した、64 誤った使い方 (どの引数がなぜ誤っているかを 1 行で表示)。OUT は
+操作全体が成功した場合にのみ書き込まれます (import: 上記参照)。オプションはコマンドの
+後のどこにでも置けます。&quot;--&quot; の後の引数はすべてファイル名です。
+</translation>
     </message>
 </context>
 <context>
@@ -727,47 +805,47 @@ the command; after &quot;--&quot; every argument is a file name.
     <name>DisplayCharset</name>
     <message>
         <source>Western (ISO 8859-1)</source>
-        <translation type="unfinished"></translation>
+        <translation>欧文 (ISO 8859-1)</translation>
     </message>
     <message>
         <source>Japanese LCD (HD44780 A00)</source>
-        <translation type="unfinished"></translation>
+        <translation>日本語LCD (HD44780 A00)</translation>
     </message>
     <message>
         <source>%1 is a control character</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は制御文字です</translation>
     </message>
     <message>
         <source>%1 is not a character</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は文字ではありません</translation>
     </message>
     <message>
         <source>%1 is kept for the bytes a display shows no character for</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 はディスプレイが文字を表示しないバイトのために予約されています</translation>
     </message>
     <message>
         <source>expected a byte and its character, as in &quot;0xB6 U+30AB&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;0xB6 U+30AB&quot; のように、バイトとその文字が必要です</translation>
     </message>
     <message>
         <source>byte %1 is below 0x80: bytes 0x00 to 0x7F are the same on every display</source>
-        <translation type="unfinished"></translation>
+        <translation>バイト %1 は 0x80 未満です。バイト 0x00 から 0x7F はどのディスプレイでも同じです</translation>
     </message>
     <message>
         <source>%1: larger than 1 MiB, too large for a table of characters</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: 1 MiB を超えています。文字テーブルとしては大きすぎます</translation>
     </message>
     <message>
         <source>byte %1 is mapped already, on line %2</source>
-        <translation type="unfinished"></translation>
+        <translation>バイト %1 は %2 行目で既に割り当てられています</translation>
     </message>
     <message>
         <source>%1 is mapped already, from byte %2 on line %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は %3 行目でバイト %2 に既に割り当てられています</translation>
     </message>
     <message>
         <source>%1 is the character of byte %2, which keeps its Western character</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 はバイト %2 の文字です。このバイトは欧文の文字のままです</translation>
     </message>
 </context>
 <context>
@@ -904,7 +982,7 @@ the command; after &quot;--&quot; every argument is a file name.
     </message>
     <message>
         <source>%1 is not a character of the display (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 はディスプレイの文字にありません (%2)</translation>
     </message>
 </context>
 <context>
@@ -1669,24 +1747,24 @@ Reload it (the changes made here are lost), keep this document (Keep Mine saves 
     <message>
         <source>Western</source>
         <extracomment>the status bar&apos;s short name of the display&apos;s characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>欧文</translation>
     </message>
     <message>
         <source>Japanese LCD</source>
-        <translation type="unfinished"></translation>
+        <translation>日本語LCD</translation>
     </message>
     <message>
         <source>Display characters: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ディスプレイの文字: %1</translation>
     </message>
     <message>
         <source>%1 (table not read)</source>
         <extracomment>the status bar&apos;s word that the chosen table of the display&apos;s characters could not be read</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (テーブル読み込み失敗)</translation>
     </message>
     <message>
         <source>The display characters could not be read (%1): Western is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>ディスプレイの文字を読み込めませんでした (%1)。欧文を使用します。</translation>
     </message>
 </context>
 <context>
@@ -1805,115 +1883,118 @@ fill in both Custom and New field</source>
     </message>
     <message>
         <source>Display Characters</source>
-        <translation type="unfinished"></translation>
+        <translation>ディスプレイの文字</translation>
     </message>
     <message>
         <source>Character Tables (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>文字テーブル (*.txt)</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished">すべてのファイル (*)</translation>
+        <translation>すべてのファイル (*)</translation>
     </message>
     <message>
         <source>Chec&amp;ks</source>
-        <translation type="unfinished"></translation>
+        <translation>チェック(&amp;K)</translation>
     </message>
     <message>
         <source>Tools &gt; Check Translations looks for</source>
-        <translation type="unfinished"></translation>
+        <translation>[ツール] &gt; [翻訳のチェック] で調べる内容</translation>
     </message>
     <message>
         <source>&amp;Inconsistent translations</source>
-        <translation type="unfinished"></translation>
+        <translation>不統一な翻訳(&amp;I)</translation>
     </message>
     <message>
         <source>The same English text translated differently.</source>
-        <translation type="unfinished"></translation>
+        <translation>同じ英語テキストが異なる訳になっているもの。</translation>
     </message>
     <message>
         <source>Texts &amp;equal to their English</source>
-        <translation type="unfinished"></translation>
+        <translation>英語と同じテキスト(&amp;E)</translation>
     </message>
     <message>
         <source>A text left as its English where the item needs a translation.</source>
-        <translation type="unfinished"></translation>
+        <translation>翻訳が必要な項目で、英語のまま残っているテキスト。</translation>
     </message>
     <message>
         <source>Final p&amp;unctuation</source>
-        <translation type="unfinished"></translation>
+        <translation>末尾の句読点(&amp;U)</translation>
     </message>
     <message>
         <source>A final &quot;:&quot;, &quot;...&quot;, &quot;?&quot; or &quot;!&quot; of the English missing from the text, or added.</source>
-        <translation type="unfinished"></translation>
+        <translation>英語の末尾の &quot;:&quot;、&quot;...&quot;、&quot;?&quot;、&quot;!&quot; がテキストにないもの、または英語にないのに付いているもの。</translation>
     </message>
     <message>
         <source>E&amp;xtra spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>余分なスペース(&amp;X)</translation>
     </message>
     <message>
         <source>Leading, trailing or doubled spaces that the English does not have.</source>
-        <translation type="unfinished"></translation>
+        <translation>英語にはない、先頭、末尾、または連続したスペース。</translation>
     </message>
     <message>
         <source>All capi&amp;tals</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて大文字(&amp;T)</translation>
     </message>
     <message>
         <source>The English in capitals and the text not, or the other way round.</source>
-        <translation type="unfinished"></translation>
+        <translation>英語がすべて大文字でテキストがそうでないもの、またはその逆。</translation>
     </message>
     <message>
         <source>Numbe&amp;rs and units</source>
-        <translation type="unfinished"></translation>
+        <translation>数値と単位(&amp;R)</translation>
     </message>
     <message>
         <source>A number of the English, with its unit, missing from the text.</source>
-        <translation type="unfinished"></translation>
+        <translation>英語にある数値 (単位を含む) がテキストにないもの。</translation>
     </message>
     <message>
         <source>Spellin&amp;g</source>
-        <translation type="unfinished"></translation>
+        <translation>スペル(&amp;G)</translation>
     </message>
     <message>
         <source>Words that are not in the dictionary of the spelling language.</source>
-        <translation type="unfinished"></translation>
+        <translation>スペルチェックの言語の辞書にない単語。</translation>
     </message>
     <message>
         <source>S&amp;pelling language:</source>
-        <translation type="unfinished"></translation>
+        <translation>スペルチェックの言語(&amp;P):</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>自動</translation>
     </message>
     <message>
         <source>Automatic: the language of the custom texts given at export,<byte value="xd"/>
 else the desktop&apos;s language.</source>
-        <translation type="unfinished"></translation>
+        <translation>自動: エクスポート時に指定したカスタムテキストの言語、<byte value="xd"/>
+なければデスクトップの言語です。</translation>
     </message>
     <message>
         <source>&amp;Display characters:</source>
-        <translation type="unfinished"></translation>
+        <translation>ディスプレイの文字(&amp;D):</translation>
     </message>
     <message>
         <source>Western (ISO 8859-1)</source>
-        <translation type="unfinished"></translation>
+        <translation>欧文 (ISO 8859-1)</translation>
     </message>
     <message>
         <source>Japanese LCD (HD44780 A00)</source>
-        <translation type="unfinished"></translation>
+        <translation>日本語LCD (HD44780 A00)</translation>
     </message>
     <message>
         <source>Table file...</source>
         <extracomment>the entry of a list that asks for a file</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>テーブルファイル...</translation>
     </message>
     <message>
         <source>The characters the cutter&apos;s display shows for the codes 128 to 255,<byte value="xd"/>
 in which Tessaro shows and types the menu texts.<byte value="xd"/>
 The texts themselves do not change.</source>
-        <translation type="unfinished"></translation>
+        <translation>カッティングプロッターのディスプレイがコード 128 から 255 に表示する文字です。<byte value="xd"/>
+Tessaro はこの文字でメニューテキストを表示し、入力します。<byte value="xd"/>
+テキストそのものは変わりません。</translation>
     </message>
 </context>
 <context>
@@ -2202,19 +2283,19 @@ The texts themselves do not change.</source>
     <name>SpellingController</name>
     <message>
         <source>No spelling dictionary for %1: spelling is not checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 のスペル辞書がありません。スペルはチェックされません。</translation>
     </message>
     <message>
         <source>No Suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>候補なし</translation>
     </message>
     <message>
         <source>A&amp;dd to Dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>辞書に追加(&amp;D)</translation>
     </message>
     <message>
         <source>&amp;Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>無視(&amp;I)</translation>
     </message>
 </context>
 <context>
@@ -2468,21 +2549,21 @@ FILE は開くカスタムメニューファイル (.cmf) です。Tessaro が�
     </message>
     <message>
         <source>%1 is not a character of the display (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 はディスプレイの文字にありません (%2)</translation>
     </message>
     <message>
         <source>with a character the display lacks</source>
-        <translation type="unfinished"></translation>
+        <translation>ディスプレイにない文字を含む</translation>
     </message>
     <message numerus="yes">
         <source>%n with a character the display lacks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ディスプレイにない文字を含むもの %n 件</numerusform>
         </translation>
     </message>
     <message>
         <source>the file was made for the display characters %1; its texts are read as %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルはディスプレイの文字 %1 用に作成されています。テキストは %2 として読み込みます</translation>
     </message>
 </context>
 <context>
@@ -2570,55 +2651,55 @@ FILE は開くカスタムメニューファイル (.cmf) です。Tessaro が�
     <name>TranslationChecks</name>
     <message>
         <source>the text is the English text</source>
-        <translation type="unfinished"></translation>
+        <translation>テキストが英語テキストのままです</translation>
     </message>
     <message>
         <source>the English ends with &quot;%1&quot;, the text does not</source>
-        <translation type="unfinished"></translation>
+        <translation>英語は &quot;%1&quot; で終わっていますが、テキストはそうではありません</translation>
     </message>
     <message>
         <source>the text ends with &quot;%1&quot;, the English does not</source>
-        <translation type="unfinished"></translation>
+        <translation>テキストは &quot;%1&quot; で終わっていますが、英語はそうではありません</translation>
     </message>
     <message>
         <source>the English ends with &quot;%1&quot;, the text with &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>英語は &quot;%1&quot; で終わっていますが、テキストは &quot;%2&quot; で終わっています</translation>
     </message>
     <message>
         <source>the text starts with a space, the English does not</source>
-        <translation type="unfinished"></translation>
+        <translation>テキストはスペースで始まっていますが、英語はそうではありません</translation>
     </message>
     <message>
         <source>the text ends with a space, the English does not</source>
-        <translation type="unfinished"></translation>
+        <translation>テキストはスペースで終わっていますが、英語はそうではありません</translation>
     </message>
     <message>
         <source>the text has a double space, the English does not</source>
-        <translation type="unfinished"></translation>
+        <translation>テキストには連続したスペースがありますが、英語にはありません</translation>
     </message>
     <message>
         <source>the English is in capitals, the text is not</source>
-        <translation type="unfinished"></translation>
+        <translation>英語はすべて大文字ですが、テキストはそうではありません</translation>
     </message>
     <message>
         <source>the text is in capitals, the English is not</source>
-        <translation type="unfinished"></translation>
+        <translation>テキストはすべて大文字ですが、英語はそうではありません</translation>
     </message>
     <message>
         <source>&quot;%1&quot; of the English is missing from the text</source>
-        <translation type="unfinished"></translation>
+        <translation>英語にある &quot;%1&quot; がテキストにありません</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not in the dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; は辞書にありません</translation>
     </message>
     <message>
         <source>the same English text is mostly translated &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>同じ英語テキストはほとんど &quot;%1&quot; と訳されています</translation>
     </message>
     <message>
         <source>the same English text is also translated &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>同じ英語テキストは &quot;%1&quot; とも訳されています</translation>
     </message>
 </context>
 <context>
@@ -2885,7 +2966,7 @@ then run &quot;udevadm control --reload-rules&quot;, plug the cutter in again, a
     <message>
         <source>With findings</source>
         <extracomment>a choice of which items the tree shows: those the translation checks found something in</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>検出結果あり</translation>
     </message>
 </context>
 </TS>
