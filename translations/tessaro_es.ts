@@ -24,94 +24,94 @@
     <name>CheckController</name>
     <message>
         <source>Inconsistent</source>
-        <translation type="unfinished"></translation>
+        <translation>Incoherente</translation>
     </message>
     <message>
         <source>Same as English</source>
         <extracomment>a check: the text is still its English text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Igual al inglés</translation>
     </message>
     <message>
         <source>Punctuation</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación</translation>
     </message>
     <message>
         <source>Spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacios</translation>
     </message>
     <message>
         <source>Capitals</source>
         <extracomment>a check: all capitals in the English and not in the text, or the other way round</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mayúsculas</translation>
     </message>
     <message>
         <source>Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Números</translation>
     </message>
     <message>
         <source>Spelling</source>
-        <translation type="unfinished"></translation>
+        <translation>Ortografía</translation>
     </message>
     <message>
         <source>Ignored: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorado: %1</translation>
     </message>
     <message>
         <source>Item</source>
         <extracomment>a column of the list of findings: the group and the item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Elemento</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobación</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensaje</translation>
     </message>
     <message>
         <source>C&amp;heck Translations</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;omprobar traducciones</translation>
     </message>
     <message>
         <source>Check Translations|List what the translation checks find in the texts</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobar traducciones|Mostrar lo que encuentran las comprobaciones de traducción en los textos</translation>
     </message>
     <message>
         <source>&amp;Go to Item</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ir al elemento</translation>
     </message>
     <message>
         <source>&amp;Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>I&amp;gnorar</translation>
     </message>
     <message>
         <source>Do&amp;n&apos;t Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;No ignorar</translation>
     </message>
     <message>
         <source>&amp;Show Ignored</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mostrar ignorados</translation>
     </message>
     <message>
         <source>Translation Checks</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobaciones de traducción</translation>
     </message>
     <message>
         <source>Close the list of findings</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar la lista de avisos</translation>
     </message>
     <message>
         <source>Show i&amp;gnored</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar i&amp;gnorados</translation>
     </message>
     <message>
         <source>Findings: %1, ignored: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Avisos: %1, ignorados: %2</translation>
     </message>
     <message>
         <source>Findings: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Avisos: %1</translation>
     </message>
 </context>
 <context>
@@ -394,7 +394,7 @@ en 1209:c0de) al grupo plugdev.
     </message>
     <message>
         <source>%1 takes western, hd44780-a00 or the name of a table file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 admite western, hd44780-a00 o el nombre de un archivo de tabla.</translation>
     </message>
     <message>
         <source>Write the items of FILE for a translation tool: XLIFF 1.2 when OUT ends in .xlf or
@@ -403,7 +403,12 @@ en 1209:c0de) al grupo plugdev.
 --charset names the display&apos;s characters the texts are written as: western (the
 default), hd44780-a00 or a table file.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe los elementos de FILE para una herramienta de traducción: XLIFF 1.2 si OUT
+termina en .xlf o .xliff, PO de gettext si termina en .po, una memoria de traducción
+TMX 1.4b si termina en .tmx. --language indica el idioma de los textos personalizados
+(de, fr-CA, pt-BR). --charset indica los caracteres de la pantalla con los que están
+escritos los textos: western (el predeterminado), hd44780-a00 o un archivo de tabla.
+</translation>
     </message>
     <message>
         <source>Take the translations of IN (XLIFF or PO) into the items of FILE and save the result
@@ -413,13 +418,22 @@ whose folder takes no new files is written over in place. --charset names the
 display&apos;s characters the texts are read as: western (the default), hd44780-a00 or a
 table file.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Incorpora las traducciones de IN (XLIFF o PO) a los elementos de FILE y guarda el
+resultado en OUT. Estado 0: todo incorporado; 1: se listan los textos rechazados y OUT
+contiene el resto; 2: IN no se puede leer o no contiene ninguna unidad, y OUT no se
+escribe. Con --in-place, un OUT cuya carpeta no admite archivos nuevos se sobrescribe
+en su sitio. --charset indica los caracteres de la pantalla con los que se leen los
+textos: western (el predeterminado), hd44780-a00 o un archivo de tabla.
+</translation>
     </message>
     <message>
         <source>Print one line per difference from OLD to NEW; status 0 the same, 1 they differ,
 2 trouble. --charset names the display&apos;s characters the texts are shown as.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Imprime una línea por cada diferencia de OLD a NEW; estado 0 si son iguales, 1 si
+difieren, 2 si hay problemas. --charset indica los caracteres de la pantalla con los
+que se muestran los textos.
+</translation>
     </message>
     <message>
         <source>Check the translations of each FILE and print one line per finding:
@@ -432,23 +446,33 @@ checks named. --charset names the display&apos;s characters the texts are read a
 Status 0: no finding; 1: findings; 2: a file cannot be read or is no language text, or
 there is no dictionary for CODE or no such table.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Comprueba las traducciones de cada FILE e imprime una línea por cada aviso:
+FILE:LINE: comprobación: grupo &quot;Tool&quot;, elemento 2 (&quot;Offset&quot;): mensaje
+LINE es la línea del elemento en el bloque personalizado. Las comprobaciones: inconsistent
+(el mismo texto en inglés traducido de formas distintas), untranslated-same, punctuation,
+spaces, case, numbers y spelling, que solo se ejecuta con --language CODE (el diccionario
+de CODE debe estar instalado), para que un script obtenga los mismos avisos en cualquier
+máquina. --checks NAME,... ejecuta solo las comprobaciones indicadas. --charset indica
+los caracteres de la pantalla con los que se leen los textos.
+Estado 0: ningún aviso; 1: avisos; 2: un archivo no se puede leer o no es un texto de
+idioma, o no hay diccionario para CODE o no existe esa tabla.
+</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no check; the checks are %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; no es ninguna comprobación; las comprobaciones son %2</translation>
     </message>
     <message>
         <source>group %1, item %2 (%3)</source>
-        <translation type="unfinished">grupo %1, elemento %2 (%3)</translation>
+        <translation>grupo %1, elemento %2 (%3)</translation>
     </message>
     <message>
         <source>spelling needs --language to say the dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>spelling necesita --language para indicar el diccionario</translation>
     </message>
     <message>
         <source>no spelling dictionary for &quot;%1&quot; is installed</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay instalado ningún diccionario ortográfico para &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Usage: tessaro-cli COMMAND ARGUMENTS
@@ -498,7 +522,64 @@ only when the whole operation succeeds (import: see above). Options may stand an
 the command; after &quot;--&quot; every argument is a file name.
 </source>
         <extracomment>the tool&apos;s --help: command names, options and the words in capitals (FILE, OUT, LINK...) stay as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uso: tessaro-cli COMMAND ARGUMENTS
+
+Comandos:
+  check FILE...                  imprime &quot;&lt;G&gt; groups, &lt;I&gt; items, revision &lt;R&gt;&quot;; con varios
+                                 archivos, una línea por archivo precedida de &quot;FILE: &quot;, y
+                                 como estado el peor de ellos
+  save FILE OUT [--no-init-new]  abre FILE y lo guarda en OUT (sin copia de seguridad)
+  cutfile FILE OUT               escribe el archivo de corte de FILE en OUT
+  print FILE --pdf OUT           escribe la impresión de FILE en OUT como PDF
+  translate FILE SOURCE OUT      incorpora a FILE las traducciones de SOURCE y guarda en OUT
+  export [--language CODE] FILE OUT.xlf|OUT.po|OUT.tmx
+                                 los elementos de FILE para una herramienta de traducción
+                                 (XLIFF 1.2, PO o TMX 1.4b de los elementos traducidos);
+                                 CODE es el idioma de los textos personalizados (de, pt-BR;
+                                 predeterminado: und)
+  import FILE IN OUT             incorpora a FILE las traducciones de IN (XLIFF o PO) y
+                                 guarda en OUT; se listan los textos rechazados; estado
+                                 0 todo incorporado, 1 algunos rechazados (OUT contiene el
+                                 resto), 2 no se pudo leer nada
+  diff OLD NEW                   una línea por cada diferencia de OLD a NEW; estado 0
+                                 iguales, 1 difieren, 2 problemas
+  lint FILE... [--language CODE] [--checks NAME,...]
+                                 una línea por cada aviso de las comprobaciones de
+                                 traducción; spelling solo con --language; estado 0
+                                 ninguno, 1 avisos, 2 problemas
+  read LINK OUT                  lee ambos idiomas del plóter y los guarda en OUT
+  write LINK FILE                escribe el idioma personalizado de FILE en el plóter, luego
+                                 lo vuelve a leer y compara (--no-verify: no lo hace;
+                                 --verify-delay MS: espera MS milisegundos antes de
+                                 releer, 2000 de forma predeterminada)
+      LINK: --port DEVICE [--baud N] [--flow none|hardware|xonxoff] | --usb [--usb-driver PATH]
+            | --usb-device VID:PID[:SERIAL] | --usb-device /dev/usb/lpN
+      además: --quiet (sin progreso en la salida de error estándar), --transcript FILE
+            (cada byte, con su tiempo)
+  usb-list                       lista los plóteres USB, si se pueden abrir y, si no, por qué
+  usb-rule VID:PID               imprime una regla udev que asigna el dispositivo al grupo
+                                 plugdev
+  --help                         muestra este texto; COMMAND --help muestra el uso de
+                                 COMMAND
+  --version                      muestra la versión
+
+FILE es un archivo de menú personalizado (.cmf) o cualquier archivo que contenga un texto
+de idioma.
+export, import, diff y lint admiten --charset TABLE: los caracteres de la pantalla con
+los que se escriben, leen y muestran los textos: western (predeterminado), hd44780-a00 o
+un archivo de tabla.
+Un OUT que ya existe se sustituye en un solo paso, nunca queda escrito a medias. Si su
+carpeta no admite archivos nuevos, solo se podría sobrescribir en su sitio, y una
+detención durante el guardado lo dejaría dañado: save, cutfile, translate e import se
+niegan entonces a menos que se indique --in-place.
+Estado de salida: 0 éxito, 1 datos no válidos (o un plóter de otra revisión, o un plóter
+que contiene algo distinto de lo escrito), 2 un archivo que no se puede leer o escribir,
+3 la conexión no se pudo abrir, agotó el tiempo de espera, se detuvo (Ctrl+C) o falló,
+64 uso incorrecto (una línea indica qué argumento es incorrecto y por qué). OUT solo se
+escribe si toda la operación tiene éxito (import: véase arriba). Las opciones pueden ir
+en cualquier lugar después del comando; después de &quot;--&quot; todo argumento es un nombre de
+archivo.
+</translation>
     </message>
 </context>
 <context>
@@ -738,47 +819,47 @@ the command; after &quot;--&quot; every argument is a file name.
     <name>DisplayCharset</name>
     <message>
         <source>Western (ISO 8859-1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Occidental (ISO 8859-1)</translation>
     </message>
     <message>
         <source>Japanese LCD (HD44780 A00)</source>
-        <translation type="unfinished"></translation>
+        <translation>LCD japonés (HD44780 A00)</translation>
     </message>
     <message>
         <source>%1 is a control character</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es un carácter de control</translation>
     </message>
     <message>
         <source>%1 is not a character</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un carácter</translation>
     </message>
     <message>
         <source>%1 is kept for the bytes a display shows no character for</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está reservado para los bytes para los que una pantalla no muestra ningún carácter</translation>
     </message>
     <message>
         <source>expected a byte and its character, as in &quot;0xB6 U+30AB&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>se esperaba un byte y su carácter, como en &quot;0xB6 U+30AB&quot;</translation>
     </message>
     <message>
         <source>byte %1 is below 0x80: bytes 0x00 to 0x7F are the same on every display</source>
-        <translation type="unfinished"></translation>
+        <translation>el byte %1 es menor que 0x80: los bytes 0x00 a 0x7F son iguales en todas las pantallas</translation>
     </message>
     <message>
         <source>%1: larger than 1 MiB, too large for a table of characters</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: más de 1 MiB, demasiado grande para una tabla de caracteres</translation>
     </message>
     <message>
         <source>byte %1 is mapped already, on line %2</source>
-        <translation type="unfinished"></translation>
+        <translation>el byte %1 ya está asignado, en la línea %2</translation>
     </message>
     <message>
         <source>%1 is mapped already, from byte %2 on line %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ya está asignado, desde el byte %2 en la línea %3</translation>
     </message>
     <message>
         <source>%1 is the character of byte %2, which keeps its Western character</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es el carácter del byte %2, que conserva su carácter occidental</translation>
     </message>
 </context>
 <context>
@@ -922,7 +1003,7 @@ the command; after &quot;--&quot; every argument is a file name.
     </message>
     <message>
         <source>%1 is not a character of the display (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un carácter de la pantalla (%2)</translation>
     </message>
 </context>
 <context>
@@ -1691,24 +1772,24 @@ Recárguelo (se pierden los cambios hechos aquí), conserve este documento (Cons
     <message>
         <source>Western</source>
         <extracomment>the status bar&apos;s short name of the display&apos;s characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Occidental</translation>
     </message>
     <message>
         <source>Japanese LCD</source>
-        <translation type="unfinished"></translation>
+        <translation>LCD japonés</translation>
     </message>
     <message>
         <source>Display characters: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Caracteres de la pantalla: %1</translation>
     </message>
     <message>
         <source>%1 (table not read)</source>
         <extracomment>the status bar&apos;s word that the chosen table of the display&apos;s characters could not be read</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (tabla no leída)</translation>
     </message>
     <message>
         <source>The display characters could not be read (%1): Western is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron leer los caracteres de la pantalla (%1): se usa la tabla occidental.</translation>
     </message>
 </context>
 <context>
@@ -1827,115 +1908,118 @@ rellenar tanto el campo Personalizado como el Nuevo</translation>
     </message>
     <message>
         <source>Display Characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Caracteres de la pantalla</translation>
     </message>
     <message>
         <source>Character Tables (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablas de caracteres (*.txt)</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished">Todos los archivos (*)</translation>
+        <translation>Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Chec&amp;ks</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Comprobaciones</translation>
     </message>
     <message>
         <source>Tools &gt; Check Translations looks for</source>
-        <translation type="unfinished"></translation>
+        <translation>Herramientas &gt; Comprobar traducciones busca</translation>
     </message>
     <message>
         <source>&amp;Inconsistent translations</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Traducciones incoherentes</translation>
     </message>
     <message>
         <source>The same English text translated differently.</source>
-        <translation type="unfinished"></translation>
+        <translation>El mismo texto en inglés traducido de formas distintas.</translation>
     </message>
     <message>
         <source>Texts &amp;equal to their English</source>
-        <translation type="unfinished"></translation>
+        <translation>T&amp;extos iguales al inglés</translation>
     </message>
     <message>
         <source>A text left as its English where the item needs a translation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un texto que se ha dejado en inglés donde el elemento necesita una traducción.</translation>
     </message>
     <message>
         <source>Final p&amp;unctuation</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;untuación final</translation>
     </message>
     <message>
         <source>A final &quot;:&quot;, &quot;...&quot;, &quot;?&quot; or &quot;!&quot; of the English missing from the text, or added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un &quot;:&quot;, &quot;...&quot;, &quot;?&quot; o &quot;!&quot; final del inglés que falta en el texto, o que se ha añadido.</translation>
     </message>
     <message>
         <source>E&amp;xtra spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacios so&amp;brantes</translation>
     </message>
     <message>
         <source>Leading, trailing or doubled spaces that the English does not have.</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacios al principio, al final o dobles que el inglés no tiene.</translation>
     </message>
     <message>
         <source>All capi&amp;tals</source>
-        <translation type="unfinished"></translation>
+        <translation>Todo en mayúscu&amp;las</translation>
     </message>
     <message>
         <source>The English in capitals and the text not, or the other way round.</source>
-        <translation type="unfinished"></translation>
+        <translation>El inglés en mayúsculas y el texto no, o al revés.</translation>
     </message>
     <message>
         <source>Numbe&amp;rs and units</source>
-        <translation type="unfinished"></translation>
+        <translation>Números &amp;y unidades</translation>
     </message>
     <message>
         <source>A number of the English, with its unit, missing from the text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un número del inglés, con su unidad, que falta en el texto.</translation>
     </message>
     <message>
         <source>Spellin&amp;g</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ortografía</translation>
     </message>
     <message>
         <source>Words that are not in the dictionary of the spelling language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Palabras que no están en el diccionario del idioma de ortografía.</translation>
     </message>
     <message>
         <source>S&amp;pelling language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma de ortogra&amp;fía:</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automático</translation>
     </message>
     <message>
         <source>Automatic: the language of the custom texts given at export,<byte value="xd"/>
 else the desktop&apos;s language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Automático: el idioma de los textos personalizados indicado al exportar,<byte value="xd"/>
+si no, el idioma del escritorio.</translation>
     </message>
     <message>
         <source>&amp;Display characters:</source>
-        <translation type="unfinished"></translation>
+        <translation>Caracteres de &amp;pantalla:</translation>
     </message>
     <message>
         <source>Western (ISO 8859-1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Occidental (ISO 8859-1)</translation>
     </message>
     <message>
         <source>Japanese LCD (HD44780 A00)</source>
-        <translation type="unfinished"></translation>
+        <translation>LCD japonés (HD44780 A00)</translation>
     </message>
     <message>
         <source>Table file...</source>
         <extracomment>the entry of a list that asks for a file</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de tabla...</translation>
     </message>
     <message>
         <source>The characters the cutter&apos;s display shows for the codes 128 to 255,<byte value="xd"/>
 in which Tessaro shows and types the menu texts.<byte value="xd"/>
 The texts themselves do not change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los caracteres que muestra la pantalla del plóter para los códigos 128 a 255,<byte value="xd"/>
+con los que Tessaro muestra y escribe los textos del menú.<byte value="xd"/>
+Los textos en sí no cambian.</translation>
     </message>
 </context>
 <context>
@@ -2225,19 +2309,19 @@ The texts themselves do not change.</source>
     <name>SpellingController</name>
     <message>
         <source>No spelling dictionary for %1: spelling is not checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay diccionario ortográfico para %1: no se comprueba la ortografía.</translation>
     </message>
     <message>
         <source>No Suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay sugerencias</translation>
     </message>
     <message>
         <source>A&amp;dd to Dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Añadir al diccionario</translation>
     </message>
     <message>
         <source>&amp;Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ignorar</translation>
     </message>
 </context>
 <context>
@@ -2508,22 +2592,22 @@ Opciones:
     </message>
     <message>
         <source>%1 is not a character of the display (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un carácter de la pantalla (%2)</translation>
     </message>
     <message>
         <source>with a character the display lacks</source>
-        <translation type="unfinished"></translation>
+        <translation>con un carácter que la pantalla no tiene</translation>
     </message>
     <message numerus="yes">
         <source>%n with a character the display lacks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n con un carácter que la pantalla no tiene</numerusform>
+            <numerusform>%n con un carácter que la pantalla no tiene</numerusform>
         </translation>
     </message>
     <message>
         <source>the file was made for the display characters %1; its texts are read as %2</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo se hizo para los caracteres de pantalla %1; sus textos se leen como %2</translation>
     </message>
 </context>
 <context>
@@ -2614,55 +2698,55 @@ Opciones:
     <name>TranslationChecks</name>
     <message>
         <source>the text is the English text</source>
-        <translation type="unfinished"></translation>
+        <translation>el texto es el mismo que en inglés</translation>
     </message>
     <message>
         <source>the English ends with &quot;%1&quot;, the text does not</source>
-        <translation type="unfinished"></translation>
+        <translation>el inglés termina en &quot;%1&quot;, el texto no</translation>
     </message>
     <message>
         <source>the text ends with &quot;%1&quot;, the English does not</source>
-        <translation type="unfinished"></translation>
+        <translation>el texto termina en &quot;%1&quot;, el inglés no</translation>
     </message>
     <message>
         <source>the English ends with &quot;%1&quot;, the text with &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>el inglés termina en &quot;%1&quot;, el texto en &quot;%2&quot;</translation>
     </message>
     <message>
         <source>the text starts with a space, the English does not</source>
-        <translation type="unfinished"></translation>
+        <translation>el texto empieza con un espacio, el inglés no</translation>
     </message>
     <message>
         <source>the text ends with a space, the English does not</source>
-        <translation type="unfinished"></translation>
+        <translation>el texto termina con un espacio, el inglés no</translation>
     </message>
     <message>
         <source>the text has a double space, the English does not</source>
-        <translation type="unfinished"></translation>
+        <translation>el texto tiene un espacio doble, el inglés no</translation>
     </message>
     <message>
         <source>the English is in capitals, the text is not</source>
-        <translation type="unfinished"></translation>
+        <translation>el inglés está en mayúsculas, el texto no</translation>
     </message>
     <message>
         <source>the text is in capitals, the English is not</source>
-        <translation type="unfinished"></translation>
+        <translation>el texto está en mayúsculas, el inglés no</translation>
     </message>
     <message>
         <source>&quot;%1&quot; of the English is missing from the text</source>
-        <translation type="unfinished"></translation>
+        <translation>falta en el texto &quot;%1&quot; del inglés</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not in the dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; no está en el diccionario</translation>
     </message>
     <message>
         <source>the same English text is mostly translated &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>el mismo texto en inglés casi siempre se traduce como &quot;%1&quot;</translation>
     </message>
     <message>
         <source>the same English text is also translated &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>el mismo texto en inglés también se traduce como &quot;%1&quot;</translation>
     </message>
 </context>
 <context>
@@ -2931,7 +3015,7 @@ luego ejecute &quot;udevadm control --reload-rules&quot;, vuelva a conectar el p
     <message>
         <source>With findings</source>
         <extracomment>a choice of which items the tree shows: those the translation checks found something in</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Con avisos</translation>
     </message>
 </context>
 </TS>
