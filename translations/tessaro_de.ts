@@ -336,12 +336,6 @@ neuen Dateien aufnimmt, direkt überschrieben.
         <translation>„%1“ kann nicht ausgeführt werden. %2</translation>
     </message>
     <message>
-        <source>Write the printout of the item list of FILE to OUT as a PDF.
-</source>
-        <translation>Schreibt den Ausdruck der Eintragsliste von FILE als PDF-Datei OUT.
-</translation>
-    </message>
-    <message>
         <source>Cannot write file %1. The printout could not be made.</source>
         <translation>Die Datei %1 kann nicht geschrieben werden. Der Ausdruck konnte nicht erstellt werden.</translation>
     </message>
@@ -507,8 +501,8 @@ Commands:
   --version                      show the version
 
 FILE is a custom menu file (.cmf) or any file holding a language text.
-export, import, diff and lint take --charset TABLE: the display&apos;s characters the texts are
-written, read and shown as: western (default), hd44780-a00 or a table file.
+export, import, diff, lint and print take --charset TABLE: the display&apos;s characters the
+texts are written, read and shown as: western (default), hd44780-a00 or a table file.
 An OUT that exists is replaced in one step, never left half written. Where its folder
 takes no new files, it could only be written over in place, which a stop during the save
 leaves damaged: save, cutfile, translate and import then refuse unless --in-place is given.
@@ -523,8 +517,8 @@ the command; after &quot;--&quot; every argument is a file name.
         <translation>Aufruf: tessaro-cli COMMAND ARGUMENTS
 
 Befehle:
-  check FILE...                  &quot;&lt;G&gt; groups, &lt;I&gt; items, revision &lt;R&gt;&quot; ausgeben; bei mehreren
-                                 Dateien je eine Zeile, mit &quot;FILE: &quot; davor, der Status der schlechteste
+  check FILE...                  "&lt;G&gt; groups, &lt;I&gt; items, revision &lt;R&gt;" ausgeben; bei mehreren
+                                 Dateien je eine Zeile, mit "FILE: " davor, der Status der schlechteste
   save FILE OUT [--no-init-new]  FILE öffnen und als OUT speichern (ohne Sicherungskopie)
   cutfile FILE OUT               die Schneidedatei von FILE als OUT schreiben
   print FILE --pdf OUT           den Ausdruck von FILE als PDF-Datei OUT schreiben
@@ -534,7 +528,7 @@ Befehle:
                                  die Einträge von FILE für ein Übersetzungswerkzeug (XLIFF 1.2,
                                  PO oder TMX 1.4b der übersetzten Einträge),
                                  CODE die Sprache der benutzerdefinierten Texte (de, pt-BR;
-                                 Vorgabe &quot;und&quot;)
+                                 Vorgabe "und")
   import FILE IN OUT             die Übersetzungen aus IN (XLIFF oder PO) in FILE übernehmen,
                                  als OUT speichern; abgelehnte Texte werden aufgelistet; Status 0
                                  alle übernommen, 1 einige abgelehnt (OUT enthält den Rest),
@@ -560,7 +554,7 @@ Befehle:
   --version                      die Version anzeigen
 
 FILE ist eine Benutzermenüdatei (.cmf) oder eine beliebige Datei mit einem Sprachtext.
-export, import, diff und lint nehmen --charset TABLE an: den Display-Zeichensatz, in dem die
+export, import, diff, lint und print nehmen --charset TABLE an: den Display-Zeichensatz, in dem die
 Texte geschrieben, gelesen und angezeigt werden: western (Vorgabe), hd44780-a00 oder eine
 Tabellendatei.
 Ein vorhandenes OUT wird in einem Schritt ersetzt, nie halb geschrieben zurückgelassen. Wo sein
@@ -572,8 +566,16 @@ Schneideplotter, der etwas anderes enthält, als geschrieben wurde), 2 eine Date
 oder geschrieben werden kann, 3 die Verbindung konnte nicht geöffnet werden, hat das Zeitlimit
 überschritten, wurde angehalten (Strg+C) oder ist fehlgeschlagen, 64 falscher Aufruf (eine Zeile
 sagt, welches Argument falsch ist und warum). OUT wird nur geschrieben, wenn der ganze Vorgang
-gelingt (import: siehe oben). Optionen dürfen nach dem Befehl an beliebiger Stelle stehen; nach &quot;--&quot;
+gelingt (import: siehe oben). Optionen dürfen nach dem Befehl an beliebiger Stelle stehen; nach "--"
 ist jedes Argument ein Dateiname.
+</translation>
+    </message>
+    <message>
+        <source>Write the printout of the item list of FILE to OUT as a PDF.
+--charset names the display&apos;s characters the texts are printed as.
+</source>
+        <translation>Schreibt den Ausdruck der Eintragsliste von FILE als PDF-Datei OUT.
+--charset nennt den Display-Zeichensatz, in dem die Texte gedruckt werden.
 </translation>
     </message>
 </context>

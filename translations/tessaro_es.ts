@@ -337,12 +337,6 @@ archivos nuevos se sobrescribe en su sitio.
         <translation>No se puede ejecutar &quot;%1&quot;. %2</translation>
     </message>
     <message>
-        <source>Write the printout of the item list of FILE to OUT as a PDF.
-</source>
-        <translation>Escribe la impresión de la lista de elementos de FILE en OUT como PDF.
-</translation>
-    </message>
-    <message>
         <source>Cannot write file %1. The printout could not be made.</source>
         <translation>No se puede escribir el archivo %1. No se pudo generar la impresión.</translation>
     </message>
@@ -509,8 +503,8 @@ Commands:
   --version                      show the version
 
 FILE is a custom menu file (.cmf) or any file holding a language text.
-export, import, diff and lint take --charset TABLE: the display&apos;s characters the texts are
-written, read and shown as: western (default), hd44780-a00 or a table file.
+export, import, diff, lint and print take --charset TABLE: the display&apos;s characters the
+texts are written, read and shown as: western (default), hd44780-a00 or a table file.
 An OUT that exists is replaced in one step, never left half written. Where its folder
 takes no new files, it could only be written over in place, which a stop during the save
 leaves damaged: save, cutfile, translate and import then refuse unless --in-place is given.
@@ -525,8 +519,8 @@ the command; after &quot;--&quot; every argument is a file name.
         <translation>Uso: tessaro-cli COMMAND ARGUMENTS
 
 Comandos:
-  check FILE...                  imprime &quot;&lt;G&gt; groups, &lt;I&gt; items, revision &lt;R&gt;&quot;; con varios
-                                 archivos, una línea por archivo precedida de &quot;FILE: &quot;, y
+  check FILE...                  imprime "&lt;G&gt; groups, &lt;I&gt; items, revision &lt;R&gt;"; con varios
+                                 archivos, una línea por archivo precedida de "FILE: ", y
                                  como estado el peor de ellos
   save FILE OUT [--no-init-new]  abre FILE y lo guarda en OUT (sin copia de seguridad)
   cutfile FILE OUT               escribe el archivo de corte de FILE en OUT
@@ -565,7 +559,7 @@ Comandos:
 
 FILE es un archivo de menú personalizado (.cmf) o cualquier archivo que contenga un texto
 de idioma.
-export, import, diff y lint admiten --charset TABLE: los caracteres de la pantalla con
+export, import, diff, lint y print admiten --charset TABLE: los caracteres de la pantalla con
 los que se escriben, leen y muestran los textos: western (predeterminado), hd44780-a00 o
 un archivo de tabla.
 Un OUT que ya existe se sustituye en un solo paso, nunca queda escrito a medias. Si su
@@ -577,8 +571,16 @@ que contiene algo distinto de lo escrito), 2 un archivo que no se puede leer o e
 3 la conexión no se pudo abrir, agotó el tiempo de espera, se detuvo (Ctrl+C) o falló,
 64 uso incorrecto (una línea indica qué argumento es incorrecto y por qué). OUT solo se
 escribe si toda la operación tiene éxito (import: véase arriba). Las opciones pueden ir
-en cualquier lugar después del comando; después de &quot;--&quot; todo argumento es un nombre de
+en cualquier lugar después del comando; después de "--" todo argumento es un nombre de
 archivo.
+</translation>
+    </message>
+    <message>
+        <source>Write the printout of the item list of FILE to OUT as a PDF.
+--charset names the display&apos;s characters the texts are printed as.
+</source>
+        <translation>Escribe la impresión de la lista de elementos de FILE en OUT como PDF.
+--charset indica los caracteres de la pantalla con los que se imprimen los textos.
 </translation>
     </message>
 </context>

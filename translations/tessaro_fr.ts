@@ -335,12 +335,6 @@ nouveaux fichiers est écrasé sur place.
         <translation>Impossible d&apos;exécuter «&#xa0;%1&#xa0;». %2</translation>
     </message>
     <message>
-        <source>Write the printout of the item list of FILE to OUT as a PDF.
-</source>
-        <translation>Écrit l&apos;impression de la liste des éléments de FILE dans OUT en PDF.
-</translation>
-    </message>
-    <message>
         <source>Cannot write file %1. The printout could not be made.</source>
         <translation>Impossible d&apos;écrire le fichier %1. L&apos;impression n&apos;a pas pu être faite.</translation>
     </message>
@@ -506,8 +500,8 @@ Commands:
   --version                      show the version
 
 FILE is a custom menu file (.cmf) or any file holding a language text.
-export, import, diff and lint take --charset TABLE: the display&apos;s characters the texts are
-written, read and shown as: western (default), hd44780-a00 or a table file.
+export, import, diff, lint and print take --charset TABLE: the display&apos;s characters the
+texts are written, read and shown as: western (default), hd44780-a00 or a table file.
 An OUT that exists is replaced in one step, never left half written. Where its folder
 takes no new files, it could only be written over in place, which a stop during the save
 leaves damaged: save, cutfile, translate and import then refuse unless --in-place is given.
@@ -519,52 +513,60 @@ only when the whole operation succeeds (import: see above). Options may stand an
 the command; after &quot;--&quot; every argument is a file name.
 </source>
         <extracomment>the tool&apos;s --help: command names, options and the words in capitals (FILE, OUT, LINK...) stay as they are</extracomment>
-        <translation>Utilisation&#xa0;: tessaro-cli COMMAND ARGUMENTS
+        <translation>Utilisation : tessaro-cli COMMAND ARGUMENTS
 
-Commandes&#xa0;:
-  check FILE...                  affiche &quot;&lt;G&gt; groups, &lt;I&gt; items, revision &lt;R&gt;&quot;&#xa0;; avec plusieurs
-                                 fichiers, une ligne chacun, précédée de &quot;FILE: &quot;, le statut le pire
-  save FILE OUT [--no-init-new]  ouvre FILE et l&apos;enregistre dans OUT (sans copie de sauvegarde)
+Commandes :
+  check FILE...                  affiche "&lt;G&gt; groups, &lt;I&gt; items, revision &lt;R&gt;" ; avec plusieurs
+                                 fichiers, une ligne chacun, précédée de "FILE: ", le statut le pire
+  save FILE OUT [--no-init-new]  ouvre FILE et l'enregistre dans OUT (sans copie de sauvegarde)
   cutfile FILE OUT               écrit le fichier de découpe de FILE dans OUT
-  print FILE --pdf OUT           écrit l&apos;impression de FILE dans OUT en PDF
+  print FILE --pdf OUT           écrit l'impression de FILE dans OUT en PDF
   translate FILE SOURCE OUT      reprend dans FILE les traductions de SOURCE, enregistre dans OUT
   export [--language CODE] FILE OUT.xlf|OUT.po|OUT.tmx
                                  les éléments de FILE pour un outil de traduction (XLIFF 1.2, PO ou
                                  TMX 1.4b des éléments traduits),
-                                 CODE la langue des textes personnalisés (de, pt-BR&#xa0;; par défaut und)
+                                 CODE la langue des textes personnalisés (de, pt-BR ; par défaut und)
   import FILE IN OUT             reprend dans FILE les traductions de IN (XLIFF ou PO), enregistre
-                                 dans OUT&#xa0;; les textes refusés sont listés&#xa0;; statut 0 tout repris,
-                                 1 certains refusés (OUT contient le reste), 2 rien n&apos;a pu être lu
-  diff OLD NEW                   une ligne par différence de OLD à NEW&#xa0;; statut 0 identiques,
+                                 dans OUT ; les textes refusés sont listés ; statut 0 tout repris,
+                                 1 certains refusés (OUT contient le reste), 2 rien n'a pu être lu
+  diff OLD NEW                   une ligne par différence de OLD à NEW ; statut 0 identiques,
                                  1 différents, 2 problème
   lint FILE... [--language CODE] [--checks NAME,...]
-                                 une ligne par constat des vérifications de traduction&#xa0;; spelling
-                                 seulement avec --language&#xa0;; statut 0 aucun, 1 constats, 2 problème
+                                 une ligne par constat des vérifications de traduction ; spelling
+                                 seulement avec --language ; statut 0 aucun, 1 constats, 2 problème
   read LINK OUT                  lit les deux langues depuis le traceur et les enregistre dans OUT
   write LINK FILE                écrit la langue personnalisée de FILE vers le traceur, puis la relit
-                                 et compare (--no-verify&#xa0;: sans relecture&#xa0;; --verify-delay MS&#xa0;: attend
+                                 et compare (--no-verify : sans relecture ; --verify-delay MS : attend
                                  MS millisecondes avant de relire, 2000 par défaut)
-      LINK&#xa0;: --port DEVICE [--baud N] [--flow none|hardware|xonxoff] | --usb [--usb-driver PATH]
+      LINK : --port DEVICE [--baud N] [--flow none|hardware|xonxoff] | --usb [--usb-driver PATH]
              | --usb-device VID:PID[:SERIAL] | --usb-device /dev/usb/lpN
-      aussi&#xa0;: --quiet (pas de progression sur la sortie d&apos;erreur), --transcript FILE (chaque octet, horodaté)
-  usb-list                       liste les traceurs USB, s&apos;ils peuvent être ouverts et sinon pourquoi
+      aussi : --quiet (pas de progression sur la sortie d'erreur), --transcript FILE (chaque octet, horodaté)
+  usb-list                       liste les traceurs USB, s'ils peuvent être ouverts et sinon pourquoi
   usb-rule VID:PID               affiche une règle udev qui donne le périphérique au groupe plugdev
-  --help                         affiche ce texte&#xa0;; COMMAND --help affiche l&apos;utilisation de COMMAND
+  --help                         affiche ce texte ; COMMAND --help affiche l'utilisation de COMMAND
   --version                      affiche la version
 
 FILE est un fichier de menu personnalisé (.cmf) ou tout fichier contenant un texte de langue.
-export, import, diff et lint acceptent --charset TABLE, les caractères de l&apos;afficheur dans
-lesquels les textes sont écrits, lus et affichés&#xa0;: western (par défaut), hd44780-a00 ou un fichier de table.
+export, import, diff, lint et print acceptent --charset TABLE, les caractères de l'afficheur dans
+lesquels les textes sont écrits, lus et affichés : western (par défaut), hd44780-a00 ou un fichier de table.
 Un OUT existant est remplacé en une seule étape, jamais laissé à moitié écrit. Là où son dossier
-n&apos;accepte pas de nouveaux fichiers, il ne pourrait qu&apos;être écrasé sur place, ce qu&apos;un arrêt pendant
-l&apos;enregistrement laisserait endommagé&#xa0;: save, cutfile, translate et import refusent alors sauf si
+n'accepte pas de nouveaux fichiers, il ne pourrait qu'être écrasé sur place, ce qu'un arrêt pendant
+l'enregistrement laisserait endommagé : save, cutfile, translate et import refusent alors sauf si
 --in-place est donné.
-Code de sortie&#xa0;: 0 succès, 1 données non valides (ou un traceur d&apos;une autre révision, ou un traceur
+Code de sortie : 0 succès, 1 données non valides (ou un traceur d'une autre révision, ou un traceur
 qui contient autre chose que ce qui a été écrit), 2 un fichier illisible ou impossible à écrire,
-3 la liaison n&apos;a pas pu être ouverte, a expiré, a été arrêtée (Ctrl+C) ou a échoué, 64 mauvaise
-utilisation (une ligne indique quel argument est erroné et pourquoi). OUT n&apos;est écrit que si toute
-l&apos;opération réussit (import&#xa0;: voir plus haut). Les options peuvent figurer n&apos;importe où après la
-commande&#xa0;; après &quot;--&quot; chaque argument est un nom de fichier.
+3 la liaison n'a pas pu être ouverte, a expiré, a été arrêtée (Ctrl+C) ou a échoué, 64 mauvaise
+utilisation (une ligne indique quel argument est erroné et pourquoi). OUT n'est écrit que si toute
+l'opération réussit (import : voir plus haut). Les options peuvent figurer n'importe où après la
+commande ; après "--" chaque argument est un nom de fichier.
+</translation>
+    </message>
+    <message>
+        <source>Write the printout of the item list of FILE to OUT as a PDF.
+--charset names the display&apos;s characters the texts are printed as.
+</source>
+        <translation>Écrit l'impression de la liste des éléments de FILE dans OUT en PDF.
+--charset nomme les caractères de l'afficheur dans lesquels les textes sont imprimés.
 </translation>
     </message>
 </context>

@@ -334,12 +334,6 @@ written over in place.
         <translation>&quot;%1&quot; を実行できません。%2</translation>
     </message>
     <message>
-        <source>Write the printout of the item list of FILE to OUT as a PDF.
-</source>
-        <translation>FILE の項目一覧の印刷物を PDF として OUT に書き出します。
-</translation>
-    </message>
-    <message>
         <source>Cannot write file %1. The printout could not be made.</source>
         <translation>ファイル %1 に書き込めません。印刷物を作成できませんでした。</translation>
     </message>
@@ -505,8 +499,8 @@ Commands:
   --version                      show the version
 
 FILE is a custom menu file (.cmf) or any file holding a language text.
-export, import, diff and lint take --charset TABLE: the display&apos;s characters the texts are
-written, read and shown as: western (default), hd44780-a00 or a table file.
+export, import, diff, lint and print take --charset TABLE: the display&apos;s characters the
+texts are written, read and shown as: western (default), hd44780-a00 or a table file.
 An OUT that exists is replaced in one step, never left half written. Where its folder
 takes no new files, it could only be written over in place, which a stop during the save
 leaves damaged: save, cutfile, translate and import then refuse unless --in-place is given.
@@ -521,8 +515,8 @@ the command; after &quot;--&quot; every argument is a file name.
         <translation>使い方: tessaro-cli COMMAND ARGUMENTS
 
 コマンド:
-  check FILE...                  &quot;&lt;G&gt; groups, &lt;I&gt; items, revision &lt;R&gt;&quot; を表示。複数の
-                                 ファイルでは 1 ファイル 1 行で先頭に &quot;FILE: &quot; が付き、
+  check FILE...                  "&lt;G&gt; groups, &lt;I&gt; items, revision &lt;R&gt;" を表示。複数の
+                                 ファイルでは 1 ファイル 1 行で先頭に "FILE: " が付き、
                                  終了ステータスは最も悪いもの
   save FILE OUT [--no-init-new]  FILE を開いて OUT に保存 (バックアップなし)
   cutfile FILE OUT               FILE のカットファイルを OUT に書き出す
@@ -560,7 +554,7 @@ the command; after &quot;--&quot; every argument is a file name.
   --version                      バージョンを表示
 
 FILE はカスタムメニューファイル (.cmf) または言語テキストを含む任意のファイルです。
-export、import、diff、lint は --charset TABLE を受け付けます。TABLE はテキストの書き出し、
+export、import、diff、lint、print は --charset TABLE を受け付けます。TABLE はテキストの書き出し、
 読み込み、表示に使うディスプレイの文字です: western (既定値)、hd44780-a00、または
 テーブルファイル。
 既存の OUT は 1 回の操作で置き換えられ、書きかけの状態で残ることはありません。OUT の
@@ -572,7 +566,15 @@ export、import、diff、lint は --charset TABLE を受け付けます。TABLE 
 できないファイル、3 接続を開けなかった、タイムアウトした、停止された (Ctrl+C)、
 または失敗した、64 誤った使い方 (どの引数がなぜ誤っているかを 1 行で表示)。OUT は
 操作全体が成功した場合にのみ書き込まれます (import: 上記参照)。オプションはコマンドの
-後のどこにでも置けます。&quot;--&quot; の後の引数はすべてファイル名です。
+後のどこにでも置けます。"--" の後の引数はすべてファイル名です。
+</translation>
+    </message>
+    <message>
+        <source>Write the printout of the item list of FILE to OUT as a PDF.
+--charset names the display&apos;s characters the texts are printed as.
+</source>
+        <translation>FILE の項目一覧の印刷物を PDF として OUT に書き出します。
+--charset は、印刷するテキストに使うディスプレイの文字を指定します。
 </translation>
     </message>
 </context>
