@@ -19,9 +19,10 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # format and icon engine.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6")
 # Help opens the manual, and the home page, through xdg-open; Qt's own translations make the
-# buttons of standard dialogs speak the program's language. The Japanese texts need a font with
-# their characters.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-translations-l10n")
+# buttons of standard dialogs speak the program's language; spelling, in the window and in
+# lint, needs a dictionary of the texts' language. The Japanese texts need a font with their
+# characters.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-translations-l10n, hunspell-en-us | hunspell-dictionary")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "fonts-noto-cjk")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "editor for the custom menu language of Kalda vinyl cutters")
