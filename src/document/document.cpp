@@ -76,6 +76,17 @@ void Document::mergeNewTexts(bool initNewField)
     }
 }
 
+std::vector<int> tooLongItems(const Document &document)
+{
+    std::vector<int> nodes;
+    for (int node = 1; node < document.nodeCount(); ++node) {
+        const MenuItem *item = document.itemAt(node);
+        if (item && item->isTooLong())
+            nodes.push_back(node);
+    }
+    return nodes;
+}
+
 namespace {
 
 constexpr std::size_t kNotFound = std::string_view::npos;

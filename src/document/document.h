@@ -56,6 +56,9 @@ private:
     std::vector<int> groupNodes_;
 };
 
+// The item nodes whose text does not fit their item (MenuItem::isTooLong), in document order.
+std::vector<int> tooLongItems(const Document &document);
+
 enum class BuildError {
     None,
     NoFirstSeparator,

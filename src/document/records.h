@@ -89,6 +89,10 @@ public:
     {
         return needsTranslation() && !textToSend().empty() && textToSend() != englishText();
     }
+    // The text it would be written with does not fit the room the cutter gives the item: the
+    // cutter refuses a language holding such a text, so nothing is sent or written until the
+    // user shortens it. A file may still hold it; the document keeps it whole.
+    bool isTooLong() const { return textToSend().size() > static_cast<std::size_t>(maxLength_ > 0 ? maxLength_ : 0); }
 
 private:
     void setTexts(std::string_view english, std::string_view custom, std::string_view typed,

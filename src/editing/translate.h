@@ -13,13 +13,24 @@ struct TakenOver {
     std::string_view text;
 };
 
-// What a translation from another language text does to a document.
+// What a translation from another language text does to a document. Every text the source
+// offers an item (a source item of the same group name and English text whose custom text
+// differs from the item's custom text) has exactly one of three outcomes, so the three counts
+// add up to the texts offered.
 struct Translation {
     // The text each item ends with, one per item that takes one, in document order.
     std::vector<TakenOver> texts;
     // How many texts were taken over, each time an item took one counted: an item that several
     // source items give a text is counted once for each of them.
     std::uint64_t count = 0;
+    // Offered texts that stay in the source: the source item holds only its English text (not
+    // translated there) while the document's item already says something else than its own
+    // English text. A translation is never replaced by an untranslated text.
+    std::uint64_t leftAloneCount = 0;
+    std::vector<int> leftAlone;  // their items' nodes, each once, in document order
+    // Offered texts longer than the document's item allows: not taken, never cut.
+    std::uint64_t tooLongCount = 0;
+    std::vector<TakenOver> tooLong;  // each item once with the last such text, in document order
 };
 
 // Carries translations over from another language text (the source): for every group of the
