@@ -13,7 +13,7 @@ public:
     std::optional<ProgramOptions> editOptions(QWidget *, const ProgramOptions &, bool) override { return std::nullopt; }
     std::optional<PortChoice> configurePort(QWidget *, const PortChoice &, const std::function<bool()> &, bool) override { return std::nullopt; }
     Answer message(QWidget *, Kind, const QString &, Buttons) override { return Answer::No; }
-    int choose(QWidget *, Kind, const QString &, const QStringList &) override { return -1; }
+    int choose(QWidget *, Kind, const QString &, const QStringList &, int) override { return -1; }
     void showComparison(QWidget *, const QString &, const QStringList &) override {}
     QString openFileName(QWidget *, const FileDialog &) override { return {}; }
     QString saveFileName(QWidget *, const FileDialog &) override { return {}; }

@@ -18,6 +18,7 @@ public:
         QList<FileDialog> dialogRequests;
         std::deque<Answer> answers;  // for message dialogs; Ok/Cancel by default
         std::deque<int> choices;     // for questions with answers of their own; Cancel by default
+        QList<int> defaultChoices;   // the answer each of those questions gives for Enter
         QStringList comparisons;     // headings and lines of the Compare dialogs shown
         std::deque<QString> paths;   // for file dialogs; empty = cancelled
         std::deque<QString> fieldAnswers;  // for the field of a save dialog
@@ -53,8 +54,9 @@ public:
         return buttons == Buttons::Ok ? Answer::Ok : Answer::Cancel;
     }
 
-    int choose(QWidget *, Kind kind, const QString &text, const QStringList &answers) override
+    int choose(QWidget *, Kind kind, const QString &text, const QStringList &answers, int defaultAnswer) override
     {
+        log_.defaultChoices << defaultAnswer;
         static const char *const kinds[] = {"Error", "Warning", "Information", "Confirm"};
         log_.messages << QStringLiteral("%1: %2 [%3]")
                              .arg(QLatin1String(kinds[static_cast<int>(kind)]), text, answers.join(QLatin1Char('|')));

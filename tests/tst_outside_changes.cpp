@@ -1,11 +1,14 @@
 // The open file changed by another program while the window holds it: the window says so at
 // once and never overwrites that version unasked.
 
+#include <QApplication>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include "open_file_watcher.h"
+#include "prompter.h"
 #include "test_support.h"
 #include "window_fixture.h"
 
@@ -36,6 +39,10 @@ private Q_SLOTS:
     void changeIsAskedAboutAtOnce_data();
     void changeIsAskedAboutAtOnce();
     void ownSavesAreNoChange();
+    void discardingAnswerIsNeverTheDefault_data();
+    void discardingAnswerIsNeverTheDefault();
+    void enterGivesTheDefaultAnswer_data();
+    void enterGivesTheDefaultAnswer();
     void comparisonShowsNamesAsTheyAre();
 
 private:
@@ -101,7 +108,8 @@ void TestOutsideChanges::changeIsAskedAboutAtOnce()
     QVERIFY2(log_.messages.constFirst().startsWith(
                  QStringLiteral("Warning: menu.cmf was changed by another program.")),
              qPrintable(log_.messages.constFirst()));
-    QVERIFY(log_.messages.constFirst().endsWith(QStringLiteral("[&Reload|&Keep Mine|&Compare]")));
+    QVERIFY(log_.messages.constFirst().endsWith(
+        QStringLiteral("[&Reload (discard your changes)|&Keep Mine|&Compare]")));
     QCOMPARE(log_.messages.size(), choices.size());
     QVERIFY(log_.errors.isEmpty());
 
@@ -144,6 +152,82 @@ void TestOutsideChanges::ownSavesAreNoChange()
     QTest::qWait(400);
     QCOMPARE(log_.messages.size(), 1);
     QVERIFY(log_.messages.constFirst().startsWith(QStringLiteral("Warning: other.cmf was changed")));
+}
+
+// Enter never throws work away: with edits not saved, Reload says what it discards and Compare
+// is the default; with nothing unsaved, Reload loses nothing and is the default.
+void TestOutsideChanges::discardingAnswerIsNeverTheDefault_data()
+{
+    QTest::addColumn<QString>("typed");  // typed into Pressure before the change, or nothing
+    QTest::addColumn<bool>("commit");    // moved on to another item (committed) or still in the box
+    QTest::addColumn<QString>("answers");
+    QTest::addColumn<int>("defaultAnswer");
+    const QString discarding = QStringLiteral("[&Reload (discard your changes)|&Keep Mine|&Compare]");
+    QTest::newRow("committed edit") << "Pression" << true << discarding << 2;
+    QTest::newRow("edit still in the box") << "Pression" << false << discarding << 2;
+    QTest::newRow("nothing unsaved") << QString() << true << "[&Reload|&Keep Mine|&Compare]" << 0;
+}
+
+void TestOutsideChanges::discardingAnswerIsNeverTheDefault()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, commit);
+    QFETCH(QString, answers);
+    QFETCH(int, defaultAnswer);
+    WriteFile(path("menu.cmf"), ReadFile(QStringLiteral(TESSARO_TEST_DATA "/editing.cmf")));
+    open(path("menu.cmf"));
+    if (!typed.isEmpty())
+        typeInto(kPressure, typed);
+    if (commit)
+        select(kOffset);
+    ReplaceFile(path("menu.cmf"), outsideVersion());
+    QTRY_VERIFY_WITH_TIMEOUT(!log_.messages.isEmpty(), 5000);
+    QVERIFY2(log_.messages.constFirst().endsWith(answers), qPrintable(log_.messages.constFirst()));
+    QCOMPARE(log_.defaultChoices, QList<int>{defaultAnswer});
+    // Cancelled: nothing typed is lost, committed or still in the box.
+    if (!typed.isEmpty()) {
+        form_->session().commitPendingEdit();
+        QCOMPARE(QString::fromLatin1(item(kPressure).textToSend()), typed);
+    }
+}
+
+// The real boxes: Enter gives the answer asked for as the default, whatever its place.
+void TestOutsideChanges::enterGivesTheDefaultAnswer_data()
+{
+    QTest::addColumn<int>("defaultAnswer");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("last of three") << 2 << 2;
+    QTest::newRow("first of three") << 0 << 0;
+    QTest::newRow("Cancel") << -1 << -1;
+}
+
+void TestOutsideChanges::enterGivesTheDefaultAnswer()
+{
+    QFETCH(int, defaultAnswer);
+    QFETCH(int, expected);
+    WidgetPrompter prompter;
+    bool pressed = false;
+    QTimer press;
+    connect(&press, &QTimer::timeout, this, [&pressed] {
+        if (QWidget *box = QApplication::activeModalWidget(); box && !pressed) {
+            pressed = true;
+            QTest::keyClick(box, Qt::Key_Return);
+        }
+    });
+    press.start(20);
+    const int answer = prompter.choose(nullptr, Prompter::Kind::Warning, QStringLiteral("menu.cmf was changed."),
+                                       {QStringLiteral("&Reload"), QStringLiteral("&Keep Mine"),
+                                        QStringLiteral("&Compare")},
+                                       defaultAnswer);
+    QVERIFY(pressed);
+    QCOMPARE(answer, expected);
+
+    // "Save changes?": Enter saves; it never answers No.
+    pressed = false;
+    QCOMPARE(prompter.message(nullptr, Prompter::Kind::Warning, QStringLiteral("Save changes ?"),
+                              Prompter::Buttons::YesNoCancel),
+             Prompter::Answer::Yes);
+    QVERIFY(pressed);
 }
 
 // A group's name with a "%2" of its own is shown as it is, not filled in with the item's place.

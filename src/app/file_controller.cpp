@@ -328,6 +328,8 @@ FileController::OutsideChange FileController::askAboutOutsideChange()
     const QString &fileName = session_.fileName();
     const QString name = QFileInfo(fileName).fileName();
     const bool gone = !QFileInfo::exists(fileName);
+    // With work not saved yet, Reload throws it away: it says so, and Enter compares instead.
+    const bool unsaved = session_.isModified() || session_.hasPendingEdit();
     const QString text =
         gone ? tr("%1 was removed by another program.\n\nKeep Mine saves this document there again.").arg(name)
              : tr("%1 was changed by another program.\n\n"
@@ -335,11 +337,13 @@ FileController::OutsideChange FileController::askAboutOutsideChange()
                   "it there, and the other program's version is kept as the backup copy), or "
                   "compare the two first.")
                    .arg(name);
+    const QString reload = unsaved ? tr("&Reload (discard your changes)") : tr("&Reload");
     const QStringList answers = gone ? QStringList{tr("&Keep Mine")}
-                                     : QStringList{tr("&Reload"), tr("&Keep Mine"), tr("&Compare")};
+                                     : QStringList{reload, tr("&Keep Mine"), tr("&Compare")};
+    const int safeAnswer = gone ? 0 : unsaved ? 2 : 0;
     OutsideChange choice = OutsideChange::Later;
     for (;;) {
-        const int answer = prompter_.choose(window_, Prompter::Kind::Warning, text, answers);
+        const int answer = prompter_.choose(window_, Prompter::Kind::Warning, text, answers, safeAnswer);
         if (gone) {
             choice = answer == 0 ? OutsideChange::KeepMine : OutsideChange::Later;
             break;

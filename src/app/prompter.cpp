@@ -114,15 +114,18 @@ void Prompter::messageWithDetails(QWidget *parent, Kind kind, const QString &tex
     message(parent, kind, details.isEmpty() ? text : text + QStringLiteral("\n\n") + details, Buttons::Ok);
 }
 
-int WidgetPrompter::choose(QWidget *parent, Kind kind, const QString &text, const QStringList &answers)
+int WidgetPrompter::choose(QWidget *parent, Kind kind, const QString &text, const QStringList &answers,
+                           int defaultAnswer)
 {
     QMessageBox box(kindIcon(kind), kindCaption(kind), text, QMessageBox::NoButton, parent);
     QList<QAbstractButton *> buttons;
     for (const QString &answer : answers)
         buttons << box.addButton(answer, QMessageBox::ActionRole);
-    box.setEscapeButton(box.addButton(QMessageBox::Cancel));
-    if (!buttons.isEmpty())
-        box.setDefaultButton(qobject_cast<QPushButton *>(buttons.constFirst()));
+    QPushButton *cancel = box.addButton(QMessageBox::Cancel);
+    box.setEscapeButton(cancel);
+    box.setDefaultButton(defaultAnswer >= 0 && defaultAnswer < buttons.size()
+                             ? qobject_cast<QPushButton *>(buttons.at(defaultAnswer))
+                             : cancel);
     box.exec();
     return static_cast<int>(buttons.indexOf(box.clickedButton()));
 }
@@ -150,6 +153,8 @@ Prompter::Answer WidgetPrompter::message(QWidget *parent, Kind kind, const QStri
     case Buttons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
     case Buttons::YesNoCancel:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        // "Save changes?": Enter saves; No, which lets the changes go, is never the default.
+        box.setDefaultButton(QMessageBox::Yes);
         break;
     }
     switch (box.exec()) {

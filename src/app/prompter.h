@@ -36,8 +36,11 @@ public:
     // A message dialog captioned by its kind ("Error", "Warning", ...).
     virtual Answer message(QWidget *parent, Kind kind, const QString &text, Buttons buttons) = 0;
     // The same with answers of its own ("&Reload", "&Keep Mine", ...) and Cancel: the index of
-    // the answer chosen, or -1 for Cancel or a box closed without an answer.
-    virtual int choose(QWidget *parent, Kind kind, const QString &text, const QStringList &answers) = 0;
+    // the answer chosen, or -1 for Cancel or a box closed without an answer. Enter gives the
+    // answer `defaultAnswer` (an index of `answers`; -1 for Cancel): never one that discards work
+    // the user may still want.
+    virtual int choose(QWidget *parent, Kind kind, const QString &text, const QStringList &answers,
+                       int defaultAnswer) = 0;
     // The same with OK alone and a list behind "Show Details..." (the refusals of an import);
     // a prompter without such a box shows the list below the text.
     virtual void messageWithDetails(QWidget *parent, Kind kind, const QString &text, const QString &details);
@@ -74,7 +77,8 @@ class WidgetPrompter final : public Prompter {
 public:
     void applicationError(QWidget *parent, const QString &text, const QString &detail = {}) override;
     Answer message(QWidget *parent, Kind kind, const QString &text, Buttons buttons) override;
-    int choose(QWidget *parent, Kind kind, const QString &text, const QStringList &answers) override;
+    int choose(QWidget *parent, Kind kind, const QString &text, const QStringList &answers,
+               int defaultAnswer) override;
     void messageWithDetails(QWidget *parent, Kind kind, const QString &text, const QString &details) override;
     void showComparison(QWidget *parent, const QString &heading, const QStringList &lines) override;
     QString openFileName(QWidget *parent, const FileDialog &dialog) override;

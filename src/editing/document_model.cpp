@@ -101,6 +101,22 @@ void DocumentModel::updateAllItems(const std::function<void(MenuItem &)> &change
     everythingChanged();
 }
 
+void DocumentModel::setNewTexts(const std::vector<std::pair<int, std::string_view>> &texts)
+{
+    // Telling each item apart costs more than redrawing all once a few hundred change.
+    constexpr std::size_t kOneByOne = 64;
+    if (texts.size() <= kOneByOne) {
+        for (const auto &[node, text] : texts)
+            updateItem(node, [text](MenuItem &item) { item.setNewText(text); });
+        return;
+    }
+    for (const auto &[node, text] : texts) {
+        if (MenuItem *item = document_.itemAt(node))
+            item->setNewText(text);
+    }
+    everythingChanged();
+}
+
 void DocumentModel::mergeNewTexts(bool initNewField)
 {
     document_.mergeNewTexts(initNewField);

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include <QAbstractItemModel>
 #include <QIcon>
@@ -35,6 +38,8 @@ public:
     // Changes the texts of one item, or of every item, and tells the views.
     void updateItem(int node, const std::function<void(MenuItem &)> &change);
     void updateAllItems(const std::function<void(MenuItem &)> &change);
+    // Gives each item node its typed text, telling the views once for many.
+    void setNewTexts(const std::vector<std::pair<int, std::string_view>> &texts);
     // The save's merge of typed texts into custom texts.
     void mergeNewTexts(bool initNewField);
 

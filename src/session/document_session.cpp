@@ -1,6 +1,7 @@
 #include "document_session.h"
 
 #include <QFileInfo>
+#include <QUndoCommand>
 
 #include "app/prompter.h"
 #include "document/custom_menu_file.h"
@@ -16,7 +17,75 @@ DocumentSession::DocumentSession(Prompter &prompter, QWidget *dialogParent, cons
     , options_(options)
 {
     loadCharset();
+    // The modified flag follows the history: a step away from the saved state is a change,
+    // undoing back to it is none.
+    connect(&history_, &QUndoStack::cleanChanged, this, [this](bool clean) { setModified(!clean); });
 }
+
+// A change of typed texts. What an item sends is what a step restores: a save in between
+// makes the typed texts custom texts, so where an item's custom text is no longer the one the
+// step saw, the text to send is put back as a typed text.
+class TextsStep final : public QUndoCommand {
+public:
+    struct Entry {
+        int node = 0;
+        std::string before;
+        std::string after;
+        std::string custom;  // the item's custom text when the step was made
+    };
+
+    TextsStep(DocumentSession &session, const QString &name, std::vector<Entry> entries)
+        : QUndoCommand(name)
+        , session_(session)
+        , entries_(std::move(entries))
+    {
+    }
+
+    void redo() override { put(&Entry::after); }
+    void undo() override { put(&Entry::before); }
+
+private:
+    void put(std::string Entry::*which)
+    {
+        const Document &document = session_.document();
+        std::vector<TextChange> texts;
+        texts.reserve(entries_.size());
+        for (const Entry &entry : entries_) {
+            if (DocumentModel::levelOf(document, entry.node) != 2)
+                continue;
+            const MenuItem *item = document.itemAt(entry.node);
+            const std::string &typed = entry.*which;
+            if (item->customText() == entry.custom)
+                texts.push_back({entry.node, typed});
+            else
+                texts.push_back({entry.node, typed.empty() ? entry.custom : typed});
+        }
+        session_.putTexts(texts);
+    }
+
+    DocumentSession &session_;
+    std::vector<Entry> entries_;
+};
+
+// Another version of the whole document, kept whole on both sides of the step.
+class DocumentStep final : public QUndoCommand {
+public:
+    DocumentStep(DocumentSession &session, const QString &name, Document before, Document after)
+        : QUndoCommand(name)
+        , session_(session)
+        , before_(std::move(before))
+        , after_(std::move(after))
+    {
+    }
+
+    void redo() override { session_.putDocument(after_); }
+    void undo() override { session_.putDocument(before_); }
+
+private:
+    DocumentSession &session_;
+    Document before_;
+    Document after_;
+};
 
 const Document &DocumentSession::document() const
 {
@@ -74,11 +143,61 @@ void DocumentSession::loadCharset()
 
 void DocumentSession::replaceDocument(Document document)
 {
+    putDocument(std::move(document));
+    history_.clear();
+    setModified(false);
+}
+
+void DocumentSession::putDocument(Document document)
+{
     // What is typed belongs to the document that goes; nothing of it is committed any more.
     Q_EMIT aboutToReplaceDocument();
     model_->setDocument(std::move(document));
-    setModified(false);
     Q_EMIT documentReplaced();
+}
+
+bool DocumentSession::changeTexts(const QString &name, std::vector<TextChange> changes)
+{
+    std::vector<TextsStep::Entry> entries;
+    entries.reserve(changes.size());
+    for (TextChange &change : changes) {
+        if (model_->levelOf(change.node) != 2)
+            continue;
+        const MenuItem *item = document().itemAt(change.node);
+        if (item->newText() == change.text)
+            continue;
+        entries.push_back({change.node, std::string(item->newText()), std::move(change.text),
+                           std::string(item->customText())});
+    }
+    if (entries.empty())
+        return false;
+    history_.push(new TextsStep(*this, name, std::move(entries)));
+    return true;
+}
+
+void DocumentSession::replaceDocumentAsStep(const QString &name, Document document)
+{
+    history_.push(new DocumentStep(*this, name, model_->document(), std::move(document)));
+}
+
+void DocumentSession::putTexts(const std::vector<TextChange> &texts)
+{
+    QList<int> nodes;
+    nodes.reserve(static_cast<qsizetype>(texts.size()));
+    for (const TextChange &text : texts)
+        nodes << text.node;
+    std::vector<std::pair<int, std::string_view>> typed;
+    typed.reserve(texts.size());
+    for (const TextChange &text : texts)
+        typed.emplace_back(text.node, text.text);
+    model_->setNewTexts(typed);
+    Q_EMIT textsChanged(nodes);
+}
+
+void DocumentSession::markSaved()
+{
+    history_.setClean();
+    setModified(false);
 }
 
 bool DocumentSession::loadText(const QByteArray &languageText)

@@ -1,9 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
+#include <QList>
 #include <QObject>
 #include <QString>
+#include <QUndoStack>
 
 #include "app/app_settings.h"
 #include "document/display_charset.h"
@@ -12,6 +16,12 @@
 class DocumentModel;
 class Prompter;
 class QWidget;
+
+// The typed text an item is to end with.
+struct TextChange {
+    int node = 0;
+    std::string text;
+};
 
 // The open document and what the window's features share of it: its model, the file it came
 // from, unsaved changes, Busy while the cutter has it, and the program options. Every feature
@@ -53,8 +63,21 @@ public:
     // Reads the table the options name again (a table file may have changed since).
     void reloadCharset() { loadCharset(); }
 
-    // Another document takes this one's place; it starts unmodified.
+    // Another document takes this one's place; it starts unmodified, with no history.
     void replaceDocument(Document document);
+
+    // The document's history: every change of its texts or of the whole document is one named
+    // step ("Edit "Pressure"", "Import de.po"). Undoing back to the saved state is not modified.
+    QUndoStack &history() { return history_; }
+    // Gives the items of `changes` their typed texts as one step named `name`; items that
+    // already have the text given are left out, and where none is left no step is made. True
+    // when a step was made.
+    bool changeTexts(const QString &name, std::vector<TextChange> changes);
+    // Another version of the same file (a reload) as one step named `name`: undone, the
+    // document as it was comes back.
+    void replaceDocumentAsStep(const QString &name, Document document);
+    // The document as it is now is the one in its file: the history's clean state.
+    void markSaved();
     // The document of a language text (a file, the cutter's answer); false, with this one kept,
     // when the text does not make one.
     bool loadText(const QByteArray &languageText);
@@ -81,13 +104,20 @@ Q_SIGNALS:
     void fileNameChanged(const QString &path);
     void optionsChanged();
     void pendingEditChanged();
+    // The typed texts of these item nodes changed: by a step of the history, its undo or redo.
+    void textsChanged(const QList<int> &nodes);
     // Another table shows the texts; not a byte of the document changed.
     void charsetChanged();
     // The table the options name could not be read (`reason`, "FILE:LINE: reason").
     void charsetNotLoaded(const QString &reason);
 
 private:
+    friend class TextsStep;
+    friend class DocumentStep;
     void loadCharset();
+    // Puts `texts` in place without making a step: the steps' own way in.
+    void putTexts(const std::vector<TextChange> &texts);
+    void putDocument(Document document);
 
     Prompter &prompter_;
     QWidget *dialogParent_;
@@ -101,4 +131,5 @@ private:
     std::function<void()> commitPendingEdit_;
     std::function<bool()> isPendingEdit_;
     std::function<void()> save_;
+    QUndoStack history_;
 };
