@@ -102,6 +102,10 @@ private Q_SLOTS:
     void saveWritesTheFileAsSaveDoes();
     void cutfileWritesTheCutFile();
     void translateTakesTextsOver();
+    void translateSaysWhatItLeftAndRefused_data();
+    void translateSaysWhatItLeftAndRefused();
+    void textsTooLongAreListedAndNeverWritten_data();
+    void textsTooLongAreListedAndNeverWritten();
     void exportThenImportChangesNothing();
     void importSavesTheAcceptedTextsAndListsTheRefused();
     void charsetChoosesTheDisplaysCharacters();
@@ -249,6 +253,115 @@ void TestCli::translateTakesTextsOver()
     QVERIFY(run.err.contains("missing.cmf"));
     QVERIFY(!QFile::exists(path("never.cmf")));
     QCOMPARE(RunCli({"translate", editing, editing}).status, 64);
+}
+
+// The worked example with the given replacements, each made once; the items' limits of 12 bytes
+// become 24 in the English and custom blocks alike, where `roomy`.
+static QByteArray WorkedExampleWith(const QList<QPair<QByteArray, QByteArray>> &replacements, bool roomy)
+{
+    QByteArray file = WorkedExampleFile();
+    if (roomy)
+        file.replace(" 12 \"", " 24 \"");
+    for (const auto &[from, to] : replacements)
+        file.replace(from, to);
+    return file;
+}
+
+void TestCli::translateSaysWhatItLeftAndRefused_data()
+{
+    // The worked example: Pressure (16 bytes) "Druck", Offset (8) "Versatz", Width (12) "Breite".
+    QTest::addColumn<QByteArray>("source");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("summary");
+    QTest::addColumn<QByteArray>("err");
+    QTest::addColumn<QByteArray>("width");  // Width's text in OUT
+    const QByteArray tooLong = "group \"Media\", item 1 (\"Width\"): 17 bytes, at most 12\n";
+    QTest::newRow("too long for the item: not taken, listed")
+        << WorkedExampleWith({{"\"Breite\"", "\"Largeur du papier\""}}, true) << 1
+        << QByteArray("1 not taken: too long.") << tooLong << QByteArray("Breite");
+    QTest::newRow("untranslated in the source: left alone")
+        << WorkedExampleWith({{"\"Druck\"", "\"Pressure\""}}, false) << 0
+        << QByteArray("1 left alone: not translated in the source.") << QByteArray() << QByteArray("Breite");
+    QTest::newRow("taken and left alone")
+        << WorkedExampleWith({{"\"Druck\"", "\"Pressure\""}, {"\"Breite\"", "\"Largeur\""}}, false) << 0
+        << QByteArray("1 texts taken over; 1 left alone: not translated in the source.") << QByteArray()
+        << QByteArray("Largeur");
+    QTest::newRow("all three outcomes")
+        << WorkedExampleWith({{"\"Druck\"", "\"Pressure\""}, {"\"Versatz\"", "\"Decalage\""},
+                              {"\"Breite\"", "\"Largeur du papier\""}},
+                             true)
+        << 1 << QByteArray("1 texts taken over; 1 left alone: not translated in the source; 1 not taken: too long.")
+        << tooLong << QByteArray("Breite");
+    QTest::newRow("exactly as long as the item: taken")
+        << WorkedExampleWith({{"\"Breite\"", "\"Largeur papi\""}}, true) << 0
+        << QByteArray("1 strings found and translated.") << QByteArray() << QByteArray("Largeur papi");
+}
+
+// Every text the source offers is taken, left alone or refused, and the message's numbers add
+// up; OUT holds what was taken, as an import's does.
+void TestCli::translateSaysWhatItLeftAndRefused()
+{
+    QFETCH(QByteArray, source);
+    QFETCH(int, status);
+    QFETCH(QByteArray, summary);
+    QFETCH(QByteArray, err);
+    QFETCH(QByteArray, width);
+    WriteFile(path("source.cmf"), source);
+    const Run run = RunCli({"translate", kWorkedExamplePath, path("source.cmf"), path("out.cmf")});
+    QCOMPARE(run.status, status);
+    QCOMPARE(run.out, "Translation finished.\n\n" + summary + "\n");
+    QCOMPARE(run.err, err);
+    QVERIFY(ReadFile(path("out.cmf")).contains(" 12 \"" + width + "\"\r\n"));
+    QVERIFY(ReadFile(path("out.cmf")).contains("  8 \"Versatz\"\r\n"));  // the document's custom texts stay
+}
+
+void TestCli::textsTooLongAreListedAndNeverWritten_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("tooLong");  // the items named, with their lengths and limits
+    QTest::newRow("a custom text longer than its item")
+        << WorkedExampleWith({{"\"Breite\"", "\"Largeur du papier\""}}, false)
+        << QStringList{"group \"Media\", item 1 (\"Width\"): 17 bytes, at most 12"};
+    QTest::newRow("two of them")
+        << WorkedExampleWith({{"\"Breite\"", "\"Largeur du papier\""}, {"\"Versatz\"", "\"Decalage X\""}}, false)
+        << QStringList{"group \"Tool\", item 2 (\"Offset\"): 10 bytes, at most 8",
+                       "group \"Media\", item 1 (\"Width\"): 17 bytes, at most 12"};
+    QTest::newRow("every text fits") << WorkedExampleFile() << QStringList();
+}
+
+// A text too long for its item is kept and shown by check and lint; the cut file is refused
+// before anything is written, naming the items.
+void TestCli::textsTooLongAreListedAndNeverWritten()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, tooLong);
+    const QString menu = path("menu.cmf");
+    WriteFile(menu, file);
+    const int status = tooLong.isEmpty() ? 0 : 1;
+
+    Run run = RunCli({"check", menu});
+    QCOMPARE(run.status, status);
+    QCOMPARE(run.out, QByteArray("2 groups, 3 items, revision MD100\n"));  // the summary scripts read
+    QStringList expected;
+    for (const QString &item : tooLong)
+        expected << menu + QStringLiteral(": ") + item;
+    QCOMPARE(QString::fromUtf8(run.err).split(QLatin1Char('\n'), Qt::SkipEmptyParts), expected);
+
+    run = RunCli({"lint", menu, "--checks", "too-long"});
+    QCOMPARE(run.status, status);
+    QCOMPARE(run.out.count("too-long: "), tooLong.size());
+    for (const QString &item : tooLong)
+        QVERIFY2(run.out.contains(item.toUtf8()), run.out.constData());
+
+    run = RunCli({"cutfile", menu, path("menu.dmp")});
+    QCOMPARE(run.status, status);
+    QCOMPARE(QFile::exists(path("menu.dmp")), tooLong.isEmpty());
+    for (const QString &item : tooLong)
+        QVERIFY2(run.err.contains(item.toUtf8()), run.err.constData());
+
+    run = RunCli({"save", menu, path("saved.cmf")});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(ReadFile(path("saved.cmf")), file);  // kept whole
 }
 
 void TestCli::exportThenImportChangesNothing()
@@ -650,10 +763,10 @@ void TestCli::lintStatus_data()
     const QByteArray tryHelp = "\nTry 'tessaro-cli --help'.\n";
     QTest::newRow("an unknown check") << QStringList{"FINDINGS", "--checks", "case,bogus"} << 64 << 0
                                       << "tessaro-cli: --checks: \"bogus\" is no check; the checks are inconsistent, "
-                                         "untranslated-same, punctuation, spaces, case, numbers, spelling" + tryHelp;
+                                         "untranslated-same, punctuation, spaces, case, numbers, spelling, too-long" + tryHelp;
     QTest::newRow("no check") << QStringList{"FINDINGS", "--checks="} << 64 << 0
                               << "tessaro-cli: --checks: \"\" is no check; the checks are inconsistent, "
-                                 "untranslated-same, punctuation, spaces, case, numbers, spelling" + tryHelp;
+                                 "untranslated-same, punctuation, spaces, case, numbers, spelling, too-long" + tryHelp;
     QTest::newRow("spelling without a language") << QStringList{"FINDINGS", "--checks", "spelling"} << 64 << 0
                                                  << "tessaro-cli: --checks: spelling needs --language to say the "
                                                     "dictionary" + tryHelp;

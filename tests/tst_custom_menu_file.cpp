@@ -159,6 +159,8 @@ private Q_SLOTS:
     void loadReportsUnreadableAndInvalidFiles();
     void emptyDocumentRoundTrips();
     void largeFileIsWrittenWhole();
+    void overLongTextsAreKeptWhole_data();
+    void overLongTextsAreKeptWhole();
 
 private:
     QString path(const QString &name) const { return dir_->filePath(name); }
@@ -688,6 +690,72 @@ void TestCustomMenuFile::failedSaveChangesNothing()
     QCOMPARE(QDir(path(QStringLiteral("shared"))).entryList(QDir::Files | QDir::Hidden | QDir::System),
              where == u"beside" ? QStringList() : QStringList{"menu.cmf"});
     QCOMPARE(TextsOf(document), texts);
+}
+
+// A file of one group "Tool" with one item of maximum length `length`, as a save writes it.
+static QByteArray OneItemFile(int length, const QByteArray &english, const QByteArray &custom)
+{
+    const QByteArray number = QByteArray::number(length).rightJustified(3, ' ');
+    return "  1 \"Tool\"\r\n" + number + " \"" + english + "\"\r\n\r\n\r\n>\r\n" + "  1 \"Werkzeug\"\r\n" + number +
+           " \"" + custom + "\"\r\n\r\n\r\n>\r\nMD7\r\n";
+}
+
+// A file written by an older version, another tool or by hand may hold texts longer than their
+// items: opening keeps them whole and flags them, and a save writes them whole again.
+void TestCustomMenuFile::overLongTextsAreKeptWhole_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QByteArray>("english");
+    QTest::addColumn<QByteArray>("custom");
+    QTest::addColumn<bool>("tooLong");
+    QTest::newRow("custom text longer than its item")
+        << OneItemFile(16, "Pressure", "Anpressdruck Messer") << QByteArray("Pressure")
+        << QByteArray("Anpressdruck Messer") << true;
+    QTest::newRow("custom text exactly as long as its item")
+        << OneItemFile(16, "Pressure", "Anpressdruck Mes") << QByteArray("Pressure") << QByteArray("Anpressdruck Mes")
+        << false;
+    QTest::newRow("English text longer, left as the custom text")
+        << OneItemFile(4, "Pressure", "Pressure") << QByteArray("Pressure") << QByteArray("Pressure") << true;
+    QTest::newRow("English text longer, the custom text fits")
+        << OneItemFile(4, "Pressure", "Druc") << QByteArray("Pressure") << QByteArray("Druc") << false;
+    QTest::newRow("an item without room holding a text")
+        << OneItemFile(0, "Fixed", "Fest") << QByteArray("Fixed") << QByteArray("Fest") << true;
+    QTest::newRow("an item without room holding nothing")
+        << OneItemFile(0, "Fixed", "") << QByteArray("Fixed") << QByteArray() << false;
+}
+
+void TestCustomMenuFile::overLongTextsAreKeptWhole()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QByteArray, english);
+    QFETCH(QByteArray, custom);
+    QFETCH(bool, tooLong);
+    const QString opened = path(QStringLiteral("old.cmf"));
+    WriteFile(opened, file);
+    const LoadResult loaded = loadCustomFile(opened, true);
+    QVERIFY(loaded.document);
+    const MenuItem &item = *loaded.document->itemAt(2);
+    QCOMPARE(QByteArray::fromStdString(std::string(item.englishText())), english);
+    QCOMPARE(QByteArray::fromStdString(std::string(item.customText())), custom);
+    QCOMPARE(QByteArray::fromStdString(std::string(item.textToSend())), custom);
+    QCOMPARE(item.isTooLong(), tooLong);
+    QCOMPARE(tooLongItems(*loaded.document), tooLong ? std::vector<int>{2} : std::vector<int>{});
+
+    const QString saved = path(QStringLiteral("saved.cmf"));
+    QVERIFY(saveCustomFile(*loaded.document, saved, {}).ok());
+    QCOMPARE(ReadFile(saved), file);
+
+    // The cut file is refused while the text does not fit, naming the item; nothing is written.
+    const QString cut = path(QStringLiteral("menu.dmp"));
+    const FileResult written = writeCutFile(*loaded.document, cut);
+    QCOMPARE(written.ok(), !tooLong);
+    QCOMPARE(QFileInfo::exists(cut), !tooLong);
+    if (tooLong) {
+        QVERIFY2(written.error.contains(QStringLiteral("group \"Tool\", item 1 (\"%1\")").arg(QString::fromLatin1(english))),
+                 qPrintable(written.error));
+        QVERIFY2(written.error.contains(QStringLiteral("%1 bytes, at most %2").arg(custom.size()).arg(item.maxLength())),
+                 qPrintable(written.error));
+    }
 }
 
 QTEST_APPLESS_MAIN(TestCustomMenuFile)

@@ -107,15 +107,17 @@ void TestDocument::buildsWorkedExample()
 
 void TestDocument::takesCustomTextsByPosition()
 {
-    // The custom block's group names are not used, and its texts are cut to the English
-    // block's maximum length.
+    // The custom block's group names are not used; a custom text longer than the English
+    // block's maximum length is kept whole and flagged, never cut.
     const QByteArray text = "1 \"Tool\"\r\n4 \"Pres\"\r\n\r\n\r\n>\r\n"
                             "1 \"Werkzeug\"\r\n4 \"Druckluft\"\r\n\r\n\r\n>\r\nMD7\r\n";
     const BuildResult built = Build(text);
     QVERIFY(built.document);
     QCOMPARE(built.document->groupAt(1)->name(), std::string_view("Tool"));
-    QCOMPARE(Str(built.document->itemAt(2)->customText()), std::string("Druc"));
+    QCOMPARE(Str(built.document->itemAt(2)->customText()), std::string("Druckluft"));
     QCOMPARE(Str(built.document->itemAt(2)->englishText()), std::string("Pres"));
+    QVERIFY(built.document->itemAt(2)->isTooLong());
+    QCOMPARE(tooLongItems(*built.document), std::vector<int>{2});
 }
 
 void TestDocument::findsRevisionLine_data()

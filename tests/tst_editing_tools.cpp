@@ -1,5 +1,9 @@
 #include <QTest>
 
+#include <algorithm>
+#include <map>
+#include <set>
+
 #include "document/custom_menu_file.h"
 #include "editing/find.h"
 #include "editing/kanji_keys.h"
@@ -24,13 +28,14 @@ QByteArray Source(const QByteArray &english, const QByteArray &custom)
     return english + ">\r\n" + custom + ">\r\nMD1\r\n";
 }
 
-QByteArray Block(const QList<QPair<QByteArray, QList<QByteArray>>> &groups)
+// A language block whose items all have the maximum length `length`.
+QByteArray Block(const QList<QPair<QByteArray, QList<QByteArray>>> &groups, int length = 16)
 {
     QByteArray out;
     for (const auto &[name, items] : groups) {
         out += QByteArray::number(items.size()) + " \"" + name + "\"\r\n";
         for (const QByteArray &text : items)
-            out += "16 \"" + text + "\"\r\n";
+            out += QByteArray::number(length) + " \"" + text + "\"\r\n";
         out += "\r\n";
     }
     return out + "\r\n";
@@ -138,43 +143,72 @@ void TestEditingTools::translates_data()
 {
     QTest::addColumn<QByteArray>("source");
     QTest::addColumn<QByteArray>("typedBefore");  // Width's typed text before
-    QTest::addColumn<int>("count");               // -1: the source does not parse
+    QTest::addColumn<int>("count");               // taken; -1: the source does not parse
     QTest::addColumn<QByteArray>("pressure");     // Pressure's typed text after
     QTest::addColumn<QByteArray>("width");        // Width's typed text after
+    QTest::addColumn<int>("leftAlone");           // not translated in the source
+    QTest::addColumn<int>("tooLong");             // longer than the item allows
 
     const QByteArray english = Block({{"Tool", {"Pressure", "Offset"}}, {"Media", {"Width"}}});
     QTest::newRow("two texts taken over")
         << Source(english, Block({{"T", {"Pression", "Offset"}}, {"M", {"Largeur"}}})) << QByteArray()
-        << 2 << QByteArray("Pression") << QByteArray("Largeur");
+        << 2 << QByteArray("Pression") << QByteArray("Largeur") << 0 << 0;
     QTest::newRow("the open file itself: nothing") << ReadFile(QStringLiteral(TESSARO_TEST_DATA "/editing.cmf"))
-                                                   << QByteArray() << 0 << QByteArray() << QByteArray();
+                                                   << QByteArray() << 0 << QByteArray() << QByteArray() << 0 << 0;
     QTest::newRow("same custom text: skipped, typed text kept")
         << Source(english, Block({{"T", {"Druck", "Offset"}}, {"M", {"Breite"}}})) << QByteArray("Largeur")
-        << 0 << QByteArray() << QByteArray("Largeur");
+        << 0 << QByteArray() << QByteArray("Largeur") << 0 << 0;
     QTest::newRow("empty source custom text empties the typed text")
         << Source(english, Block({{"T", {"Druck", "Offset"}}, {"M", {""}}})) << QByteArray("Largeur")
-        << 1 << QByteArray() << QByteArray();
+        << 1 << QByteArray() << QByteArray() << 0 << 0;
     QTest::newRow("group name differs: left alone")
         << Source(Block({{"Paper", {"Width"}}}), Block({{"P", {"Largeur"}}})) << QByteArray() << 0
-        << QByteArray() << QByteArray();
+        << QByteArray() << QByteArray() << 0 << 0;
     QTest::newRow("duplicates in a group: the later wins, both count")
         << Source(Block({{"Media", {"Width", "Width"}}}), Block({{"M", {"Largeur", "Ancho"}}})) << QByteArray()
-        << 2 << QByteArray() << QByteArray("Ancho");
+        << 2 << QByteArray() << QByteArray("Ancho") << 0 << 0;
     QTest::newRow("the last offers the item's own text: the last other one wins")
         << Source(Block({{"Media", {"Width", "Width", "Width"}}}), Block({{"M", {"A", "B", "Breite"}}}))
-        << QByteArray() << 2 << QByteArray() << QByteArray("B");
+        << QByteArray() << 2 << QByteArray() << QByteArray("B") << 0 << 0;
     QTest::newRow("two source groups of one name both apply")
         << Source(Block({{"Media", {"Width"}}, {"Media", {"Width"}}}), Block({{"M", {"A"}}, {"M", {"B"}}}))
-        << QByteArray() << 2 << QByteArray() << QByteArray("B");
+        << QByteArray() << 2 << QByteArray() << QByteArray("B") << 0 << 0;
     QTest::newRow("blocks of different lengths: nothing")
         << Source(english, Block({{"T", {"Pression", "Offset"}}})) << QByteArray() << 0 << QByteArray()
-        << QByteArray();
+        << QByteArray() << 0 << 0;
     QTest::newRow("not a language text") << QByteArray("rubbish") << QByteArray() << -1 << QByteArray()
-                                         << QByteArray();
+                                         << QByteArray() << 0 << 0;
     QTest::newRow("custom block invalid") << english + ">\r\nx \"T\"\r\n\r\n\r\n>\r\n" << QByteArray() << -1
-                                          << QByteArray() << QByteArray();
+                                          << QByteArray() << QByteArray() << 0 << 0;
+    // Editing's items: Pressure (16 bytes) is translated as Druck, Offset (8) is not, Width
+    // (12) is translated as Breite.
+    const QByteArray pressureAndOffset = Block({{"Tool", {"Pressure", "Offset"}}}, 24);
+    QTest::newRow("untranslated in the source: a translation is left alone, the others taken")
+        << Source(pressureAndOffset, Block({{"T", {"Pressure", "Versatz"}}}, 24)) << QByteArray() << 1
+        << QByteArray() << QByteArray() << 1 << 0;
+    QTest::newRow("untranslated in the source: the typed text counts as the item's translation")
+        << Source(Block({{"Media", {"Width"}}}), Block({{"M", {"Width"}}})) << QByteArray("Largeur") << 0
+        << QByteArray() << QByteArray("Largeur") << 1 << 0;
+    QTest::newRow("untranslated in the source: taken where the item's text is English as well")
+        << Source(Block({{"Media", {"Width"}}}), Block({{"M", {"Width"}}})) << QByteArray("Width") << 1
+        << QByteArray() << QByteArray("Width") << 0 << 0;
+    QTest::newRow("longer than the item: not taken, never cut")
+        << Source(Block({{"Media", {"Width"}}}, 24), Block({{"M", {"Largeur du papier"}}}, 24)) << QByteArray()
+        << 0 << QByteArray() << QByteArray() << 0 << 1;
+    QTest::newRow("exactly as long as the item: taken")
+        << Source(Block({{"Media", {"Width"}}}, 24), Block({{"M", {"Largeur papi"}}}, 24)) << QByteArray() << 1
+        << QByteArray() << QByteArray("Largeur papi") << 0 << 0;
+    QTest::newRow("the last taken wins over a later one too long")
+        << Source(Block({{"Media", {"Width", "Width", "Width"}}}, 24),
+                  Block({{"M", {"A", "B", "Largeur du papier"}}}, 24))
+        << QByteArray() << 2 << QByteArray() << QByteArray("B") << 0 << 1;
+    QTest::newRow("all three outcomes add up to the texts offered")
+        << Source(Block({{"Tool", {"Pressure", "Pressure", "Offset"}}, {"Media", {"Width", "Width"}}}, 24),
+                  Block({{"T", {"Pressure", "Pressure", "Decalage"}}, {"M", {"Breite", "Largeur du papier"}}},
+                        24))
+        << QByteArray() << 1 << QByteArray() << QByteArray() << 2 << 1;
     QTest::newRow("no second separator") << english + ">\r\n" + english << QByteArray() << -1 << QByteArray()
-                                         << QByteArray();
+                                         << QByteArray() << 0 << 0;
 }
 
 void TestEditingTools::translates()
@@ -184,12 +218,16 @@ void TestEditingTools::translates()
     QFETCH(int, count);
     QFETCH(QByteArray, pressure);
     QFETCH(QByteArray, width);
+    QFETCH(int, leftAlone);
+    QFETCH(int, tooLong);
     Document document = Editing();
     document.itemAt(6)->setNewText(typedBefore.toStdString());
     const auto taken = takeOverTranslations(document, View(source));
     QCOMPARE(taken ? int(taken->count) : -1, count);
     if (!taken)
         return;
+    QCOMPARE(int(taken->leftAloneCount), leftAlone);
+    QCOMPARE(int(taken->tooLongCount), tooLong);
     for (const TakenOver &each : taken->texts)
         document.itemAt(each.node)->setNewText(each.text);
     QCOMPARE(QByteArray::fromStdString(std::string(document.itemAt(2)->newText())), pressure);
@@ -197,8 +235,9 @@ void TestEditingTools::translates()
 }
 
 // Documents and sources of few names and texts, so that groups of one name, items of one
-// English text and equal custom texts meet often: the result is what taking over every offered
-// text in turn gives, and the count is the number of those texts.
+// English text, equal custom texts, untranslated texts and texts too long for the document's
+// items meet often: the result is what going through every offered text in turn gives (taken,
+// left alone or too long), and the counts are the numbers of those texts.
 void TestEditingTools::translatesAsEveryTextTakenOverInTurn()
 {
     std::uint32_t state = 12345;
@@ -208,8 +247,8 @@ void TestEditingTools::translatesAsEveryTextTakenOverInTurn()
     };
     const QList<QByteArray> names{"G", "H", "K"};
     const QList<QByteArray> english{"a", "b", "c"};
-    const QList<QByteArray> custom{"a", "b", "x", "y", ""};
-    const auto blocks = [&](int groups) {
+    const QList<QByteArray> custom{"a", "b", "x", "y", "", "xyz"};
+    const auto blocks = [&](int groups, int length) {
         QList<QPair<QByteArray, QList<QByteArray>>> englishBlock;
         QList<QPair<QByteArray, QList<QByteArray>>> customBlock;
         for (int g = 0; g < groups; ++g) {
@@ -222,19 +261,24 @@ void TestEditingTools::translatesAsEveryTextTakenOverInTurn()
             englishBlock.append({pick(names), items});
             customBlock.append({"C", texts});
         }
-        return Source(Block(englishBlock), Block(customBlock));
+        return Source(Block(englishBlock, length), Block(customBlock, length));
     };
-    for (int round = 0; round < 200; ++round) {
-        const BuildResult built = buildDocument(View(blocks(1 + round % 6)), false);
+    for (int round = 0; round < 300; ++round) {
+        // The document's items take 2 bytes: "xyz" does not fit them.
+        const BuildResult built = buildDocument(View(blocks(1 + round % 6, 2)), false);
         QVERIFY(built.document);
         const Document &document = *built.document;
-        const QByteArray source = blocks(1 + round % 9);
+        const QByteArray source = blocks(1 + round % 9, 16);
         const BuildResult sourceDocument = buildDocument(View(source), false);
         QVERIFY(sourceDocument.document);
 
         // Every offered text in turn: document group, source group, item, source item.
         Document expected = document;
         std::uint64_t count = 0;
+        std::uint64_t leftAloneCount = 0;
+        std::uint64_t tooLongCount = 0;
+        std::map<int, std::string_view> tooLong;
+        std::set<int> leftAlone;
         const Document &from = *sourceDocument.document;
         for (int group = 0; group < document.groupCount(); ++group) {
             const int node = document.groupNode(group);
@@ -245,10 +289,18 @@ void TestEditingTools::translatesAsEveryTextTakenOverInTurn()
                 for (int i = 1; i <= document.itemsInGroup(group); ++i) {
                     const MenuItem *item = document.itemAt(node + i);
                     for (int s = 1; s <= from.itemsInGroup(other); ++s) {
-                        const MenuItem *offered = from.itemAt(otherNode + s);
-                        if (offered->englishText() == item->englishText() &&
-                            offered->customText() != item->customText()) {
-                            expected.itemAt(node + i)->setNewText(offered->customText());
+                        const std::string_view offered = from.itemAt(otherNode + s)->customText();
+                        if (from.itemAt(otherNode + s)->englishText() != item->englishText() ||
+                            offered == item->customText())
+                            continue;
+                        if (offered == item->englishText() && item->textToSend() != item->englishText()) {
+                            ++leftAloneCount;
+                            leftAlone.insert(node + i);
+                        } else if (offered.size() > 2) {
+                            ++tooLongCount;
+                            tooLong[node + i] = offered;
+                        } else {
+                            expected.itemAt(node + i)->setNewText(offered);
                             ++count;
                         }
                     }
@@ -258,6 +310,15 @@ void TestEditingTools::translatesAsEveryTextTakenOverInTurn()
         const auto taken = takeOverTranslations(document, View(source));
         QVERIFY(taken);
         QCOMPARE(taken->count, count);
+        QCOMPARE(taken->leftAloneCount, leftAloneCount);
+        QCOMPARE(taken->tooLongCount, tooLongCount);
+        QCOMPARE(std::set<int>(taken->leftAlone.begin(), taken->leftAlone.end()), leftAlone);
+        QVERIFY(std::is_sorted(taken->leftAlone.begin(), taken->leftAlone.end()));
+        std::map<int, std::string_view> tooLongTaken;
+        for (const TakenOver &each : taken->tooLong)
+            tooLongTaken[each.node] = each.text;
+        QCOMPARE(tooLongTaken, tooLong);
+        QCOMPARE(tooLongTaken.size(), taken->tooLong.size());
         Document translated = document;
         for (const TakenOver &each : taken->texts)
             translated.itemAt(each.node)->setNewText(each.text);

@@ -124,18 +124,18 @@ void TestLanguageBlock::parsesBlocks_data()
     QTest::newRow("empty block") << QByteArray("\r\nanything\r\n") << true << QStringList();
     QTest::newRow("blank-only first line") << QByteArray(" \t \r\n") << true << QStringList();
     QTest::newRow("no lines") << QByteArray() << false << QStringList();
-    QTest::newRow("text cut to the maximum length")
+    QTest::newRow("a text longer than its maximum length is kept whole")
         << QByteArray("1 \"G\"\n16 \"Pressure and speed\"\n\n\n") << true
-        << QStringList{"G G 1", "I 16 Pressure and spe|Pressure and spe|"};
-    QTest::newRow("group names are never cut")
+        << QStringList{"G G 1", "I 16 Pressure and speed|Pressure and speed|"};
+    QTest::newRow("group names and item texts are never cut")
         << QByteArray("1 \"A very long group name\"\n1 \"xy\"\n\n\n") << true
-        << QStringList{"G A very long group name 1", "I 1 x|x|"};
+        << QStringList{"G A very long group name 1", "I 1 xy|xy|"};
     QTest::newRow("spaces inside quotes kept, line indented with tabs")
         << QByteArray("1 \"G\"\n\t \t3 \" A \" \t\n\n\n") << true
         << QStringList{"G G 1", "I 3  A | A |"};
-    QTest::newRow("maximum length 0 and negative give empty texts")
+    QTest::newRow("maximum length 0 and negative keep their texts too")
         << QByteArray("2 \"G\"\n0 \"abc\"\n-4 \"abc\"\n\n\n") << true
-        << QStringList{"G G 2", "I 0 ||", "I -4 ||"};
+        << QStringList{"G G 2", "I 0 abc|abc|", "I -4 abc|abc|"};
     QTest::newRow("first and last byte removed whatever they are")
         << QByteArray("1 \"G\"\n12 Width\n\n\n") << true << QStringList{"G G 1", "I 12 idt|idt|"};
     QTest::newRow("quotes inside a text belong to it")
@@ -145,7 +145,7 @@ void TestLanguageBlock::parsesBlocks_data()
                                                        << QStringList{"G G 1", "I 5 ||"};
     QTest::newRow("signs and leading zeros")
         << QByteArray("+2 \"G\"\n007 \"abcdefgh\"\n-0 \"x\"\n\n\n") << true
-        << QStringList{"G G 2", "I 7 abcdefg|abcdefg|", "I 0 ||"};
+        << QStringList{"G G 2", "I 7 abcdefgh|abcdefgh|", "I 0 x|x|"};
     QTest::newRow("number not a number") << QByteArray("x \"G\"\n\n\n") << false << QStringList();
     QTest::newRow("item number not a number")
         << QByteArray("1 \"G\"\n1x \"a\"\n\n\n") << false << QStringList{"G G 1"};
@@ -159,7 +159,7 @@ void TestLanguageBlock::parsesBlocks_data()
     }
     QTest::newRow("32-bit limits")
         << QByteArray("2 \"G\"\n2147483647 \"a\"\n-2147483648 \"b\"\n\n\n") << true
-        << QStringList{"G G 2", "I 2147483647 a|a|", "I -2147483648 ||"};
+        << QStringList{"G G 2", "I 2147483647 a|a|", "I -2147483648 b|b|"};
     QTest::newRow("bytes above 127 are text, not blanks")
         << QByteArray("1 \"G\"\n4 \"\xb1\xff\"\n\n\n") << true
         << QStringList{"G G 1", QStringLiteral("I 4 \u00b1\u00ff|\u00b1\u00ff|")};

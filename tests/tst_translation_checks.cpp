@@ -99,7 +99,7 @@ private Q_SLOTS:
             QCOMPARE(checkFromName(name), check);
         }
         QCOMPARE(seen, (QSet<QString>{"inconsistent", "untranslated-same", "punctuation", "spaces", "case",
-                                      "numbers", "spelling"}));
+                                      "numbers", "spelling", "too-long"}));
         QCOMPARE(checkFromName(u"Spaces"), std::nullopt);
         QCOMPARE(checkFromName(u""), std::nullopt);
 
@@ -111,6 +111,52 @@ private Q_SLOTS:
         QCOMPARE(set, CheckSet::none());
         for (int i = 0; i < kTranslationCheckCount; ++i)
             QVERIFY(CheckSet::all().has(static_cast<TranslationCheck>(i)));
+    }
+
+    void tooLong_data()
+    {
+        QTest::addColumn<QByteArray>("english");
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("maxLength");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("fits") << QByteArray("Pressure") << QByteArray("Druck") << 16 << QStringList();
+        QTest::newRow("exactly the room there is") << QByteArray("Pressure") << QByteArray("Anpressdruck Mes") << 16
+                                                   << QStringList();
+        QTest::newRow("longer than the item") << QByteArray("Pressure") << QByteArray("Anpressdruck Messer") << 16
+                                              << QStringList{"19 bytes, at most 16"};
+        QTest::newRow("the English text left, longer than the item")
+            << QByteArray("Pressure") << QByteArray("Pressure") << 4 << QStringList{"8 bytes, at most 4"};
+        QTest::newRow("an item without room holding a text")
+            << QByteArray("Fixed") << QByteArray("Fixed") << 0 << QStringList{"5 bytes, at most 0"};
+        QTest::newRow("an item without room holding nothing") << QByteArray("Fixed") << QByteArray() << 0
+                                                              << QStringList();
+        QTest::newRow("a negative room is none") << QByteArray("Fixed") << QByteArray("Fi") << -3
+                                                 << QStringList{"2 bytes, at most 0"};
+    }
+
+    // On by default, over the whole document and for one item alike, whether the item needs a
+    // translation or not: the cutter refuses any text that does not fit.
+    void tooLong()
+    {
+        QFETCH(QByteArray, english);
+        QFETCH(QByteArray, text);
+        QFETCH(int, maxLength);
+        QFETCH(QStringList, messages);
+        const Document document = Items({{english, text}}, maxLength);
+        CheckOptions options;
+        options.checks.set(TranslationCheck::Spelling, false);
+        const auto tooLongOf = [](const std::vector<Finding> &findings) {
+            QStringList found;
+            for (const Finding &finding : findings) {
+                if (finding.check == TranslationCheck::TooLong)
+                    found << finding.message;
+            }
+            return found;
+        };
+        QCOMPARE(tooLongOf(checkDocument(document, options)), messages);
+        QCOMPARE(tooLongOf(checkItem(document, 1, options)), messages);
+        QCOMPARE(checkDocument(document, Only(TranslationCheck::TooLong)).size(),
+                 static_cast<std::size_t>(messages.size()));
     }
 
     void untranslatedSame_data()

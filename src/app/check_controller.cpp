@@ -56,6 +56,9 @@ QString checkTitle(TranslationCheck check)
         return CheckController::tr("Numbers");
     case TranslationCheck::Spelling:
         return CheckController::tr("Spelling");
+    case TranslationCheck::TooLong:
+        //: a check: the text is longer than its item allows
+        return CheckController::tr("Too long");
     }
     return {};
 }

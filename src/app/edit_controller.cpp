@@ -9,6 +9,7 @@
 #include <QSettings>
 
 #include "command.h"
+#include "components/readable_colour.h"
 #include "editing/document_model.h"
 #include "editing/kanji_keyboard.h"
 #include "editing/new_text_edit.h"
@@ -42,6 +43,8 @@ EditController::EditController(DocumentSession &session, TreeController &tree, S
     connect(newText, &NewTextEdit::focusEntered, this, &EditController::onNewTextEntered);
     connect(newText, &NewTextEdit::focusLeft, this, &EditController::onNewTextLeft);
     connect(newText, &NewTextEdit::characterRefused, this, &EditController::reportRefusedCharacter);
+    connect(newText, &NewTextEdit::noRoom, this, &EditController::reportNoRoom);
+    connect(newText, &QPlainTextEdit::textChanged, this, [this] { noRoomSaid_ = false; });
     for (QPlainTextEdit *memo : {panel_->englishEdit, panel_->customEdit})
         connect(memo, &QPlainTextEdit::selectionChanged, this, &EditController::updateCopyCommand);
     connect(qApp, &QApplication::focusChanged, this, &EditController::updateCopyCommand);
@@ -124,6 +127,7 @@ void EditController::showChangedTexts()
 void EditController::showNode(int node)
 {
     shownNode_ = node;
+    noRoomSaid_ = false;
     const DocumentModel &model = session_.model();
     const Document &doc = model.document();
     const int level = model.levelOf(node);
@@ -189,6 +193,30 @@ void EditController::reportRefusedCharacter(char32_t character)
 {
     status_.showMessage(QLatin1Char(' ') + tr("%1 is not a character of the display (%2)")
                                                .arg(describeCharacter(character), session_.charset().name()));
+    noRoomSaid_ = false;  // the status line says something else now
+}
+
+void EditController::reportNoRoom()
+{
+    if (noRoomSaid_)
+        return;
+    noRoomSaid_ = true;
+    status_.showMessage(QLatin1Char(' ') + tr("No room: this item takes at most %n bytes", nullptr,
+                                              std::max(panel_->newTextEdit->maxLength(), 0)));
+}
+
+void EditController::showLength()
+{
+    const NewTextEdit *newText = panel_->newTextEdit;
+    QLabel *label = panel_->lengthLabel;
+    label->setText(ItemPanel::tr("Current length : %1").arg(newText->length()));
+    if (!newText->isTooLong()) {
+        label->setPalette(QPalette());  // the panel's colours, whatever the desktop's
+        return;
+    }
+    QPalette palette = panel_->palette();
+    palette.setColor(QPalette::WindowText, errorColourOn(palette.color(QPalette::Window)));
+    label->setPalette(palette);
 }
 
 void EditController::commit()
@@ -222,11 +250,12 @@ void EditController::onNewTextChanged()
     const bool selection = newText->textCursor().hasSelection();
     cutAction_->setEnabled(selection);
     copyAction_->setEnabled(selection);
-    panel_->lengthLabel->setText(ItemPanel::tr("Current length : %1").arg(newText->length()));
+    showLength();
 }
 
 void EditController::onNewTextEntered()
 {
+    noRoomSaid_ = false;
     const NewTextEdit *newText = panel_->newTextEdit;
     undoAction_->setEnabled(newText->document()->isUndoAvailable());
     cutAction_->setEnabled(newText->textCursor().hasSelection());

@@ -64,6 +64,9 @@ private:
     void showFixedTexts();
     void onCharsetChanged();
     void reportRefusedCharacter(char32_t character);
+    void reportNoRoom();
+    // The count under the New box, in the error colour while the text does not fit the item.
+    void showLength();
     bool hasPendingEdit() const;
     void onNewTextChanged();
     void onNewTextEntered();
@@ -80,6 +83,9 @@ private:
     ItemPanel *panel_;
     QPointer<KanjiKeyboard> kanjiKeyboard_;
     int shownNode_ = -1;  // the node the panel shows
+    // "No room" was said for the present attempt: a held key or a burst of refusals says it
+    // once, until the text, the item or the focus changes.
+    bool noRoomSaid_ = false;
     QAction *undoAction_ = nullptr;
     QAction *undoAllAction_ = nullptr;
     QAction *cutAction_ = nullptr;

@@ -20,6 +20,7 @@
 #include "open_file_watcher.h"
 #include "prompter.h"
 #include "session/document_session.h"
+#include "too_long_texts.h"
 
 namespace {
 
@@ -152,6 +153,7 @@ bool FileController::openCustomFile(const QString &path)
     }
     session_.setFileName(path);
     noteRecentFile(path);
+    reportTooLongTexts(prompter_, window_, session_.document(), session_.charset());
     return true;
 }
 
@@ -227,6 +229,10 @@ bool FileController::confirmInPlaceWrite(const QString &folder)
 void FileController::writeToDisk()
 {
     session_.commitPendingEdit();
+    // The cutter refuses a language holding a text longer than its item: no such file is written.
+    if (refuseTooLongTexts(prompter_, window_, cursor_, session_.document(), session_.charset(),
+                           tr("The cut file is not written.")))
+        return;
     const QString path = prompter_.saveFileName(
         window_, {tr("Write file to disk"), folders_.cutFile,
                   {tr("DMPL cutfiles (*.dmp)"), tr("HPGL cutfiles (*.hgl)"), tr("General cutfiles (*.plt)"),
@@ -373,6 +379,7 @@ bool FileController::reloadFromDisk()
         return false;
     }
     fileWatcher_->acknowledge();
+    reportTooLongTexts(prompter_, window_, session_.document(), session_.charset());
     return true;
 }
 

@@ -17,6 +17,7 @@
 #include "item_cursor.h"
 #include "prompter.h"
 #include "session/document_session.h"
+#include "too_long_texts.h"
 #include "status_line.h"
 
 FindController::FindController(DocumentSession &session, ItemCursor &cursor, Prompter &prompter, StatusLine &status,
@@ -151,6 +152,10 @@ bool FindController::translateFrom(const QString &path)
         session_.setModified(true);
         cursor_.showChangedTexts();
     }
+    if (taken->leftAloneCount > 0 || taken->tooLongCount > 0) {
+        reportTranslationWithExceptions(*taken);
+        return true;
+    }
     QString found;
     if (taken->count == 0)
         found = tr("Could not find any string to translate.");
@@ -162,4 +167,39 @@ bool FindController::translateFrom(const QString &path)
     const QString result = tr("Translation finished.") + QStringLiteral("\n\n") + found;
     prompter_.message(window_, Prompter::Kind::Information, result, Prompter::Buttons::Ok);
     return true;
+}
+
+namespace {
+
+// A count for a plural form; one beyond what such a form takes is said as the largest.
+int pluralCount(std::uint64_t count)
+{
+    return static_cast<int>(std::min<std::uint64_t>(count, std::numeric_limits<int>::max()));
+}
+
+} // namespace
+
+void FindController::reportTranslationWithExceptions(const Translation &taken)
+{
+    // What happened to every text the source offered, in counts that add up, and the items
+    // that did not take theirs in the details.
+    QStringList parts;
+    if (taken.count > 0)
+        parts << tr("%n texts taken over", nullptr, pluralCount(taken.count));
+    if (taken.leftAloneCount > 0)
+        parts << tr("%n left alone: not translated in the source", nullptr, pluralCount(taken.leftAloneCount));
+    if (taken.tooLongCount > 0)
+        parts << tr("%n not taken: too long", nullptr, pluralCount(taken.tooLongCount));
+    //: joins the parts of the translation's summary: "3 texts taken over; 2 left alone: ..."
+    const QString summary = parts.join(tr("; "));
+    const Document &doc = session_.document();
+    const DisplayCharset &charset = session_.charset();
+    QStringList details;
+    for (const TakenOver &each : taken.tooLong)
+        details << tr("Not taken, too long: %1").arg(describeTooLong(doc, each.node, each.text.size(), charset));
+    for (const int node : taken.leftAlone)
+        details << tr("Left alone, not translated in the source: %1").arg(describeItem(doc, node, charset));
+    prompter_.messageWithDetails(window_, Prompter::Kind::Information,
+                                 tr("Translation finished.") + QStringLiteral("\n\n") + summary,
+                                 details.join(QLatin1Char('\n')));
 }

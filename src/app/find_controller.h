@@ -11,6 +11,7 @@ class QAction;
 class QWidget;
 class StatusLine;
 struct DialogFolders;
+struct Translation;
 
 // Find and Translate From: looking for a text among the items, and taking the translations of
 // another custom menu file over.
@@ -33,6 +34,8 @@ public:
 private:
     void updateActions();
     void reportNotFound();
+    // The message of a translation that left texts of the source alone or did not take them.
+    void reportTranslationWithExceptions(const Translation &taken);
 
     DocumentSession &session_;
     ItemCursor &cursor_;

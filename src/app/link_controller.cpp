@@ -12,11 +12,14 @@
 #include "prompter.h"
 #include "session/document_session.h"
 #include "status_panels.h"
+#include "too_long_texts.h"
 
-LinkController::LinkController(DocumentSession &session, Prompter &prompter, QSettings &settings,
-                               StatusPanels &status, const QAction &hints, QWidget *window, QObject *parent)
+LinkController::LinkController(DocumentSession &session, ItemCursor &cursor, Prompter &prompter,
+                               QSettings &settings, StatusPanels &status, const QAction &hints, QWidget *window,
+                               QObject *parent)
     : QObject(parent)
     , session_(session)
+    , cursor_(cursor)
     , prompter_(prompter)
     , settings_(settings)
     , status_(status)
@@ -156,6 +159,10 @@ void LinkController::readFromCutter()
 void LinkController::writeToCutter()
 {
     session_.commitPendingEdit();  // what is typed in the memo goes to the cutter too
+    // The cutter refuses a whole language for one text longer than its item: nothing is sent.
+    if (refuseTooLongTexts(prompter_, window_, cursor_, session_.document(), session_.charset(),
+                           tr("Nothing is written to the cutter.")))
+        return;
     if (session_.options().autoUsb)
         detectUsb();
     const Document &document = session_.document();

@@ -8,6 +8,7 @@
 
 class CutterLink;
 class DocumentSession;
+class ItemCursor;
 class Prompter;
 class QAction;
 class QSettings;
@@ -22,8 +23,9 @@ class LinkController final : public QObject {
 
 public:
     // `hints` is the check mark that says whether dialogs show their hints.
-    LinkController(DocumentSession &session, Prompter &prompter, QSettings &settings, StatusPanels &status,
-                   const QAction &hints, QWidget *window, QObject *parent = nullptr);
+    // `cursor` is where a refused write points at the item to mend.
+    LinkController(DocumentSession &session, ItemCursor &cursor, Prompter &prompter, QSettings &settings,
+                   StatusPanels &status, const QAction &hints, QWidget *window, QObject *parent = nullptr);
 
     CutterLink &link() { return *link_; }
     QAction *portAction() const { return portAction_; }
@@ -50,6 +52,7 @@ private:
     bool reportOutcome(const Outcome &outcome, const QString &failureText);
 
     DocumentSession &session_;
+    ItemCursor &cursor_;
     Prompter &prompter_;
     QSettings &settings_;
     StatusPanels &status_;

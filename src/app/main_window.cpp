@@ -118,7 +118,7 @@ void MainWindow::createControllers()
                                edit_->panel().webLink, this);
     files_ = new FileController(session, *edit_, *prompter_, *settings_, this, this);
     find_ = new FindController(session, *edit_, *prompter_, *status_, files_->folders(), this, this);
-    link_ = new LinkController(session, *prompter_, *settings_, *status_, *view_->hintsAction(), this, this);
+    link_ = new LinkController(session, *edit_, *prompter_, *settings_, *status_, *view_->hintsAction(), this, this);
     workbench_ = new WorkbenchController(session, *edit_, tree_->filter(), *status_, leftPanel_, this);
     exchange_ = new ExchangeController(session, *edit_, *prompter_, *status_, *settings_, files_->folders(), this, this);
     print_ = new PrintController(session, this, this);

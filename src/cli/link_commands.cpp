@@ -244,7 +244,7 @@ struct Session {
     }
 
     // Says why the exchange failed; the exit status: 1 for a write the cutter refused or holds
-    // differently, 3 for the link. A Stop (Ctrl+C) says so too: the tool has no other way.
+    // differently, or one refused for a text too long, 3 for the link. A Stop (Ctrl+C) says so too: the tool has no other way.
     int failure(const Outcome &outcome, const QString &what)
     {
         if (outcome.kind == Outcome::Kind::Stopped) {
@@ -252,7 +252,7 @@ struct Session {
                        QCoreApplication::translate("CliCommands", "The exchange was stopped."));
             return LinkError;
         }
-        if (outcome.failure == Failure::RevisionMismatch) {
+        if (outcome.failure == Failure::RevisionMismatch || outcome.failure == Failure::TextTooLong) {
             printError(outcome.reason);
             return InvalidData;
         }

@@ -19,6 +19,7 @@
 #include "i18n/program_language.h"
 #include "cli_common.h"
 #include "document/text_problem.h"
+#include "document/too_long.h"
 #include "exchange_commands.h"
 #include "link_commands.h"
 #include "lint_command.h"
@@ -35,11 +36,13 @@ const char *const kUsage = QT_TRANSLATE_NOOP(
     "\n"
     "Commands:\n"
     "  check FILE...                  print \"<G> groups, <I> items, revision <R>\"; with several\n"
-    "                                 files a line each, led by \"FILE: \", the status the worst\n"
+    "                                 files a line each, led by \"FILE: \", the status the worst;\n"
+    "                                 texts too long for their items are listed, status 1\n"
     "  save FILE OUT [--no-init-new]  open FILE and save it to OUT (no backup)\n"
     "  cutfile FILE OUT               write the cut file of FILE to OUT\n"
     "  print FILE --pdf OUT           write the printout of FILE to OUT as a PDF\n"
-    "  translate FILE SOURCE OUT      take the translations of SOURCE over into FILE, save to OUT\n"
+    "  translate FILE SOURCE OUT      take the translations of SOURCE over into FILE, save to OUT;\n"
+    "                                 texts too long for their items are listed, not taken: status 1\n"
     "  export [--language CODE] FILE OUT.xlf|OUT.po|OUT.tmx\n"
     "                                 the items of FILE for a translation tool (XLIFF 1.2, PO, or\n"
     "                                 TMX 1.4b of the translated items),\n"
@@ -116,6 +119,12 @@ int checkCommand(const QStringList &args)
                                  std::to_string(document.itemCount()) + " items, revision " +
                                  document.rootText() + "\n";
         printText(stdout, line);
+        // A text the cutter would refuse makes the file not valid to write.
+        const QStringList tooLong = describeTooLongItems(document, DisplayCharset(), -1);
+        for (const QString &item : tooLong)
+            printError(QStringLiteral("%1: %2").arg(path, item));
+        if (!tooLong.isEmpty())
+            status = std::max<int>(status, InvalidData);
     }
     return status;
 }
@@ -157,6 +166,10 @@ int cutFileCommand(const QStringList &args)
     const Opened opened = openDocument(line.operands[0], true);
     if (!opened.document)
         return opened.status;
+    if (const QString refusal = tooLongRefusal(*opened.document); !refusal.isEmpty()) {
+        printError(refusal);
+        return InvalidData;  // the cutter would refuse the file: OUT is not touched
+    }
     return reportFileResult(writeCutFile(*opened.document, line.operands[1], inPlaceOf(line)));
 }
 
@@ -166,6 +179,44 @@ const CommandSyntax kTranslateSyntax{
     QStringLiteral(QT_TRANSLATE_NOOP(
         "CliCommands", "Take the translations of SOURCE over into FILE and save the result to OUT. With\n"
                        "--in-place, an OUT whose folder takes no new files is written over in place.\n"))};
+
+// What a translation did, in numbers that add up to the texts the source offered. Where every
+// offered text was taken, the message of old.
+QString translationSummary(const Translation &taken)
+{
+    const int count = static_cast<int>(taken.count);
+    const int leftAlone = static_cast<int>(taken.leftAloneCount);
+    const int tooLong = static_cast<int>(taken.tooLongCount);
+    if (leftAlone == 0 && tooLong == 0) {
+        return count == 0 ? QCoreApplication::translate("CliCommands", "Could not find any string to translate.")
+                          : withCount(QCoreApplication::translate("CliCommands", "%n strings found and translated.",
+                                                                  nullptr, count),
+                                      count);
+    }
+    QStringList parts;
+    if (count > 0)
+        parts << withCount(QCoreApplication::translate("CliCommands", "%n texts taken over", nullptr, count), count);
+    if (leftAlone > 0) {
+        parts << withCount(QCoreApplication::translate("CliCommands", "%n left alone: not translated in the source",
+                                                       nullptr, leftAlone),
+                           leftAlone);
+    }
+    if (tooLong > 0) {
+        parts << withCount(QCoreApplication::translate("CliCommands", "%n not taken: too long", nullptr, tooLong),
+                           tooLong);
+    }
+    switch (parts.size()) {
+    case 1:
+        //: the outcome of a translation, one count: "3 not taken: too long."
+        return QCoreApplication::translate("CliCommands", "%1.").arg(parts[0]);
+    case 2:
+        //: the outcome of a translation, two counts: "5 texts taken over; 3 not taken: too long."
+        return QCoreApplication::translate("CliCommands", "%1; %2.").arg(parts[0], parts[1]);
+    default:
+        //: the outcome of a translation, three counts: taken over, left alone, too long
+        return QCoreApplication::translate("CliCommands", "%1; %2; %3.").arg(parts[0], parts[1], parts[2]);
+    }
+}
 
 int translateCommand(const QStringList &args)
 {
@@ -198,14 +249,15 @@ int translateCommand(const QStringList &args)
         reportFileResult(saveCustomFile(document, line.operands[2], SaveOptions{false, true, inPlaceOf(line)}));
     if (status != Success)
         return status;
-    const int count = static_cast<int>(taken->count);
     printLine(stdout, QCoreApplication::translate("CliCommands", "Translation finished.") + QStringLiteral("\n\n") +
-                          (count == 0
-                               ? QCoreApplication::translate("CliCommands", "Could not find any string to translate.")
-                               : withCount(QCoreApplication::translate("CliCommands", "%n strings found and translated.",
-                                                                       nullptr, count),
-                                           count)));
-    return Success;
+                          translationSummary(*taken));
+    for (const TakenOver &each : taken->tooLong) {
+        const MenuItem &item = *document.itemAt(each.node);
+        printError(QStringLiteral("%1: %2").arg(itemPlace(document, each.node),
+                                                tooLongReason(each.text.size(), item.maxLength())));
+    }
+    // Like an import with refused texts: OUT holds all the rest.
+    return taken->tooLongCount > 0 ? InvalidData : Success;
 }
 
 } // namespace

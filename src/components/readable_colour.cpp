@@ -54,3 +54,8 @@ QPalette darkPalette(QPalette base)
     base.setColor(QPalette::Link, QColor(120, 170, 255));
     return base;
 }
+
+QColor errorColourOn(const QColor &background)
+{
+    return readableOn(QColor(192, 0, 0), background);
+}

@@ -4,6 +4,7 @@
 
 #include "block_writer.h"
 #include "language_block.h"
+#include "too_long.h"
 
 namespace {
 
@@ -71,6 +72,8 @@ std::string composeCutFile(const Document &document)
 
 FileResult writeCutFile(const Document &document, const QString &path, InPlace inPlace)
 {
+    if (QString refusal = tooLongRefusal(document); !refusal.isEmpty())
+        return FileResult{std::move(refusal), {}};
     // Written in parts: a large file needs no buffer of its whole size.
     const auto content = [&document](const PartSink &sink) { return writeCutFileParts(document, sink); };
     return writeFileAtomically(path, content, {}, inPlace);

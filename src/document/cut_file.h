@@ -22,5 +22,7 @@ std::string composeCutFile(const Document &document);
 
 // Writes the cut file of `document` to `path`; the file is replaced only when it is complete.
 // Where its folder takes no new files, it is written over in place with InPlace::Allow, and
-// refused otherwise (see writeFileAtomically).
+// refused otherwise (see writeFileAtomically). While any text is longer than its item allows,
+// nothing is written and the error names those items (tooLongRefusal): the cutter would refuse
+// the whole language.
 FileResult writeCutFile(const Document &document, const QString &path, InPlace inPlace = InPlace::Refuse);

@@ -40,13 +40,6 @@ std::shared_ptr<char[]> TextArena::take(std::size_t size)
     return room;
 }
 
-std::string_view cutToLength(std::string_view text, std::int32_t n)
-{
-    if (n <= 0)
-        return {};
-    return text.substr(0, std::min(text.size(), static_cast<std::size_t>(n)));
-}
-
 MenuGroup::MenuGroup(std::string_view name, std::int32_t itemCount)
     : name_(Block(name.size()))
     , nameSize_(static_cast<std::uint32_t>(name.size()))
@@ -70,24 +63,21 @@ MenuGroup &MenuGroup::operator=(const MenuGroup &other)
 MenuItem::MenuItem(std::int32_t maxLength, std::string_view text)
     : maxLength_(maxLength)
 {
-    const std::string_view cut = cutToLength(text, maxLength);
-    setTexts(cut, cut, {});
+    setTexts(text, text, {});
 }
 
 MenuItem::MenuItem(std::int32_t maxLength, std::string_view english, std::string_view custom,
                    bool typedIsCustom)
     : maxLength_(maxLength)
 {
-    const std::string_view cut = cutToLength(custom, maxLength);
-    setTexts(cutToLength(english, maxLength), cut, typedIsCustom ? cut : std::string_view{});
+    setTexts(english, custom, typedIsCustom ? custom : std::string_view{});
 }
 
 MenuItem::MenuItem(std::int32_t maxLength, std::string_view english, std::string_view custom,
                    bool typedIsCustom, TextArena &arena)
     : maxLength_(maxLength)
 {
-    const std::string_view cut = cutToLength(custom, maxLength);
-    setTexts(cutToLength(english, maxLength), cut, typedIsCustom ? cut : std::string_view{}, &arena);
+    setTexts(english, custom, typedIsCustom ? custom : std::string_view{}, &arena);
 }
 
 void MenuItem::setCustomText(std::string_view text)

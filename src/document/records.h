@@ -54,11 +54,12 @@ private:
 class MenuItem final {
 public:
     MenuItem() = default;
-    // A freshly parsed item: the text cut to the maximum length is both its English and its
-    // custom text, and nothing has been typed for it yet.
+    // A freshly parsed item: the text, whole even where it is longer than the maximum length,
+    // is both its English and its custom text, and nothing has been typed for it yet.
     MenuItem(std::int32_t maxLength, std::string_view text);
-    // An item as the English and the custom block give it, each text cut to the maximum
-    // length; with `typedIsCustom` the typed text starts as the custom text, else empty.
+    // An item as the English and the custom block give it, each text whole (isTooLong() tells
+    // when it does not fit); with `typedIsCustom` the typed text starts as the custom text, else
+    // empty.
     MenuItem(std::int32_t maxLength, std::string_view english, std::string_view custom, bool typedIsCustom);
     // The same with its texts placed in `arena`.
     MenuItem(std::int32_t maxLength, std::string_view english, std::string_view custom, bool typedIsCustom,
@@ -115,6 +116,3 @@ using RecordList = std::vector<Record>;
 
 inline bool isGroup(const Record &record) { return record.index() == 0; }
 inline bool isItem(const Record &record) { return record.index() == 1; }
-
-// The first n bytes of a text; nothing when n is 0 or negative.
-std::string_view cutToLength(std::string_view text, std::int32_t n);

@@ -1,5 +1,7 @@
 #include "document_model.h"
 
+#include <algorithm>
+
 namespace {
 
 QIcon treeIcon(const QString &normal, const QString &selected)
@@ -202,6 +204,12 @@ QVariant DocumentModel::data(const QModelIndex &index, int role) const
         // One pass: a group's name may hold a "%2" of its own.
         return tr("%1: %n of %2 translated", nullptr, count.translated)
             .arg(charset_.toUnicode(document_.groupAt(node)->name()), QString::number(count.total));
+    }
+    if (role == Qt::ToolTipRole && level == 2 && document_.itemAt(node)->isTooLong()) {
+        const MenuItem &item = *document_.itemAt(node);
+        return tr("Too long: %1 bytes, at most %2")
+            .arg(item.textToSend().size())
+            .arg(std::max(item.maxLength(), 0));
     }
     if (role == Qt::DecorationRole)
         return level == 0 ? rootIcon_ : level == 1 ? groupIcon_ : itemIcon_;

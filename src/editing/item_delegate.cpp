@@ -39,13 +39,45 @@ bool ItemDelegate::isMarked(const QModelIndex &index) const
     return hasFindings_ && model_.levelOf(node) == 2 && hasFindings_(node);
 }
 
+bool ItemDelegate::isMarkedTooLong(const QModelIndex &index) const
+{
+    const int node = model_.nodeOf(index);
+    return model_.levelOf(node) == 2 && model_.document().itemAt(node)->isTooLong();
+}
+
+namespace {
+
+enum class Corner { Top, Bottom };
+
+// A dot on the icon's right corner, ringed in the row's background (its text colour while
+// selected) so that it stands apart from the icon and the highlight. The dot's own colour is
+// the same on a selected row: it says something about the item.
+void drawMark(QPainter *painter, const QRect &icon, const QStyleOptionViewItem &option, Corner corner,
+              const QColor &colour)
+{
+    const QColor base = option.palette.color(QPalette::Base);
+    const bool selected = option.state & QStyle::State_Selected;
+    const QColor ring = selected ? option.palette.color(QPalette::HighlightedText) : base;
+    const qreal size = std::max<qreal>(icon.height() * 0.6, 5.0);
+    const qreal top = corner == Corner::Top ? icon.top() : icon.bottom() + 1 - size;
+    const QRectF dot(icon.right() + 1 - size, top, size, size);
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(QPen(ring, std::max<qreal>(size / 5.0, 1.0)));
+    painter->setBrush(colour);
+    painter->drawEllipse(dot.adjusted(0.5, 0.5, -0.5, -0.5));
+    painter->restore();
+}
+
+} // namespace
+
 void ItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     QStyledItemDelegate::paint(painter, option, index);
-    if (!isMarked(index))
+    const bool tooLong = isMarkedTooLong(index);
+    const bool findings = isMarked(index);
+    if (!tooLong && !findings)
         return;
-    // An amber dot on the icon's lower right corner, ringed in the row's background (its text
-    // colour while selected) so that it stands apart from the icon and the highlight.
     QStyleOptionViewItem look = option;
     initStyleOption(&look, index);
     const QWidget *widget = option.widget;
@@ -53,16 +85,9 @@ void ItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, 
     const QRect icon = style->subElementRect(QStyle::SE_ItemViewItemDecoration, &look, widget);
     if (icon.isEmpty())
         return;
-    // The dot's own colour is the same on a selected row: it says something about the item.
     const QColor base = option.palette.color(QPalette::Base);
-    const bool selected = option.state & QStyle::State_Selected;
-    const QColor ring = selected ? option.palette.color(QPalette::HighlightedText) : base;
-    const qreal size = std::max<qreal>(icon.height() * 0.6, 5.0);
-    const QRectF dot(icon.right() + 1 - size, icon.bottom() + 1 - size, size, size);
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing);
-    painter->setPen(QPen(ring, std::max<qreal>(size / 5.0, 1.0)));
-    painter->setBrush(readableOn(QColor(232, 128, 0), base, 3.0));
-    painter->drawEllipse(dot.adjusted(0.5, 0.5, -0.5, -0.5));
-    painter->restore();
+    if (findings)
+        drawMark(painter, icon, option, Corner::Bottom, readableOn(QColor(232, 128, 0), base, 3.0));
+    if (tooLong)
+        drawMark(painter, icon, option, Corner::Top, errorColourOn(base));
 }

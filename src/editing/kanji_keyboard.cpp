@@ -206,10 +206,14 @@ void KanjiKeyboard::pressKey(int row)
     if (!memo_)
         return;
     // Like the memo itself, the keyboard refuses ">", which would end a block of the file, and
-    // a code the display shows nothing for (its key is disabled).
-    if (memo_->length() >= memo_->maxLength() || code == '>' ||
-        !charset_.characterOf(static_cast<unsigned char>(code)))
+    // a code the display shows nothing for (its key is disabled); a key past the item's room
+    // is refused with the memo's word for it.
+    if (code == '>' || !charset_.characterOf(static_cast<unsigned char>(code)))
         return;
+    if (memo_->room(0) <= 0) {
+        memo_->refuseForRoom();
+        return;
+    }
     // The key always adds at the end, whatever the memo's caret, and through a cursor as a
     // key press does, so that Undo takes back one key at a time.
     QTextCursor end(memo_->document());

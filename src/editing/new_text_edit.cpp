@@ -81,8 +81,7 @@ QString NewTextEdit::acceptableInput(const QString &text, char32_t *refused) con
         *refused = 0;
     // Room is counted in bytes, which are characters of the display, not units of the string.
     const int selected = static_cast<int>(textCursor().selection().toPlainText().toUcs4().size());
-    const int length = static_cast<int>(this->text().toUcs4().size());
-    const int room = maxLength_ - (length - selected);
+    const int room = this->room(selected);
     QString accepted;
     int taken = 0;
     for (const char32_t c : text.toUcs4()) {
@@ -98,12 +97,29 @@ QString NewTextEdit::acceptableInput(const QString &text, char32_t *refused) con
     return accepted;
 }
 
+int NewTextEdit::room(int selected) const
+{
+    const int length = static_cast<int>(text().toUcs4().size());
+    return std::max(maxLength_, length) - (length - selected);
+}
+
+void NewTextEdit::refuseForRoom()
+{
+    Q_EMIT noRoom();
+}
+
 QString NewTextEdit::takeInput(const QString &text)
 {
     char32_t refused = 0;
     QString accepted = acceptableInput(text, &refused);
     if (refused)
         Q_EMIT characterRefused(refused);
+    // Characters the display has, left out for want of room: not dropped without a word.
+    const QList<uint> offered = text.toUcs4();
+    const auto typeable = std::count_if(offered.begin(), offered.end(),
+                                        [this](uint c) { return acceptedByte(c).has_value(); });
+    if (accepted.toUcs4().size() < typeable)
+        refuseForRoom();
     return accepted;
 }
 
@@ -116,7 +132,7 @@ bool NewTextEdit::canReplace(qsizetype start, qsizetype length, const QString &r
     if (!std::all_of(added.begin(), added.end(), [this](uint c) { return acceptedByte(c).has_value(); }))
         return false;
     const qsizetype removed = current.sliced(start, length).toUcs4().size();
-    return this->length() - removed + added.size() <= maxLength_;
+    return added.size() <= room(static_cast<int>(removed));
 }
 
 bool NewTextEdit::replaceRange(qsizetype start, qsizetype length, const QString &replacement)
@@ -142,7 +158,7 @@ void NewTextEdit::keyPressEvent(QKeyEvent *event)
     const bool editingKey = event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete ||
                             (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
     if (!editingKey && !text.isEmpty() && text.at(0).unicode() >= 32 && takeInput(text) != text) {
-        // Refused; beyond the limit quietly, a character the display lacks with a word.
+        // Refused, with a word: what the display lacks, or that there is no room.
         event->accept();
         return;
     }

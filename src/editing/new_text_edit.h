@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -9,9 +10,9 @@
 
 // A memo for one menu text. Every character is one byte of the cutter's set (codes 32..255),
 // shown as the character the display's table gives it. Input that would go past the maximum
-// length is refused, as are characters the table lacks and ">", which would end a block of the
-// language text early. Text the program sets is shown whole even when it is longer than the
-// maximum.
+// length is refused with a word (noRoom), as are characters the table lacks and ">", which would
+// end a block of the language text early. Text the program sets is shown whole even when it is
+// longer than the maximum; such a text may then be shortened but not made longer.
 class NewTextEdit final : public QPlainTextEdit {
     Q_OBJECT
 
@@ -30,6 +31,13 @@ public:
     void setBytes(std::string_view bytes);
     // Its length in bytes: one a character, as the cutter counts.
     int length() const { return static_cast<int>(bytes().size()); }
+    // Longer than the item takes: the cutter would refuse it.
+    bool isTooLong() const { return length() > std::max(maxLength_, 0); }
+    // How many characters may stand in place of `selected` ones: up to the maximum, or, in a
+    // text already longer than that, no more than are replaced.
+    int room(int selected) const;
+    // Input that did not fit was refused: says so (noRoom).
+    void refuseForRoom();
 
     // The text exactly as typed. toPlainText() turns a no-break space (the cutter's byte 160)
     // into a plain one, which would change an item just by looking at it.
@@ -53,6 +61,9 @@ Q_SIGNALS:
     void focusLeft();
     // A typed, pasted or composed character was refused: the display has no such character.
     void characterRefused(char32_t character);
+    // Typed, pasted or composed characters were refused (some or all): the item has no room
+    // for them.
+    void noRoom();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -4,6 +4,7 @@
 #include <bit>
 #include <functional>
 #include <unordered_map>
+#include <utility>
 
 #include "document/language_block.h"
 #include "document/text_lines.h"
@@ -85,10 +86,9 @@ std::optional<std::vector<SourceItem>> sourceItems(std::string_view source)
             continue;
         }
         // Matched by position only: where the custom block has a group instead, its name is
-        // the text at that place. Item texts are cut to their maximum length, as an item keeps them.
+        // the text at that place. Texts are taken whole, as an item keeps them.
         const BlockRecord &other = (*custom)[k];
-        items.push_back({group, cutToLength(record.text, record.number),
-                         other.group ? other.text : cutToLength(other.text, other.number), groupHash});
+        items.push_back({group, record.text, other.text, groupHash});
     }
     return items;
 }
@@ -127,15 +127,18 @@ struct PlacedTextHash {
 
 // What the source gives one English text in the groups of one name, in source order.
 struct Offered {
-    std::uint64_t count = 0;  // source items
-    std::string_view last;    // the custom text of the last of them
-    // The custom text of the last whose custom text is not `last`, where one is.
-    std::optional<std::string_view> lastOther;
     // The first one's custom text, and how many offer that one. While all offer the same text
     // (as nearly always), the texts need no counting of their own.
     std::string_view first;
     std::uint64_t firstCount = 0;
-    bool several = false;  // some offer another text: each text is counted on its own
+    // Where some offer another text: the number of its list of texts in SourceIndex, from 1.
+    std::uint32_t several = 0;
+};
+
+// One text offered at a place and how many source items there offer it.
+struct OfferedText {
+    std::string_view custom;
+    std::uint64_t count = 0;
 };
 
 // The places the source names with what each is offered, in an open-addressing table: a slot
@@ -191,61 +194,99 @@ private:
     std::vector<std::pair<Place, Offered>> entries_;
 };
 
-// The source by group name and English text, so that each document item finds at once the text
-// it ends with and how many source items offer it one.
+// What the source offers one document item, sorted by outcome.
+struct Outcome {
+    std::optional<std::string_view> taken;  // the text it ends with: the last one taken
+    std::uint64_t takenCount = 0;
+    std::uint64_t leftAloneCount = 0;
+    std::optional<std::string_view> tooLong;  // the last text too long for it
+    std::uint64_t tooLongCount = 0;
+};
+
+// The source by group name and English text, so that each document item finds at once what it
+// is offered and how many source items offer it each text.
 class SourceIndex final {
 public:
     explicit SourceIndex(const std::vector<SourceItem> &source)
         : offered_(source.size())
     {
+        std::uint32_t several = 0;  // places that are offered more than one text
         for (const SourceItem &item : source) {
-            const Place place{item.group, item.english, item.groupHash};
-            Offered &offered = offered_[place];
-            if (offered.count == 0)
+            Offered &offered = offered_[Place{item.group, item.english, item.groupHash}];
+            if (offered.firstCount == 0)
                 offered.first = item.custom;
-            if (!offered.several && item.custom == offered.first) {
+            if (offered.several == 0 && item.custom == offered.first) {
                 ++offered.firstCount;
-            } else {
-                if (!offered.several)
-                    sameText_[PlacedText{place, offered.first}] = offered.firstCount;
-                offered.several = true;
-                ++sameText_[PlacedText{place, item.custom}];
+            } else if (offered.several == 0) {
+                offered.several = ++several;
             }
-            if (offered.count > 0 && offered.last != item.custom)
-                offered.lastOther = offered.last;
-            offered.last = item.custom;
-            ++offered.count;
         }
+        if (several > 0)
+            listTexts(source, several);
     }
 
-    // The text that an item of group `group` (whose name has the hash `groupHash`) ends with,
-    // and how many source items give it one: all that offer a text other than its own custom text.
-    std::optional<std::string_view> textFor(std::string_view group, std::size_t groupHash, const MenuItem &item,
-                                            std::uint64_t &count) const
+    // What the source offers an item of group `group` (whose name has the hash `groupHash`):
+    // every source item there whose text is not the item's own custom text offers it one.
+    Outcome outcomeFor(std::string_view group, std::size_t groupHash, const MenuItem &item) const
     {
-        const Place place{group, item.englishText(), groupHash};
-        const Offered *found = offered_.find(place);
-        if (!found)
-            return std::nullopt;
-        const Offered &offered = *found;
-        count = offered.count - sameTextCount(place, offered, item.customText());
-        if (count == 0)
-            return std::nullopt;
-        // When the last one offers the item's own text, the last one that does not wins.
-        return offered.last != item.customText() ? offered.last : *offered.lastOther;
+        Outcome outcome;
+        const Offered *offered = offered_.find(Place{group, item.englishText(), groupHash});
+        if (!offered)
+            return outcome;
+        if (offered->several == 0) {
+            sort(outcome, item, {offered->first, offered->firstCount});
+            return outcome;
+        }
+        for (const OfferedText &text : texts_[offered->several - 1])
+            sort(outcome, item, text);
+        return outcome;
     }
 
 private:
     PlaceTable offered_;
-    std::unordered_map<PlacedText, std::uint64_t, PlacedTextHash> sameText_;
+    // For each place offered several texts, its distinct texts from the one offered last to the
+    // one whose last offer comes first, each with how many offer it.
+    std::vector<std::vector<OfferedText>> texts_;
 
-    // How many of those offered at `place` offer `custom`.
-    std::uint64_t sameTextCount(const Place &place, const Offered &offered, std::string_view custom) const
+    // Fills texts_ by walking the source backwards.
+    void listTexts(const std::vector<SourceItem> &source, std::size_t places)
     {
-        if (!offered.several)
-            return custom == offered.first ? offered.firstCount : 0;
-        const auto same = sameText_.find(PlacedText{place, custom});
-        return same == sameText_.end() ? 0 : same->second;
+        std::unordered_map<PlacedText, std::uint64_t, PlacedTextHash> counts;
+        for (const SourceItem &item : source) {
+            const Place place{item.group, item.english, item.groupHash};
+            if (offered_.find(place)->several != 0)
+                ++counts[PlacedText{place, item.custom}];
+        }
+        texts_.resize(places);
+        for (auto item = source.rbegin(); item != source.rend(); ++item) {
+            const Place place{item->group, item->english, item->groupHash};
+            const Offered &offered = *offered_.find(place);
+            if (offered.several == 0)
+                continue;
+            // A text is listed at its last offer; its count then goes to 0, so it is listed once.
+            std::uint64_t &count = counts[PlacedText{place, item->custom}];
+            if (count > 0)
+                texts_[offered.several - 1].push_back({item->custom, std::exchange(count, 0)});
+        }
+    }
+
+    // Adds what the source items offering `offered` do to `item`, one text after the other from
+    // the last offered: the first taken is the one the item ends with.
+    static void sort(Outcome &outcome, const MenuItem &item, const OfferedText &offered)
+    {
+        if (offered.custom == item.customText())
+            return;  // not offered: the item has it already
+        if (offered.custom == item.englishText() && item.textToSend() != item.englishText()) {
+            outcome.leftAloneCount += offered.count;  // untranslated in the source
+        } else if (offered.custom.size() > static_cast<std::size_t>(std::max(item.maxLength(), 0))) {
+            outcome.tooLongCount += offered.count;
+            if (!outcome.tooLong)
+                outcome.tooLong = offered.custom;
+        } else {
+            outcome.takenCount += offered.count;
+            if (!outcome.taken)
+                outcome.taken = offered.custom;
+        }
     }
 };
 
@@ -264,11 +305,16 @@ std::optional<Translation> takeOverTranslations(const Document &document, std::s
         const std::size_t nameHash = hashOf(name);
         const int items = document.itemsInGroup(group);
         for (int node = groupNode + 1; node <= groupNode + items; ++node) {
-            std::uint64_t count = 0;
-            if (const auto text = index.textFor(name, nameHash, *document.itemAt(node), count)) {
-                translation.texts.push_back({node, *text});
-                translation.count += count;
-            }
+            const Outcome outcome = index.outcomeFor(name, nameHash, *document.itemAt(node));
+            if (outcome.taken)
+                translation.texts.push_back({node, *outcome.taken});
+            translation.count += outcome.takenCount;
+            if (outcome.leftAloneCount > 0)
+                translation.leftAlone.push_back(node);
+            translation.leftAloneCount += outcome.leftAloneCount;
+            if (outcome.tooLong)
+                translation.tooLong.push_back({node, *outcome.tooLong});
+            translation.tooLongCount += outcome.tooLongCount;
         }
     }
     return translation;

@@ -36,7 +36,9 @@ struct Translation {
 // Carries translations over from another language text (the source): for every group of the
 // document, each source group of the same English name gives its items' custom texts to the
 // document's items of the same English text, where they differ from the document item's own
-// custom text. Where several do, the last in the source wins, and every one of them is counted.
+// custom text. A text equal to the English text does not replace a translation, and a text
+// longer than the item allows is not taken (see Translation). Among the texts taken, the last in
+// the source wins, and every one of them is counted.
 // Time and memory grow with the two texts, not with the number of texts taken over. The texts
 // are views into `source`, valid as long as it is. std::nullopt when the source does not parse.
 std::optional<Translation> takeOverTranslations(const Document &document, std::string_view source);

@@ -8,10 +8,12 @@
 #include <QHash>
 #include <QVarLengthArray>
 
+#include "document/too_long.h"
+
 namespace {
 
 constexpr std::array<const char *, kTranslationCheckCount> kCheckNames{
-    "inconsistent", "untranslated-same", "punctuation", "spaces", "case", "numbers", "spelling"};
+    "inconsistent", "untranslated-same", "punctuation", "spaces", "case", "numbers", "spelling", "too-long"};
 
 // --- words -------------------------------------------------------------------------------
 
@@ -324,6 +326,14 @@ public:
             checkSpelling();
     }
 
+    // Any item, whether it needs a translation or not: a text that does not fit stops a write.
+    void checkLength(const MenuItem &item, int node)
+    {
+        node_ = node;
+        if (has(TranslationCheck::TooLong) && item.isTooLong())
+            add(TranslationCheck::TooLong, tooLongReason(item.textToSend().size(), item.maxLength()));
+    }
+
 private:
     void add(TranslationCheck check, QString message)
     {
@@ -530,6 +540,8 @@ std::vector<Finding> checkDocument(const Document &document, const CheckOptions 
         const MenuItem *item = document.itemAt(node);
         if (item && item->needsTranslation())
             checks.run(*item, node, consistency ? consistency->at(node) : nullptr);
+        if (item)
+            checks.checkLength(*item, node);
     }
     return findings;
 }
@@ -540,8 +552,11 @@ std::vector<Finding> checkItem(const Document &document, int node, const CheckOp
     if (node < 1 || node >= document.nodeCount())
         return findings;
     const MenuItem *item = document.itemAt(node);
-    if (!item || !item->needsTranslation())
+    if (!item)
         return findings;
-    ItemChecks(options, findings).run(*item, node);
+    ItemChecks checks(options, findings);
+    if (item->needsTranslation())
+        checks.run(*item, node);
+    checks.checkLength(*item, node);
     return findings;
 }

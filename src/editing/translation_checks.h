@@ -22,8 +22,9 @@ enum class TranslationCheck : std::uint8_t {
     Case,              // "case": all capitals in one and not in the other
     Numbers,           // "numbers": a number of the English (with its unit) missing
     Spelling,          // "spelling": a misspelt word, when a dictionary is there
+    TooLong,           // "too-long": longer than the item allows; the cutter refuses it
 };
-inline constexpr int kTranslationCheckCount = 7;
+inline constexpr int kTranslationCheckCount = 8;
 
 // "inconsistent", "untranslated-same", ...
 QString checkName(TranslationCheck check);

@@ -9,6 +9,7 @@
 #include "document/language_block.h"
 #include "document/revision.h"
 #include "document/text_lines.h"
+#include "document/too_long.h"
 
 namespace {
 
@@ -125,6 +126,11 @@ CutterExchange CutterExchange::writing(LinkType link, const Document &document, 
 {
     CutterExchange exchange(link);
     exchange.charset_ = charset;
+    if (const QString refusal = tooLongRefusal(document, charset); !refusal.isEmpty()) {
+        exchange.fail(Failure::TextTooLong, refusal);
+        exchange.finish(0);
+        return exchange;
+    }
     exchange.documentRevision_ = bytesOf(document.rootText());
     QString group;
     int itemInGroup = 0;

@@ -31,6 +31,7 @@ enum class Failure {
     ShortWrite,           // the cutter took fewer bytes than were sent
     RevisionMismatch,     // the document belongs to another firmware revision
     VerificationDiffers,  // the custom language read back differs from what was written
+    TextTooLong,          // a text does not fit its item: nothing was sent, the reason names them
 };
 
 // How an exchange ended. Only a Stop by the user ends it without a reason.
@@ -74,7 +75,9 @@ public:
 
     // The English and the custom language and the revision.
     static CutterExchange reading(LinkType link);
-    // The custom language of `document`, after the revision check.
+    // The custom language of `document`, after the revision check. While any text of it is
+    // longer than its item allows the exchange is over before it starts: it fails with
+    // Failure::TextTooLong, naming the items, and nothing is sent.
     // A difference found on verifying names the texts in the display's characters of `charset`.
     static CutterExchange writing(LinkType link, const Document &document, WriteOptions options,
                                   const DisplayCharset &charset = DisplayCharset());

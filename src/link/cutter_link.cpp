@@ -175,6 +175,8 @@ Outcome CutterLink::run(CutterExchange &exchange)
     portFailure_.reset();
     shownStep_.clear();
     shownPercent_ = -1;
+    if (exchange.finished())
+        return exchange.outcome();  // refused before it started: the link is not even opened
     QString message;
     QString detail;
     if (!openTransport(message, detail)) {

@@ -101,6 +101,8 @@ private Q_SLOTS:
     void readAndWriteBack();
     void refusesAnotherRevision_data() { AddLinkColumn(); }
     void refusesAnotherRevision();
+    void refusesATextTooLongBeforeSending_data() { AddLinkColumn(); }
+    void refusesATextTooLongBeforeSending();
     void faultsEndInAnOutcome_data();
     void faultsEndInAnOutcome();
     void stopEndsAReadQuietly();
@@ -191,6 +193,31 @@ void TestCutterLink::refusesAnotherRevision()
     QVERIFY(!sim.errors().contains("WRITE_LANGUAGE."));
     QVERIFY(!QFile::exists(saved));  // nothing written
     QVERIFY(!cutter.isOpen());
+}
+
+void TestCutterLink::refusesATextTooLongBeforeSending()
+{
+    QFETCH(LinkKind, link);
+    QTemporaryDir dir;
+    const QString saved = dir.filePath(QStringLiteral("saved.cmf"));
+    Simulator sim(Fast({QStringLiteral("--save"), saved, QStringLiteral("--verbose")}), link == LinkKind::Usb);
+    QVERIFY(sim.ready());
+    CutterLink cutter;
+    Aim(cutter, sim, link);
+    // The cutter refuses a whole language holding a text longer than its item: it never gets one.
+    auto document = Document::fromRecords("MD2.04", {MenuGroup("Tool", 2), MenuItem(8, "Offset"),
+                                                     MenuItem(4, "Pressure", "Anpressdruck", false)});
+    const Outcome outcome = cutter.write(*document);
+    QCOMPARE(outcome.failure, Failure::TextTooLong);
+    QVERIFY2(outcome.reason.contains(QStringLiteral("group \"Tool\", item 2 (\"Pressure\"): 12 bytes, at most 4")),
+             qPrintable(outcome.reason));
+    QVERIFY(!outcome.reason.contains(QStringLiteral("Offset")));  // only the items too long are named
+    QVERIFY(!cutter.isOpen());
+    // A read afterwards is the first thing the cutter hears of this link.
+    QByteArray text;
+    QVERIFY(cutter.read(text).done());
+    QVERIFY(!sim.errors().contains("WRITE_LANGUAGE."));
+    QVERIFY(!QFile::exists(saved));  // nothing written
 }
 
 void TestCutterLink::faultsEndInAnOutcome_data()

@@ -37,6 +37,7 @@ private Q_SLOTS:
     void cleanup() { form_.reset(); }
     void readBuildsAnUntitledDocument();
     void writeBackAndRevisionMismatch();
+    void aTooLongTextIsNotSent();
     void failuresAreShown_data();
     void failuresAreShown();
     void busyChangesNothing();
@@ -48,6 +49,9 @@ private Q_SLOTS:
 
 private:
     void makeForm(const QString &port, bool autoUsb = false);
+    // A window that has read the document of a simulated cutter that saves what is written to
+    // it in `saved`; none when the simulator does not start.
+    std::unique_ptr<Simulator> readFromSavingSimulator(const QString &saved);
     QAction *action(const char *name) const { return form_->findChild<QAction *>(QLatin1String(name)); }
     QString panel(int index) const
     {
@@ -81,6 +85,16 @@ void TestWindowLink::makeForm(const QString &port, bool autoUsb)
     form_ = std::make_unique<MainWindow>(std::make_unique<FakePrompter>(log_));
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+}
+
+std::unique_ptr<Simulator> TestWindowLink::readFromSavingSimulator(const QString &saved)
+{
+    auto sim = std::make_unique<Simulator>(QStringList{QStringLiteral("--baud"), kFastBaud, QStringLiteral("--save"), saved});
+    if (!sim->ready())
+        return nullptr;
+    makeForm(sim->devicePath());
+    action("ToolsReadCutter")->trigger();
+    return sim;
 }
 
 void TestWindowLink::readBuildsAnUntitledDocument()
@@ -122,10 +136,8 @@ void TestWindowLink::writeBackAndRevisionMismatch()
 {
     QTemporaryDir dir;
     const QString saved = dir.filePath(QStringLiteral("saved.cmf"));
-    Simulator sim({QStringLiteral("--baud"), kFastBaud, QStringLiteral("--save"), saved});
-    QVERIFY(sim.ready());
-    makeForm(sim.devicePath());
-    action("ToolsReadCutter")->trigger();
+    const auto sim = readFromSavingSimulator(saved);
+    QVERIFY(sim);
     action("ToolsWriteCutter")->trigger();
     QVERIFY(QFile::exists(saved));
     QVERIFY(log_.messages.isEmpty());
@@ -140,6 +152,40 @@ void TestWindowLink::writeBackAndRevisionMismatch()
         QStringLiteral("Error: The custom menu data is not valid for this rom revision !")));
     QVERIFY(log_.messages.constFirst().contains(QStringLiteral("MD100")));
     QCOMPARE(panel(0), QStringLiteral(" Ready"));
+}
+
+void TestWindowLink::aTooLongTextIsNotSent()
+{
+    QTemporaryDir dir;
+    const QString saved = dir.filePath(QStringLiteral("saved.cmf"));
+    const auto sim = readFromSavingSimulator(saved);
+    QVERIFY(sim);
+    DocumentSession &session = form_->session();
+    const Document &document = session.document();
+    int node = 1;
+    while (!document.itemAt(node) || document.itemAt(node)->maxLength() <= 0)
+        ++node;
+    const std::string tooLong(static_cast<std::size_t>(document.itemAt(node)->maxLength()) + 1, 'x');
+    session.model().updateItem(node, [&](MenuItem &item) { item.setNewText(tooLong); });
+
+    log_.choices = {0};  // Go To
+    action("ToolsWriteCutter")->trigger();
+    QCOMPARE(log_.messages.size(), 1);
+    QVERIFY(log_.messages.constFirst().startsWith(QStringLiteral("Error: Nothing is written to the cutter.")));
+    QVERIFY2(log_.messages.constFirst().contains(QStringLiteral(": %1 bytes, at most %2 [&Go To]")
+                                                     .arg(tooLong.size())
+                                                     .arg(tooLong.size() - 1)),
+             qPrintable(log_.messages.constFirst()));
+    QVERIFY(!QFile::exists(saved));  // nothing went to the cutter
+    QCOMPARE(form_->editing().selectedNode(), node);
+    QCOMPARE(panel(0), QStringLiteral(" Ready"));
+
+    // One byte less, and it goes.
+    session.model().updateItem(node, [&](MenuItem &item) { item.setNewText(tooLong.substr(1)); });
+    action("ToolsWriteCutter")->trigger();
+    QCOMPARE(log_.messages.size(), 1);
+    QVERIFY(QFile::exists(saved));
+    QVERIFY(panel(1).startsWith(QStringLiteral(" Custom language written and verified")));
 }
 
 void TestWindowLink::failuresAreShown_data()
