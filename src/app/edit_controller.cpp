@@ -142,7 +142,9 @@ void EditController::showNode(int node)
     panel.newTextEdit->moveCursor(QTextCursor::Start);
     panel.englishEdit->setEnabled(item != nullptr);
     panel.customEdit->setEnabled(item != nullptr);
-    panel.newTextEdit->setEnabled(item != nullptr && item->maxLength() != 0);
+    // An item without room takes no text; one that holds a text all the same (from a file) can
+    // still be emptied, or it could never be written.
+    panel.newTextEdit->setEnabled(item != nullptr && (item->maxLength() > 0 || !item->textToSend().empty()));
     panel.newLabel->setText(item ? ItemPanel::tr("&New : (max length : %1)").arg(item->maxLength())
                                  : ItemPanel::tr("&New :"));
     panel.lengthLabel->setVisible(item != nullptr);

@@ -76,7 +76,7 @@ bool refuseTooLongTexts(Prompter &prompter, QWidget *parent, ItemCursor &cursor,
                                                      "%n texts are longer than their items take; shorten them first:",
                                                      nullptr, static_cast<int>(lines.size())) +
                          QLatin1Char('\n') + shortList(lines);
-    if (prompter.choose(parent, Prompter::Kind::Error, text, {QCoreApplication::translate("TooLongTexts", "&Go To")}) == 0)
+    if (prompter.choose(parent, Prompter::Kind::Error, text, {QCoreApplication::translate("TooLongTexts", "&Go To")}, 0) == 0)
         cursor.selectNode(nodes.front());
     return true;
 }
