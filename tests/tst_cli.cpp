@@ -124,6 +124,10 @@ private Q_SLOTS:
     void lintStatus_data();
     void lintStatus();
     void lintShowsControlBytesAsEscapes();
+    void lintLinesAreBounded_data();
+    void lintLinesAreBounded();
+    void filesBytesReachTheTerminalEscaped_data();
+    void filesBytesReachTheTerminalEscaped();
     void lintLinesWhateverTheLineEnds_data();
     void lintLinesWhateverTheLineEnds();
     void namesAreTakenAsTheirBytes_data();
@@ -808,6 +812,115 @@ void TestCli::lintShowsControlBytesAsEscapes()
     QCOMPARE(run.out, path("control.cmf").toLocal8Bit() +
                           ":15: untranslated-same: group \"Media\", item 1 (\"W\\x1b[2Jidth\"): the text is the English "
                           "text\n");
+}
+
+// A finding quotes at most a line's worth of the item's English text, and a word misspelt several
+// times in an item is one finding with its count.
+void TestCli::lintLinesAreBounded_data()
+{
+    QTest::addColumn<QByteArray>("english");  // in place of "Width"
+    QTest::addColumn<QByteArray>("text");     // in place of "Breite"
+    QTest::addColumn<QByteArray>("line");     // after the file's name
+    QTest::newRow("a word misspelt three times")
+        << QByteArray("Width") << QByteArray("Mesre, Mesre Mesre")
+        << QByteArray(":15: spelling: group \"Media\", item 1 (\"Width\"): \"Mesre\" is not in the dictionary "
+                      "(3 times)");
+    const QByteArray longEnglish = QByteArray("Width of the media ").repeated(10);
+    QTest::newRow("a long English text")
+        << longEnglish << QByteArray("Mesre")
+        << ":15: spelling: group \"Media\", item 1 (\"" + longEnglish.left(79) +
+               "\xE2\x80\xA6\"): \"Mesre\" is not in the dictionary";
+    const QByteArray longest = QByteArray("Width of the media ").repeated(5).left(80);
+    QTest::newRow("an English text as long as a finding quotes")
+        << longest << QByteArray("Mesre")
+        << ":15: spelling: group \"Media\", item 1 (\"" + longest + "\"): \"Mesre\" is not in the dictionary";
+}
+
+void TestCli::lintLinesAreBounded()
+{
+    QFETCH(QByteArray, english);
+    QFETCH(QByteArray, text);
+    QFETCH(QByteArray, line);
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(path("config")));
+    const QString file = path("long.cmf");
+    // Room for the long texts on the display.
+    WriteFile(file, ReadFile(kWorkedExamplePath)
+                        .replace(" 12 \"Width\"", " 999 \"" + english + "\"")
+                        .replace(" 12 \"Breite\"", " 999 \"" + text + "\""));
+    const Run run = RunCli({"lint", file, "--language", "en", "--checks", "spelling"});
+    if (run.status == 2 && run.err.contains("no spelling dictionary"))
+        QSKIP("no English dictionary (scripts/setup installs hunspell-en-us)");
+    QVERIFY2(run.err.isEmpty(), run.err.constData());
+    // The German texts of the other items are no English words either.
+    QByteArrayList lines = run.out.split('\n');
+    lines.removeIf([](const QByteArray &each) { return !each.contains(":15:"); });
+    QCOMPARE(lines, QByteArrayList{file.toLocal8Bit() + line});
+    QCOMPARE(run.status, 1);
+}
+
+// Ids and texts of a translator's file and the revision line of a menu file are shown with
+// their control bytes as \xNN: ESC would act on the terminal, a line break would forge a line of
+// the tool's own.
+void TestCli::filesBytesReachTheTerminalEscaped_data()
+{
+    QTest::addColumn<QStringList>("args");   // @ stands for the temporary folder, WORKED for the example
+    QTest::addColumn<QString>("file");       // written below the temporary folder
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("out");     // @ stands for the temporary folder
+    QTest::addColumn<QByteArray>("err");
+
+    const QByteArray poHeader = "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n\n";
+    const QStringList import{"import", "WORKED", "@/in", "@/out.cmf"};
+    const QByteArray oneRefused = "0 texts imported, 1 refused: 1 with an English text no item has\n";
+    const QByteArray noItem = " (\"Nothing\"): with an English text no item has\n";
+    QTest::newRow("import, ESC in a msgctxt")
+        << import << "in" << poHeader + "msgctxt \"\\x1b[2J\"\nmsgid \"Nothing\"\nmsgstr \"Nichts\"\n" << 1
+        << oneRefused
+        << "@/in:5: \\x1b[2J" + noItem;
+    QTest::newRow("import, a line break in a msgctxt")
+        << import << "in"
+        << poHeader + "msgctxt \"g9.i9\\ndoc.cmf: 999 texts imported.\"\nmsgid \"Nothing\"\nmsgstr \"Nichts\"\n" << 1
+        << oneRefused
+        << "@/in:5: g9.i9\\x0adoc.cmf: 999 texts imported." + noItem;
+    QTest::newRow("import, &#10; in an XLIFF id")
+        << import << "in"
+        << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                      "<xliff xmlns=\"urn:oasis:names:tc:xliff:document:1.2\" version=\"1.2\">\n"
+                      "<file original=\"x\" source-language=\"en\" datatype=\"plaintext\"><body>\n"
+                      "<trans-unit id=\"g9.i9&#10;doc.cmf: 999 texts imported.\"><source>Nothing</source>"
+                      "<target>Nichts</target></trans-unit>\n"
+                      "</body></file></xliff>\n")
+        << 1 << oneRefused
+        << "@/in:4: g9.i9\\x0adoc.cmf: 999 texts imported." + noItem;
+    const QByteArray revision = ReadFile(kWorkedExamplePath).replace("MD100", "MD\x1b[2J1\x9b" "00");
+    QTest::newRow("check, ESC and an 8-bit CSI in the revision line")
+        << QStringList{"check", "@/in"} << "in" << revision << 0
+        << QByteArray("2 groups, 3 items, revision MD\\x1b[2J1\\x9b00\n") << QByteArray();
+    QTest::newRow("diff, ESC and an 8-bit CSI in the revision line")
+        << QStringList{"diff", "WORKED", "@/in"} << "in" << revision << 1
+        << QByteArray("revision changed: \"MD100\" -> \"MD\\x1b[2J1\\x9b00\"\n") << QByteArray();
+    QTest::newRow("check, ESC in the name of a group that cannot be read")
+        << QStringList{"check", "@/in"} << "in" << ReadFile(kWorkedExamplePath).replace("  2 \"Tool\"", "  3 \"T\x1b[2Jool\"")
+        << 1 << QByteArray() << QByteArray("Invalid data.\n@/in:1: the group \"T\\x1b[2Jool\" says 3 items, 2 follow\n");
+}
+
+void TestCli::filesBytesReachTheTerminalEscaped()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, file);
+    QFETCH(QByteArray, content);
+    QFETCH(int, status);
+    QFETCH(QByteArray, out);
+    QFETCH(QByteArray, err);
+    WriteFile(path(file), content);
+    args.replaceInStrings("WORKED", kWorkedExamplePath);
+    args.replaceInStrings("@", dir_->path());
+    const Run run = RunCli(args);
+    const QByteArray folder = dir_->path().toLocal8Bit();
+    QCOMPARE(run.out, out.replace("@", folder));
+    QCOMPARE(run.err, err.replace("@", folder));
+    QCOMPARE(run.status, status);
 }
 
 // The line of an item is counted as the reader counts lines: a CR LF, a lone CR and a lone LF

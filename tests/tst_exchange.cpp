@@ -73,6 +73,15 @@ QByteArray Export(const Document &document, bool xliff)
 }
 
 // The bytes every item would be written with, in order.
+// `count` attributes for a start tag, each value holding "=" and ">" as a value may.
+QByteArray Attributes(int count)
+{
+    QByteArray out;
+    for (int i = 0; i < count; ++i)
+        out += " a" + QByteArray::number(i) + "=\"=>\"";
+    return out;
+}
+
 QList<QByteArray> TextsToSend(const Document &document)
 {
     QList<QByteArray> texts;
@@ -313,6 +322,14 @@ void TestExchange::importTakesEditedTexts_data()
     QTest::newRow("PO, over several lines") << false << QByteArray("msgstr \"Druck\"")
                                             << QByteArray("msgstr \"\"\n\"An\"\n\"pressdruck\"") << 2
                                             << QByteArray("Anpressdruck");
+    QTest::newRow("XLIFF, an element with as many attributes as any may have")
+        << true << QByteArray(">Druck<") << "><g" + Attributes(kMaxXliffAttributes) + ">Kraft</g><" << 2
+        << QByteArray("Kraft");
+    QTest::newRow("XLIFF, a comment and an instruction full of '='")
+        << true << QByteArray(">Druck<")
+        << "><!--" + QByteArray(" a=\"b\"").repeated(1000) + "--><?x" + QByteArray(" a=\"b\"").repeated(1000) +
+               "?>Kraft<"
+        << 2 << QByteArray("Kraft");
 }
 
 void TestExchange::importTakesEditedTexts()
@@ -516,6 +533,33 @@ void TestExchange::unreadableFilesChangeNothing_data()
         << QByteArray("\xFF\xFE<\0x\0m\0l", 9) << QStringLiteral("0: the file begins as UTF-16LE but does not go on as it");
     QTest::newRow("UTF-16 with half a surrogate pair")
         << QByteArray("\xFF\xFE<\0\x00\xD8>\0", 8) << QStringLiteral("0: the file begins as UTF-16LE but does not go on as it");
+
+    // An element's attributes are counted before the XML reader takes them, which would take
+    // hours over tens of thousands.
+    const QString crowded =
+        QStringLiteral("%1: an element with more than 256 attributes, more than any translation tool writes");
+    QTest::newRow("XLIFF, an element with one attribute too many")
+        << QByteArray(xliff).replace(">Druck<", "><g" + Attributes(kMaxXliffAttributes + 1) + ">Kraft</g><")
+        << crowded.arg(lineOf(xliff, ">Druck<"));
+    const QByteArray crowdedUnit =
+        QByteArray(xliff).replace("<trans-unit id=\"g1.i2\"", "<trans-unit" + Attributes(80'000) + " id=\"g1.i2\"");
+    QTest::newRow("XLIFF, 80,000 attributes on a unit")
+        << crowdedUnit << crowded.arg(lineOf(xliff, "<trans-unit id=\"g1.i2\""));
+    QTest::newRow("XLIFF, 80,000 attributes on the header")
+        << QByteArray(xliff).replace("<header>", "<header" + Attributes(80'000) + ">")
+        << crowded.arg(lineOf(xliff, "<header>"));
+    QTest::newRow("XLIFF in UTF-16, 80,000 attributes on a unit")
+        << QByteArray(QStringEncoder(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom)
+                          .encode(QString::fromUtf8(crowdedUnit)))
+        << crowded.arg(lineOf(xliff, "<trans-unit id=\"g1.i2\""));
+
+    // A NUL would end the lines early and leave the entries after it out.
+    QTest::newRow("PO, a NUL in a comment between two entries")
+        << QByteArray(po).replace("msgctxt \"g1.i2\"", QByteArray("# \0 note\nmsgctxt \"g1.i2\"", 24))
+        << QStringLiteral("%1: a NUL byte, which a PO file cannot hold").arg(lineOf(po, "msgctxt \"g1.i2\""));
+    QTest::newRow("PO, a NUL in a text")
+        << QByteArray(po).replace("msgstr \"Druck\"", QByteArray("msgstr \"Dr\0uck\"", 15))
+        << QStringLiteral("%1: a NUL byte, which a PO file cannot hold").arg(lineOf(po, "msgstr \"Druck\""));
 
     // Nothing to import is not a success.
     const QString empty = QStringLiteral("0: the file holds no text to import");

@@ -1070,7 +1070,12 @@ void TestMainWindow::commandLineOpensOneFileOnly()
 
     form_.reset();
     form_ = makeForm({kEditing, kWorkedExamplePath});
-    QTest::qWait(50);
+    // The window reads its command line in work it posts once it is shown: work posted after
+    // that runs after it.
+    bool commandLineRead = false;
+    QTimer::singleShot(0, form_.get(), [&commandLineRead] { commandLineRead = true; });
+    QTRY_VERIFY(commandLineRead);
+    QVERIFY(!form_->session().isBusy());
     QCOMPARE(form_->session().document().nodeCount(), 1);
 
     form_.reset();

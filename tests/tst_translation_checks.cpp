@@ -359,6 +359,19 @@ private Q_SLOTS:
         QVERIFY(checkItem(document, 4, Only(TranslationCheck::Inconsistent)).empty());
     }
 
+    // A long translation is quoted in part, however many items it stands in.
+    void inconsistentQuotesALongTextInPart()
+    {
+        const QByteArray longText = QByteArray("Vitesse de coupe ").repeated(10'000);
+        const Document document = Items({{"Speed", longText}, {"Speed", longText}, {"Speed", "Tempo"}},
+                                        static_cast<std::int32_t>(longText.size()));
+        const auto findings = checkDocument(document, Only(TranslationCheck::Inconsistent));
+        QCOMPARE(findings.size(), 1U);
+        QCOMPARE(findings[0].node, 4);
+        QCOMPARE(findings[0].message, "the same English text is mostly translated \"" +
+                                          QString::fromLatin1(longText.left(kQuotedLength - 1)) + QChar(0x2026) + '"');
+    }
+
     void inconsistentAcrossGroups()
     {
         MenuItem speed(16, "Speed", "Vitesse", false);
@@ -448,6 +461,44 @@ private Q_SLOTS:
         QCOMPARE(words.asked, 4);
         // Without a word list, no spelling.
         QVERIFY(checkDocument(document, Only(TranslationCheck::Spelling)).empty());
+    }
+
+    // A text of any length gives one finding per misspelt word, with its count, and quotes
+    // at most a line's worth of a word.
+    void spellingCountsEachWordOnce_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QStringList>("messages");
+        const QString misspelt = QStringLiteral("\"%1\" is not in the dictionary");
+        QTest::newRow("once") << QByteArray("Mesre Tempo") << QStringList{misspelt.arg("Mesre")};
+        QTest::newRow("three times") << QByteArray("Mesre Tempo Mesre, Mesre")
+                                     << QStringList{"\"Mesre\" is not in the dictionary (3 times)"};
+        QTest::newRow("two words, in the order first seen")
+            << QByteArray("Temop Mesre Temop Schnitt")
+            << QStringList{"\"Temop\" is not in the dictionary (2 times)", misspelt.arg("Mesre")};
+        QTest::newRow("200,000 times in one text") << QByteArray("Mesre ").repeated(200'000)
+                                                   << QStringList{"\"Mesre\" is not in the dictionary (200000 times)"};
+        const QByteArray longest(kQuotedLength, 'x');
+        QTest::newRow("a word as long as a message quotes") << "Tempo " + longest << QStringList{misspelt.arg(longest)};
+        QTest::newRow("a word one letter longer")
+            << "Tempo " + longest + "y" << QStringList{misspelt.arg(longest.left(kQuotedLength - 1) + "\u2026")};
+        QTest::newRow("a word of 100,000 letters")
+            << QByteArray(100'000, 'x') << QStringList{misspelt.arg(longest.left(kQuotedLength - 1) + "\u2026")};
+    }
+
+    void spellingCountsEachWordOnce()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QStringList, messages);
+        const WordList words({"Schnitt", "Tempo"});
+        CheckOptions options = Only(TranslationCheck::Spelling);
+        options.spelling = &words;
+        QStringList found;
+        // Room on the display for the whole text.
+        const auto room = static_cast<std::int32_t>(text.size());
+        for (const Finding &finding : checkDocument(Items({{"Knife speed", text}}, room), options))
+            found << finding.message;
+        QCOMPARE(found, messages);
     }
 
     void dictionary_data()

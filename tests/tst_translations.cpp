@@ -261,6 +261,11 @@ bool textsOfAWindow(FakePrompter::Log &log, QPrinter &printer, QList<std::pair<Q
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
         return false;
+    // The translation checks run once the window has settled, and only then say how many
+    // findings they have: their label is part of the window's texts.
+    const QLabel *findings = form.findChild<QLabel *>(QStringLiteral("lblFindings"));
+    if (!findings || !QTest::qWaitFor([findings] { return !findings->text().isEmpty(); }, 60000))
+        return false;
     texts = allTexts(form, printer, tooNarrow, clashes);
     return true;
 }

@@ -1,5 +1,6 @@
 #include "cli_common.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include <QCoreApplication>
@@ -110,6 +111,45 @@ void printError(const QString &text)
     std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
 }
 
+namespace {
+
+bool isControl(char32_t c)
+{
+    return c < 0x20 || (c >= 0x7f && c < 0xa0);
+}
+
+QString escaped(char32_t c)
+{
+    return QStringLiteral("\\x%1").arg(static_cast<uint>(c), 2, 16, QLatin1Char('0'));
+}
+
+} // namespace
+
+QString printable(const QString &text)
+{
+    if (std::none_of(text.begin(), text.end(), [](QChar c) { return isControl(c.unicode()); }))
+        return text;
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text)
+        out += isControl(c.unicode()) ? escaped(c.unicode()) : QString(c);
+    return out;
+}
+
+std::string printableBytes(std::string_view bytes)
+{
+    std::string out;
+    out.reserve(bytes.size());
+    for (const char byte : bytes) {
+        const auto code = static_cast<unsigned char>(byte);
+        if (isControl(code))
+            out += escaped(code).toStdString();
+        else
+            out += byte;
+    }
+    return out;
+}
+
 int reportFileResult(const FileResult &result)
 {
     if (result.ok())
@@ -124,13 +164,18 @@ int reportFileResult(const FileResult &result)
     return FileError;
 }
 
+void printProblem(const QString &source, const TextProblem &problem)
+{
+    printError(printable(describeTextProblemForTools(source, problem)));
+}
+
 void printInvalidData(const QString &source, const QByteArray &languageText)
 {
     printError(QCoreApplication::translate("CliCommands", "Invalid data."));
     const auto problem =
         findTextProblem(std::string_view(languageText.constData(), static_cast<std::size_t>(languageText.size())));
     if (problem)
-        printError(describeTextProblemForTools(source, *problem));
+        printProblem(source, *problem);
 }
 
 Opened openDocument(const QString &path, bool initNewField)
@@ -143,7 +188,7 @@ Opened openDocument(const QString &path, bool initNewField)
     if (loaded.invalid || !loaded.document) {
         printError(QCoreApplication::translate("CliCommands", "Invalid data."));
         if (loaded.problem)
-            printError(describeTextProblemForTools(path, *loaded.problem));
+            printProblem(path, *loaded.problem);
         return {std::nullopt, InvalidData};
     }
     return {std::move(loaded.document), Success};

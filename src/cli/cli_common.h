@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include <QHash>
 #include <QString>
@@ -9,6 +11,7 @@
 #include "document/display_charset.h"
 #include "document/document.h"
 #include "document/file_io.h"
+#include "document/text_problem.h"
 
 // The exit status of every command.
 enum Exit { Success = 0, InvalidData = 1, FileError = 2, LinkError = 3, Usage = 64 };
@@ -52,6 +55,14 @@ void printUsage(const QString &text);
 // One line on standard error, in the system's encoding.
 void printError(const QString &text);
 
+// A text from a file as a terminal shows it: control characters (C0, DEL and C1), which would
+// act on the terminal instead of showing, as \xNN. A line break in a text can then forge no
+// line of the tool's own.
+QString printable(const QString &text);
+// The same of a menu text's bytes, which are single-byte characters (Latin-1 for the Western
+// table): bytes 0..31 and 0x7F..0x9F as \xNN, the others as they are.
+std::string printableBytes(std::string_view bytes);
+
 // A custom menu file opened as File > Open does; on failure the reason is printed ("Invalid
 // data." and where: "menu.cmf:12: the reason") and `status` says what the tool exits with.
 struct Opened {
@@ -71,6 +82,10 @@ inline InPlace inPlaceOf(const CommandLine &line)
 // The status of a save: nothing said for success; else its error on standard error (with how
 // to save in place all the same, where that was refused) and the status of a file error.
 int reportFileResult(const FileResult &result);
+
+// "FILE:LINE: reason" of a text that cannot be read, on standard error, with the file's bytes
+// that the reason quotes escaped.
+void printProblem(const QString &source, const TextProblem &problem);
 
 // "Invalid data." and, when the text says where, FILE:LINE: reason.
 void printInvalidData(const QString &source, const QByteArray &languageText);

@@ -22,11 +22,12 @@ void printOut(const QString &text)
     std::printf("%s\n", text.toLocal8Bit().constData());
 }
 
-// "IN:12: reason", or "IN: reason" when no line is known.
+// "IN:12: reason", or "IN: reason" when no line is known. The reason may quote the file's
+// ids and texts, which are shown escaped.
 QString located(const QString &path, std::size_t line, const QString &reason)
 {
-    return line > 0 ? QStringLiteral("%1:%2: %3").arg(path, QString::number(line), reason)
-                    : QStringLiteral("%1: %2").arg(path, reason);
+    return printable(line > 0 ? QStringLiteral("%1:%2: %3").arg(path, QString::number(line), reason)
+                              : QStringLiteral("%1: %2").arg(path, reason));
 }
 
 const CommandSyntax kExportSyntax{
@@ -166,6 +167,6 @@ int diffCommand(const QStringList &arguments)
         return FileError;
     const auto differences = compareDocuments(*older.document, *newer.document);
     for (const Difference &each : differences)
-        printOut(describeDifference(each, *charset));
+        printOut(printable(describeDifference(each, *charset)));
     return differences.empty() ? Success : InvalidData;
 }

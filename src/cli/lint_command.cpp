@@ -62,29 +62,13 @@ std::vector<std::size_t> customBlockLines(std::string_view text)
     return lines;
 }
 
-// A menu text may hold control bytes; on a terminal they would act instead of showing.
-bool isControl(QChar c)
-{
-    return c.unicode() < 0x20 || (c.unicode() >= 0x7f && c.unicode() < 0xa0);
-}
-
-QString printable(const QString &text)
-{
-    if (std::none_of(text.begin(), text.end(), isControl))
-        return text;
-    QString out;
-    for (const QChar c : text) {
-        if (isControl(c))
-            out += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
-        else
-            out += c;
-    }
-    return out;
-}
-
+// A group's name or an item's English text in a finding: a long one is cut (a text of a
+// megabyte would be repeated in each of its findings).
 QString quoted(std::string_view text, const DisplayCharset &charset)
 {
-    return QLatin1Char('"') + charset.toUnicode(text) + QLatin1Char('"');
+    // A byte is a character of the display; one more than is shown says that it is cut.
+    const std::string_view part = text.substr(0, static_cast<std::size_t>(kQuotedLength) + 1);
+    return QLatin1Char('"') + abridged(charset.toUnicode(part)) + QLatin1Char('"');
 }
 
 std::optional<CheckSet> checksOf(const CommandLine &line)
@@ -125,23 +109,25 @@ int lintFile(const QString &path, const CheckOptions &options, const DisplayChar
         return FileError;
     }
     const Document &document = *built.document;
-    const std::vector<Finding> findings = checkDocument(document, options);
     const std::vector<std::size_t> lines = customBlockLines(text);
     const QString itemFormat = QCoreApplication::translate("CliCommands", "group %1, item %2 (%3)");
-    QString out;
-    for (const Finding &finding : findings) {
+    // Each finding is written as soon as it is found: a large file may have very many.
+    bool found = false;
+    checkDocument(document, options, [&](Finding &&finding) {
+        found = true;
         const int groupNode = document.groupNode(document.groupOf(finding.node));
         const QString item = itemFormat.arg(quoted(document.groupAt(groupNode)->name(), charset),
                                             QString::number(finding.node - groupNode),
                                             quoted(document.itemAt(finding.node)->englishText(), charset));
         const std::size_t line = lines.at(static_cast<std::size_t>(finding.node - 1));
-        out += printable(QStringLiteral("%1:%2: %3: %4: %5")
-                             .arg(path, QString::number(line), checkName(finding.check), item, finding.message));
-        out += QLatin1Char('\n');
-    }
-    const QByteArray bytes = out.toLocal8Bit();
-    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout);
-    return findings.empty() ? Success : InvalidData;
+        const QByteArray bytes = printable(QStringLiteral("%1:%2: %3: %4: %5")
+                                               .arg(path, QString::number(line), checkName(finding.check), item,
+                                                    finding.message))
+                                     .toLocal8Bit() +
+                                 '\n';
+        std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout);
+    });
+    return found ? InvalidData : Success;
 }
 
 } // namespace

@@ -117,7 +117,7 @@ int checkCommand(const QStringList &args)
         const std::string name = files.size() > 1 ? QFile::encodeName(path).toStdString() + ": " : std::string();
         const std::string line = name + std::to_string(document.groupCount()) + " groups, " +
                                  std::to_string(document.itemCount()) + " items, revision " +
-                                 document.rootText() + "\n";
+                                 printableBytes(document.rootText()) + "\n";
         printText(stdout, line);
         // A text the cutter would refuse makes the file not valid to write.
         const QStringList tooLong = describeTooLongItems(document, DisplayCharset(), -1);
@@ -240,7 +240,7 @@ int translateCommand(const QStringList &args)
                   QCoreApplication::translate("CliCommands", "There was an error while trying to translate the data."));
         if (const auto problem = findTextProblem(
                 std::string_view(source.data.constData(), static_cast<std::size_t>(source.data.size()))))
-            printError(describeTextProblemForTools(sourcePath, *problem));
+            printProblem(sourcePath, *problem);
         return InvalidData;
     }
     for (const TakenOver &each : taken->texts)

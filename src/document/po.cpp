@@ -93,6 +93,14 @@ public:
 
     ParsedExchangeFile read()
     {
+        // The lines end at a NUL, as a menu file's do; a PO file holds none, and one read as the
+        // end would leave the entries after it out without a word.
+        if (const std::size_t nul = data_.find('\0'); nul != std::string_view::npos) {
+            result_.problem = TextProblem{
+                lineOfOffset(data_, nul),
+                QCoreApplication::translate("ExchangeFile", "a NUL byte, which a PO file cannot hold").toStdString()};
+            return std::move(result_);
+        }
         while (!result_.problem && readLine())
             takeLine();
         finishEntry();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include <QBuffer>
@@ -96,6 +97,97 @@ std::optional<QStringConverter::Encoding> encodingOfByteOrderMark(const QByteArr
     if (data.startsWith("\xFE\xFF"))
         return QStringConverter::Utf16BE;
     return std::nullopt;
+}
+
+// Whether `text` holds the ASCII `word` at `at`.
+template <typename Char>
+bool holdsAt(std::basic_string_view<Char> text, std::size_t at, std::string_view word)
+{
+    if (at > text.size() || text.size() - at < word.size())
+        return false;
+    return std::equal(word.begin(), word.end(), text.begin() + static_cast<std::ptrdiff_t>(at),
+                      [](char a, Char b) { return static_cast<Char>(a) == b; });
+}
+
+// Where the ASCII `end` that closes a comment, section or instruction ends, from `at` on; the
+// text's size when it does not.
+template <typename Char>
+std::size_t pastEnd(std::basic_string_view<Char> text, std::size_t at, std::string_view end)
+{
+    for (; at < text.size(); ++at) {
+        if (holdsAt(text, at, end))
+            return at + end.size();
+    }
+    return text.size();
+}
+
+// Where a tag or a declaration that starts at `at` ends: at its first ">" outside quotes (and,
+// for a DOCTYPE, outside its brackets); `attributes` counts its "=" outside quotes, stopping
+// past kMaxXliffAttributes.
+template <typename Char>
+std::size_t pastTag(std::basic_string_view<Char> text, std::size_t at, int &attributes)
+{
+    Char quote = 0;
+    int brackets = 0;
+    for (; at < text.size(); ++at) {
+        const Char c = text[at];
+        if (quote != 0) {
+            if (c == quote)
+                quote = 0;
+        } else if (c == Char('"') || c == Char('\'')) {
+            quote = c;
+        } else if (c == Char('[')) {
+            ++brackets;
+        } else if (c == Char(']')) {
+            --brackets;
+        } else if (c == Char('=') && ++attributes > kMaxXliffAttributes) {
+            return at;
+        } else if (c == Char('>') && brackets <= 0) {
+            return at + 1;
+        }
+    }
+    return text.size();
+}
+
+// Where the first element with more than kMaxXliffAttributes attributes starts, found in one
+// pass over the text before the XML reader takes any of them.
+template <typename Char>
+std::optional<std::size_t> findCrowdedElement(std::basic_string_view<Char> text)
+{
+    std::size_t at = 0;
+    while ((at = text.find(Char('<'), at)) != std::basic_string_view<Char>::npos) {
+        if (holdsAt(text, at, "<!--")) {
+            at = pastEnd(text, at + 4, "-->");
+        } else if (holdsAt(text, at, "<![CDATA[")) {
+            at = pastEnd(text, at + 9, "]]>");
+        } else if (holdsAt(text, at, "<?")) {
+            at = pastEnd(text, at + 2, "?>");
+        } else {
+            const std::size_t start = at;
+            int attributes = 0;
+            at = pastTag(text, at + 1, attributes);
+            if (attributes > kMaxXliffAttributes)
+                return start;
+        }
+    }
+    return std::nullopt;
+}
+
+ParsedExchangeFile refusedFile(TextProblem problem)
+{
+    ParsedExchangeFile result;
+    result.problem = std::move(problem);
+    return result;
+}
+
+// A file refused for an element that starts at the line `line`.
+ParsedExchangeFile crowdedFile(std::size_t line)
+{
+    return refusedFile(TextProblem{line, QCoreApplication::translate("ExchangeFile",
+                                                                     "an element with more than %1 attributes, more "
+                                                                     "than any translation tool writes")
+                                             .arg(kMaxXliffAttributes)
+                                             .toStdString()});
 }
 
 // Reads with a loop over the reader's tokens and a count of the open elements rather than by
@@ -344,17 +436,23 @@ ParsedExchangeFile parseXliff(const QByteArray &data)
                        .toStdString()};
             return result;
         }
+        if (const auto crowded = findCrowdedElement(std::u16string_view(
+                reinterpret_cast<const char16_t *>(text.utf16()), static_cast<std::size_t>(text.size())))) {
+            const QByteArray before = text.left(static_cast<qsizetype>(*crowded)).toUtf8();
+            return crowdedFile(lineOfOffset(std::string_view(before.constData(), static_cast<std::size_t>(before.size())),
+                                            static_cast<std::size_t>(before.size())));
+        }
         return XliffReader(text).read();
     }
     const QByteArray encoding = declaredEncoding(data);
+    const std::string_view bytes(data.constData(), static_cast<std::size_t>(data.size()));
     if (encoding.isEmpty() || encoding == "utf-8" || encoding == "utf8") {
         // Qt finds a wrong byte pieces ahead of the line it reports, and says only that one is
         // wrong; this says which, on its line.
-        if (auto problem = findInvalidUtf8(std::string_view(data.constData(), static_cast<std::size_t>(data.size())))) {
-            ParsedExchangeFile result;
-            result.problem = std::move(problem);
-            return result;
-        }
+        if (auto problem = findInvalidUtf8(bytes))
+            return refusedFile(std::move(*problem));
     }
+    if (const auto crowded = findCrowdedElement(bytes))
+        return crowdedFile(lineOfOffset(bytes, *crowded));
     return XliffReader(data).read();
 }

@@ -14,8 +14,15 @@
 ExportResult composeXliff(const Document &document, const QString &originalName,
                           const QString &language = kUnknownLanguage, const DisplayCharset &charset = DisplayCharset());
 
+// The most attributes an element of an XLIFF file may have. Translation tools write a few dozen
+// at most (a <trans-unit> of XLIFF 1.2 defines about 30, and tools add some of their own
+// namespaces); an XML reader compares each attribute of an element with all the others, so
+// tens of thousands of them would take hours.
+inline constexpr int kMaxXliffAttributes = 256;
+
 // The units of an XLIFF 1.2 (or 1.1) file, and the table of display characters its header
 // names, in UTF-8 or in UTF-16 or UTF-32 with a byte-order
 // mark. A file that is not well-formed, not XLIFF, not in its encoding, nested deeper than
-// kMaxXliffDepth or declares entities in a DOCTYPE gives a problem and no units.
+// kMaxXliffDepth, with an element of more than kMaxXliffAttributes attributes (found before
+// any is read) or declares entities in a DOCTYPE gives a problem and no units.
 ParsedExchangeFile parseXliff(const QByteArray &data);

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QVarLengthArray>
 
+#include "document/counted_text.h"
 #include "document/too_long.h"
 
 namespace {
@@ -287,8 +288,8 @@ class ItemChecks final {
     Q_DECLARE_TR_FUNCTIONS(TranslationChecks)
 
 public:
-    ItemChecks(const CheckOptions &options, std::vector<Finding> &findings)
-        : options_(options), findings_(findings)
+    ItemChecks(const CheckOptions &options, const std::function<void(Finding &&)> &found)
+        : options_(options), found_(found)
     {
         CheckSet itemChecks = options.checks;
         itemChecks.set(TranslationCheck::Inconsistent, false);
@@ -337,7 +338,7 @@ public:
 private:
     void add(TranslationCheck check, QString message)
     {
-        findings_.push_back({node_, check, std::move(message)});
+        found_({node_, check, std::move(message)});
     }
 
     bool has(TranslationCheck check) const { return options_.checks.has(check); }
@@ -432,12 +433,28 @@ private:
         return correct;
     }
 
+    // A word misspelt several times in one text is one finding, with its count.
     void checkSpelling()
     {
+        std::vector<std::pair<QString, int>> misspelt;  // in the order first seen
+        QHash<QString, std::size_t> seen;               // a word's place in `misspelt`
         for (const WordSpan &span : wordsToSpellCheck(text_)) {
-            const QString word = text_.sliced(span.start, span.length);
-            if (!isCorrect(word))
-                add(TranslationCheck::Spelling, tr("\"%1\" is not in the dictionary").arg(word));
+            QString word = text_.sliced(span.start, span.length);
+            if (isCorrect(word))
+                continue;
+            const auto known = seen.constFind(word);
+            if (known != seen.cend()) {
+                ++misspelt[*known].second;
+            } else {
+                seen.insert(word, misspelt.size());
+                misspelt.emplace_back(std::move(word), 1);
+            }
+        }
+        for (const auto &[word, count] : misspelt) {
+            add(TranslationCheck::Spelling,
+                count == 1 ? tr("\"%1\" is not in the dictionary").arg(abridged(word))
+                           : withCount(tr("\"%1\" is not in the dictionary (%n times)", nullptr, count), count)
+                                 .arg(abridged(word)));
         }
     }
 
@@ -446,7 +463,7 @@ private:
     QString text_;
     // The dictionary's answers for this run: a menu repeats its words many times.
     QHash<QString, bool> spelt_;
-    std::vector<Finding> &findings_;
+    const std::function<void(Finding &&)> &found_;
     bool anyItemCheck_ = true;
     int node_ = 0;
 };
@@ -524,18 +541,36 @@ std::vector<WordSpan> wordsToSpellCheck(QStringView text)
     return words;
 }
 
+namespace {
+
+std::function<void(Finding &&)> collectInto(std::vector<Finding> &findings)
+{
+    return [&findings](Finding &&finding) { findings.push_back(std::move(finding)); };
+}
+
+} // namespace
+
 std::vector<Finding> checkDocument(const Document &document, const CheckOptions &options)
 {
     std::vector<Finding> findings;
+    checkDocument(document, options, collectInto(findings));
+    return findings;
+}
+
+void checkDocument(const Document &document, const CheckOptions &options,
+                   const std::function<void(Finding &&)> &found)
+{
     std::optional<Consistency> consistency;
     if (options.checks.has(TranslationCheck::Inconsistent)) {
         consistency.emplace(document, [&options](std::string_view usual, bool most) {
-            const QString text = displayed(usual, options);
+            // A long translation is quoted in part.
+            const std::string_view part = usual.substr(0, static_cast<std::size_t>(kQuotedLength) + 1);
+            const QString text = abridged(displayed(part, options));
             return most ? ItemChecks::tr("the same English text is mostly translated \"%1\"").arg(text)
                         : ItemChecks::tr("the same English text is also translated \"%1\"").arg(text);
         });
     }
-    ItemChecks checks(options, findings);
+    ItemChecks checks(options, found);
     for (int node = 1; node < document.nodeCount(); ++node) {
         const MenuItem *item = document.itemAt(node);
         if (item && item->needsTranslation())
@@ -543,7 +578,6 @@ std::vector<Finding> checkDocument(const Document &document, const CheckOptions 
         if (item)
             checks.checkLength(*item, node);
     }
-    return findings;
 }
 
 std::vector<Finding> checkItem(const Document &document, int node, const CheckOptions &options)
@@ -554,9 +588,20 @@ std::vector<Finding> checkItem(const Document &document, int node, const CheckOp
     const MenuItem *item = document.itemAt(node);
     if (!item)
         return findings;
-    ItemChecks checks(options, findings);
+    const std::function<void(Finding &&)> found = collectInto(findings);
+    ItemChecks checks(options, found);
     if (item->needsTranslation())
         checks.run(*item, node);
     checks.checkLength(*item, node);
     return findings;
+}
+
+QString abridged(const QString &text)
+{
+    if (text.size() <= kQuotedLength)
+        return text;
+    qsizetype length = kQuotedLength - 1;
+    if (text.at(length - 1).isHighSurrogate())
+        --length;  // not half a character
+    return text.left(length) + QChar(0x2026);
 }

@@ -76,6 +76,14 @@ struct Finding {
 
 // Every finding of the chosen checks, in document order (by node, then by check).
 std::vector<Finding> checkDocument(const Document &document, const CheckOptions &options);
+// The same, each finding given to `found` as soon as its item is checked, none kept: for a
+// document of any size.
+void checkDocument(const Document &document, const CheckOptions &options,
+                   const std::function<void(Finding &&)> &found);
+
+// The most characters of a text a message quotes; a longer one is cut, and ends with "…".
+inline constexpr qsizetype kQuotedLength = 80;
+QString abridged(const QString &text);
 // The findings of one item, for the window while a text is typed. `inconsistent` needs the
 // whole document: it is left to checkDocument.
 std::vector<Finding> checkItem(const Document &document, int node, const CheckOptions &options);
