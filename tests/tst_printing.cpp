@@ -707,27 +707,24 @@ void TestPrinting::landscapePagesOfALongDocument()
 
 void TestPrinting::dialogCancel_data()
 {
-    // Cancel is pressed when the dialog shows `status` and its bar `at`; an empty status never.
-    QTest::addColumn<QString>("status");
+    // Cancel is pressed in `step` when the bar shows `at`; in no step, never.
+    QTest::addColumn<QString>("step");  // "list", "layout" or "last page"
     QTest::addColumn<int>("at");
     QTest::addColumn<QString>("how");  // "button", "escape" or "close"
     QTest::addColumn<bool>("printed");
 
-    const QString listing = "Preparing the list ...";
-    const QString layingOut = "Laying out the pages ...";
-    const QString lastPage = "Printing page 1 of 1 ...";
     const int last = LongDocument(2, 3).nodeCount() - 1;
     QTest::newRow("not cancelled") << QString() << 0 << "button" << true;
-    QTest::newRow("at the first node") << listing << 1 << "button" << false;
-    QTest::newRow("at the last node") << listing << last << "button" << false;
-    QTest::newRow("Esc while laying out the pages") << layingOut << 5 << "escape" << false;
-    QTest::newRow("window closed on the last page") << lastPage << 0 << "close" << false;
-    QTest::newRow("button on the last page") << lastPage << 0 << "button" << false;
+    QTest::newRow("at the first node") << "list" << 1 << "button" << false;
+    QTest::newRow("at the last node") << "list" << last << "button" << false;
+    QTest::newRow("Esc while laying out the pages") << "layout" << 5 << "escape" << false;
+    QTest::newRow("window closed on the last page") << "last page" << 0 << "close" << false;
+    QTest::newRow("button on the last page") << "last page" << 0 << "button" << false;
 }
 
 void TestPrinting::dialogCancel()
 {
-    QFETCH(QString, status);
+    QFETCH(QString, step);
     QFETCH(int, at);
     QFETCH(QString, how);
     QFETCH(bool, printed);
@@ -743,8 +740,21 @@ void TestPrinting::dialogCancel()
     QVERIFY(cancel && progress && label);
     QCOMPARE(cancel->text(), QString("Cancel"));
 
+    // The steps as the dialog shows them: preparing the list goes over its nodes, then over
+    // its lines as the pages are laid out; then the pages are printed.
+    Printout lines;
+    QVERIFY(assemblePrintout(document, lines));
+    const auto stepShown = [&]() -> QString {
+        if (label->text() == "Printing page 1 of 1 ...")
+            return "last page";
+        if (label->text() != "Preparing the list ...")
+            return "unknown";
+        if (progress->maximum() == document.nodeCount() - 1)
+            return "list";
+        return progress->maximum() == lines.lineCount() ? "layout" : "unknown";
+    };
     connect(progress, &QProgressBar::valueChanged, &dialog, [&](int value) {
-        if (value != at || label->text() != status || dialog.cancelled())
+        if (value != at || stepShown() != step || dialog.cancelled())
             return;
         QVERIFY(cancel->isEnabled());
         if (how == "button")
@@ -768,14 +778,14 @@ void TestPrinting::dialogCancel()
 
     QCOMPARE(message, QString());
     QCOMPARE(result, printed ? int(QDialog::Accepted) : int(QDialog::Rejected));
-    QCOMPARE(dialog.cancelled(), !status.isEmpty());
+    QCOMPARE(dialog.cancelled(), !step.isEmpty());
     // A cancelled PDF is no PDF: nothing is left of it.
     QCOMPARE(QFile::exists(pdf), printed);
     if (printed) {
         QCOMPARE(PdfLines(pdf).first(), QString("Group 0 (3 items)"));
         QCOMPARE(PdfLines(pdf).constLast(), QString("Page 1 of 1"));
         QCOMPARE(PdfLines(pdf).at(PdfLines(pdf).size() - 2), QString("\"Custom 1.2\""));
-    } else if (status == "Preparing the list ..." && at < LongDocument(2, 3).nodeCount() - 1) {
+    } else if (step == "list" && at < document.nodeCount() - 1) {
         // Cancelled before the list was complete: it is not kept.
         QVERIFY(dialog.printout().isEmpty());
     }
@@ -788,7 +798,7 @@ void TestPrinting::previewCancelCloses()
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
 
-    // As soon as the progress shows, its Cancel is pressed at the first line laid out.
+    // As soon as the progress shows, its Cancel is pressed on the first page.
     bool pressed = false;
     EventSpy spy(qApp, [&pressed](QObject *watched, QEvent *event) {
         auto *dialog = qobject_cast<PrintProgressDialog *>(watched);
@@ -797,7 +807,7 @@ void TestPrinting::previewCancelCloses()
         auto *progress = dialog->findChild<QProgressBar *>("pbProgress");
         auto *label = dialog->findChild<QLabel *>("lblStatus");
         QObject::connect(progress, &QProgressBar::valueChanged, dialog, [=, &pressed] {
-            if (!pressed && label->text() == "Laying out the pages ...") {
+            if (!pressed && label->text().startsWith("Printing page 1 of")) {
                 pressed = true;
                 dialog->findChild<QPushButton *>("cmdCancel")->click();
             }

@@ -107,10 +107,9 @@ bool PrintProgressDialog::print()
 {
     ReportProgress progress;
     progress.layingOut = [this](int line, int lineCount) {
-        if (line == 0) {
-            statusLabel_->setText(tr("Laying out the pages ..."));
+        // Laying out the pages is still preparing, to the user: the bar starts again.
+        if (line == 0)
             progressBar_->setRange(0, std::max(lineCount, 1));
-        }
         progressBar_->setValue(line);
     };
     progress.painting = [this](int page, int pageCount) {

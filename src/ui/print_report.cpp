@@ -396,9 +396,10 @@ Painted paint(const Printout &printout, QPagedPaintDevice &device, const ReportP
     QPainter painter;
     if (!painter.begin(&device))
         return Painted::NotStarted;
-    const auto abandon = [&](Painted why) {
-        if (auto *printer = dynamic_cast<QPrinter *>(&device))
-            printer->abort();
+    // Qt's print engines here cannot take back a job once begun (abort() does nothing for
+    // them, and in a preview it frees the pages the preview still holds), so a job stopped
+    // while its pages are painted ends with what it has; a PDF file of it is removed.
+    const auto abandon = [&painter](Painted why) {
         painter.end();
         return why;
     };

@@ -26,7 +26,8 @@ struct ReportProgress {
     // Told before each page is painted: the page (1-based) and the number of pages.
     std::function<void(int page, int pageCount)> painting;
     // Asked between lines and between pages: true stops the report there. A stopped report
-    // was not made: the print job is aborted, and its PDF file removed.
+    // was not made: nothing is printed when it is stopped before its first page, and a PDF file
+    // begun is removed.
     std::function<bool()> stopRequested;
 };
 
