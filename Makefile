@@ -54,8 +54,10 @@ bench: setup
 fuzz: setup
 	@CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 		-DTESSARO_FUZZ=ON -DTESSARO_SANITIZE=ON >/dev/null
-	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_language_text fuzz_cutter_replies fuzz_exchange_files
-	@mkdir -p $(FUZZ_BUILD)/corpus $(FUZZ_BUILD)/corpus-replies $(FUZZ_BUILD)/corpus-exchange
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_language_text fuzz_cutter_replies fuzz_exchange_files \
+		fuzz_display_charset
+	@mkdir -p $(FUZZ_BUILD)/corpus $(FUZZ_BUILD)/corpus-replies $(FUZZ_BUILD)/corpus-exchange \
+		$(FUZZ_BUILD)/corpus-charset
 	@$(FUZZ_BUILD)/bin/fuzz_language_text -max_total_time=$(FUZZ_SECONDS) -max_len=65536 \
 		-artifact_prefix=$(FUZZ_BUILD)/ $(FUZZ_BUILD)/corpus fuzz/corpus
 	@$(FUZZ_BUILD)/bin/fuzz_cutter_replies -max_total_time=$(FUZZ_SECONDS) -max_len=65536 \
@@ -63,6 +65,8 @@ fuzz: setup
 	@# Files of a few MB, so that nesting 300,000 deep can be reached.
 	@$(FUZZ_BUILD)/bin/fuzz_exchange_files -max_total_time=$(FUZZ_SECONDS) -max_len=4194304 \
 		-artifact_prefix=$(FUZZ_BUILD)/ $(FUZZ_BUILD)/corpus-exchange fuzz/corpus-exchange
+	@$(FUZZ_BUILD)/bin/fuzz_display_charset -max_total_time=$(FUZZ_SECONDS) -max_len=65536 \
+		-artifact_prefix=$(FUZZ_BUILD)/ $(FUZZ_BUILD)/corpus-charset fuzz/corpus-charset
 
 # Built as Debian builds its packages: with the flags of dpkg-buildflags (hardening included)
 # and no build type of CMake's own, installed under /usr; CPack then packs the install rules.

@@ -8,7 +8,6 @@
 
 #include <QBuffer>
 #include <QGuiApplication>
-#include <QTextDocument>
 
 #include <benchmark/benchmark.h>
 
@@ -39,11 +38,13 @@ const Document &TheDocument()
 }
 
 // Writes the report's PDF to memory; gives its size and counts the pages.
-qint64 WritePdf(const QTextDocument &printout, int &pages)
+qint64 WritePdf(const Printout &printout, int &pages)
 {
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
-    if (!writeReportPdf(printout, pdf, [&pages](int, int pageCount) { pages = pageCount; }))
+    ReportProgress progress;
+    progress.painting = [&pages](int, int pageCount) { pages = pageCount; };
+    if (!writeReportPdf(printout, pdf, QPageLayout::Portrait, progress))
         Fail("the report could not be painted");
     return pdf.size();
 }
@@ -51,15 +52,15 @@ qint64 WritePdf(const QTextDocument &printout, int &pages)
 void AssembleList(benchmark::State &state)
 {
     for (auto _ : state) {
-        QTextDocument printout;
+        Printout printout;
         assemblePrintout(TheDocument(), printout);
-        benchmark::DoNotOptimize(printout.blockCount());
+        benchmark::DoNotOptimize(printout.lineCount());
     }
 }
 
 void PaintPdf(benchmark::State &state)
 {
-    QTextDocument printout;
+    Printout printout;
     assemblePrintout(TheDocument(), printout);
     int pages = 0;
     qint64 bytes = 0;
@@ -73,7 +74,7 @@ void PrintToPdf(benchmark::State &state)
 {
     int pages = 0;
     for (auto _ : state) {
-        QTextDocument printout;
+        Printout printout;
         assemblePrintout(TheDocument(), printout);
         benchmark::DoNotOptimize(WritePdf(printout, pages));
     }

@@ -8,8 +8,10 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPageLayout>
+#include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
@@ -18,8 +20,6 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTextBlock>
-#include <QTextDocument>
 #include <QTimer>
 #include <QXmlStreamReader>
 
@@ -84,11 +84,11 @@ const QStringList kWorkedExampleLines{
 
 // ---- the printout as text --------------------------------------------------------------------
 
-QStringList BlockTexts(const QTextDocument &printout)
+QStringList LineTexts(const Printout &printout)
 {
     QStringList lines;
-    for (QTextBlock block = printout.begin(); block.isValid(); block = block.next())
-        lines << block.text();
+    for (int line = 0; line < printout.lineCount(); ++line)
+        lines << printout.text(line);
     return lines;
 }
 
@@ -112,15 +112,23 @@ std::unique_ptr<QPrinter> PdfPrinter(const QString &path)
     return printer;
 }
 
+// Keeps the number of pages in `pages` as the report is painted.
+ReportProgress CountingPages(int &pages)
+{
+    ReportProgress progress;
+    progress.painting = [&pages](int, int pageCount) { pages = pageCount; };
+    return progress;
+}
+
 // Prints `document` as the Print command does, to a PDF file; gives the number of pages.
 int PrintToPdf(const Document &document, const QString &path)
 {
-    QTextDocument printout;
+    Printout printout;
     if (!assemblePrintout(document, printout))
         qFatal("the assembly stopped");
     int pages = 0;
     const std::unique_ptr<QPrinter> printer = PdfPrinter(path);
-    if (!printReport(printout, *printer, [&pages](int, int pageCount) { pages = pageCount; }))
+    if (!printReport(printout, *printer, CountingPages(pages)))
         qFatal("cannot print to %s", qPrintable(path));
     return pages;
 }
@@ -260,12 +268,37 @@ CliRun RunCli(const QStringList &args, const QProcessEnvironment &environment =
             process.readAllStandardOutput(), process.readAllStandardError()};
 }
 
-// Runs `check` once the event loop turns, as soon as a modal dialog is up.
-void WhenModalDialogShows(const std::function<void(QWidget *)> &check)
+// Calls `seen` with every event `target` filters, from its making to its end.
+class EventSpy final : public QObject {
+public:
+    EventSpy(QObject *target, std::function<void(QObject *, QEvent *)> seen)
+        : target_(target)
+        , seen_(std::move(seen))
+    {
+        target_->installEventFilter(this);
+    }
+    ~EventSpy() override { target_->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        seen_(watched, event);
+        return false;
+    }
+
+private:
+    QObject *target_;
+    std::function<void(QObject *, QEvent *)> seen_;
+};
+
+// Runs `check` once the event loop turns, as soon as a modal dialog (of `className`, if
+// named) is up.
+void WhenModalDialogShows(const std::function<void(QWidget *)> &check, const char *className = nullptr)
 {
     auto *timer = new QTimer(qApp);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, check] {
-        if (QWidget *dialog = QApplication::activeModalWidget()) {
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, check, className] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        if (dialog && (!className || dialog->inherits(className))) {
             timer->stop();
             timer->deleteLater();
             check(dialog);
@@ -293,12 +326,17 @@ private Q_SLOTS:
     void printsTheDisplaysCharacters();
     void printsItemLinesIndentedAsFormatted();
     void longDocumentRunsOverPagesWithBothRules();
+    void pageBreaksAtTheBoundary_data();
+    void pageBreaksAtTheBoundary();
+    void veryLongTextInARow();
+    void manyPagesEndWithTheLastItem();
     void documentWithoutNodesPrintsOnePage();
     void reportKeepsItsOwnPageAndCopies_data();
     void reportKeepsItsOwnPageAndCopies();
     void landscapePagesOfALongDocument();
     void dialogCancel_data();
     void dialogCancel();
+    void previewCancelCloses();
     void dialogReportsAPrinterThatCannotStart();
     void previewShowsTheReportPages();
     void setupDialogsAnswerFalseOnCancel();
@@ -336,26 +374,23 @@ void TestPrinting::assemblesLinesInTheirFormats()
         {" 12 \"Width\"", kanji, 9, false},
         {"    \"Breite\"", kanji, 9, false},
     };
-    QTextDocument printout;
-    printout.setPlainText("left over from before");
-    QVERIFY(assemblePrintout(WorkedExampleTree(), printout));
+    Printout printout;
+    const Document before = LongDocument(3, 3);
+    const Document document = WorkedExampleTree();
+    QVERIFY(assemblePrintout(before, printout));  // left over from before
+    QVERIFY(assemblePrintout(document, printout));
 
-    QCOMPARE(printout.blockCount(), expected.size());
-    QTextBlock block = printout.begin();
-    for (const Line &line : expected) {
-        QCOMPARE(block.text(), line.text);
-        // An empty line keeps its format in the block; a line with text carries it on its text.
-        QList<QTextCharFormat> formats{block.charFormat()};
-        for (auto it = block.begin(); !it.atEnd(); ++it)
-            formats << it.fragment().charFormat();
-        for (const QTextCharFormat &format : formats) {
-            QCOMPARE(format.fontFamilies().toStringList(), QStringList{line.family});
-            QCOMPARE(format.fontPointSize(), line.points);
-            QCOMPARE(format.fontWeight() == QFont::Bold, line.bold);
-            QVERIFY(!format.fontItalic() && !format.fontUnderline() && !format.fontStrikeOut());
-            QCOMPARE(format.foreground().color(), QColor(Qt::black));
-        }
-        block = block.next();
+    QCOMPARE(printout.lineCount(), expected.size());
+    QCOMPARE(Printout::colour(), QColor(Qt::black));
+    for (int index = 0; index < printout.lineCount(); ++index) {
+        const Line &line = expected[index];
+        QCOMPARE(printout.text(index), line.text);
+        // An empty line looks like the line above it.
+        const QFont font = printout.font(printout.style(index));
+        QCOMPARE(font.families(), QStringList{line.family});
+        QCOMPARE(font.pointSize(), line.points);
+        QCOMPARE(font.weight() == QFont::Bold, line.bold);
+        QVERIFY(!font.italic() && !font.underline() && !font.strikeOut());
     }
 }
 
@@ -385,17 +420,17 @@ void TestPrinting::assemblesEdgeCases_data()
         << MakeDocument({MenuGroup("\xc4nderung", 1), Item(6, "Width", "Gr\xf6\xdf" "e")})
         << QStringList{QString::fromLatin1("\xc4nderung (1 items)"), "", "  6 \"Width\"",
                        QString::fromLatin1("    \"Gr\xf6\xdf" "e\"")};
-    QTest::newRow("the root alone") << Document() << QStringList{""};
-    QTest::newRow("no node at all") << Document::withoutNodes() << QStringList{""};
+    QTest::newRow("the root alone") << Document() << QStringList{};
+    QTest::newRow("no node at all") << Document::withoutNodes() << QStringList{};
 }
 
 void TestPrinting::assemblesEdgeCases()
 {
     QFETCH(Document, document);
     QFETCH(QStringList, lines);
-    QTextDocument printout;
+    Printout printout;
     QVERIFY(assemblePrintout(document, printout));
-    QCOMPARE(BlockTexts(printout), lines);
+    QCOMPARE(LineTexts(printout), lines);
 }
 
 // Under another table of the display's characters the list shows that table's characters, in
@@ -405,11 +440,10 @@ void TestPrinting::printsTheDisplaysCharacters()
     const Document document =
         MakeDocument({MenuGroup("\xC2\xB0\xD9", 1), Item(16, "\xB6\xAF\xC0\xB0", "\xD2\xC6\xAD\xB0")});
     const QStringList lines{"ﾂｰﾙ (1 items)", "", " 16 \"ｶｯﾀｰ\"", "    \"ﾒﾆｭｰ\""};
-    QTextDocument printout;
+    Printout printout;
     QVERIFY(assemblePrintout(document, printout, {}, DisplayCharset::hd44780A00()));
-    QCOMPARE(BlockTexts(printout), lines);
-    const QTextBlock item = printout.findBlockByNumber(2);
-    QVERIFY(!item.charFormat().fontFamilies().toStringList().contains("KANJI"));
+    QCOMPARE(LineTexts(printout), lines);
+    QVERIFY(!printout.font(printout.style(2)).families().contains("KANJI"));
 
     const QString pdf = path("katakana.pdf");
     const std::unique_ptr<QPrinter> printer = PdfPrinter(pdf);
@@ -512,6 +546,94 @@ void TestPrinting::longDocumentRunsOverPagesWithBothRules()
     }
 }
 
+void TestPrinting::pageBreaksAtTheBoundary_data()
+{
+    QTest::addColumn<int>("fullPages");  // pages filled exactly with items
+    QTest::addColumn<int>("itemsOver");  // items more than that
+    QTest::newRow("a page exactly full") << 1 << 0;
+    QTest::newRow("one item over a page") << 1 << 1;
+    QTest::newRow("two pages exactly full") << 2 << 0;
+    QTest::newRow("one item over two pages") << 2 << 1;
+}
+
+// A group longer than a page: as many items as fill its pages give those pages; one more
+// starts a page of its own, which repeats the group's heading.
+void TestPrinting::pageBreaksAtTheBoundary()
+{
+    QFETCH(int, fullPages);
+    QFETCH(int, itemsOver);
+
+    // How many items fill a page: the first also holds the group's heading, a further one
+    // the heading repeated.
+    const QString reference = path("reference.pdf");
+    QVERIFY(PrintToPdf(LongDocument(1, 400), reference) > 2);
+    const auto itemsOn = [&reference](int page) {
+        return PdfLines(reference, page).filter(QRegularExpression("^\"Custom ")).size();
+    };
+    const int onFirst = itemsOn(1);
+    const int onFurther = itemsOn(2);
+    QVERIFY(onFirst > 10 && onFurther >= onFirst);
+
+    const int filled = onFirst + (fullPages - 1) * onFurther;
+    const int items = filled + itemsOver;
+    const int pages = fullPages + itemsOver;
+    const QString pdf = path("boundary.pdf");
+    QCOMPARE(PrintToPdf(LongDocument(1, items), pdf), pages);
+    const QStringList first = PdfLines(pdf, 1);
+    QCOMPARE(first.at(first.size() - 2), QString("\"Custom 0.%1\"").arg(onFirst - 1));
+    const QStringList last = PdfLines(pdf, pages);
+    QCOMPARE(last.constLast(), QString("Page %1 of %1").arg(pages));
+    QCOMPARE(last.at(last.size() - 2), QString("\"Custom 0.%1\"").arg(items - 1));
+    if (pages > 1) {
+        QCOMPARE(last.first(), QString("Group 0 (%1 items) (continued)").arg(items));
+        const int firstOnLast = itemsOver ? filled : filled - onFurther;
+        QCOMPARE(last.at(1), QString("16 \"English 0.%1\"").arg(firstOnLast));
+    }
+}
+
+// A text far longer than a page runs on over the pages, row after row, nothing lost, and the
+// item after it follows it.
+void TestPrinting::veryLongTextInARow()
+{
+    QStringList words;
+    for (int word = 0; word < 3000; ++word)
+        words << QString("w%1").arg(word, 4, 10, QChar('0'));
+    const std::string text = words.join(' ').toStdString();
+    const QString pdf = path("long-text.pdf");
+    const int pages = PrintToPdf(
+        MakeDocument({MenuGroup("G", 2), Item(16, "Long", text.c_str()), Item(8, "After", "Next")}), pdf);
+    QVERIFY2(pages >= 2, qPrintable(QString::number(pages)));
+
+    QStringList printed;
+    for (int page = 1; page <= pages; ++page) {
+        QStringList lines = PdfLines(pdf, page);
+        QCOMPARE(lines.takeLast(), QString("Page %1 of %2").arg(page).arg(pages));
+        printed << lines;
+    }
+    const int from = printed.indexOf("16 \"Long\"");
+    const int after = printed.indexOf("8 \"After\"");
+    QVERIFY(from >= 0 && after > from + 2);
+    QString joined = printed.mid(from + 1, after - from - 1).join(' ');
+    QVERIFY(joined.startsWith('"') && joined.endsWith('"'));
+    joined = joined.mid(1, joined.size() - 2);
+    QCOMPARE(joined.split(' '), words);
+    QCOMPARE(printed.at(after + 1), QString("\"Next\""));
+}
+
+// A document of some thousand items prints on as many pages as it needs, its last item on the
+// last page.
+void TestPrinting::manyPagesEndWithTheLastItem()
+{
+    const QString pdf = path("many.pdf");
+    const int pages = PrintToPdf(LongDocument(3, 1000), pdf);
+    QVERIFY2(pages > 50, qPrintable(QString::number(pages)));
+    QCOMPARE(PdfInfo(pdf, "Pages"), QString::number(pages));
+    const QStringList last = PdfLines(pdf, pages);
+    QCOMPARE(last.constLast(), QString("Page %1 of %1").arg(pages));
+    QCOMPARE(last.at(last.size() - 2), QString("\"Custom 2.999\""));
+    QCOMPARE(PdfLines(pdf, pages - 1).constLast(), QString("Page %1 of %2").arg(pages - 1).arg(pages));
+}
+
 void TestPrinting::documentWithoutNodesPrintsOnePage()
 {
     const QString pdf = path("empty.pdf");
@@ -544,8 +666,9 @@ void TestPrinting::reportKeepsItsOwnPageAndCopies()
     printer->setPageMargins(QMarginsF(30, 30, 30, 30), QPageLayout::Millimeter);
     printer->setCopyCount(3);
     printer->setDocName("other");
-    QTextDocument printout;
-    QVERIFY(assemblePrintout(LoadedWorkedExample(), printout));
+    Printout printout;
+    const Document document = LoadedWorkedExample();
+    QVERIFY(assemblePrintout(document, printout));
     QVERIFY(printReport(printout, *printer));
 
     QCOMPARE(printer->copyCount(), 1);
@@ -565,10 +688,11 @@ void TestPrinting::landscapePagesOfALongDocument()
     const QString pdf = path("landscape.pdf");
     const std::unique_ptr<QPrinter> printer = PdfPrinter(pdf);
     printer->setPageOrientation(QPageLayout::Landscape);
-    QTextDocument printout;
-    QVERIFY(assemblePrintout(LongDocument(4, 20), printout));
+    Printout printout;
+    const Document document = LongDocument(4, 20);
+    QVERIFY(assemblePrintout(document, printout));
     int pages = 0;
-    QVERIFY(printReport(printout, *printer, [&pages](int, int count) { pages = count; }));
+    QVERIFY(printReport(printout, *printer, CountingPages(pages)));
     QVERIFY(pages > 1);
     QCOMPARE(PdfInfo(pdf, "Pages"), QString::number(pages));
     const QList<QImage> images = PageImages(pdf, dir_->path());
@@ -583,22 +707,25 @@ void TestPrinting::landscapePagesOfALongDocument()
 
 void TestPrinting::dialogCancel_data()
 {
-    QTest::addColumn<int>("atNode");   // the node during whose step Cancel is pressed; 0 never
+    // Cancel is pressed in `step` when the bar shows `at`; in no step, never.
+    QTest::addColumn<QString>("step");  // "list", "layout" or "last page"
+    QTest::addColumn<int>("at");
     QTest::addColumn<QString>("how");  // "button", "escape" or "close"
     QTest::addColumn<bool>("printed");
 
     const int last = LongDocument(2, 3).nodeCount() - 1;
-    QTest::newRow("not cancelled") << 0 << "button" << true;
-    QTest::newRow("at the first node") << 1 << "button" << false;
-    QTest::newRow("before the last node") << last - 1 << "button" << false;
-    QTest::newRow("Esc before the last node") << last - 1 << "escape" << false;
-    QTest::newRow("window closed before the last node") << last - 1 << "close" << false;
-    QTest::newRow("during the last node's step") << last << "button" << true;
+    QTest::newRow("not cancelled") << QString() << 0 << "button" << true;
+    QTest::newRow("at the first node") << "list" << 1 << "button" << false;
+    QTest::newRow("at the last node") << "list" << last << "button" << false;
+    QTest::newRow("Esc while laying out the pages") << "layout" << 5 << "escape" << false;
+    QTest::newRow("window closed on the last page") << "last page" << 0 << "close" << false;
+    QTest::newRow("button on the last page") << "last page" << 0 << "button" << false;
 }
 
 void TestPrinting::dialogCancel()
 {
-    QFETCH(int, atNode);
+    QFETCH(QString, step);
+    QFETCH(int, at);
     QFETCH(QString, how);
     QFETCH(bool, printed);
 
@@ -609,13 +736,27 @@ void TestPrinting::dialogCancel()
     QCOMPARE(dialog.windowTitle(), QString("Print"));
     auto *cancel = dialog.findChild<QPushButton *>("cmdCancel");
     auto *progress = dialog.findChild<QProgressBar *>("pbProgress");
-    QVERIFY(cancel && progress);
+    auto *label = dialog.findChild<QLabel *>("lblStatus");
+    QVERIFY(cancel && progress && label);
     QCOMPARE(cancel->text(), QString("Cancel"));
 
-    // The progress bar shows the node whose step runs: the moment to press Cancel.
-    connect(progress, &QProgressBar::valueChanged, &dialog, [&](int node) {
-        if (node != atNode || dialog.cancelled())
+    // The steps as the dialog shows them: preparing the list goes over its nodes, then over
+    // its lines as the pages are laid out; then the pages are printed.
+    Printout lines;
+    QVERIFY(assemblePrintout(document, lines));
+    const auto stepShown = [&]() -> QString {
+        if (label->text() == "Printing page 1 of 1 ...")
+            return "last page";
+        if (label->text() != "Preparing the list ...")
+            return "unknown";
+        if (progress->maximum() == document.nodeCount() - 1)
+            return "list";
+        return progress->maximum() == lines.lineCount() ? "layout" : "unknown";
+    };
+    connect(progress, &QProgressBar::valueChanged, &dialog, [&](int value) {
+        if (value != at || stepShown() != step || dialog.cancelled())
             return;
+        QVERIFY(cancel->isEnabled());
         if (how == "button")
             cancel->click();
         else if (how == "escape")
@@ -623,18 +764,72 @@ void TestPrinting::dialogCancel()
         else
             dialog.close();
     });
+    // The user's own Cancel ends without a message.
+    QString message;
+    auto *messages = new QTimer(&dialog);
+    connect(messages, &QTimer::timeout, messages, [&message] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            message = box->text();
+            box->reject();
+        }
+    });
+    messages->start(10);
     const int result = dialog.exec();
 
+    QCOMPARE(message, QString());
     QCOMPARE(result, printed ? int(QDialog::Accepted) : int(QDialog::Rejected));
-    QCOMPARE(dialog.cancelled(), atNode != 0);
+    QCOMPARE(dialog.cancelled(), !step.isEmpty());
+    // A cancelled PDF is no PDF: nothing is left of it.
     QCOMPARE(QFile::exists(pdf), printed);
     if (printed) {
         QCOMPARE(PdfLines(pdf).first(), QString("Group 0 (3 items)"));
         QCOMPARE(PdfLines(pdf).constLast(), QString("Page 1 of 1"));
         QCOMPARE(PdfLines(pdf).at(PdfLines(pdf).size() - 2), QString("\"Custom 1.2\""));
-    } else {
+    } else if (step == "list" && at < document.nodeCount() - 1) {
+        // Cancelled before the list was complete: it is not kept.
         QVERIFY(dialog.printout().isEmpty());
     }
+}
+
+// Cancel in the progress the preview shows while it makes its pages closes the preview.
+void TestPrinting::previewCancelCloses()
+{
+    const Document document = LongDocument(4, 20);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+
+    // As soon as the progress shows, its Cancel is pressed on the first page.
+    bool pressed = false;
+    EventSpy spy(qApp, [&pressed](QObject *watched, QEvent *event) {
+        auto *dialog = qobject_cast<PrintProgressDialog *>(watched);
+        if (!dialog || event->type() != QEvent::Show)
+            return;
+        auto *progress = dialog->findChild<QProgressBar *>("pbProgress");
+        auto *label = dialog->findChild<QLabel *>("lblStatus");
+        QObject::connect(progress, &QProgressBar::valueChanged, dialog, [=, &pressed] {
+            if (!pressed && label->text().startsWith("Printing page 1 of")) {
+                pressed = true;
+                dialog->findChild<QPushButton *>("cmdCancel")->click();
+            }
+        });
+    });
+    // A preview still open two turns of the event loop after its progress has gone was not
+    // closed by the Cancel: it is closed here, and the test fails.
+    bool stayedOpen = false;
+    int turnsOpen = 0;
+    QTimer guard;
+    connect(&guard, &QTimer::timeout, &guard, [&] {
+        auto *preview = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget());
+        turnsOpen = pressed && preview ? turnsOpen + 1 : 0;
+        if (turnsOpen >= 2) {
+            stayedOpen = true;
+            preview->close();
+        }
+    });
+    guard.start(10);
+    showPrintPreview(document, printer, nullptr);
+    QVERIFY(pressed);
+    QVERIFY(!stayedOpen);
 }
 
 void TestPrinting::dialogReportsAPrinterThatCannotStart()
@@ -668,11 +863,12 @@ void TestPrinting::previewShowsTheReportPages()
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     int shown = -1;
+    // The preview shows once its pages are made, under a progress of their own.
     WhenModalDialogShows([&shown](QWidget *dialog) {
         if (auto *preview = dialog->findChild<QPrintPreviewWidget *>())
             shown = preview->pageCount();
         dialog->close();
-    });
+    }, "QPrintPreviewDialog");
     showPrintPreview(document, printer, nullptr);
     QCOMPARE(shown, pages);
     QCOMPARE(printer.docName(), QString("Tessaro"));

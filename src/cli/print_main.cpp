@@ -7,14 +7,11 @@
 #include <string_view>
 
 #include <QCoreApplication>
-#include <QBuffer>
-#include <QByteArray>
-#include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
+#include <QIODevice>
 #include <QString>
 #include <QStringList>
-#include <QTextDocument>
 
 #include "cli_common.h"
 #include "document/document.h"
@@ -45,26 +42,51 @@ QString quoted(const QString &path)
     return QStringLiteral("\"%1\"").arg(QDir::toNativeSeparators(path));
 }
 
-// Prints the document to a PDF in memory and writes OUT only when that succeeded.
+// Hands what the PDF writer writes on to the file being saved, as it comes.
+class PartDevice final : public QIODevice {
+public:
+    explicit PartDevice(PartWriter &writer)
+        : writer_(writer)
+    {
+        open(QIODevice::WriteOnly);
+    }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *data, qint64 size) override
+    {
+        writer_.append(std::string_view(data, static_cast<std::size_t>(size)));
+        return size;
+    }
+
+private:
+    PartWriter &writer_;
+};
+
+// Prints the document as PDF straight into the file being saved, which replaces OUT only when
+// all of it succeeded.
 int writePrintout(const Document &document, const DisplayCharset &charset, const QString &out)
 {
-    QTextDocument printout;
+    Printout printout;
     assemblePrintout(document, printout, {}, charset);
-    QBuffer pdf;
-    pdf.open(QIODevice::WriteOnly);
-    if (!writeReportPdf(printout, pdf)) {
+    std::optional<bool> painted;  // set once the file is open for the PDF
+    const FileResult written = writeFileAtomically(out, [&](const PartSink &sink) {
+        PartWriter writer(sink);
+        {
+            PartDevice pdf(writer);
+            painted = writeReportPdf(printout, pdf);
+        }
+        return writer.finish() && *painted;
+    });
+    if (written.ok())
+        return Success;
+    if (painted == false) {
         printError(QCoreApplication::translate("CliCommands", "Cannot write file %1. The printout could not be made.")
                        .arg(quoted(out)));
-        return FileError;
-    }
-    const QByteArray &bytes = pdf.data();
-    const FileResult written = writeFileAtomically(
-        out, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-    if (!written.ok()) {
+    } else {
         printError(written.error);
-        return FileError;
     }
-    return Success;
+    return FileError;
 }
 
 } // namespace

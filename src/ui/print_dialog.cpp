@@ -4,7 +4,6 @@
 
 #include <QAbstractPrintDialog>
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
@@ -30,7 +29,6 @@ PrintProgressDialog::PrintProgressDialog(const Document &document, QPrinter &pri
     setWindowTitle(tr("Print"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, true);
-    printout_.setObjectName(QStringLiteral("re"));
 
     statusLabel_ = new QLabel(tr("Preparing the list ..."), this);
     statusLabel_->setObjectName(QStringLiteral("lblStatus"));
@@ -80,20 +78,25 @@ void PrintProgressDialog::showEvent(QShowEvent *event)
 void PrintProgressDialog::onActivated()
 {
     running_ = true;
-    if (!assemble()) {
+    finish(assemble() && print() ? Accepted : Rejected);
+}
+
+bool PrintProgressDialog::stopRequested()
+{
+    // Pending events run every few hundredths of a second, so the dialog repaints and Cancel
+    // can be pressed; the first step runs them at once.
+    constexpr qint64 kEventsEveryMs = 40;
+    if (!sinceEvents_.isValid() || sinceEvents_.hasExpired(kEventsEveryMs)) {
         QCoreApplication::processEvents();
-        finish(Rejected);
-        return;
+        sinceEvents_.start();
     }
-    finish(print() ? Accepted : Rejected);
+    return cancelled_;
 }
 
 bool PrintProgressDialog::assemble()
 {
-    // Pending events run before each node, so the dialog repaints and Cancel can be pressed.
     return assemblePrintout(document_, printout_, [this](int node) {
-        QCoreApplication::processEvents();
-        if (cancelled_)
+        if (stopRequested())
             return true;
         progressBar_->setValue(node);
         return false;
@@ -102,15 +105,21 @@ bool PrintProgressDialog::assemble()
 
 bool PrintProgressDialog::print()
 {
-    // From here on Cancel no longer stops anything: the list goes to the printer whole.
-    cancelButton_->setEnabled(false);
-    const bool printed = printReport(printout_, printer_, [this](int page, int pageCount) {
+    ReportProgress progress;
+    progress.layingOut = [this](int line, int lineCount) {
+        // Laying out the pages is still preparing, to the user: the bar starts again.
+        if (line == 0)
+            progressBar_->setRange(0, std::max(lineCount, 1));
+        progressBar_->setValue(line);
+    };
+    progress.painting = [this](int page, int pageCount) {
         statusLabel_->setText(tr("Printing page %1 of %2 ...").arg(page).arg(pageCount));
         progressBar_->setRange(0, pageCount);
         progressBar_->setValue(page - 1);
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    });
-    if (!printed)
+    };
+    progress.stopRequested = [this] { return stopRequested(); };
+    const bool printed = printReport(printout_, printer_, progress);
+    if (!printed && !cancelled_)
         QMessageBox::critical(this, tr("Error"), tr("The printer could not start printing."),
                               QMessageBox::Cancel);
     return printed;
@@ -150,12 +159,16 @@ bool showPageSetup(QPrinter &printer, QWidget *parent)
 
 void showPrintPreview(const Document &document, QPrinter &printer, QWidget *parent, const DisplayCharset &charset)
 {
-    QTextDocument printout;
-    assemblePrintout(document, printout, {}, charset);
     setUpReportPrinter(printer);
     QPrintPreviewDialog preview(&printer, parent);
     preview.setObjectName(QStringLiteral("PrintPreview"));
-    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                     [&printout](QPrinter *target) { printReport(printout, *target); });
+    // The pages are made for the preview, and again for the printer when printed from there,
+    // under the same progress as Print's; Cancel there closes the preview.
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&](QPrinter *target) {
+        PrintProgressDialog painting(document, *target, &preview);
+        painting.setCharset(charset);
+        if (painting.exec() != QDialog::Accepted && painting.cancelled())
+            QTimer::singleShot(0, &preview, &QDialog::reject);
+    });
     preview.exec();
 }

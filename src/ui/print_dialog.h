@@ -1,9 +1,10 @@
 #pragma once
 
 #include <QDialog>
-#include <QTextDocument>
+#include <QElapsedTimer>
 
 #include "document/display_charset.h"
+#include "print_list.h"
 
 class Document;
 class QLabel;
@@ -13,9 +14,10 @@ class QPushButton;
 class QWidget;
 
 // The Print command's small modal dialog: once shown, it assembles the item list of the
-// document, letting the user cancel while it does, and then prints the report on the printer.
-// Its result is Accepted when the report was printed and Rejected when the user cancelled
-// before the last node (nothing is printed then) or the printer could not start.
+// document, lays out its pages and prints them on the printer, showing how far it has come.
+// Cancel stops it at any point until the last page is done: nothing is printed then, and a
+// PDF file begun is removed. Its result is Accepted when the report was printed, and Rejected
+// when the user cancelled (without a message) or the printer failed (with one).
 class PrintProgressDialog final : public QDialog {
     Q_OBJECT
 
@@ -27,8 +29,8 @@ public:
     void setCharset(const DisplayCharset &charset) { charset_ = charset; }
 
     bool cancelled() const { return cancelled_; }
-    // The assembled list, as it went to the printer.
-    const QTextDocument &printout() const { return printout_; }
+    // The assembled list, as it went to the printer; empty when cancelled while assembling.
+    const Printout &printout() const { return printout_; }
 
 public Q_SLOTS:
     void cancel();
@@ -42,12 +44,15 @@ private:
     void onActivated();
     bool assemble();
     bool print();
+    // Lets the window repaint and take Cancel now and then; true when the user cancelled.
+    bool stopRequested();
     void finish(int result);
 
     const Document &document_;
     QPrinter &printer_;
     DisplayCharset charset_;
-    QTextDocument printout_;
+    Printout printout_;
+    QElapsedTimer sinceEvents_;
     QLabel *statusLabel_ = nullptr;
     QProgressBar *progressBar_ = nullptr;
     QPushButton *cancelButton_ = nullptr;

@@ -1,71 +1,27 @@
 #include "print_list.h"
 
-#include <QColor>
 #include <QCoreApplication>
-#include <QFont>
 #include <QFontDatabase>
-#include <QString>
 #include <QStringList>
-#include <QTextBlockFormat>
-#include <QTextCharFormat>
-#include <QTextCursor>
-#include <QTextDocument>
 
 #include "document/document.h"
 
 namespace {
 
-// A plain black character format. The style hint picks the substitute for a font that is not
-// installed: a fixed-pitch one keeps the item lines in columns as the cutter's display does.
-QTextCharFormat charFormat(const QString &family, QFont::StyleHint hint, int pointSize, bool bold)
+// A plain font. The style hint picks the substitute for a font that is not installed: a
+// fixed-pitch one keeps the item lines in columns as the cutter's display does.
+QFont plainFont(const QString &family, QFont::StyleHint hint, int pointSize, bool bold)
 {
-    QTextCharFormat format;
-    format.setFontFamilies(QStringList{family});
-    format.setFontStyleHint(hint);
-    format.setFontPointSize(pointSize);
-    format.setFontWeight(bold ? QFont::Bold : QFont::Normal);
-    format.setFontItalic(false);
-    format.setFontUnderline(false);
-    format.setFontStrikeOut(false);
-    format.setForeground(QColor(Qt::black));
-    return format;
+    QFont font;
+    font.setFamilies(QStringList{family});
+    font.setStyleHint(hint);
+    font.setPointSize(pointSize);
+    font.setWeight(bold ? QFont::Bold : QFont::Normal);
+    font.setItalic(false);
+    font.setUnderline(false);
+    font.setStrikeOut(false);
+    return font;
 }
-
-// Appends whole lines, each in the format current when it is appended; an empty line keeps
-// its format too, so it is as high as a line of that font.
-class LineWriter final {
-public:
-    explicit LineWriter(QTextDocument &printout)
-        : cursor_(&printout)
-    {
-        cursor_.beginEditBlock();
-    }
-    ~LineWriter() { cursor_.endEditBlock(); }
-    LineWriter(const LineWriter &) = delete;
-    LineWriter &operator=(const LineWriter &) = delete;
-
-    void setFormat(const QTextCharFormat &format) { format_ = format; }
-
-    void append(const QString &text = {}, PrintoutLine kind = PrintoutLine::Spacing)
-    {
-        QTextBlockFormat block;
-        block.setProperty(kPrintoutLineProperty, static_cast<int>(kind));
-        if (empty_) {
-            cursor_.setBlockFormat(block);
-            cursor_.setBlockCharFormat(format_);
-        } else {
-            cursor_.insertBlock(block, format_);
-        }
-        empty_ = false;
-        if (!text.isEmpty())
-            cursor_.insertText(text, format_);
-    }
-
-private:
-    QTextCursor cursor_;
-    QTextCharFormat format_;
-    bool empty_ = true;
-};
 
 QString quoted(std::string_view text, const DisplayCharset &charset)
 {
@@ -97,52 +53,58 @@ QString itemFamily(const DisplayCharset &charset)
     return QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
 }
 
-// Walks the nodes after the root in display order; false when `cancelled` stopped the walk.
-bool writeNodes(const Document &document, LineWriter &lines, const AssemblyCancelled &cancelled,
-                const DisplayCharset &charset)
+} // namespace
+
+QString Printout::text(int line) const
 {
-    const QTextCharFormat heading = charFormat(QStringLiteral("Arial"), QFont::SansSerif, 12, true);
-    const QTextCharFormat item = charFormat(itemFamily(charset), QFont::TypeWriter, 9, false);
+    const Line &each = lines_[static_cast<std::size_t>(line)];
+    switch (each.kind) {
+    case PrintoutLine::Spacing:
+        break;
+    case PrintoutLine::GroupHeading:
+        return groupHeading(*document_->groupAt(each.node), charset_);
+    case PrintoutLine::ItemEnglish:
+        return itemFirstLine(*document_->itemAt(each.node), charset_);
+    case PrintoutLine::ItemText:
+        return itemSecondLine(*document_->itemAt(each.node), charset_);
+    }
+    return {};
+}
+
+bool assemblePrintout(const Document &document, Printout &printout, const AssemblyCancelled &cancelled,
+                      const DisplayCharset &charset)
+{
+    printout = Printout();
+    std::vector<Printout::Line> lines;
+    const auto append = [&lines](int node, PrintoutLine kind, PrintoutStyle style) {
+        lines.push_back({node, kind, style});
+    };
+    // Walks the nodes after the root in display order.
     const int nodeCount = document.nodeCount();
     for (int node = 1; node < nodeCount; ++node) {
         if (cancelled && cancelled(node))
             return false;
-        if (const MenuGroup *group = document.groupAt(node)) {
-            lines.setFormat(heading);
-            lines.append(groupHeading(*group, charset), PrintoutLine::GroupHeading);
-            lines.append();
-        } else if (const MenuItem *menuItem = document.itemAt(node)) {
-            lines.setFormat(item);
-            lines.append(itemFirstLine(*menuItem, charset), PrintoutLine::ItemEnglish);
-            lines.append(itemSecondLine(*menuItem, charset), PrintoutLine::ItemText);
+        PrintoutStyle style = PrintoutStyle::Heading;
+        if (document.groupAt(node)) {
+            append(node, PrintoutLine::GroupHeading, style);
+            append(node, PrintoutLine::Spacing, style);
+        } else if (document.itemAt(node)) {
+            style = PrintoutStyle::Item;
+            append(node, PrintoutLine::ItemEnglish, style);
+            append(node, PrintoutLine::ItemText, style);
+        } else if (!lines.empty()) {
+            style = lines.back().style;
         }
-        // The empty lines before the next group keep the format of the line above them.
+        // The empty lines before the next group look like the line above them.
         if (node + 1 < nodeCount && document.groupAt(node + 1)) {
-            lines.append();
-            lines.append();
+            append(node, PrintoutLine::Spacing, style);
+            append(node, PrintoutLine::Spacing, style);
         }
     }
+    printout.document_ = &document;
+    printout.charset_ = charset;
+    printout.lines_ = std::move(lines);
+    printout.headingFont_ = plainFont(QStringLiteral("Arial"), QFont::SansSerif, 12, true);
+    printout.itemFont_ = plainFont(itemFamily(charset), QFont::TypeWriter, 9, false);
     return true;
-}
-
-} // namespace
-
-bool assemblePrintout(const Document &document, QTextDocument &printout, const AssemblyCancelled &cancelled,
-                      const DisplayCharset &charset)
-{
-    printout.clear();
-    printout.setUndoRedoEnabled(false);
-    QFont defaultFont(QStringLiteral("Arial"), 10);
-    defaultFont.setStyleHint(QFont::SansSerif);
-    printout.setDefaultFont(defaultFont);
-
-    bool complete = false;
-    {
-        LineWriter lines(printout);
-        lines.setFormat(charFormat(QStringLiteral("Arial"), QFont::SansSerif, 10, false));
-        complete = writeNodes(document, lines, cancelled, charset);
-    }
-    if (!complete)
-        printout.clear();
-    return complete;
 }
