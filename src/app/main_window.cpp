@@ -3,6 +3,8 @@
 
 #include "main_window.h"
 
+#include <csignal>
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -38,6 +40,7 @@
 #include "spelling_controller.h"
 #include "splash.h"
 #include "status_panels.h"
+#include "link/stop_signals.h"
 #include "tree_controller.h"
 #include "view_controller.h"
 #include "workbench_controller.h"
@@ -64,6 +67,7 @@ MainWindow::MainWindow(std::unique_ptr<Prompter> prompter, QStringList arguments
     session_ = new DocumentSession(*prompter_, this, readProgramOptions(*settings_), this);
     status_ = std::make_unique<StatusPanels>(*statusBar());
     status_->showBusy(false);
+    reportSettingsProblem();
     createControllers();
     createToolBars();
     createMenus();
@@ -313,9 +317,28 @@ void MainWindow::reportCharsetNotLoaded(const QString &reason)
                          tr("The display characters could not be read (%1): Western is used.").arg(reason));
 }
 
+void MainWindow::reportSettingsProblem()
+{
+    QString problem;
+    if (!settings_->readProblem().isEmpty()) {
+        problem = tr("The settings could not be read, so the defaults are used: %1").arg(settings_->readProblem());
+    } else if (const FileResult keepable = settings_->checkKeepable(); !keepable.ok()) {
+        problem = tr("The settings cannot be kept: %1").arg(keepable.error);
+    }
+    if (!problem.isEmpty())
+        status_->showMessage(QLatin1Char(' ') + problem);
+}
+
 void MainWindow::endSession()
 {
     link_->stopThen([this] { close(); });
+}
+
+std::unique_ptr<StopSignals> endSessionOnSignals(MainWindow &window)
+{
+    auto watch = std::make_unique<StopSignals>(std::initializer_list<int>{SIGTERM, SIGHUP, SIGINT});
+    QObject::connect(watch.get(), &StopSignals::caught, &window, &MainWindow::endSession);
+    return watch;
 }
 
 QMenu *MainWindow::createPopupMenu()
@@ -414,7 +437,7 @@ void MainWindow::finish()
     edit_->finish();
     settings_->setValue(QStringLiteral("Main/Toolbars"), saveState());
     writeProgramOptions(*settings_, session_->options());
-    settings_->sync();
+    // The settings file itself is written when settings_ goes, through the guarded writer.
 }
 
 void MainWindow::showEvent(QShowEvent *event)
