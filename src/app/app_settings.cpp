@@ -75,7 +75,8 @@ FileResult StoredSettings::keep()
 {
     sync();
     const auto failed = [this](const QString &reason) { return writeFailure(path_, reason); };
-    if (status() != QSettings::NoError)
+    // A file that did not read as settings (FormatError) is written over with what was read of it.
+    if (status() == QSettings::AccessError)
         return failed(QCoreApplication::translate("FileIo", "The settings could not be written down."));
     FileContents now = readWholeFile(copyPath_);
     if (!now.ok()) {

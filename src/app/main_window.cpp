@@ -67,7 +67,6 @@ MainWindow::MainWindow(std::unique_ptr<Prompter> prompter, QStringList arguments
     session_ = new DocumentSession(*prompter_, this, readProgramOptions(*settings_), this);
     status_ = std::make_unique<StatusPanels>(*statusBar());
     status_->showBusy(false);
-    reportSettingsProblem();
     createControllers();
     createToolBars();
     createMenus();
@@ -453,6 +452,7 @@ void MainWindow::showEvent(QShowEvent *event)
     // its first selection are there, so that nothing writes over it at once.
     if (!session_->charsetError().isEmpty())
         QTimer::singleShot(0, this, [this] { reportCharsetNotLoaded(session_->charsetError()); });
+    QTimer::singleShot(0, this, &MainWindow::reportSettingsProblem);
     // A single file named on the command line opens once the window is on screen, so that a
     // question or an error about it has the window behind it.
     QTimer::singleShot(0, this, [this] { files_->openFromCommandLine(arguments_); });
