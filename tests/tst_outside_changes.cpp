@@ -43,6 +43,8 @@ private Q_SLOTS:
     void discardingAnswerIsNeverTheDefault();
     void enterGivesTheDefaultAnswer_data();
     void enterGivesTheDefaultAnswer();
+    void replacementRightAfterSaveIsAskedAbout_data();
+    void replacementRightAfterSaveIsAskedAbout();
     void comparisonShowsNamesAsTheyAre();
 
 private:
@@ -228,6 +230,42 @@ void TestOutsideChanges::enterGivesTheDefaultAnswer()
                               Prompter::Buttons::YesNoCancel),
              Prompter::Answer::Yes);
     QVERIFY(pressed);
+}
+
+void TestOutsideChanges::replacementRightAfterSaveIsAskedAbout_data()
+{
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("replaced right after the save") << true;
+    QTest::newRow("left alone") << false;
+}
+
+// Another program puts its version at the name right after the save renamed the file there, and
+// before the window took it as its own: that version is asked about, and the document stays
+// modified, so that the edit is not taken for saved.
+void TestOutsideChanges::replacementRightAfterSaveIsAskedAbout()
+{
+    QFETCH(bool, replaced);
+    openAndEdit();
+    form_->files().setAfterSaveHook([&](const QString &saved) {
+        if (replaced)
+            ReplaceFile(saved, outsideVersion());
+    });
+    log_.choices = {-1};  // Cancel
+    QTest::keyClick(tree(), Qt::Key_S, Qt::ControlModifier);
+    form_->files().setAfterSaveHook({});
+    QCOMPARE(form_->session().isModified(), replaced);
+    if (replaced) {
+        QTRY_VERIFY_WITH_TIMEOUT(!log_.messages.isEmpty(), 5000);
+        QVERIFY2(log_.messages.constFirst().startsWith(
+                     QStringLiteral("Warning: menu.cmf was changed by another program.")),
+                 qPrintable(log_.messages.constFirst()));
+        QVERIFY(ReadFile(path("menu.cmf")).contains("\"Andruck\""));
+    } else {
+        QTest::qWait(400);  // longer than the watcher waits for the disk to settle
+        QVERIFY(log_.messages.isEmpty());
+        QVERIFY(ReadFile(path("menu.cmf")).contains("\"Pression\""));
+    }
+    QVERIFY(form_->session().isModified() == replaced);
 }
 
 // A group's name with a "%2" of its own is shown as it is, not filled in with the item's place.

@@ -1,6 +1,12 @@
 #include "app_settings.h"
 
+#include <sys/stat.h>
+
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTimeZone>
 
 namespace {
@@ -10,10 +16,90 @@ const QString kChecks = QStringLiteral("Checks/");
 
 } // namespace
 
-std::unique_ptr<QSettings> openSettings()
+QString settingsFilePath()
 {
-    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                       QStringLiteral("Tessaro"), QStringLiteral("Tessaro"));
+    // QSettings knows where the user's settings go; asked about a kind of file that nobody has,
+    // it opens nothing on the way (an INI file that is a pipe would hold it up).
+    static const QString probeExtension = QStringLiteral("tessaro-settings-location");
+    static const QSettings::Format probe = QSettings::registerFormat(
+        probeExtension, [](QIODevice &, QSettings::SettingsMap &) { return true; },
+        [](QIODevice &, const QSettings::SettingsMap &) { return true; });
+    const QSettings located(probe, QSettings::UserScope, QStringLiteral("Tessaro"), QStringLiteral("Tessaro"));
+    return located.fileName().chopped(probeExtension.size()) + QStringLiteral("ini");
+}
+
+SettingsCopy::SettingsCopy(const QString &path)
+    : path_(path)
+    , copyPath_(folder_.filePath(QStringLiteral("Tessaro.ini")))
+{
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0) {
+        if (errno != ENOENT)
+            readProblem_ = QCoreApplication::translate("FileIo", "Cannot open file %1. %2")
+                               .arg(QDir::toNativeSeparators(path), qt_error_string(errno));
+        return;
+    }
+    // A device ("/dev/null", to keep nothing) holds no settings: nothing to read, nothing to say.
+    if (S_ISCHR(status.st_mode))
+        return;
+    FileContents contents = readWholeFile(path);
+    if (!contents.ok()) {
+        readProblem_ = contents.error;
+        return;
+    }
+    kept_ = std::move(contents.data);
+    QFile copy(copyPath_);
+    if (!copy.open(QIODevice::WriteOnly) || copy.write(kept_) != kept_.size())
+        readProblem_ = copy.errorString();
+}
+
+StoredSettings::StoredSettings(const QString &path)
+    : SettingsCopy(path)
+    , QSettings(copyPath_, QSettings::IniFormat)
+{
+}
+
+StoredSettings::~StoredSettings()
+{
+    const FileResult kept = keep();
+    if (!kept.ok())
+        qWarning("%s", qUtf8Printable(kept.error));
+}
+
+FileResult StoredSettings::checkKeepable() const
+{
+    return checkWritable(path_);
+}
+
+FileResult StoredSettings::keep()
+{
+    sync();
+    const auto failed = [this](const QString &reason) { return writeFailure(path_, reason); };
+    // A file that did not read as settings (FormatError) is written over with what was read of it.
+    if (status() == QSettings::AccessError)
+        return failed(QCoreApplication::translate("FileIo", "The settings could not be written down."));
+    FileContents now = readWholeFile(copyPath_);
+    if (!now.ok()) {
+        // Nothing was ever written down: nothing changed.
+        if (!QFileInfo::exists(copyPath_))
+            return {};
+        return failed(now.error);
+    }
+    if (now.data == kept_)
+        return {};
+    // The folder is made as QSettings makes it, where it is missing.
+    if (!QFileInfo::exists(path_) && !QFileInfo(path_).isSymLink())
+        QDir().mkpath(QFileInfo(path_).absolutePath());
+    FileResult written =
+        writeFileAtomically(path_, std::string_view(now.data.constData(), static_cast<std::size_t>(now.data.size())));
+    if (written.ok())
+        kept_ = std::move(now.data);
+    return written;
+}
+
+std::unique_ptr<StoredSettings> openSettings()
+{
+    return std::make_unique<StoredSettings>();
 }
 
 bool readOption(const QSettings &settings, const QString &key, bool defaultValue)

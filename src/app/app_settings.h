@@ -2,14 +2,54 @@
 
 #include <memory>
 
+#include <QByteArray>
 #include <QSettings>
 #include <QString>
+#include <QTemporaryDir>
 
+#include "document/file_io.h"
 #include "editing/translation_checks.h"
 
-// The settings kept between runs: an INI file "Tessaro/Tessaro.ini" under the user's config
-// folder, with the sections Main, ComPort1 and Kanji.
-std::unique_ptr<QSettings> openSettings();
+// Where the settings file lives: "Tessaro/Tessaro.ini" under the user's config folder (or the
+// folder QSettings::setPath gave for INI files).
+QString settingsFilePath();
+
+// The settings file as a private copy: it is read as a document is (a regular file only, never
+// waited for, bounded), QSettings works on the copy alone, and what it changed is written back
+// through the guarded writer, so that a link to a device stays a link to that device, and a pipe
+// neither holds up the start nor is replaced.
+class SettingsCopy {
+protected:
+    explicit SettingsCopy(const QString &path);
+
+    QString path_;
+    QByteArray kept_;       // what the file holds as far as this program knows
+    QString readProblem_;
+    QTemporaryDir folder_;
+    QString copyPath_;
+};
+
+class StoredSettings final : private SettingsCopy, public QSettings {
+public:
+    explicit StoredSettings(const QString &path = settingsFilePath());
+    // What was changed and not kept yet is written then; a failure is only logged, as no window
+    // is left to say it.
+    ~StoredSettings() override;
+    StoredSettings(const StoredSettings &) = delete;
+    StoredSettings &operator=(const StoredSettings &) = delete;
+
+    const QString &path() const { return path_; }
+    // Why the file could not be read (the defaults are used then); empty when it was, or when
+    // there was none, or it is a device, which holds no settings to read.
+    const QString &readProblem() const { return readProblem_; }
+    // Whether what is changed could be written to the file: the reason when not.
+    FileResult checkKeepable() const;
+    // Writes what was changed since the file was read or last kept.
+    FileResult keep();
+};
+
+// The settings kept between runs, with the sections Main, ComPort1 and Kanji.
+std::unique_ptr<StoredSettings> openSettings();
 
 // The program options of section Main.
 struct ProgramOptions {

@@ -207,11 +207,21 @@ bool FileController::saveTo(const QString &path, bool forceBackup)
         prompter_.applicationError(window_, result.error);
         return false;
     }
+    if (afterSaveHook_)
+        afterSaveHook_(path);
     session_.model().mergeNewTexts(session_.options().initNewField);
     session_.setFileName(path);
-    session_.setModified(false);
+    // Another program's version put at the name right after the save is no saved state of this
+    // document: it stays modified, and the watcher asks about that version.
+    const bool replacedSince = result.written.exists && identityOf(path) != result.written;
+    if (result.written.exists)
+        fileWatcher_->acknowledge(result.written);
+    session_.setModified(replacedSince);
     cursor_.showChangedTexts();
     noteRecentFile(path);
+    if (!result.notice.isEmpty())
+        prompter_.message(window_, Prompter::Kind::Warning, tr("The file was saved. %1").arg(result.notice),
+                          Prompter::Buttons::Ok);
     return true;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QList>
 #include <QObject>
 
@@ -63,6 +65,10 @@ public:
     void restoreSettings(const QSettings &settings);
     void storeSettings(QSettings &settings) const;
 
+    // For tests: runs with the file's name once a save has put the file in place, before the
+    // window takes it as its own, where another program could replace it.
+    void setAfterSaveHook(std::function<void(const QString &path)> hook) { afterSaveHook_ = std::move(hook); }
+
 private:
     enum class OutsideChange { Reload, KeepMine, Later };
 
@@ -94,6 +100,7 @@ private:
     int dropCount_ = 0;
     bool outsideChangePending_ = false;  // seen while Busy: asked about once Ready
     bool askingAboutOutsideChange_ = false;
+    std::function<void(const QString &path)> afterSaveHook_;
 
     QAction *newAction_ = nullptr;
     QAction *openAction_ = nullptr;

@@ -157,9 +157,9 @@ int runWindow(QApplication &app, SingleInstance &instance, const QStringList &fi
         window.raise();
         window.activateWindow();
     });
-    // A logout or shutdown stops the link and closes the window as Exit does.
-    StopSignals termination({SIGTERM});
-    QObject::connect(&termination, &StopSignals::caught, &window, &MainWindow::endSession);
+    // A logout, a shutdown or the terminal going away stops the link and closes the window as
+    // Exit does.
+    const auto termination = endSessionOnSignals(window);
     window.show();
     splash.raise();
     return app.exec();

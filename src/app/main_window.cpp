@@ -3,6 +3,8 @@
 
 #include "main_window.h"
 
+#include <csignal>
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -38,6 +40,7 @@
 #include "spelling_controller.h"
 #include "splash.h"
 #include "status_panels.h"
+#include "link/stop_signals.h"
 #include "tree_controller.h"
 #include "view_controller.h"
 #include "workbench_controller.h"
@@ -313,9 +316,28 @@ void MainWindow::reportCharsetNotLoaded(const QString &reason)
                          tr("The display characters could not be read (%1): Western is used.").arg(reason));
 }
 
+void MainWindow::reportSettingsProblem()
+{
+    QString problem;
+    if (!settings_->readProblem().isEmpty()) {
+        problem = tr("The settings could not be read, so the defaults are used: %1").arg(settings_->readProblem());
+    } else if (const FileResult keepable = settings_->checkKeepable(); !keepable.ok()) {
+        problem = tr("The settings cannot be kept: %1").arg(keepable.error);
+    }
+    if (!problem.isEmpty())
+        status_->showMessage(QLatin1Char(' ') + problem);
+}
+
 void MainWindow::endSession()
 {
     link_->stopThen([this] { close(); });
+}
+
+std::unique_ptr<StopSignals> endSessionOnSignals(MainWindow &window)
+{
+    auto watch = std::make_unique<StopSignals>(std::initializer_list<int>{SIGTERM, SIGHUP, SIGINT});
+    QObject::connect(watch.get(), &StopSignals::caught, &window, &MainWindow::endSession);
+    return watch;
 }
 
 QMenu *MainWindow::createPopupMenu()
@@ -414,7 +436,7 @@ void MainWindow::finish()
     edit_->finish();
     settings_->setValue(QStringLiteral("Main/Toolbars"), saveState());
     writeProgramOptions(*settings_, session_->options());
-    settings_->sync();
+    // The settings file itself is written when settings_ goes, through the guarded writer.
 }
 
 void MainWindow::showEvent(QShowEvent *event)
@@ -430,6 +452,7 @@ void MainWindow::showEvent(QShowEvent *event)
     // its first selection are there, so that nothing writes over it at once.
     if (!session_->charsetError().isEmpty())
         QTimer::singleShot(0, this, [this] { reportCharsetNotLoaded(session_->charsetError()); });
+    QTimer::singleShot(0, this, &MainWindow::reportSettingsProblem);
     // A single file named on the command line opens once the window is on screen, so that a
     // question or an error about it has the window behind it.
     QTimer::singleShot(0, this, [this] { files_->openFromCommandLine(arguments_); });

@@ -17,6 +17,8 @@ class HelpController;
 class LinkController;
 class PrintController;
 class QSettings;
+class StopSignals;
+class StoredSettings;
 class QSplitter;
 class QToolBar;
 class SpellingController;
@@ -73,6 +75,8 @@ private:
     void onBusyChanged(bool busy);
     void showCharset();
     void reportCharsetNotLoaded(const QString &reason);
+    // Settings that could not be read, or cannot be kept, are said once; the window goes on.
+    void reportSettingsProblem();
     void onActivated();
     void restoreStoredProperties();
     // A first start opens at a size that shows every command and whole status texts.
@@ -85,7 +89,7 @@ private:
     void finish();
 
     std::unique_ptr<Prompter> prompter_;
-    std::unique_ptr<QSettings> settings_;
+    std::unique_ptr<StoredSettings> settings_;
     QStringList arguments_;
     QPointer<QWidget> splash_;
     std::unique_ptr<StatusPanels> status_;
@@ -119,3 +123,8 @@ private:
 // thirds of it, at least 900 x 620 and `minimumWidth` wide. Empty when the screen has no room to
 // spare for that: the window is maximized instead.
 QRect firstStartGeometry(const QRect &available, int minimumWidth);
+
+// SIGTERM (a logout, a shutdown), SIGHUP (the terminal that started the window closed) and
+// SIGINT (Ctrl+C there) end `window` as Exit does while the result lives: the link stops, and
+// unsaved changes are asked about.
+std::unique_ptr<StopSignals> endSessionOnSignals(MainWindow &window);

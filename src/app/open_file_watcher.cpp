@@ -1,18 +1,7 @@
 #include "open_file_watcher.h"
 
-#include <sys/stat.h>
-
 #include <QFile>
 #include <QFileInfo>
-
-FileIdentity identityOf(const QString &path)
-{
-    struct stat status {};
-    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &status) != 0)
-        return {};
-    return {true, status.st_dev, status.st_ino, static_cast<qint64>(status.st_size),
-            static_cast<qint64>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec};
-}
 
 OpenFileWatcher::OpenFileWatcher(QObject *parent)
     : QObject(parent)
@@ -44,6 +33,16 @@ void OpenFileWatcher::acknowledge()
     known_ = identityOf(path_);
     reported_ = known_;
     rewatch();
+}
+
+void OpenFileWatcher::acknowledge(const FileIdentity &own)
+{
+    known_ = own;
+    reported_ = own;
+    rewatch();
+    // A version that took the name before the watch was there again gave no signal of its own.
+    if (identityOf(path_) != known_)
+        settle_.start();
 }
 
 bool OpenFileWatcher::hasChangedOutside() const

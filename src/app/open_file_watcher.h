@@ -1,27 +1,11 @@
 #pragma once
 
-#include <sys/types.h>
-
 #include <QFileSystemWatcher>
 #include <QObject>
 #include <QString>
 #include <QTimer>
 
-// What tells one version of a file from another: where it lives on the disk, its size and the
-// time of its last change. A file replaced by a rename (as editors and `sed -i` do) has another
-// inode even when its size and time are the same.
-struct FileIdentity {
-    bool exists = false;
-    dev_t device = 0;
-    ino_t inode = 0;
-    qint64 size = 0;
-    qint64 modifiedNs = 0;
-
-    bool operator==(const FileIdentity &) const = default;
-};
-
-// The identity of the file `path` names (a symbolic link is followed).
-FileIdentity identityOf(const QString &path);
+#include "document/file_io.h"
 
 // Watches the open document's file for changes by other programs. The window tells it which
 // version is its own (after an open, a save, a reload); any other version on the disk is a
@@ -34,8 +18,11 @@ public:
 
     // Starts watching `path` as it is on the disk now; an empty path stops watching.
     void watch(const QString &path);
-    // The version now on the disk is the document's own (it was just saved or accepted).
+    // The version now on the disk is the document's own (it was just accepted).
     void acknowledge();
+    // The document's own version is `own`, the one a save just wrote: any other found at the name
+    // now or later (another program's, put there right after the save) is reported.
+    void acknowledge(const FileIdentity &own);
     const QString &path() const { return path_; }
     // The file on the disk is not the version the document knows.
     bool hasChangedOutside() const;

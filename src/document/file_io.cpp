@@ -26,10 +26,7 @@ QString quoted(const QString &path)
     return QStringLiteral("\"%1\"").arg(QDir::toNativeSeparators(path));
 }
 
-FileResult writeFailure(const QString &path, const QString &reason)
-{
-    return FileResult{QCoreApplication::translate("FileIo", "Cannot write file %1. %2").arg(quoted(path), reason), {}};
-}
+QString notWrittenKind(mode_t mode);
 
 // Parts of this size go to the file; a line longer than that gets a buffer of its own size.
 constexpr std::size_t kPartSize = 256 * 1024;
@@ -70,6 +67,30 @@ QString followLinks(const QString &path)
         current = info.symLinkTarget();
     }
     return {};
+}
+
+// What a write to a name writes: the file the name leads to through links, and what is there
+// now (none for a new name), or why it cannot be told.
+struct WriteTarget {
+    QString path;
+    std::optional<struct stat> status;
+    QString error;
+};
+
+WriteTarget findTarget(const QString &name)
+{
+    WriteTarget target;
+    target.path = followLinks(name);
+    if (target.path.isEmpty()) {
+        target.error = qt_error_string(ELOOP);
+        return target;
+    }
+    struct stat status {};
+    if (::stat(QFile::encodeName(target.path).constData(), &status) == 0)
+        target.status = status;
+    else if (errno != ENOENT)
+        target.error = qt_error_string(errno);
+    return target;
 }
 
 // Whether the effective user may do `mode` to `path`, as the file system judges it for a write.
@@ -149,6 +170,15 @@ FileResult writeIntoDevice(const QString &path, const QString &target, bool pipe
     return {};
 }
 
+// The identity of the open file `fd` as it is now.
+FileIdentity identityOfOpen(int fd)
+{
+    struct stat status {};
+    if (::fstat(fd, &status) != 0)
+        return {};
+    return identityOf(status);
+}
+
 // Makes the open `file` hold exactly what `content` writes, writing over what is there.
 bool replaceContents(QFile &file, const ContentWriter &content)
 {
@@ -182,19 +212,44 @@ FileResult writeInPlace(const QString &path, const QString &target, const Conten
                       QCoreApplication::translate(
                           "FileIo", "The old content could not be put back either; the file is damaged."));
     }
+    FileResult result;
+    result.written = identityOfOpen(file.handle());
     file.close();
     if (file.error() != QFileDevice::NoError)
         return failed(file.errorString());
+    return result;
+}
+
+// Gives the temporary file `fd`, about to replace the file `replaced` describes, that file's
+// owner, group and mode. Only root may give a file to another user: what cannot be kept is said
+// in the result's notice, and the save goes on.
+QString keepOwnerAndMode(const QString &path, int fd, const struct stat &replaced)
+{
+    struct stat written {};
+    if (::fstat(fd, &written) != 0)
+        return QCoreApplication::translate("FileIo", "The owner and permissions of %1 could not be kept. %2")
+            .arg(quoted(path), qt_error_string(errno));
+    if ((written.st_uid != replaced.st_uid || written.st_gid != replaced.st_gid) &&
+        ::fchown(fd, replaced.st_uid, replaced.st_gid) != 0) {
+        return QCoreApplication::translate("FileIo", "%1 now belongs to you: its owner could not be kept. %2")
+            .arg(quoted(path), qt_error_string(errno));
+    }
+    // After the owner: a change of owner takes the set-user and set-group bits away.
+    if (::fchmod(fd, replaced.st_mode & 07777) != 0)
+        return QCoreApplication::translate("FileIo", "The permissions of %1 could not be kept. %2")
+            .arg(quoted(path), qt_error_string(errno));
     return {};
 }
 
 // Saves a regular file or a new name, `target`, which `path` names (through links): through a
 // temporary file beside it, or in place where its folder takes no new files and that is allowed.
-FileResult writeRegularFile(const QString &path, const QString &target, bool exists, const ContentWriter &content,
-                            const std::function<void()> &beforeReplace, InPlace inPlace,
-                            std::optional<QFileDevice::Permissions> permissions = std::nullopt)
+// `replaced` describes the file there, null for a new name.
+FileResult writeRegularFile(const QString &path, const QString &target, const struct stat *replaced,
+                            const ContentWriter &content, const std::function<void()> &beforeReplace,
+                            InPlace inPlace, std::optional<QFileDevice::Permissions> permissions = std::nullopt)
 {
     const auto failed = [&](const QString &reason) { return writeFailure(path, reason); };
+    const bool exists = replaced != nullptr;
     // A file that may not be written is not replaced either, though its folder would allow it.
     if (exists && !mayAccess(target, W_OK))
         return failed(qt_error_string(errno));
@@ -217,6 +272,9 @@ FileResult writeRegularFile(const QString &path, const QString &target, bool exi
     // system's reason; a buffered flush stops at the short write with no reason at all.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return failed(file.errorString());
+    FileResult result;
+    if (replaced)
+        result.notice = keepOwnerAndMode(path, file.handle(), *replaced);
     if (permissions)
         file.setPermissions(*permissions);
     if (!content(sinkInto(file)) || !file.flush()) {
@@ -226,41 +284,106 @@ FileResult writeRegularFile(const QString &path, const QString &target, bool exi
     }
     if (beforeReplace)
         beforeReplace();
+    // Taken before the rename: what is at the name after it may already be another program's.
+    result.written = identityOfOpen(file.handle());
     if (!file.commit())
         return failed(file.errorString());
-    return {};
+    return result;
 }
 
 FileResult writeFile(const QString &path, const ContentWriter &content, const std::function<void()> &beforeReplace,
                      InPlace inPlace, std::optional<QFileDevice::Permissions> permissions = std::nullopt)
 {
-    const auto failed = [&](const QString &reason) { return writeFailure(path, reason); };
-    const QString target = followLinks(path);
-    if (target.isEmpty())
-        return failed(qt_error_string(ELOOP));
-    struct stat status {};
-    if (::stat(QFile::encodeName(target).constData(), &status) != 0) {
-        if (errno != ENOENT)
-            return failed(qt_error_string(errno));
-        return writeRegularFile(path, target, false, content, beforeReplace, inPlace, permissions);
-    }
+    const WriteTarget found = findTarget(path);
+    if (!found.error.isEmpty())
+        return writeFailure(path, found.error);
+    const QString &target = found.path;
+    if (!found.status)
+        return writeRegularFile(path, target, nullptr, content, beforeReplace, inPlace, permissions);
+    const struct stat &status = *found.status;
     switch (status.st_mode & S_IFMT) {
     case S_IFREG:
-        return writeRegularFile(path, target, true, content, beforeReplace, inPlace, permissions);
-    case S_IFDIR:
-        return failed(QCoreApplication::translate("FileIo", "It is a folder."));
+        return writeRegularFile(path, target, &status, content, beforeReplace, inPlace, permissions);
     case S_IFCHR:
         return writeIntoDevice(path, target, false, content);
     case S_IFIFO:
         return writeIntoDevice(path, target, true, content);
-    case S_IFSOCK:
-        return failed(QCoreApplication::translate("FileIo", "It is a socket, which takes no file."));
     default:
-        return failed(QCoreApplication::translate("FileIo", "It is a block device, which a save never writes into."));
+        return writeFailure(path, notWrittenKind(status.st_mode));
     }
 }
 
+// Why a save never writes into a file of the kind `mode` gives: a folder, a socket, a block
+// device.
+QString notWrittenKind(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return QCoreApplication::translate("FileIo", "It is a folder.");
+    if (S_ISSOCK(mode))
+        return QCoreApplication::translate("FileIo", "It is a socket, which takes no file.");
+    return QCoreApplication::translate("FileIo", "It is a block device, which a save never writes into.");
+}
+
 } // namespace
+
+FileResult writeFailure(const QString &path, const QString &reason)
+{
+    FileResult failure;
+    failure.error = QCoreApplication::translate("FileIo", "Cannot write file %1. %2").arg(quoted(path), reason);
+    return failure;
+}
+
+FileResult checkWritable(const QString &path)
+{
+    const auto failed = [&](const QString &reason) { return writeFailure(path, reason); };
+    const WriteTarget found = findTarget(path);
+    if (!found.error.isEmpty())
+        return failed(found.error);
+    const QString &target = found.path;
+    if (!found.status) {
+        // A new file is made in its folder, or in the first one that is there of those a save
+        // makes on the way.
+        QString folder = QFileInfo(target).absolutePath();
+        while (!QFileInfo::exists(folder) && !QDir(folder).isRoot())
+            folder = QFileInfo(folder).absolutePath();
+        if (!mayAccess(folder, W_OK | X_OK))
+            return failed(qt_error_string(errno));
+        return {};
+    }
+    switch (found.status->st_mode & S_IFMT) {
+    case S_IFREG: {
+        if (!mayAccess(target, W_OK))
+            return failed(qt_error_string(errno));
+        const QString folder = QFileInfo(target).absolutePath();
+        if (!mayAccess(folder, W_OK | X_OK))
+            return failed(qt_error_string(errno));
+        return {};
+    }
+    case S_IFCHR:
+        if (!mayAccess(target, W_OK))
+            return failed(qt_error_string(errno));
+        return {};
+    case S_IFIFO:
+        // Whether a reader is there is seen when it is written.
+        return {};
+    default:
+        return failed(notWrittenKind(found.status->st_mode));
+    }
+}
+
+FileIdentity identityOf(const struct stat &status)
+{
+    return {true, status.st_dev, status.st_ino, static_cast<qint64>(status.st_size),
+            static_cast<qint64>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec};
+}
+
+FileIdentity identityOf(const QString &path)
+{
+    struct stat status {};
+    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return {};
+    return identityOf(status);
+}
 
 FileContents readWholeFile(const QString &path)
 {
@@ -403,12 +526,12 @@ FileResult copyFileAtomically(const QString &source, const QString &target)
 {
     QFile in(source);
     if (!QFileInfo(source).isFile() || !in.open(QIODevice::ReadOnly)) {
-        return FileResult{
-            QCoreApplication::translate("FileIo", "Cannot open file %1. %2")
-                .arg(quoted(source), in.error() != QFileDevice::NoError
-                                         ? in.errorString()
-                                         : QCoreApplication::translate("FileIo", "It is not a regular file.")),
-            {}};
+        FileResult failure;
+        failure.error = QCoreApplication::translate("FileIo", "Cannot open file %1. %2")
+                            .arg(quoted(source), in.error() != QFileDevice::NoError
+                                                     ? in.errorString()
+                                                     : QCoreApplication::translate("FileIo", "It is not a regular file."));
+        return failure;
     }
     const auto copy = [&in](const PartSink &sink) {
         const auto buffer = std::make_unique_for_overwrite<char[]>(kPartSize);

@@ -6,9 +6,29 @@
 #include <optional>
 #include <string_view>
 
+#include <sys/stat.h>
+#include <sys/types.h>
+
 #include <QByteArray>
 #include <QString>
 #include <QUrl>
+
+// What tells one version of a file from another: where it lives on the disk, its size and the
+// time of its last change. A file replaced by a rename (as editors and `sed -i` do) has another
+// inode even when its size and time are the same.
+struct FileIdentity {
+    bool exists = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    qint64 size = 0;
+    qint64 modifiedNs = 0;
+
+    bool operator==(const FileIdentity &) const = default;
+};
+
+// The identity of the file `path` names (a symbolic link is followed).
+FileIdentity identityOf(const QString &path);
+FileIdentity identityOf(const struct stat &status);
 
 // The outcome of reading or writing a file: an empty error means success. Errors name the file
 // and give the system's reason, ready to be shown to the user.
@@ -17,6 +37,12 @@ struct FileResult {
     // Set, with `error`, when a save was refused because the file's folder takes no new files, so
     // that it could only be written over in place: that folder.
     QString inPlaceFolder;
+    // What a successful save could not keep of the file it replaced (its owner, group or mode),
+    // to be told to the user.
+    QString notice;
+    // The file a save wrote, as it was once whole and before it took the name: any other version
+    // found at the name afterwards came from another program. Not set for a device or a pipe.
+    FileIdentity written;
     bool ok() const { return error.isEmpty(); }
     bool refusedInPlace() const { return !inPlaceFolder.isEmpty(); }
 };
@@ -71,9 +97,9 @@ private:
 
 // Saves what `content` (or `data`) writes to `path`, so that a failed save leaves the old file
 // as it was:
-// - a regular file (or a new name) is written whole to a temporary file beside it, which is then
-//   renamed over it; `beforeReplace` runs after the data is safely written and just before the
-//   rename;
+// - a regular file (or a new name) is written whole to a temporary file beside it, which gets
+//   the replaced file's owner, group and mode and is then renamed over it; `beforeReplace` runs
+//   after the data is safely written and just before the rename;
 // - a symbolic link is followed, and the file it points to is saved so; the link stays;
 // - a character device or a pipe with a reader is written into, as a program that writes to it
 //   does; nothing is renamed over it and `beforeReplace` does not run;
@@ -89,6 +115,13 @@ FileResult writeFileAtomically(const QString &path, const ContentWriter &content
 FileResult writeFileAtomically(const QString &path, std::string_view data,
                                const std::function<void()> &beforeReplace = {},
                                InPlace inPlace = InPlace::Refuse);
+
+// Whether writeFileAtomically could write `path` now (with InPlace::Refuse): a failure with the
+// reason when not. A pipe counts as writable: whether it has a reader is seen at the write.
+FileResult checkWritable(const QString &path);
+
+// The failure of a write to `path`, for `reason`: "Cannot write file ...".
+FileResult writeFailure(const QString &path, const QString &reason);
 
 // The name of a file as the system gives it (bytes: a program's argument, a dropped file's
 // address) as the file functions take it. std::nullopt for a name they cannot take: they hold
