@@ -732,7 +732,7 @@ void TestCustomMenuFile::overLongTextsAreKeptWhole()
     QFETCH(bool, tooLong);
     const QString opened = path(QStringLiteral("old.cmf"));
     WriteFile(opened, file);
-    const LoadResult loaded = loadCustomFile(opened, true);
+    LoadResult loaded = loadCustomFile(opened, true);
     QVERIFY(loaded.document);
     const MenuItem &item = *loaded.document->itemAt(2);
     QCOMPARE(QByteArray::fromStdString(std::string(item.englishText())), english);

@@ -61,6 +61,9 @@ EditController::EditController(DocumentSession &session, TreeController &tree, S
             showNode(-1);
     });
     connect(&session_, &DocumentSession::modifiedChanged, undoAllAction_, &QAction::setEnabled);
+    connect(&session_, &DocumentSession::textsChanged, this, &EditController::onTextsChanged);
+    connect(&session_.history(), &QUndoStack::indexChanged, this, &EditController::updateUndoCommands);
+    connect(&session_, &DocumentSession::documentReplaced, this, &EditController::updateUndoCommands);
     connect(&session_, &DocumentSession::busyChanged, this, &EditController::onBusyChanged);
     connect(&session_, &DocumentSession::charsetChanged, this, &EditController::onCharsetChanged);
     panel_->setCharset(session_.charset());
@@ -70,6 +73,8 @@ void EditController::createActions()
 {
     undoAction_ = makeAction(this, "EditUndo", tr("&Undo"), tr("Undo|Undo last action"),
                              QKeySequence(Qt::CTRL | Qt::Key_Z), QStringLiteral("undo"));
+    redoAction_ = makeAction(this, "EditRedo", tr("&Redo"), tr("Redo|Redo what was undone"),
+                             QKeySequence::Redo, QStringLiteral("redo"));
     undoAllAction_ = makeAction(this, "EditUndoAll", tr("Undo &All"), {});
     cutAction_ = makeAction(this, "EditCut", tr("Cu&t"), tr("Cut"),
                             QKeySequence(Qt::CTRL | Qt::Key_X), QStringLiteral("cut"));
@@ -80,9 +85,10 @@ void EditController::createActions()
     kanjiAction_ = makeAction(this, "ViewKanji", tr("&Kanji Keyboard"), {}, {},
                               QStringLiteral("keyboard"));
     kanjiAction_->setCheckable(true);
-    for (QAction *action : {undoAction_, undoAllAction_, cutAction_, pasteAction_})
+    for (QAction *action : {undoAction_, redoAction_, undoAllAction_, cutAction_, pasteAction_})
         action->setEnabled(false);
     connect(undoAction_, &QAction::triggered, this, &EditController::undo);
+    connect(redoAction_, &QAction::triggered, this, &EditController::redo);
     connect(undoAllAction_, &QAction::triggered, this, &EditController::undoAll);
     connect(cutAction_, &QAction::triggered, this, &EditController::cut);
     connect(copyAction_, &QAction::triggered, this, &EditController::copy);
@@ -93,8 +99,10 @@ void EditController::createActions()
 void EditController::onBusyChanged(bool busy)
 {
     if (busy) {
-        for (QAction *action : {undoAction_, cutAction_, copyAction_, pasteAction_})
+        for (QAction *action : {undoAction_, redoAction_, cutAction_, copyAction_, pasteAction_})
             action->setEnabled(false);
+    } else {
+        updateUndoCommands();
     }
     // The keyboard types into the document: not while the cutter has it.
     if (kanjiKeyboard_)
@@ -226,13 +234,18 @@ void EditController::commit()
     if (session_.model().levelOf(shownNode_) != 2)
         return;
     const std::string typed = panel_->newTextEdit->bytes();
-    bool changed = false;
-    session_.model().updateItem(shownNode_, [&](MenuItem &item) {
-        item.setNewText(typed);
-        changed = item.isChanged();
-    });
-    if (changed)
-        session_.setModified(true);  // a commit never clears the modified flag
+    const MenuItem &item = *session_.document().itemAt(shownNode_);
+    if (typed == item.newText())
+        return;
+    // A typed text that sends what the item sends already (its custom text typed again, or
+    // nothing typed where nothing was) is no change of the document and no step of its history.
+    if ((typed.empty() ? item.customText() : std::string_view(typed)) == item.textToSend()) {
+        session_.model().updateItem(shownNode_, [&](MenuItem &changed) { changed.setNewText(typed); });
+        return;
+    }
+    const QString english = session_.charset().toUnicode(item.englishText());
+    //: the name of a step in Edit > Undo; %1 is the item's English text
+    session_.changeTexts(tr("Edit \"%1\"").arg(english), {{shownNode_, typed}});
 }
 
 // The New box holds a text for the shown item that is not committed yet and would change it.
@@ -248,7 +261,7 @@ void EditController::onNewTextChanged()
     // A save takes what is typed along, so Save is there as soon as something is typed.
     session_.notePendingEditChanged();
     const NewTextEdit *newText = panel_->newTextEdit;
-    undoAction_->setEnabled(newText->document()->isUndoAvailable());
+    updateUndoCommands();
     const bool selection = newText->textCursor().hasSelection();
     cutAction_->setEnabled(selection);
     copyAction_->setEnabled(selection);
@@ -259,7 +272,7 @@ void EditController::onNewTextEntered()
 {
     noRoomSaid_ = false;
     const NewTextEdit *newText = panel_->newTextEdit;
-    undoAction_->setEnabled(newText->document()->isUndoAvailable());
+    updateUndoCommands();
     cutAction_->setEnabled(newText->textCursor().hasSelection());
     const QMimeData *clipboard = QApplication::clipboard()->mimeData();
     pasteAction_->setEnabled(clipboard && clipboard->hasText());
@@ -268,8 +281,9 @@ void EditController::onNewTextEntered()
 void EditController::onNewTextLeft()
 {
     commit();
-    for (QAction *action : {undoAction_, cutAction_, pasteAction_})
+    for (QAction *action : {cutAction_, pasteAction_})
         action->setEnabled(false);
+    updateUndoCommands();
 }
 
 void EditController::updateCopyCommand()
@@ -329,19 +343,74 @@ void EditController::nextShownItem()
 
 void EditController::undo()
 {
-    panel_->newTextEdit->undo();
+    if (hasPendingEdit() && panel_->newTextEdit->document()->isUndoAvailable()) {
+        panel_->newTextEdit->undo();
+        return;
+    }
+    if (refusedWhileBusy(session_, status_))
+        return;
+    commit();
+    showStepOf([this] { session_.history().undo(); });
+}
+
+void EditController::redo()
+{
+    if (refusedWhileBusy(session_, status_))
+        return;
+    commit();
+    showStepOf([this] { session_.history().redo(); });
+}
+
+void EditController::showStepOf(const std::function<void()> &walk)
+{
+    lastChanged_.clear();
+    walk();
+    showChangedTexts();
+    // The item a step of one text changed is shown, so that the user sees what came back.
+    if (lastChanged_.size() == 1 && lastChanged_.constFirst() != shownNode_)
+        selectNode(lastChanged_.constFirst());
+}
+
+void EditController::updateUndoCommands()
+{
+    if (session_.isBusy())
+        return;
+    QUndoStack &history = session_.history();
+    const bool typing = hasPendingEdit() && panel_->newTextEdit->document()->isUndoAvailable();
+    undoAction_->setEnabled(typing || history.canUndo());
+    //: Edit > Undo with the name of the step it undoes ("Undo Import de.po")
+    undoAction_->setText(typing || !history.canUndo() ? tr("&Undo") : tr("&Undo %1").arg(history.undoText()));
+    redoAction_->setEnabled(!typing && history.canRedo());
+    //: Edit > Redo with the name of the step it redoes
+    redoAction_->setText(history.canRedo() ? tr("&Redo %1").arg(history.redoText()) : tr("&Redo"));
+}
+
+void EditController::onTextsChanged(const QList<int> &nodes)
+{
+    lastChanged_ = nodes;
+    // The New box would otherwise write its old text back when the selection moves on.
+    if (nodes.contains(shownNode_) && panel_->newTextEdit->bytes() != session_.document().itemAt(shownNode_)->newText())
+        showNode(shownNode_);
+    tree_.repaint();
 }
 
 void EditController::undoAll()
 {
     if (refusedWhileBusy(session_, status_) || session_.document().nodeCount() < 3)
         return;
+    commit();
     const bool toCustom = session_.loadedInitNew();
-    session_.model().updateAllItems([toCustom](MenuItem &item) {
-        item.setNewText(toCustom ? item.customText() : std::string_view{});
-    });
-    session_.setModified(false);
-    undoAction_->setEnabled(false);
+    std::vector<TextChange> changes;
+    const Document &document = session_.document();
+    for (int node = 1; node < document.nodeCount(); ++node) {
+        if (const MenuItem *item = document.itemAt(node))
+            changes.push_back({node, toCustom ? std::string(item->customText()) : std::string()});
+    }
+    //: the name of a step in Edit > Undo
+    session_.changeTexts(tr("Undo All"), std::move(changes));
+    // Every item sends its custom text again, the text of its file: nothing is unsaved. The step
+    // itself can be undone.
+    session_.markSaved();
     showChangedTexts();
 }
 

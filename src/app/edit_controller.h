@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+
+#include <QList>
 #include <QObject>
 #include <QPointer>
 
@@ -28,6 +31,7 @@ public:
     QMainWindow &area() { return *area_; }
     ItemPanel &panel() { return *panel_; }
     QAction *undoAction() const { return undoAction_; }
+    QAction *redoAction() const { return redoAction_; }
     QAction *undoAllAction() const { return undoAllAction_; }
     QAction *cutAction() const { return cutAction_; }
     QAction *copyAction() const { return copyAction_; }
@@ -38,7 +42,10 @@ public:
     void commit();
     // Enter: the next item, across groups; under a filter, the next item the tree shows.
     void nextItem();
+    // Undo: typing in the New box first, while it holds an edit not committed; else the last
+    // step of the document's history, whatever item it changed. Redo goes forward again.
     void undo();
+    void redo();
     void undoAll();
     void cut();
     void copy();
@@ -73,6 +80,12 @@ private:
     void onNewTextLeft();
     void updateCopyCommand();
     void onBusyChanged(bool busy);
+    // Undo and Redo from the New box and the history, with the step's name in their texts.
+    void updateUndoCommands();
+    // Texts the history changed: the panel shows them, not what it showed before.
+    void onTextsChanged(const QList<int> &nodes);
+    // After Undo or Redo: the item the step changed is shown.
+    void showStepOf(const std::function<void()> &walk);
     void nextShownItem();
 
     DocumentSession &session_;
@@ -86,7 +99,9 @@ private:
     // "No room" was said for the present attempt: a held key or a burst of refusals says it
     // once, until the text, the item or the focus changes.
     bool noRoomSaid_ = false;
+    QList<int> lastChanged_;  // the nodes the last step walked changed
     QAction *undoAction_ = nullptr;
+    QAction *redoAction_ = nullptr;
     QAction *undoAllAction_ = nullptr;
     QAction *cutAction_ = nullptr;
     QAction *copyAction_ = nullptr;

@@ -131,13 +131,13 @@ void ExchangeController::importTexts()
         prompter_.applicationError(window_, tr("Nothing was imported."), warnings.join(QLatin1Char('\n')));
         return;
     }
+    // Imported texts are unsaved work like typed ones, and one step of the history.
+    std::vector<TextChange> changes;
+    changes.reserve(plan.accepted.size());
     for (const ImportedText &each : plan.accepted)
-        session_.model().updateItem(each.node, [&](MenuItem &item) { item.setNewText(each.text); });
-    if (!plan.accepted.empty()) {
-        // Imported texts are unsaved work like typed ones: Undo All takes them back.
-        session_.setModified(true);
-        cursor_.showChangedTexts();
-    }
+        changes.push_back({each.node, each.text});
+    //: the name of a step in Edit > Undo; %1 is the file imported
+    session_.changeTexts(tr("Import %1").arg(name), std::move(changes));
     QStringList details = warnings;
     for (const RefusedUnit &each : plan.refused)
         details << located(each.line, describeRefusal(each));

@@ -216,7 +216,10 @@ bool FileController::saveTo(const QString &path, bool forceBackup)
     const bool replacedSince = result.written.exists && identityOf(path) != result.written;
     if (result.written.exists)
         fileWatcher_->acknowledge(result.written);
-    session_.setModified(replacedSince);
+    if (replacedSince)
+        session_.setModified(true);
+    else
+        session_.markSaved();
     cursor_.showChangedTexts();
     noteRecentFile(path);
     if (!result.notice.isEmpty())
@@ -384,7 +387,9 @@ bool FileController::reloadFromDisk()
         return false;
     }
     // Unlike Open, a version that does not read leaves this document as it is.
-    if (!session_.loadText(contents.data)) {
+    // One step of the history: Undo brings back the document as it was before, edits and all.
+    //: the name of a step in Edit > Undo
+    if (!session_.reloadText(tr("Reload"), contents.data)) {
         showInvalidData(prompter_, window_, QFileInfo(session_.fileName()).fileName(), contents.data);
         return false;
     }

@@ -145,13 +145,13 @@ bool FindController::translateFrom(const QString &path)
         session_.document(), std::string_view(source.data.constData(), static_cast<std::size_t>(source.data.size())));
     if (!taken)
         return false;
+    // Taken-over texts are unsaved work like typed ones, and one step of the history.
+    std::vector<TextChange> changes;
+    changes.reserve(taken->texts.size());
     for (const TakenOver &each : taken->texts)
-        session_.model().updateItem(each.node, [&](MenuItem &item) { item.setNewText(each.text); });
-    if (taken->count > 0) {
-        // Taken-over texts are unsaved work like typed ones, and the memos show them at once.
-        session_.setModified(true);
-        cursor_.showChangedTexts();
-    }
+        changes.push_back({each.node, std::string(each.text)});
+    //: the name of a step in Edit > Undo; %1 is the file translated from
+    session_.changeTexts(tr("Translate From %1").arg(QFileInfo(path).fileName()), std::move(changes));
     if (taken->leftAloneCount > 0 || taken->tooLongCount > 0) {
         reportTranslationWithExceptions(*taken);
         return true;

@@ -194,7 +194,7 @@ void MainWindow::createMenus()
     file->addAction(files_->exitAction());
 
     QMenu *edit = menuBar()->addMenu(tr("&Edit"));
-    edit->addActions({edit_->undoAction(), edit_->undoAllAction()});
+    edit->addActions({edit_->undoAction(), edit_->redoAction(), edit_->undoAllAction()});
     edit->addSeparator();
     edit->addActions({edit_->cutAction(), edit_->copyAction(), edit_->pasteAction()});
     edit->addSeparator();

@@ -72,8 +72,11 @@ std::string composeCutFile(const Document &document)
 
 FileResult writeCutFile(const Document &document, const QString &path, InPlace inPlace)
 {
-    if (QString refusal = tooLongRefusal(document); !refusal.isEmpty())
-        return FileResult{std::move(refusal), {}};
+    if (QString refusal = tooLongRefusal(document); !refusal.isEmpty()) {
+        FileResult refused;
+        refused.error = std::move(refusal);
+        return refused;
+    }
     // Written in parts: a large file needs no buffer of its whole size.
     const auto content = [&document](const PartSink &sink) { return writeCutFileParts(document, sink); };
     return writeFileAtomically(path, content, {}, inPlace);

@@ -194,6 +194,19 @@ void DocumentSession::putTexts(const std::vector<TextChange> &texts)
     Q_EMIT textsChanged(nodes);
 }
 
+bool DocumentSession::reloadText(const QString &name, const QByteArray &languageText)
+{
+    BuildResult built = buildDocument(
+        std::string_view(languageText.constData(), static_cast<std::size_t>(languageText.size())),
+        options_.initNewField);
+    if (!built.document)
+        return false;
+    loadedInitNew_ = options_.initNewField;
+    replaceDocumentAsStep(name, std::move(*built.document));
+    markSaved();
+    return true;
+}
+
 void DocumentSession::markSaved()
 {
     history_.setClean();

@@ -78,6 +78,9 @@ public:
     void replaceDocumentAsStep(const QString &name, Document document);
     // The document as it is now is the one in its file: the history's clean state.
     void markSaved();
+    // Another version of the file this document came from, as one step named `name` after which
+    // the document is the file's; false, with this one kept, when the text does not make one.
+    bool reloadText(const QString &name, const QByteArray &languageText);
     // The document of a language text (a file, the cutter's answer); false, with this one kept,
     // when the text does not make one.
     bool loadText(const QByteArray &languageText);
