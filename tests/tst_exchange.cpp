@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStringEncoder>
 #include <QTemporaryDir>
@@ -96,8 +97,41 @@ QList<QByteArray> TextsAfterImport(Document document, const QByteArray &file)
         return {"problem: " + QByteArray::fromStdString(plan.problem->reason)};
     if (!plan.refused.empty())
         return {"refused: " + describeRefusal(plan.refused[0]).toUtf8()};
+    if (!plan.conflicts.empty())
+        return {"conflict: " + describeConflict(plan.conflicts[0]).toUtf8()};
     Apply(document, plan);
     return TextsToSend(document);
+}
+
+// The file as an exporter before the text at export was written would have made it: without
+// those notes in all units, or in the first only.
+QByteArray WithoutExportedTexts(QByteArray file, bool xliff, bool firstOnly)
+{
+    static const QRegularExpression poNote(QStringLiteral("#\\. Text at export: [^\n]*\n"));
+    static const QRegularExpression xliffNote(QStringLiteral("\\s*<note from=\"developer\">Text at export: [^<]*</note>"));
+    QString text = QString::fromUtf8(file);
+    const QRegularExpression &note = xliff ? xliffNote : poNote;
+    if (firstOnly) {
+        const QRegularExpressionMatch found = note.match(text);
+        if (found.hasMatch())
+            text.remove(found.capturedStart(), found.capturedLength());
+    } else {
+        text.remove(note);
+    }
+    return text.toUtf8();
+}
+
+// The texts at export that the units of a file carry, in the file's order.
+QStringList ExportedTexts(const QByteArray &file)
+{
+    const bool xml = file.trimmed().startsWith('<');
+    const ParsedExchangeFile parsed = xml ? parseXliff(file) : parsePo(file);
+    QStringList texts;
+    for (const ExchangeUnit &unit : parsed.units) {
+        if (unit.exportedText)
+            texts << *unit.exportedText;
+    }
+    return texts;
 }
 
 // A program of a translator's tool chain; empty when it is not installed.
@@ -184,6 +218,12 @@ private Q_SLOTS:
     void translateToolkitRoundTrips();
     void lconvertRoundTripOfXliff();
     void xliffIsValidAgainstTheStrictSchema();
+    void threeWayImport_data();
+    void threeWayImport();
+    void exportedTextsComeBackExactly_data();
+    void exportedTextsComeBackExactly();
+    void exportedTextsSurviveTheTools_data();
+    void exportedTextsSurviveTheTools();
     void tmxHoldsEveryTranslation();
 
 private:
@@ -203,16 +243,19 @@ void TestExchange::exportThenImportChangesNothing()
     QFETCH(bool, xliff);
     Document document = ExchangeFixture();
     const auto before = TextsToSend(document);
-    const ImportPlan plan = planImport(document, Export(document, xliff));
+    const QByteArray file = Export(document, xliff);
+    const ImportPlan plan = planImport(document, file);
     QVERIFY(!plan.problem);
     QCOMPARE(plan.isXliff, xliff);
     QVERIFY(plan.accepted.empty());
     QVERIFY(plan.refused.empty());
-    // Every unit that carries a translation found its item's text in place.
-    QCOMPARE(plan.unchanged, 5);
+    QVERIFY(plan.conflicts.empty());
+    // Every unit of the file found its item's text in place, untranslated ones included.
+    const int units = static_cast<int>((xliff ? parseXliff(file) : parsePo(file)).units.size());
+    QCOMPARE(plan.unchanged, units);
     Apply(document, plan);
     QCOMPARE(TextsToSend(document), before);
-    QCOMPARE(importSummary(plan), QStringLiteral("0 texts imported."));
+    QCOMPARE(importSummary(plan), QStringLiteral("%1 texts unchanged.").arg(units));
 }
 
 void TestExchange::xliffCarriesLimitsAndStates()
@@ -1145,3 +1188,207 @@ void TestExchange::tmxHoldsEveryTranslation()
 
 QTEST_GUILESS_MAIN(TestExchange)
 #include "tst_exchange.moc"
+
+void TestExchange::threeWayImport_data()
+{
+    QTest::addColumn<bool>("xliff");
+    QTest::addColumn<int>("changedNode");     // changed in the document after the export; 0 for none
+    QTest::addColumn<QByteArray>("changedTo");
+    QTest::addColumn<QByteArray>("fileFrom");  // the translator's edit, from and to a text; empty for none
+    QTest::addColumn<QByteArray>("fileTo");
+    QTest::addColumn<int>("withoutExportedTexts");  // 0: the file as exported; 1: none in the first unit; 2: none at all
+    QTest::addColumn<QList<QByteArray>>("texts");   // every item's text after the import
+    QTest::addColumn<QStringList>("conflicts");
+    QTest::addColumn<QString>("note");  // a sentence the summary holds; empty for none
+
+    const QList<QByteArray> exported{"Druck", "Versatz", "Speed", "", "Breite  ", "Gr\xF6\xDF" "e", "Sag \\\"hallo\""};
+    const auto with = [&](int index, const QByteArray &text) {
+        QList<QByteArray> texts = exported;
+        texts[index] = text;
+        return texts;
+    };
+    const QString old = QStringLiteral("The file does not say which texts it was exported with");
+    const QString one = QStringLiteral("1 unit does not say which text it was exported with");
+    // Pressure is node 2, Width node 7, Say "hi" node 9.
+    for (const bool xliff : {false, true}) {
+        const auto target = [xliff](const QByteArray &text) {
+            return xliff ? ">" + text + "</target>" : "msgstr \"" + text + "\"";
+        };
+        const auto row = [xliff](const char *name) {
+            return QTest::addRow("%s, %s", xliff ? "XLIFF" : "PO", name) << xliff;
+        };
+        row("unchanged since the export: imported") << 0 << QByteArray() << target("Druck") << target("Kraft") << 0
+                                                    << with(0, "Kraft") << QStringList() << QString();
+        row("changed in the document: a conflict") << 2 << QByteArray("Andruck") << target("Druck") << target("Kraft")
+                                                   << 0 << with(0, "Andruck")
+                                                   << QStringList{"g1.i1 (Tool: \"Pressure\"): changed in the document "
+                                                                  "since the export (document: \"Andruck\", file: "
+                                                                  "\"Kraft\")"}
+                                                   << QString();
+        row("file as exported: the newer text stays") << 2 << QByteArray("Andruck") << QByteArray() << QByteArray() << 0
+                                                      << with(0, "Andruck") << QStringList() << QString();
+        row("file and document agree") << 2 << QByteArray("Andruck") << target("Druck") << target("Andruck") << 0
+                                       << with(0, "Andruck") << QStringList() << QString();
+        // Blanks at the end and quotes with backslashes must come back exactly to be recognised.
+        row("blanks kept: unchanged since the export") << 0 << QByteArray() << target("Breite  ") << target("Weite")
+                                                       << 0 << with(4, "Weite") << QStringList() << QString();
+        row("quotes and backslashes: a conflict")
+            << 9 << QByteArray("Sag ja") << target(xliff ? "Sag \\&quot;hallo&quot;" : "Sag \\\\\\\"hallo\\\"")
+            << target("Hallo!") << 0 << with(6, "Sag ja")
+            << QStringList{"g2.i3 (Media \"A\\B\": \"Say \"hi\"\"): changed in the document since the export "
+                           "(document: \"Sag ja\", file: \"Hallo!\")"}
+            << QString();
+        row("file without texts at export: imported as before, with a note")
+            << 2 << QByteArray("Andruck") << target("Druck") << target("Kraft") << 2 << with(0, "Kraft")
+            << QStringList() << old;
+        row("first unit without its text at export: imported, counted")
+            << 2 << QByteArray("Andruck") << target("Druck") << target("Kraft") << 1 << with(0, "Kraft")
+            << QStringList() << one;
+    }
+}
+
+void TestExchange::threeWayImport()
+{
+    QFETCH(bool, xliff);
+    QFETCH(int, changedNode);
+    QFETCH(QByteArray, changedTo);
+    QFETCH(QByteArray, fileFrom);
+    QFETCH(QByteArray, fileTo);
+    QFETCH(int, withoutExportedTexts);
+    QFETCH(QList<QByteArray>, texts);
+    QFETCH(QStringList, conflicts);
+    QFETCH(QString, note);
+    Document document = ExchangeFixture();
+    QByteArray file = Export(document, xliff);
+    if (withoutExportedTexts > 0)
+        file = WithoutExportedTexts(file, xliff, withoutExportedTexts == 1);
+    if (!fileFrom.isEmpty()) {
+        QVERIFY2(file.count(fileFrom) == 1, file);
+        file.replace(fileFrom, fileTo);
+    }
+    if (changedNode > 0)
+        document.itemAt(changedNode)->setNewText(changedTo.toStdString());
+
+    const ImportPlan plan = planImport(document, file);
+    QVERIFY2(!plan.problem, plan.problem ? plan.problem->reason.c_str() : "");
+    QVERIFY(plan.refused.empty());
+    QStringList described;
+    for (const ConflictingUnit &each : plan.conflicts)
+        described << describeConflict(each);
+    QCOMPARE(described, conflicts);
+    // Every unit of the file is counted once.
+    const auto units = (xliff ? parseXliff(file) : parsePo(file)).units.size();
+    QCOMPARE(static_cast<std::size_t>(plan.units), units);
+    QCOMPARE(plan.accepted.size() + static_cast<std::size_t>(plan.unchanged) + plan.conflicts.size() +
+                 plan.refused.size(),
+             units);
+    const QString summary = importSummary(plan);
+    QVERIFY2(note.isEmpty() ? !summary.contains(QStringLiteral("exported with")) : summary.contains(note),
+             qPrintable(summary));
+    QCOMPARE(summary.contains(QStringLiteral("changed in the document since the export")), !conflicts.isEmpty());
+    Apply(document, plan);
+    QCOMPARE(TextsToSend(document), texts);
+}
+
+void TestExchange::exportedTextsComeBackExactly_data()
+{
+    QTest::addColumn<bool>("xliff");
+    QTest::newRow("PO") << false;
+    QTest::newRow("XLIFF") << true;
+}
+
+// What each item would be written with at the export, as the display's characters: blanks at
+// both ends, quotes and backslashes, Latin-1 and a note's own words.
+void TestExchange::exportedTextsComeBackExactly()
+{
+    QFETCH(bool, xliff);
+    Document document = ExchangeFixture();
+    document.itemAt(4)->setNewText(" \\\" Text at export: \"x\\ ");
+    QStringList expected;
+    for (const ExchangeItem &each : exchangeItems(document)) {
+        if (each.item->needsTranslation())
+            expected << DisplayCharset().toUnicode(each.item->textToSend());
+    }
+    QCOMPARE(ExportedTexts(Export(document, xliff)), expected);
+    // The translation memory carries it as a property of each unit.
+    const QByteArray tmx = composeTmx(document).data;
+    QVERIFY2(tmx.contains("<prop type=\"x-tessaro-base\">Text at export: &quot;Sag \\\\\\&quot;hallo\\&quot;&quot;</prop>"),
+             tmx);
+}
+
+void TestExchange::exportedTextsSurviveTheTools_data()
+{
+    // Our file and the commands a translator runs on it, each with its input, then its output
+    // (%1 is our file, %2 the one after, %3 a file between).
+    QTest::addColumn<bool>("xliff");
+    QTest::addColumn<QList<QStringList>>("commands");
+    const auto file = [](const char *tool, QStringList args) { return QStringList{QLatin1String(tool)} + args; };
+    QTest::newRow("msgcat") << false << QList<QStringList>{file("msgcat", {"%1", "-o", "%2"})};
+    QTest::newRow("msgmerge with itself") << false << QList<QStringList>{file("msgmerge", {"-q", "%1", "%1", "-o", "%2"})};
+    QTest::newRow("msgmerge with a new export") << false
+                                                << QList<QStringList>{file("msgmerge", {"-q", "%1", "%4", "-o", "%2"})};
+    QTest::newRow("po2xliff then xliff2po")
+        << false
+        << QList<QStringList>{file("po2xliff", {"--progress=none", "-i", "%1", "-o", "%3.xlf"}),
+                              file("xliff2po", {"--progress=none", "-i", "%3.xlf", "-o", "%2"})};
+    QTest::newRow("po2xliff") << false
+                              << QList<QStringList>{file("po2xliff", {"--progress=none", "-i", "%1", "-o", "%2"})};
+    QTest::newRow("xliff2po") << true
+                              << QList<QStringList>{file("xliff2po", {"--progress=none", "-i", "%1", "-o", "%2"})};
+    QTest::newRow("lconvert PO to XLIFF to PO")
+        << false
+        << QList<QStringList>{file("lconvert", {"-i", "%1", "-o", "%3.xlf"}), file("lconvert", {"-i", "%3.xlf", "-o", "%2"})};
+    QTest::newRow("lconvert XLIFF to PO") << true << QList<QStringList>{file("lconvert", {"-i", "%1", "-o", "%2.po"})};
+    QTest::newRow("lconvert XLIFF to XLIFF") << true
+                                             << QList<QStringList>{file("lconvert", {"-i", "%1", "-o", "%2.xlf"})};
+}
+
+// The texts at export come back from the translators' tools exactly, and the import still
+// keeps newer work: after the tools, a text changed in the document is a conflict and one that
+// was not is imported.
+void TestExchange::exportedTextsSurviveTheTools()
+{
+    QFETCH(bool, xliff);
+    QFETCH(QList<QStringList>, commands);
+    Document document = ExchangeFixture();
+    document.itemAt(7)->setNewText(" \\\"Weite\" ");
+    const QByteArray exported = Export(document, xliff);
+    const QString ours = path(xliff ? "ours.xlf" : "ours.po");
+    WriteFile(ours, exported);
+    WriteFile(path("again.po"), Export(document, false));
+    QString result = path("theirs");
+    for (const QStringList &command : commands) {
+        const QString program = Tool(command.first());
+        if (program.isEmpty())
+            QSKIP(qPrintable(command.first() + QStringLiteral(" is not installed (scripts/setup installs it)")));
+        QStringList args;
+        for (const QString &arg : command.mid(1)) {
+            args << QString(arg).replace(QStringLiteral("%1"), ours).replace(QStringLiteral("%2"), path("theirs"))
+                        .replace(QStringLiteral("%3"), path("between")).replace(QStringLiteral("%4"), path("again.po"));
+        }
+        if (command.last().startsWith(QStringLiteral("%2")))
+            result = args.last();
+        const ToolRun run = RunTool(program, args);
+        QVERIFY2(run.status == 0, run.err + run.out);
+    }
+    const QByteArray theirs = ReadFile(result);
+    QCOMPARE(ExportedTexts(theirs), ExportedTexts(exported));
+
+    // The translator changed Pressure and Size; the document changed Size and Width meanwhile.
+    QByteArray edited = theirs;
+    for (const QByteArray &from : {QByteArray(">Druck<"), QByteArray("msgstr \"Druck\""),
+                                   QByteArray(">Gr\xC3\xB6\xC3\x9F" "e<"), QByteArray("msgstr \"Gr\xC3\xB6\xC3\x9F" "e\"")})
+        edited.replace(from, QByteArray(from).replace("Druck", "Kraft").replace("Gr\xC3\xB6\xC3\x9F" "e", "Ma\xC3\x9F"));
+    document.itemAt(7)->setNewText("Breite!");
+    document.itemAt(8)->setNewText("Format");
+    const ImportPlan plan = planImport(document, edited);
+    QVERIFY2(!plan.problem, plan.problem ? plan.problem->reason.c_str() : "");
+    QVERIFY(plan.refused.empty());
+    QCOMPARE(plan.accepted.size(), std::size_t{1});
+    QCOMPARE(plan.accepted[0].text, std::string("Kraft"));
+    // Width's text at export came back exactly: the file still has it, so the newer text stays.
+    QStringList conflicts;
+    for (const ConflictingUnit &each : plan.conflicts)
+        conflicts << each.documentText + QStringLiteral(" / ") + each.fileText;
+    QCOMPARE(conflicts, QStringList{QStringLiteral("Format / Ma\u00DF")});
+}
