@@ -108,7 +108,7 @@ QList<QByteArray> TextsAfterImport(Document document, const QByteArray &file)
 QByteArray WithoutExportedTexts(QByteArray file, bool xliff, bool firstOnly)
 {
     static const QRegularExpression poNote(QStringLiteral("#\\. Text at export: [^\n]*\n"));
-    static const QRegularExpression xliffNote(QStringLiteral("\\s*<note from=\"developer\">Text at export: [^<]*</note>"));
+    static const QRegularExpression xliffNote(QStringLiteral("\\s*<note from=\"developer\" annotates=\"source\">Text at export: [^<]*</note>"));
     QString text = QString::fromUtf8(file);
     const QRegularExpression &note = xliff ? xliffNote : poNote;
     if (firstOnly) {
@@ -121,14 +121,15 @@ QByteArray WithoutExportedTexts(QByteArray file, bool xliff, bool firstOnly)
     return text.toUtf8();
 }
 
-// The texts at export that the units of a file carry, in the file's order.
+// The texts at export that the units of a file carry, in the file's order; units without an
+// English text are left out, as PO files and lconvert leave them.
 QStringList ExportedTexts(const QByteArray &file)
 {
     const bool xml = file.trimmed().startsWith('<');
     const ParsedExchangeFile parsed = xml ? parseXliff(file) : parsePo(file);
     QStringList texts;
     for (const ExchangeUnit &unit : parsed.units) {
-        if (unit.exportedText)
+        if (unit.exportedText && !unit.source.isEmpty())
             texts << *unit.exportedText;
     }
     return texts;
@@ -271,15 +272,18 @@ void TestExchange::xliffCarriesLimitsAndStates()
                            "          <source>Offset</source>\n"
                            "          <target state=\"translated\">Versatz</target>\n"
                            "          <note from=\"developer\">At most 8 characters, Latin-1.</note>\n"
+                           "          <note from=\"developer\" annotates=\"source\">Text at export: &quot;Versatz&quot;</note>\n"
                            "        </trans-unit>"));
     QVERIFY(xliff.contains("<trans-unit id=\"g1.i3\" resname=\"Speed\" maxwidth=\"10\" size-unit=\"char\" "
                            "xml:space=\"preserve\">\n"
                            "          <source>Speed</source>\n"
                            "          <note from=\"developer\">At most 10 characters, Latin-1.</note>\n"
+                           "          <note from=\"developer\" annotates=\"source\">Text at export: &quot;Speed&quot;</note>\n"
                            "        </trans-unit>"));
     QVERIFY(xliff.contains("<trans-unit id=\"g1.i4\" resname=\"\" maxwidth=\"0\" size-unit=\"char\" "
                            "xml:space=\"preserve\" translate=\"no\">\n"
                            "          <source></source>\n"
+                           "          <note from=\"developer\" annotates=\"source\">Text at export: &quot;&quot;</note>\n"
                            "        </trans-unit>"));
     QVERIFY(xliff.contains("<target state=\"translated\">Breite  </target>"));
     QVERIFY(xliff.contains("<target state=\"translated\">Gr\xC3\xB6\xC3\x9F" "e</target>"));
@@ -300,12 +304,15 @@ void TestExchange::poIsTheAgreedText()
                         "\"Content-Transfer-Encoding: 8bit\\n\"\n"
                         "\"X-Display-Characters: Western (ISO 8859-1)\\n\"\n\n"
                         "#. Group: Tool. At most 16 bytes on the cutter's display.\n"
+                        "#. Text at export: \"Druck\"\n"
                         "#, max-length:16\n"
                         "msgctxt \"g1.i1\"\nmsgid \"Pressure\"\nmsgstr \"Druck\"\n\n"
                         "#. Group: Tool. At most 8 bytes on the cutter's display.\n"
+                        "#. Text at export: \"Versatz\"\n"
                         "#, max-length:8\n"
                         "msgctxt \"g1.i2\"\nmsgid \"Offset\"\nmsgstr \"Versatz\"\n\n"
                         "#. Group: Media. At most 12 bytes on the cutter's display.\n"
+                        "#. Text at export: \"Breite\"\n"
                         "#, max-length:12\n"
                         "msgctxt \"g2.i1\"\nmsgid \"Width\"\nmsgstr \"Breite\"\n\n"));
     // Quotes and backslashes are escaped, Latin-1 bytes are UTF-8, the untranslated item has an
@@ -314,6 +321,7 @@ void TestExchange::poIsTheAgreedText()
     QVERIFY(po.contains("msgctxt \"g1.i3\"\nmsgid \"Speed\"\nmsgstr \"\"\n"));
     QVERIFY(!po.contains("g1.i4"));
     QVERIFY(po.contains("#. Group: Media \"A\\B\". At most 14 bytes"));
+    QVERIFY(po.contains("#. Text at export: \"Sag \\\\\\\"hallo\\\"\"\n"));
     QVERIFY(po.contains("msgid \"Say \\\"hi\\\"\"\nmsgstr \"Sag \\\\\\\"hallo\\\"\"\n"));
     QVERIFY(po.contains("msgstr \"Gr\xC3\xB6\xC3\x9F" "e\"\n"));
 }
@@ -375,7 +383,8 @@ void TestExchange::importTakesEditedTexts()
     QCOMPARE(plan.accepted.size(), std::size_t{1});
     QCOMPARE(plan.accepted[0].node, node);
     QCOMPARE(QByteArray::fromStdString(plan.accepted[0].text), text);
-    QCOMPARE(importSummary(plan), QStringLiteral("1 text imported."));
+    const auto units = static_cast<int>((xliff ? parseXliff(file) : parsePo(file)).units.size());
+    QCOMPARE(importSummary(plan), QStringLiteral("1 text imported. %1 texts unchanged.").arg(units - 1));
 }
 
 void TestExchange::refusals_data()
@@ -391,19 +400,19 @@ void TestExchange::refusals_data()
     QTest::newRow("XLIFF, one byte too long") << true << QByteArray(">Versatz<") << QByteArray(">Versatz!!<")
                                               << QStringLiteral("g1.i2 (Tool: \"Offset\"): too long (9 bytes, at most 8)")
                                               << tooLong;
-    QTest::newRow("PO, one byte too long") << false << QByteArray("\"Versatz\"") << QByteArray("\"Versatz!!\"")
+    QTest::newRow("PO, one byte too long") << false << QByteArray("msgstr \"Versatz\"") << QByteArray("msgstr \"Versatz!!\"")
                                            << QStringLiteral("g1.i2 (Tool: \"Offset\"): too long (9 bytes, at most 8)")
                                            << tooLong;
     QTest::newRow("PO, a Latin-1 letter counts one byte, not two")
-        << false << QByteArray("\"Versatz\"") << QByteArray("\"Vers\xC3\xA4tzen\"")
+        << false << QByteArray("msgstr \"Versatz\"") << QByteArray("msgstr \"Vers\xC3\xA4tzen\"")
         << QStringLiteral("g1.i2 (Tool: \"Offset\"): too long (9 bytes, at most 8)") << tooLong;
     QTest::newRow("XLIFF, '>'") << true << QByteArray(">Druck<") << QByteArray(">Dr&gt;ck<")
                                 << QStringLiteral("g1.i1 (Tool: \"Pressure\"): with '>' (\"Dr>ck\")")
                                 << QStringLiteral("1 with '>'");
-    QTest::newRow("PO, '>'") << false << QByteArray("\"Druck\"") << QByteArray("\"Dr>ck\"")
+    QTest::newRow("PO, '>'") << false << QByteArray("msgstr \"Druck\"") << QByteArray("msgstr \"Dr>ck\"")
                              << QStringLiteral("g1.i1 (Tool: \"Pressure\"): with '>' (\"Dr>ck\")")
                              << QStringLiteral("1 with '>'");
-    QTest::newRow("PO, the euro sign") << false << QByteArray("\"Druck\"") << QByteArray("\"Druck \xE2\x82\xAC\"")
+    QTest::newRow("PO, the euro sign") << false << QByteArray("msgstr \"Druck\"") << QByteArray("msgstr \"Druck \xE2\x82\xAC\"")
                                        << QStringLiteral("g1.i1 (Tool: \"Pressure\"): € is not a character of the "
                                                          "display (Western (ISO 8859-1))")
                                        << QStringLiteral("1 with a character the display lacks");
@@ -414,11 +423,11 @@ void TestExchange::refusals_data()
                                          << QStringLiteral("g1.i1 (Tool: \"Pressure\"): with a line break (the "
                                                            "cutter's texts hold none)")
                                          << control;
-    QTest::newRow("PO, a line break") << false << QByteArray("\"Druck\"") << QByteArray("\"Dr\\nck\"")
+    QTest::newRow("PO, a line break") << false << QByteArray("msgstr \"Druck\"") << QByteArray("msgstr \"Dr\\nck\"")
                                       << QStringLiteral("g1.i1 (Tool: \"Pressure\"): with a line break (the "
                                                         "cutter's texts hold none)")
                                       << control;
-    QTest::newRow("PO, a bell") << false << QByteArray("\"Druck\"") << QByteArray("\"Dr\\ack\"")
+    QTest::newRow("PO, a bell") << false << QByteArray("msgstr \"Druck\"") << QByteArray("msgstr \"Dr\\ack\"")
                                 << QStringLiteral("g1.i1 (Tool: \"Pressure\"): with the control character U+0007 "
                                                   "(the cutter's texts hold none)")
                                 << control;
@@ -486,7 +495,9 @@ void TestExchange::refusals()
     const auto changedLine = static_cast<std::size_t>(file.left(file.lastIndexOf(to)).count('\n') + 1);
     QVERIFY2(plan.refused[0].line + 3 >= changedLine && plan.refused[0].line <= changedLine + 1,
              qPrintable(QString::number(plan.refused[0].line)));
-    QCOMPARE(importSummary(plan), QStringLiteral("0 texts imported, 1 refused: ") + summary);
+    // Every other unit of the file leaves its item as it is.
+    const auto units = static_cast<int>((xliff ? parseXliff(file) : parsePo(file)).units.size());
+    QCOMPARE(importSummary(plan), QStringLiteral("%1 texts unchanged. 1 text refused: %2.").arg(units - 1).arg(summary));
 }
 
 void TestExchange::unreadableFilesChangeNothing_data()
@@ -508,12 +519,12 @@ void TestExchange::unreadableFilesChangeNothing_data()
                       "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">\n]>\n") + xliff.mid(xliff.indexOf("<xliff"))
         << QStringLiteral("5: the DOCTYPE declares entities, which an XLIFF file does not need");
     QTest::newRow("PO with an unclosed string") << QByteArray(po).replace("msgstr \"Druck\"", "msgstr \"Druck")
-                                                << QStringLiteral("18: a string must be in double quotes");
+                                                << QStringLiteral("19: a string must be in double quotes");
     QTest::newRow("PO with a bad keyword") << QByteArray(po).replace("msgstr \"Druck\"", "msgstring \"Druck\"")
-                                           << QStringLiteral("18: \"msgstring\" is not a PO keyword");
+                                           << QStringLiteral("19: \"msgstring\" is not a PO keyword");
     QTest::newRow("PO with plural forms")
         << QByteArray(po).replace("msgstr \"Druck\"", "msgid_plural \"Pressures\"\nmsgstr[0] \"Druck\"")
-        << QStringLiteral("16: plural forms have no place in menu texts");
+        << QStringLiteral("17: plural forms have no place in menu texts");
     QTest::newRow("a custom menu file") << WorkedExampleFile()
                                         << QStringLiteral("1: \"2\" is not a PO keyword");
     QTest::newRow("PO in an unknown charset") << QByteArray(po).replace("charset=UTF-8", "charset=KLINGON")
@@ -683,7 +694,7 @@ void TestExchange::otherEncodingsReadAsUtf8()
     QVERIFY(plan.refused.empty());
     QCOMPARE(plan.accepted.size(), std::size_t{1});
     QCOMPARE(plan.accepted[0].text, std::string("St\xE4rke"));
-    QCOMPARE(plan.unchanged, 4);
+    QCOMPARE(plan.unchanged, plan.units - 1);
 }
 
 void TestExchange::placeholderCharsetIsReadAsUtf8()
@@ -717,9 +728,9 @@ void TestExchange::textsFollowTheirItems()
     QFETCH(bool, xliff);
     const Document older = ExchangeFixture();
     QByteArray file = Export(older, xliff);
-    for (const auto &[from, to] : {std::pair<QByteArray, QByteArray>{"\"Druck\"", "\"Kraft\""},
+    for (const auto &[from, to] : {std::pair<QByteArray, QByteArray>{"msgstr \"Druck\"", "msgstr \"Kraft\""},
                                    {">Druck<", ">Kraft<"},
-                                   {"\"Gr\xC3\xB6\xC3\x9F" "e\"", "\"Ma\xC3\x9F\""},
+                                   {"msgstr \"Gr\xC3\xB6\xC3\x9F" "e\"", "msgstr \"Ma\xC3\x9F\""},
                                    {">Gr\xC3\xB6\xC3\x9F" "e<", ">Ma\xC3\x9F<"}})
         file.replace(from, to);
     auto newer = Document::fromRecords(
@@ -734,8 +745,8 @@ void TestExchange::textsFollowTheirItems()
     QCOMPARE(describeRefusal(plan.refused[0]), QStringLiteral("g2.i1 (Media \"A\\B\": \"Size\"): of another English "
                                                               "text (the file has \"Width  \")"));
     Apply(*newer, plan);
-    QCOMPARE(TextsToSend(*newer), (QList<QByteArray>{"Messer", "Kraft", "Versatz", "Speed", "", "Ma\xDF",
-                                                     "Sag \\\"hallo\""}));
+    // Say "hi" has another translation in the newer document than the one exported: it stays.
+    QCOMPARE(TextsToSend(*newer), (QList<QByteArray>{"Messer", "Kraft", "Versatz", "Speed", "", "Ma\xDF", "Sag"}));
 }
 
 void TestExchange::unitsWithoutIdsAreFoundByEnglishText()
@@ -765,8 +776,10 @@ void TestExchange::unitsWithoutIdsAreFoundByEnglishText()
              QStringLiteral("3 (\"On\"): ambiguous: the English text \"On\" stands in 2 items"));
     QCOMPARE(plan.refused[0].line, std::size_t{4});
     QCOMPARE(plan.matchedByEnglish, 1);
-    QCOMPARE(importSummary(plan), QStringLiteral("1 text imported, 1 refused: 1 ambiguous. 1 unit without a usable id "
-                                                 "was matched by its English text."));
+    QCOMPARE(importSummary(plan),
+             QStringLiteral("1 text imported. 1 text unchanged. 1 text refused: 1 ambiguous. 1 unit without a usable id "
+                            "was matched by its English text. The file does not say which texts it was exported "
+                            "with, so changes made in the document since then could not be checked."));
 }
 
 void TestExchange::controlBytesAreNotExported()
@@ -885,7 +898,7 @@ void TestExchange::displayCharactersBothWays()
     QVERIFY(!plan.problem);
     QVERIFY(plan.warnings.empty());
     QVERIFY(plan.refused.empty());
-    QCOMPARE(plan.unchanged, 2);
+    QCOMPARE(plan.unchanged, plan.units);
 
     // The translator's first translation of "Menu".
     QByteArray edited = file;
@@ -910,7 +923,7 @@ void TestExchange::displayCharactersBothWays()
              QStringLiteral("g1.i2 (Menu: \"Menu\"): ﾒ is not a character of the display (Western (ISO 8859-1))"));
     QCOMPARE(describeRefusal(plan.refused[2]),
              QStringLiteral("g1.i3 (Menu: \"Odd\"): U+F780 is not a character of the display (Western (ISO 8859-1))"));
-    QCOMPARE(importSummary(plan), QStringLiteral("0 texts imported, 3 refused: 3 with a character the display lacks"));
+    QCOMPARE(importSummary(plan), QStringLiteral("3 texts refused: 3 with a character the display lacks."));
     QCOMPARE(plan.warnings.size(), std::size_t{1});
     // The line of the note, or of the PO header.
     QCOMPARE(plan.warnings[0].line, xliff ? static_cast<std::size_t>(edited.left(edited.indexOf(naming)).count('\n') + 1)
@@ -975,7 +988,9 @@ void TestExchange::msgfmtAcceptsOurPo()
     REQUIRE_TOOL(msgcat, "msgcat");
     const ToolRun cat = RunTool(msgcat, {path("menu.po")});
     QVERIFY2(cat.status == 0, cat.err);
-    QVERIFY2(cat.out.contains("#. Group: Tool. At most 16 bytes on the cutter's display.\nmsgctxt \"g1.i1\""), cat.out);
+    QVERIFY2(cat.out.contains("#. Group: Tool. At most 16 bytes on the cutter's display.\n"
+                              "#. Text at export: \"Druck\"\nmsgctxt \"g1.i1\""),
+             cat.out);
     // Katakana, stand-ins and the header that names the table.
     WriteFile(path("ja.po"), ExportJapanese(JapaneseFixture(), false));
     const ToolRun japanese = RunTool(msgfmt, {"--check", "--statistics", "-o", path("ja.mo"), path("ja.po")});
@@ -1165,6 +1180,7 @@ void TestExchange::tmxHoldsEveryTranslation()
                             "o-tmf=\"Tessaro\" adminlang=\"en\" srclang=\"en\" datatype=\"plaintext\">"),
              tmx);
     QVERIFY(tmx.contains("    <tu tuid=\"g2.i3\">\n      <prop type=\"x-group\">Media &quot;A\\B&quot;</prop>\n"
+                         "      <prop type=\"x-tessaro-base\">Text at export: &quot;Sag \\\\\\&quot;hallo\\&quot;&quot;</prop>\n"
                          "      <tuv xml:lang=\"en\"><seg>Say &quot;hi&quot;</seg></tuv>\n"
                          "      <tuv xml:lang=\"de\"><seg>Sag \\&quot;hallo&quot;</seg></tuv>\n    </tu>\n"));
     QVERIFY(tmx.contains("<seg>Breite  </seg>"));
@@ -1214,7 +1230,7 @@ void TestExchange::threeWayImport_data()
         const auto target = [xliff](const QByteArray &text) {
             return xliff ? ">" + text + "</target>" : "msgstr \"" + text + "\"";
         };
-        const auto row = [xliff](const char *name) {
+        const auto row = [xliff](const char *name) -> QTestData & {
             return QTest::addRow("%s, %s", xliff ? "XLIFF" : "PO", name) << xliff;
         };
         row("unchanged since the export: imported") << 0 << QByteArray() << target("Druck") << target("Kraft") << 0
@@ -1306,7 +1322,7 @@ void TestExchange::exportedTextsComeBackExactly()
     document.itemAt(4)->setNewText(" \\\" Text at export: \"x\\ ");
     QStringList expected;
     for (const ExchangeItem &each : exchangeItems(document)) {
-        if (each.item->needsTranslation())
+        if (!each.item->englishText().empty())
             expected << DisplayCharset().toUnicode(each.item->textToSend());
     }
     QCOMPARE(ExportedTexts(Export(document, xliff)), expected);
@@ -1337,7 +1353,8 @@ void TestExchange::exportedTextsSurviveTheTools_data()
                               << QList<QStringList>{file("xliff2po", {"--progress=none", "-i", "%1", "-o", "%2"})};
     QTest::newRow("lconvert PO to XLIFF to PO")
         << false
-        << QList<QStringList>{file("lconvert", {"-i", "%1", "-o", "%3.xlf"}), file("lconvert", {"-i", "%3.xlf", "-o", "%2"})};
+        << QList<QStringList>{file("lconvert", {"-i", "%1", "-o", "%3.xlf"}),
+                              file("lconvert", {"-i", "%3.xlf", "-o", "%2.po"})};
     QTest::newRow("lconvert XLIFF to PO") << true << QList<QStringList>{file("lconvert", {"-i", "%1", "-o", "%2.po"})};
     QTest::newRow("lconvert XLIFF to XLIFF") << true
                                              << QList<QStringList>{file("lconvert", {"-i", "%1", "-o", "%2.xlf"})};

@@ -384,7 +384,9 @@ plan.units = static_cast<int>(file.units.size());
         // table (a warning says so): such a unit is taken as from a file without that text.
         const std::optional<std::string> exported =
             unit.exportedText ? menuBytes(charset, *unit.exportedText) : std::nullopt;
-        if (exported) {
+        // An item that is not translated (still in English, or a new firmware's item) holds no
+        // work that the file could undo.
+        if (exported && item->isTranslated()) {
             if (exported != item->textToSend()) {
                 if (fileText == exported) {
                     ++plan.unchanged;

@@ -53,8 +53,8 @@ struct ImportedText {
 
 // What a translator's file would do to the document. Every unit of the file is accepted,
 // unchanged, a conflict or refused. A unit that carries the item's text at export is merged
-// three ways: while the item still has that text, the file's text is taken; once the item was
-// changed in the document, its newer text stays when the file's text is the exported one, and
+// three ways: while the item still has that text (or is not translated), the file's text is
+// taken; once the item was changed in the document, its newer text stays when the file's text is the exported one, and
 // a file's text that differs from both is a conflict. Units without a translation leave their
 // items as they are, and so do those whose translation is the text the item already has.
 struct ImportPlan {

@@ -46,17 +46,17 @@ void appendUnit(std::string &out, const ExchangeItem &each, const DisplayCharset
         out += "</target>\n";
     }
     // The limit once more where tools that drop maxwidth (lconvert, xliff2po) still show it.
-    if (item.needsTranslation()) {
+    if (item.needsTranslation())
         out += "          <note from=\"developer\">At most " + limit +
                (item.maxLength() == 1 ? " character" : " characters") + ", " + std::string(charactersNote) +
                ".</note>\n";
-        // From the developer: translate-toolkit's xliff2po drops notes from anyone else.
-        std::string note;
-        appendExportedTextNote(note, item.textToSend(), charset);
-        out += "          <note from=\"developer\">";
-        appendXmlEscapedUtf8(out, note);
-        out += "</note>\n";
-    }
+    // From the developer, as translate-toolkit's xliff2po keeps no other note; about the source,
+    // as lconvert keeps the last note of any other kind only.
+    std::string note;
+    appendExportedTextNote(note, item.textToSend(), charset);
+    out += "          <note from=\"developer\" annotates=\"source\">";
+    appendXmlEscapedUtf8(out, note);
+    out += "</note>\n";
     out += "        </trans-unit>\n";
 }
 
