@@ -434,7 +434,8 @@ void TestCli::japaneseDemoFitsTheDisplay()
     QVERIFY(std::none_of(po.begin(), po.end(), [](QChar c) { return c.unicode() >= 0xF700 && c.unicode() <= 0xF7FF; }));
     run = RunCli({"import", "--charset", "hd44780-a00", japanese, path("ja.po"), path("back.cmf")});
     QCOMPARE(run.status, 0);
-    QCOMPARE(run.out, QByteArray("0 texts imported.\n"));
+    // Every item with room on the display, the one without left out.
+    QCOMPARE(run.out, QByteArray("36 texts unchanged.\n"));
     QCOMPARE(RunCli({"diff", japanese, path("back.cmf")}).status, 0);
 
     // The printout shows the katakana too.

@@ -141,8 +141,8 @@ void TestExchangeController::importDetailsShowTheTextsAsTheyAre()
                                      .replace("msgstr \"Druck\"", "msgstr \"\xC3\x9C" "ber>schnitt\"")
                                      .replace("msgstr \"Breite\"", "msgstr \"Breite \xE2\x82\xAC\""));
     run(QStringLiteral("FileImport"), path("edited.po"));
-    QCOMPARE(log_.messages, QStringList{"Warning: 0 texts imported, 2 refused: 1 with a character the display "
-                                        "lacks, 1 with '>'"});
+    QCOMPARE(log_.messages, QStringList{"Warning: 1 text unchanged. 2 texts refused: 1 with a character the display "
+                                        "lacks, 1 with '>'."});
     const QStringList details = log_.messageDetails.constFirst().split(QLatin1Char('\n'));
     QCOMPARE(details.size(), 2);
     QVERIFY2(details[0].endsWith(QStringLiteral("g1.i1 (Tool: \"Pressure\"): with '>' (\"\u00DCber>schnitt\")")),
