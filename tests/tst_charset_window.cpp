@@ -433,7 +433,7 @@ void TestCharsetWindow::exchangeSpeaksTheTable()
               QByteArray(po).replace("msgid \"Menu\"\nmsgstr \"\"", "msgid \"Menu\"\nmsgstr \"ﾒﾆｭｰ\""));
     log_.paths = {path(QStringLiteral("edited.po"))};
     action("FileImport")->trigger();
-    QCOMPARE(log_.messages, QStringList{"Information: 1 text imported."});
+    QCOMPARE(log_.messages, QStringList{"Information: 1 text imported. 2 texts unchanged."});
     QCOMPARE(item(Menu).newText(), Bytes("\xD2\xC6\xAD\xB0"));
 
     // Under Western the same file is refused, the character named, with a word on the table.

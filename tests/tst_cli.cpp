@@ -108,6 +108,8 @@ private Q_SLOTS:
     void textsTooLongAreListedAndNeverWritten();
     void exportThenImportChangesNothing();
     void importSavesTheAcceptedTextsAndListsTheRefused();
+    void importKeepsNewerWork_data();
+    void importKeepsNewerWork();
     void charsetChoosesTheDisplaysCharacters();
     void japaneseDemoFitsTheDisplay();
     void badCharsetEndsTheCommand_data();
@@ -378,7 +380,7 @@ void TestCli::exportThenImportChangesNothing()
         QVERIFY(run.out.isEmpty() && run.err.isEmpty());
         run = RunCli({"import", kWorkedExamplePath, exported, path("out.cmf")});
         QCOMPARE(run.status, 0);
-        QCOMPARE(run.out, QByteArray("0 texts imported.\n"));
+        QCOMPARE(run.out, QByteArray("3 texts unchanged.\n"));
         QVERIFY(run.err.isEmpty());
         QCOMPARE(ReadFile(path("out.cmf")), ReadFile(path("saved.cmf")));
         run = RunCli({"diff", kWorkedExamplePath, path("out.cmf")});
@@ -402,12 +404,65 @@ void TestCli::importSavesTheAcceptedTextsAndListsTheRefused()
                                      .replace("msgstr \"Versatz\"", "msgstr \"Abstand\""));
     const Run run = RunCli({"import", kWorkedExamplePath, path("edited.po"), path("out.cmf")});
     QCOMPARE(run.status, 1);
-    QCOMPARE(run.out, QByteArray("1 text imported, 1 refused: 1 too long\n"));
-    QCOMPARE(run.err, path("edited.po").toLocal8Bit() + ":16: g1.i1 (Tool: \"Pressure\"): too long (17 bytes, at most 16)\n");
+    QCOMPARE(run.out, QByteArray("1 text imported. 1 text unchanged. 1 text refused: 1 too long.\n"));
+    QCOMPARE(run.err, path("edited.po").toLocal8Bit() + ":17: g1.i1 (Tool: \"Pressure\"): too long (17 bytes, at most 16)\n");
     const QByteArray out = ReadFile(path("out.cmf"));
     QVERIFY2(out.contains("  8 \"Abstand\"\r\n") && out.contains(" 16 \"Druck\"\r\n"), out);
     QCOMPARE(RunCli({"diff", kWorkedExamplePath, path("out.cmf")}).out,
              QByteArray("text changed: group \"Tool\", item 2 (\"Offset\") \"Versatz\" -> \"Abstand\"\n"));
+}
+
+void TestCli::importKeepsNewerWork_data()
+{
+    QTest::addColumn<QByteArray>("documentText");  // Offset's text after the export
+    QTest::addColumn<QByteArray>("fileText");      // Offset's text in the translator's file
+    QTest::addColumn<bool>("oldFile");             // the file carries no text at export
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("out");
+    QTest::addColumn<QByteArray>("err");  // after the file's name
+    QTest::addColumn<QByteArray>("saved");
+
+    QTest::newRow("changed in the document, another text in the file: a conflict")
+        << QByteArray("Abstand") << QByteArray("Weite") << false << 1
+        << QByteArray("2 texts unchanged. 1 text not imported: changed in the document since the export.\n")
+        << QByteArray(":24: g1.i2 (Tool: \"Offset\"): changed in the document since the export (document: "
+                      "\"Abstand\", file: \"Weite\")\n")
+        << QByteArray("Abstand");
+    QTest::newRow("changed in the document, the file as exported") << QByteArray("Abstand") << QByteArray("Versatz")
+                                                                   << false << 0 << QByteArray("3 texts unchanged.\n")
+                                                                   << QByteArray() << QByteArray("Abstand");
+    QTest::newRow("unchanged in the document: imported") << QByteArray("Versatz") << QByteArray("Weite") << false << 0
+                                                         << QByteArray("1 text imported. 2 texts unchanged.\n")
+                                                         << QByteArray() << QByteArray("Weite");
+    QTest::newRow("a file without texts at export: imported as before")
+        << QByteArray("Abstand") << QByteArray("Weite") << true << 0
+        << QByteArray("1 text imported. 2 texts unchanged. The file does not say which texts it was exported with, "
+                      "so changes made in the document since then could not be checked.\n")
+        << QByteArray() << QByteArray("Weite");
+}
+
+// A translator's file made before later work in the document does not undo that work.
+void TestCli::importKeepsNewerWork()
+{
+    QFETCH(QByteArray, documentText);
+    QFETCH(QByteArray, fileText);
+    QFETCH(bool, oldFile);
+    QFETCH(int, status);
+    QFETCH(QByteArray, out);
+    QFETCH(QByteArray, err);
+    QFETCH(QByteArray, saved);
+    QCOMPARE(RunCli({"export", "--language", "de", kWorkedExamplePath, path("menu.po")}).status, 0);
+    QByteArray po = ReadFile(path("menu.po")).replace("msgstr \"Versatz\"", "msgstr \"" + fileText + "\"");
+    if (oldFile)
+        po = QString::fromUtf8(po).remove(QRegularExpression(QStringLiteral("#\\. Text at export: [^\n]*\n"))).toUtf8();
+    WriteFile(path("edited.po"), po);
+    WriteFile(path("newer.cmf"), WorkedExampleFile().replace("\"Versatz\"", "\"" + documentText + "\""));
+    const Run run = RunCli({"import", path("newer.cmf"), path("edited.po"), path("out.cmf")});
+    QCOMPARE(run.status, status);
+    QCOMPARE(run.out, out);
+    QCOMPARE(run.err, err.isEmpty() ? QByteArray() : path("edited.po").toLocal8Bit() + err);
+    const QByteArray written = ReadFile(path("out.cmf"));
+    QVERIFY2(written.contains("  8 \"" + saved + "\"\r\n"), written);
 }
 
 // The display's katakana in both directions: "ｶｯﾀｰ" is the bytes 0xB6 0xAF 0xC0 0xB0 on the
@@ -430,7 +485,7 @@ void TestCli::charsetChoosesTheDisplaysCharacters()
     run = RunCli({"import", "--charset", "hd44780-a00", path("ja.cmf"), path("edited.po"), path("out.cmf")});
     QCOMPARE(run.status, 0);
     QVERIFY2(run.err.isEmpty(), run.err);
-    QCOMPARE(run.out, QByteArray("1 text imported.\n"));
+    QCOMPARE(run.out, QByteArray("1 text imported. 2 texts unchanged.\n"));
     QVERIFY2(ReadFile(path("out.cmf")).contains("  8 \"\xD2\xC6\xAD\xB0\"\r\n"), ReadFile(path("out.cmf")));
     run = RunCli({"diff", "--charset", "hd44780-a00", path("ja.cmf"), path("out.cmf")});
     QCOMPARE(run.out, QByteArray("text changed: group \"Tool\", item 2 (\"Offset\") \"Versatz\" -> \"ﾒﾆｭｰ\"\n"));
@@ -439,13 +494,13 @@ void TestCli::charsetChoosesTheDisplaysCharacters()
     // own table is named in a warning.
     run = RunCli({"import", path("ja.cmf"), path("edited.po"), path("western.cmf")});
     QCOMPARE(run.status, 1);
-    QCOMPARE(run.out, QByteArray("0 texts imported, 2 refused: 2 with a character the display lacks\n"));
+    QCOMPARE(run.out, QByteArray("1 text unchanged. 2 texts refused: 2 with a character the display lacks.\n"));
     const QByteArray in = path("edited.po").toLocal8Bit();
     QCOMPARE(run.err, in + ":2: warning: the file was made for the display characters \"Japanese LCD (HD44780 A00)\"; "
                            "its texts are read as \"Western (ISO 8859-1)\"\n" +
-                          in + ":16: g1.i1 (Tool: \"Pressure\"): ｶ is not a character of the display (Western (ISO "
+                          in + ":17: g1.i1 (Tool: \"Pressure\"): ｶ is not a character of the display (Western (ISO "
                                "8859-1))\n" +
-                          in + ":22: g1.i2 (Tool: \"Offset\"): ﾒ is not a character of the display (Western (ISO "
+                          in + ":24: g1.i2 (Tool: \"Offset\"): ﾒ is not a character of the display (Western (ISO "
                                "8859-1))\n");
 
     // A table of one's own: the katakana KA of the full-width block at 0xB6.
@@ -496,7 +551,8 @@ void TestCli::japaneseDemoFitsTheDisplay()
     QVERIFY(std::none_of(po.begin(), po.end(), [](QChar c) { return c.unicode() >= 0xF700 && c.unicode() <= 0xF7FF; }));
     run = RunCli({"import", "--charset", "hd44780-a00", japanese, path("ja.po"), path("back.cmf")});
     QCOMPARE(run.status, 0);
-    QCOMPARE(run.out, QByteArray("0 texts imported.\n"));
+    // Every item with room on the display, the one without left out.
+    QCOMPARE(run.out, QByteArray("36 texts unchanged.\n"));
     QCOMPARE(RunCli({"diff", japanese, path("back.cmf")}).status, 0);
 
     // The printout shows the katakana too.

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStringEncoder>
 #include <QTemporaryDir>
@@ -105,8 +106,42 @@ QList<QByteArray> TextsAfterImport(Document document, const QByteArray &file)
         return {"problem: " + QByteArray::fromStdString(plan.problem->reason)};
     if (!plan.refused.empty())
         return {"refused: " + describeRefusal(plan.refused[0]).toUtf8()};
+    if (!plan.conflicts.empty())
+        return {"conflict: " + describeConflict(plan.conflicts[0]).toUtf8()};
     Apply(document, plan);
     return TextsToSend(document);
+}
+
+// The file as an exporter before the text at export was written would have made it: without
+// those notes in all units, or in the first only.
+QByteArray WithoutExportedTexts(QByteArray file, bool xliff, bool firstOnly)
+{
+    static const QRegularExpression poNote(QStringLiteral("#\\. Text at export: [^\n]*\n"));
+    static const QRegularExpression xliffNote(QStringLiteral("\\s*<note from=\"developer\" annotates=\"source\">Text at export: [^<]*</note>"));
+    QString text = QString::fromUtf8(file);
+    const QRegularExpression &note = xliff ? xliffNote : poNote;
+    if (firstOnly) {
+        const QRegularExpressionMatch found = note.match(text);
+        if (found.hasMatch())
+            text.remove(found.capturedStart(), found.capturedLength());
+    } else {
+        text.remove(note);
+    }
+    return text.toUtf8();
+}
+
+// The texts at export that the units of a file carry, in the file's order; units without an
+// English text are left out, as PO files and lconvert leave them.
+QStringList ExportedTexts(const QByteArray &file)
+{
+    const bool xml = file.trimmed().startsWith('<');
+    const ParsedExchangeFile parsed = xml ? parseXliff(file) : parsePo(file);
+    QStringList texts;
+    for (const ExchangeUnit &unit : parsed.units) {
+        if (unit.exportedText && !unit.source.isEmpty())
+            texts << *unit.exportedText;
+    }
+    return texts;
 }
 
 // A program of a translator's tool chain; empty when it is not installed.
@@ -193,6 +228,12 @@ private Q_SLOTS:
     void translateToolkitRoundTrips();
     void lconvertRoundTripOfXliff();
     void xliffIsValidAgainstTheStrictSchema();
+    void threeWayImport_data();
+    void threeWayImport();
+    void exportedTextsComeBackExactly_data();
+    void exportedTextsComeBackExactly();
+    void exportedTextsSurviveTheTools_data();
+    void exportedTextsSurviveTheTools();
     void tmxHoldsEveryTranslation();
 
 private:
@@ -212,16 +253,19 @@ void TestExchange::exportThenImportChangesNothing()
     QFETCH(bool, xliff);
     Document document = ExchangeFixture();
     const auto before = TextsToSend(document);
-    const ImportPlan plan = planImport(document, Export(document, xliff));
+    const QByteArray file = Export(document, xliff);
+    const ImportPlan plan = planImport(document, file);
     QVERIFY(!plan.problem);
     QCOMPARE(plan.isXliff, xliff);
     QVERIFY(plan.accepted.empty());
     QVERIFY(plan.refused.empty());
-    // Every unit that carries a translation found its item's text in place.
-    QCOMPARE(plan.unchanged, 5);
+    QVERIFY(plan.conflicts.empty());
+    // Every unit of the file found its item's text in place, untranslated ones included.
+    const int units = static_cast<int>((xliff ? parseXliff(file) : parsePo(file)).units.size());
+    QCOMPARE(plan.unchanged, units);
     Apply(document, plan);
     QCOMPARE(TextsToSend(document), before);
-    QCOMPARE(importSummary(plan), QStringLiteral("0 texts imported."));
+    QCOMPARE(importSummary(plan), QStringLiteral("%1 texts unchanged.").arg(units));
 }
 
 void TestExchange::xliffCarriesLimitsAndStates()
@@ -237,15 +281,18 @@ void TestExchange::xliffCarriesLimitsAndStates()
                            "          <source>Offset</source>\n"
                            "          <target state=\"translated\">Versatz</target>\n"
                            "          <note from=\"developer\">At most 8 characters, Latin-1.</note>\n"
+                           "          <note from=\"developer\" annotates=\"source\">Text at export: &quot;Versatz&quot;</note>\n"
                            "        </trans-unit>"));
     QVERIFY(xliff.contains("<trans-unit id=\"g1.i3\" resname=\"Speed\" maxwidth=\"10\" size-unit=\"char\" "
                            "xml:space=\"preserve\">\n"
                            "          <source>Speed</source>\n"
                            "          <note from=\"developer\">At most 10 characters, Latin-1.</note>\n"
+                           "          <note from=\"developer\" annotates=\"source\">Text at export: &quot;Speed&quot;</note>\n"
                            "        </trans-unit>"));
     QVERIFY(xliff.contains("<trans-unit id=\"g1.i4\" resname=\"\" maxwidth=\"0\" size-unit=\"char\" "
                            "xml:space=\"preserve\" translate=\"no\">\n"
                            "          <source></source>\n"
+                           "          <note from=\"developer\" annotates=\"source\">Text at export: &quot;&quot;</note>\n"
                            "        </trans-unit>"));
     QVERIFY(xliff.contains("<target state=\"translated\">Breite  </target>"));
     QVERIFY(xliff.contains("<target state=\"translated\">Gr\xC3\xB6\xC3\x9F" "e</target>"));
@@ -266,12 +313,15 @@ void TestExchange::poIsTheAgreedText()
                         "\"Content-Transfer-Encoding: 8bit\\n\"\n"
                         "\"X-Display-Characters: Western (ISO 8859-1)\\n\"\n\n"
                         "#. Group: Tool. At most 16 bytes on the cutter's display.\n"
+                        "#. Text at export: \"Druck\"\n"
                         "#, max-length:16\n"
                         "msgctxt \"g1.i1\"\nmsgid \"Pressure\"\nmsgstr \"Druck\"\n\n"
                         "#. Group: Tool. At most 8 bytes on the cutter's display.\n"
+                        "#. Text at export: \"Versatz\"\n"
                         "#, max-length:8\n"
                         "msgctxt \"g1.i2\"\nmsgid \"Offset\"\nmsgstr \"Versatz\"\n\n"
                         "#. Group: Media. At most 12 bytes on the cutter's display.\n"
+                        "#. Text at export: \"Breite\"\n"
                         "#, max-length:12\n"
                         "msgctxt \"g2.i1\"\nmsgid \"Width\"\nmsgstr \"Breite\"\n\n"));
     // Quotes and backslashes are escaped, Latin-1 bytes are UTF-8, the untranslated item has an
@@ -280,6 +330,7 @@ void TestExchange::poIsTheAgreedText()
     QVERIFY(po.contains("msgctxt \"g1.i3\"\nmsgid \"Speed\"\nmsgstr \"\"\n"));
     QVERIFY(!po.contains("g1.i4"));
     QVERIFY(po.contains("#. Group: Media \"A\\B\". At most 14 bytes"));
+    QVERIFY(po.contains("#. Text at export: \"Sag \\\\\\\"hallo\\\"\"\n"));
     QVERIFY(po.contains("msgid \"Say \\\"hi\\\"\"\nmsgstr \"Sag \\\\\\\"hallo\\\"\"\n"));
     QVERIFY(po.contains("msgstr \"Gr\xC3\xB6\xC3\x9F" "e\"\n"));
 }
@@ -349,7 +400,8 @@ void TestExchange::importTakesEditedTexts()
     QCOMPARE(plan.accepted.size(), std::size_t{1});
     QCOMPARE(plan.accepted[0].node, node);
     QCOMPARE(QByteArray::fromStdString(plan.accepted[0].text), text);
-    QCOMPARE(importSummary(plan), QStringLiteral("1 text imported."));
+    const auto units = static_cast<int>((xliff ? parseXliff(file) : parsePo(file)).units.size());
+    QCOMPARE(importSummary(plan), QStringLiteral("1 text imported. %1 texts unchanged.").arg(units - 1));
 }
 
 void TestExchange::refusals_data()
@@ -365,19 +417,19 @@ void TestExchange::refusals_data()
     QTest::newRow("XLIFF, one byte too long") << true << QByteArray(">Versatz<") << QByteArray(">Versatz!!<")
                                               << QStringLiteral("g1.i2 (Tool: \"Offset\"): too long (9 bytes, at most 8)")
                                               << tooLong;
-    QTest::newRow("PO, one byte too long") << false << QByteArray("\"Versatz\"") << QByteArray("\"Versatz!!\"")
+    QTest::newRow("PO, one byte too long") << false << QByteArray("msgstr \"Versatz\"") << QByteArray("msgstr \"Versatz!!\"")
                                            << QStringLiteral("g1.i2 (Tool: \"Offset\"): too long (9 bytes, at most 8)")
                                            << tooLong;
     QTest::newRow("PO, a Latin-1 letter counts one byte, not two")
-        << false << QByteArray("\"Versatz\"") << QByteArray("\"Vers\xC3\xA4tzen\"")
+        << false << QByteArray("msgstr \"Versatz\"") << QByteArray("msgstr \"Vers\xC3\xA4tzen\"")
         << QStringLiteral("g1.i2 (Tool: \"Offset\"): too long (9 bytes, at most 8)") << tooLong;
     QTest::newRow("XLIFF, '>'") << true << QByteArray(">Druck<") << QByteArray(">Dr&gt;ck<")
                                 << QStringLiteral("g1.i1 (Tool: \"Pressure\"): with '>' (\"Dr>ck\")")
                                 << QStringLiteral("1 with '>'");
-    QTest::newRow("PO, '>'") << false << QByteArray("\"Druck\"") << QByteArray("\"Dr>ck\"")
+    QTest::newRow("PO, '>'") << false << QByteArray("msgstr \"Druck\"") << QByteArray("msgstr \"Dr>ck\"")
                              << QStringLiteral("g1.i1 (Tool: \"Pressure\"): with '>' (\"Dr>ck\")")
                              << QStringLiteral("1 with '>'");
-    QTest::newRow("PO, the euro sign") << false << QByteArray("\"Druck\"") << QByteArray("\"Druck \xE2\x82\xAC\"")
+    QTest::newRow("PO, the euro sign") << false << QByteArray("msgstr \"Druck\"") << QByteArray("msgstr \"Druck \xE2\x82\xAC\"")
                                        << QStringLiteral("g1.i1 (Tool: \"Pressure\"): € is not a character of the "
                                                          "display (Western (ISO 8859-1))")
                                        << QStringLiteral("1 with a character the display lacks");
@@ -388,11 +440,11 @@ void TestExchange::refusals_data()
                                          << QStringLiteral("g1.i1 (Tool: \"Pressure\"): with a line break (the "
                                                            "cutter's texts hold none)")
                                          << control;
-    QTest::newRow("PO, a line break") << false << QByteArray("\"Druck\"") << QByteArray("\"Dr\\nck\"")
+    QTest::newRow("PO, a line break") << false << QByteArray("msgstr \"Druck\"") << QByteArray("msgstr \"Dr\\nck\"")
                                       << QStringLiteral("g1.i1 (Tool: \"Pressure\"): with a line break (the "
                                                         "cutter's texts hold none)")
                                       << control;
-    QTest::newRow("PO, a bell") << false << QByteArray("\"Druck\"") << QByteArray("\"Dr\\ack\"")
+    QTest::newRow("PO, a bell") << false << QByteArray("msgstr \"Druck\"") << QByteArray("msgstr \"Dr\\ack\"")
                                 << QStringLiteral("g1.i1 (Tool: \"Pressure\"): with the control character U+0007 "
                                                   "(the cutter's texts hold none)")
                                 << control;
@@ -460,7 +512,9 @@ void TestExchange::refusals()
     const auto changedLine = static_cast<std::size_t>(file.left(file.lastIndexOf(to)).count('\n') + 1);
     QVERIFY2(plan.refused[0].line + 3 >= changedLine && plan.refused[0].line <= changedLine + 1,
              qPrintable(QString::number(plan.refused[0].line)));
-    QCOMPARE(importSummary(plan), QStringLiteral("0 texts imported, 1 refused: ") + summary);
+    // Every other unit of the file leaves its item as it is.
+    const auto units = static_cast<int>((xliff ? parseXliff(file) : parsePo(file)).units.size());
+    QCOMPARE(importSummary(plan), QStringLiteral("%1 texts unchanged. 1 text refused: %2.").arg(units - 1).arg(summary));
 }
 
 void TestExchange::unreadableFilesChangeNothing_data()
@@ -482,12 +536,12 @@ void TestExchange::unreadableFilesChangeNothing_data()
                       "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">\n]>\n") + xliff.mid(xliff.indexOf("<xliff"))
         << QStringLiteral("5: the DOCTYPE declares entities, which an XLIFF file does not need");
     QTest::newRow("PO with an unclosed string") << QByteArray(po).replace("msgstr \"Druck\"", "msgstr \"Druck")
-                                                << QStringLiteral("18: a string must be in double quotes");
+                                                << QStringLiteral("19: a string must be in double quotes");
     QTest::newRow("PO with a bad keyword") << QByteArray(po).replace("msgstr \"Druck\"", "msgstring \"Druck\"")
-                                           << QStringLiteral("18: \"msgstring\" is not a PO keyword");
+                                           << QStringLiteral("19: \"msgstring\" is not a PO keyword");
     QTest::newRow("PO with plural forms")
         << QByteArray(po).replace("msgstr \"Druck\"", "msgid_plural \"Pressures\"\nmsgstr[0] \"Druck\"")
-        << QStringLiteral("16: plural forms have no place in menu texts");
+        << QStringLiteral("17: plural forms have no place in menu texts");
     QTest::newRow("a custom menu file") << WorkedExampleFile()
                                         << QStringLiteral("1: \"2\" is not a PO keyword");
     QTest::newRow("PO in an unknown charset") << QByteArray(po).replace("charset=UTF-8", "charset=KLINGON")
@@ -684,7 +738,7 @@ void TestExchange::otherEncodingsReadAsUtf8()
     QVERIFY(plan.refused.empty());
     QCOMPARE(plan.accepted.size(), std::size_t{1});
     QCOMPARE(plan.accepted[0].text, std::string("St\xE4rke"));
-    QCOMPARE(plan.unchanged, 4);
+    QCOMPARE(plan.unchanged, plan.units - 1);
 }
 
 void TestExchange::placeholderCharsetIsReadAsUtf8()
@@ -718,9 +772,9 @@ void TestExchange::textsFollowTheirItems()
     QFETCH(bool, xliff);
     const Document older = ExchangeFixture();
     QByteArray file = Export(older, xliff);
-    for (const auto &[from, to] : {std::pair<QByteArray, QByteArray>{"\"Druck\"", "\"Kraft\""},
+    for (const auto &[from, to] : {std::pair<QByteArray, QByteArray>{"msgstr \"Druck\"", "msgstr \"Kraft\""},
                                    {">Druck<", ">Kraft<"},
-                                   {"\"Gr\xC3\xB6\xC3\x9F" "e\"", "\"Ma\xC3\x9F\""},
+                                   {"msgstr \"Gr\xC3\xB6\xC3\x9F" "e\"", "msgstr \"Ma\xC3\x9F\""},
                                    {">Gr\xC3\xB6\xC3\x9F" "e<", ">Ma\xC3\x9F<"}})
         file.replace(from, to);
     auto newer = Document::fromRecords(
@@ -735,8 +789,8 @@ void TestExchange::textsFollowTheirItems()
     QCOMPARE(describeRefusal(plan.refused[0]), QStringLiteral("g2.i1 (Media \"A\\B\": \"Size\"): of another English "
                                                               "text (the file has \"Width  \")"));
     Apply(*newer, plan);
-    QCOMPARE(TextsToSend(*newer), (QList<QByteArray>{"Messer", "Kraft", "Versatz", "Speed", "", "Ma\xDF",
-                                                     "Sag \\\"hallo\""}));
+    // Say "hi" has another translation in the newer document than the one exported: it stays.
+    QCOMPARE(TextsToSend(*newer), (QList<QByteArray>{"Messer", "Kraft", "Versatz", "Speed", "", "Ma\xDF", "Sag"}));
 }
 
 void TestExchange::unitsWithoutIdsAreFoundByEnglishText()
@@ -766,8 +820,10 @@ void TestExchange::unitsWithoutIdsAreFoundByEnglishText()
              QStringLiteral("3 (\"On\"): ambiguous: the English text \"On\" stands in 2 items"));
     QCOMPARE(plan.refused[0].line, std::size_t{4});
     QCOMPARE(plan.matchedByEnglish, 1);
-    QCOMPARE(importSummary(plan), QStringLiteral("1 text imported, 1 refused: 1 ambiguous. 1 unit without a usable id "
-                                                 "was matched by its English text."));
+    QCOMPARE(importSummary(plan),
+             QStringLiteral("1 text imported. 1 text unchanged. 1 text refused: 1 ambiguous. 1 unit without a usable id "
+                            "was matched by its English text. The file does not say which texts it was exported "
+                            "with, so changes made in the document since then could not be checked."));
 }
 
 void TestExchange::controlBytesAreNotExported()
@@ -886,7 +942,7 @@ void TestExchange::displayCharactersBothWays()
     QVERIFY(!plan.problem);
     QVERIFY(plan.warnings.empty());
     QVERIFY(plan.refused.empty());
-    QCOMPARE(plan.unchanged, 2);
+    QCOMPARE(plan.unchanged, plan.units);
 
     // The translator's first translation of "Menu".
     QByteArray edited = file;
@@ -911,7 +967,7 @@ void TestExchange::displayCharactersBothWays()
              QStringLiteral("g1.i2 (Menu: \"Menu\"): ﾒ is not a character of the display (Western (ISO 8859-1))"));
     QCOMPARE(describeRefusal(plan.refused[2]),
              QStringLiteral("g1.i3 (Menu: \"Odd\"): U+F780 is not a character of the display (Western (ISO 8859-1))"));
-    QCOMPARE(importSummary(plan), QStringLiteral("0 texts imported, 3 refused: 3 with a character the display lacks"));
+    QCOMPARE(importSummary(plan), QStringLiteral("3 texts refused: 3 with a character the display lacks."));
     QCOMPARE(plan.warnings.size(), std::size_t{1});
     // The line of the note, or of the PO header.
     QCOMPARE(plan.warnings[0].line, xliff ? static_cast<std::size_t>(edited.left(edited.indexOf(naming)).count('\n') + 1)
@@ -976,7 +1032,9 @@ void TestExchange::msgfmtAcceptsOurPo()
     REQUIRE_TOOL(msgcat, "msgcat");
     const ToolRun cat = RunTool(msgcat, {path("menu.po")});
     QVERIFY2(cat.status == 0, cat.err);
-    QVERIFY2(cat.out.contains("#. Group: Tool. At most 16 bytes on the cutter's display.\nmsgctxt \"g1.i1\""), cat.out);
+    QVERIFY2(cat.out.contains("#. Group: Tool. At most 16 bytes on the cutter's display.\n"
+                              "#. Text at export: \"Druck\"\nmsgctxt \"g1.i1\""),
+             cat.out);
     // Katakana, stand-ins and the header that names the table.
     WriteFile(path("ja.po"), ExportJapanese(JapaneseFixture(), false));
     const ToolRun japanese = RunTool(msgfmt, {"--check", "--statistics", "-o", path("ja.mo"), path("ja.po")});
@@ -1166,6 +1224,7 @@ void TestExchange::tmxHoldsEveryTranslation()
                             "o-tmf=\"Tessaro\" adminlang=\"en\" srclang=\"en\" datatype=\"plaintext\">"),
              tmx);
     QVERIFY(tmx.contains("    <tu tuid=\"g2.i3\">\n      <prop type=\"x-group\">Media &quot;A\\B&quot;</prop>\n"
+                         "      <prop type=\"x-tessaro-base\">Text at export: &quot;Sag \\\\\\&quot;hallo\\&quot;&quot;</prop>\n"
                          "      <tuv xml:lang=\"en\"><seg>Say &quot;hi&quot;</seg></tuv>\n"
                          "      <tuv xml:lang=\"de\"><seg>Sag \\&quot;hallo&quot;</seg></tuv>\n    </tu>\n"));
     QVERIFY(tmx.contains("<seg>Breite  </seg>"));
@@ -1189,3 +1248,208 @@ void TestExchange::tmxHoldsEveryTranslation()
 
 QTEST_GUILESS_MAIN(TestExchange)
 #include "tst_exchange.moc"
+
+void TestExchange::threeWayImport_data()
+{
+    QTest::addColumn<bool>("xliff");
+    QTest::addColumn<int>("changedNode");     // changed in the document after the export; 0 for none
+    QTest::addColumn<QByteArray>("changedTo");
+    QTest::addColumn<QByteArray>("fileFrom");  // the translator's edit, from and to a text; empty for none
+    QTest::addColumn<QByteArray>("fileTo");
+    QTest::addColumn<int>("withoutExportedTexts");  // 0: the file as exported; 1: none in the first unit; 2: none at all
+    QTest::addColumn<QList<QByteArray>>("texts");   // every item's text after the import
+    QTest::addColumn<QStringList>("conflicts");
+    QTest::addColumn<QString>("note");  // a sentence the summary holds; empty for none
+
+    const QList<QByteArray> exported{"Druck", "Versatz", "Speed", "", "Breite  ", "Gr\xF6\xDF" "e", "Sag \\\"hallo\""};
+    const auto with = [&](int index, const QByteArray &text) {
+        QList<QByteArray> texts = exported;
+        texts[index] = text;
+        return texts;
+    };
+    const QString old = QStringLiteral("The file does not say which texts it was exported with");
+    const QString one = QStringLiteral("1 unit does not say which text it was exported with");
+    // Pressure is node 2, Width node 7, Say "hi" node 9.
+    for (const bool xliff : {false, true}) {
+        const auto target = [xliff](const QByteArray &text) {
+            return xliff ? ">" + text + "</target>" : "msgstr \"" + text + "\"";
+        };
+        const auto row = [xliff](const char *name) -> QTestData & {
+            return QTest::addRow("%s, %s", xliff ? "XLIFF" : "PO", name) << xliff;
+        };
+        row("unchanged since the export: imported") << 0 << QByteArray() << target("Druck") << target("Kraft") << 0
+                                                    << with(0, "Kraft") << QStringList() << QString();
+        row("changed in the document: a conflict") << 2 << QByteArray("Andruck") << target("Druck") << target("Kraft")
+                                                   << 0 << with(0, "Andruck")
+                                                   << QStringList{"g1.i1 (Tool: \"Pressure\"): changed in the document "
+                                                                  "since the export (document: \"Andruck\", file: "
+                                                                  "\"Kraft\")"}
+                                                   << QString();
+        row("file as exported: the newer text stays") << 2 << QByteArray("Andruck") << QByteArray() << QByteArray() << 0
+                                                      << with(0, "Andruck") << QStringList() << QString();
+        row("file and document agree") << 2 << QByteArray("Andruck") << target("Druck") << target("Andruck") << 0
+                                       << with(0, "Andruck") << QStringList() << QString();
+        // Blanks at the end and quotes with backslashes must come back exactly to be recognised.
+        row("blanks kept: unchanged since the export") << 0 << QByteArray() << target("Breite  ") << target("Weite")
+                                                       << 0 << with(4, "Weite") << QStringList() << QString();
+        row("quotes and backslashes: a conflict")
+            << 9 << QByteArray("Sag ja") << target(xliff ? "Sag \\&quot;hallo&quot;" : "Sag \\\\\\\"hallo\\\"")
+            << target("Hallo!") << 0 << with(6, "Sag ja")
+            << QStringList{"g2.i3 (Media \"A\\B\": \"Say \"hi\"\"): changed in the document since the export "
+                           "(document: \"Sag ja\", file: \"Hallo!\")"}
+            << QString();
+        row("file without texts at export: imported as before, with a note")
+            << 2 << QByteArray("Andruck") << target("Druck") << target("Kraft") << 2 << with(0, "Kraft")
+            << QStringList() << old;
+        row("first unit without its text at export: imported, counted")
+            << 2 << QByteArray("Andruck") << target("Druck") << target("Kraft") << 1 << with(0, "Kraft")
+            << QStringList() << one;
+    }
+}
+
+void TestExchange::threeWayImport()
+{
+    QFETCH(bool, xliff);
+    QFETCH(int, changedNode);
+    QFETCH(QByteArray, changedTo);
+    QFETCH(QByteArray, fileFrom);
+    QFETCH(QByteArray, fileTo);
+    QFETCH(int, withoutExportedTexts);
+    QFETCH(QList<QByteArray>, texts);
+    QFETCH(QStringList, conflicts);
+    QFETCH(QString, note);
+    Document document = ExchangeFixture();
+    QByteArray file = Export(document, xliff);
+    if (withoutExportedTexts > 0)
+        file = WithoutExportedTexts(file, xliff, withoutExportedTexts == 1);
+    if (!fileFrom.isEmpty()) {
+        QVERIFY2(file.count(fileFrom) == 1, file);
+        file.replace(fileFrom, fileTo);
+    }
+    if (changedNode > 0)
+        document.itemAt(changedNode)->setNewText(changedTo.toStdString());
+
+    const ImportPlan plan = planImport(document, file);
+    QVERIFY2(!plan.problem, plan.problem ? plan.problem->reason.c_str() : "");
+    QVERIFY(plan.refused.empty());
+    QStringList described;
+    for (const ConflictingUnit &each : plan.conflicts)
+        described << describeConflict(each);
+    QCOMPARE(described, conflicts);
+    // Every unit of the file is counted once.
+    const auto units = (xliff ? parseXliff(file) : parsePo(file)).units.size();
+    QCOMPARE(static_cast<std::size_t>(plan.units), units);
+    QCOMPARE(plan.accepted.size() + static_cast<std::size_t>(plan.unchanged) + plan.conflicts.size() +
+                 plan.refused.size(),
+             units);
+    const QString summary = importSummary(plan);
+    QVERIFY2(note.isEmpty() ? !summary.contains(QStringLiteral("exported with")) : summary.contains(note),
+             qPrintable(summary));
+    QCOMPARE(summary.contains(QStringLiteral("changed in the document since the export")), !conflicts.isEmpty());
+    Apply(document, plan);
+    QCOMPARE(TextsToSend(document), texts);
+}
+
+void TestExchange::exportedTextsComeBackExactly_data()
+{
+    QTest::addColumn<bool>("xliff");
+    QTest::newRow("PO") << false;
+    QTest::newRow("XLIFF") << true;
+}
+
+// What each item would be written with at the export, as the display's characters: blanks at
+// both ends, quotes and backslashes, Latin-1 and a note's own words.
+void TestExchange::exportedTextsComeBackExactly()
+{
+    QFETCH(bool, xliff);
+    Document document = ExchangeFixture();
+    document.itemAt(4)->setNewText(" \\\" Text at export: \"x\\ ");
+    QStringList expected;
+    for (const ExchangeItem &each : exchangeItems(document)) {
+        if (!each.item->englishText().empty())
+            expected << DisplayCharset().toUnicode(each.item->textToSend());
+    }
+    QCOMPARE(ExportedTexts(Export(document, xliff)), expected);
+    // The translation memory carries it as a property of each unit.
+    const QByteArray tmx = composeTmx(document).data;
+    QVERIFY2(tmx.contains("<prop type=\"x-tessaro-base\">Text at export: &quot;Sag \\\\\\&quot;hallo\\&quot;&quot;</prop>"),
+             tmx);
+}
+
+void TestExchange::exportedTextsSurviveTheTools_data()
+{
+    // Our file and the commands a translator runs on it, each with its input, then its output
+    // (%1 is our file, %2 the one after, %3 a file between).
+    QTest::addColumn<bool>("xliff");
+    QTest::addColumn<QList<QStringList>>("commands");
+    const auto file = [](const char *tool, QStringList args) { return QStringList{QLatin1String(tool)} + args; };
+    QTest::newRow("msgcat") << false << QList<QStringList>{file("msgcat", {"%1", "-o", "%2"})};
+    QTest::newRow("msgmerge with itself") << false << QList<QStringList>{file("msgmerge", {"-q", "%1", "%1", "-o", "%2"})};
+    QTest::newRow("msgmerge with a new export") << false
+                                                << QList<QStringList>{file("msgmerge", {"-q", "%1", "%4", "-o", "%2"})};
+    QTest::newRow("po2xliff then xliff2po")
+        << false
+        << QList<QStringList>{file("po2xliff", {"--progress=none", "-i", "%1", "-o", "%3.xlf"}),
+                              file("xliff2po", {"--progress=none", "-i", "%3.xlf", "-o", "%2"})};
+    QTest::newRow("po2xliff") << false
+                              << QList<QStringList>{file("po2xliff", {"--progress=none", "-i", "%1", "-o", "%2"})};
+    QTest::newRow("xliff2po") << true
+                              << QList<QStringList>{file("xliff2po", {"--progress=none", "-i", "%1", "-o", "%2"})};
+    QTest::newRow("lconvert PO to XLIFF to PO")
+        << false
+        << QList<QStringList>{file("lconvert", {"-i", "%1", "-o", "%3.xlf"}),
+                              file("lconvert", {"-i", "%3.xlf", "-o", "%2.po"})};
+    QTest::newRow("lconvert XLIFF to PO") << true << QList<QStringList>{file("lconvert", {"-i", "%1", "-o", "%2.po"})};
+    QTest::newRow("lconvert XLIFF to XLIFF") << true
+                                             << QList<QStringList>{file("lconvert", {"-i", "%1", "-o", "%2.xlf"})};
+}
+
+// The texts at export come back from the translators' tools exactly, and the import still
+// keeps newer work: after the tools, a text changed in the document is a conflict and one that
+// was not is imported.
+void TestExchange::exportedTextsSurviveTheTools()
+{
+    QFETCH(bool, xliff);
+    QFETCH(QList<QStringList>, commands);
+    Document document = ExchangeFixture();
+    document.itemAt(7)->setNewText(" \\\"Weite\" ");
+    const QByteArray exported = Export(document, xliff);
+    const QString ours = path(xliff ? "ours.xlf" : "ours.po");
+    WriteFile(ours, exported);
+    WriteFile(path("again.po"), Export(document, false));
+    QString result = path("theirs");
+    for (const QStringList &command : commands) {
+        const QString program = Tool(command.first());
+        if (program.isEmpty())
+            QSKIP(qPrintable(command.first() + QStringLiteral(" is not installed (scripts/setup installs it)")));
+        QStringList args;
+        for (const QString &arg : command.mid(1)) {
+            args << QString(arg).replace(QStringLiteral("%1"), ours).replace(QStringLiteral("%2"), path("theirs"))
+                        .replace(QStringLiteral("%3"), path("between")).replace(QStringLiteral("%4"), path("again.po"));
+        }
+        if (command.last().startsWith(QStringLiteral("%2")))
+            result = args.last();
+        const ToolRun run = RunTool(program, args);
+        QVERIFY2(run.status == 0, run.err + run.out);
+    }
+    const QByteArray theirs = ReadFile(result);
+    QCOMPARE(ExportedTexts(theirs), ExportedTexts(exported));
+
+    // The translator changed Pressure and Size; the document changed Size and Width meanwhile.
+    QByteArray edited = theirs;
+    for (const QByteArray &from : {QByteArray(">Druck<"), QByteArray("msgstr \"Druck\""),
+                                   QByteArray(">Gr\xC3\xB6\xC3\x9F" "e<"), QByteArray("msgstr \"Gr\xC3\xB6\xC3\x9F" "e\"")})
+        edited.replace(from, QByteArray(from).replace("Druck", "Kraft").replace("Gr\xC3\xB6\xC3\x9F" "e", "Ma\xC3\x9F"));
+    document.itemAt(7)->setNewText("Breite!");
+    document.itemAt(8)->setNewText("Format");
+    const ImportPlan plan = planImport(document, edited);
+    QVERIFY2(!plan.problem, plan.problem ? plan.problem->reason.c_str() : "");
+    QVERIFY(plan.refused.empty());
+    QCOMPARE(plan.accepted.size(), std::size_t{1});
+    QCOMPARE(plan.accepted[0].text, std::string("Kraft"));
+    // Width's text at export came back exactly: the file still has it, so the newer text stays.
+    QStringList conflicts;
+    for (const ConflictingUnit &each : plan.conflicts)
+        conflicts << each.documentText + QStringLiteral(" / ") + each.fileText;
+    QCOMPARE(conflicts, QStringList{QStringLiteral("Format / Ma\u00DF")});
+}

@@ -31,6 +31,7 @@ private Q_SLOTS:
     void unreadableImportChangesNothing_data();
     void unreadableImportChangesNothing();
     void importDetailsShowTheTextsAsTheyAre();
+    void importKeepsWorkDoneSinceTheExport();
     void exportWritesWhatTheCoreComposes();
     void exportThatCannotBeComposedWritesNothing_data();
     void exportThatCannotBeComposedWritesNothing();
@@ -140,8 +141,8 @@ void TestExchangeController::importDetailsShowTheTextsAsTheyAre()
                                      .replace("msgstr \"Druck\"", "msgstr \"\xC3\x9C" "ber>schnitt\"")
                                      .replace("msgstr \"Breite\"", "msgstr \"Breite \xE2\x82\xAC\""));
     run(QStringLiteral("FileImport"), path("edited.po"));
-    QCOMPARE(log_.messages, QStringList{"Warning: 0 texts imported, 2 refused: 1 with a character the display "
-                                        "lacks, 1 with '>'"});
+    QCOMPARE(log_.messages, QStringList{"Warning: 1 text unchanged. 2 texts refused: 1 with a character the display "
+                                        "lacks, 1 with '>'."});
     const QStringList details = log_.messageDetails.constFirst().split(QLatin1Char('\n'));
     QCOMPARE(details.size(), 2);
     QVERIFY2(details[0].endsWith(QStringLiteral("g1.i1 (Tool: \"Pressure\"): with '>' (\"\u00DCber>schnitt\")")),
@@ -151,6 +152,31 @@ void TestExchangeController::importDetailsShowTheTextsAsTheyAre()
              qPrintable(details[1]));
     QVERIFY(!session_->isModified());
     QCOMPARE(cursor_.textsShown, 0);  // nothing changed, nothing to show
+}
+
+// Pressure changed in the window after the export, and in the file too: the window's text stays,
+// and the details show both; Width, not changed since, takes the file's text.
+void TestExchangeController::importKeepsWorkDoneSinceTheExport()
+{
+    load(kEditing);
+    exportTo(QStringLiteral("FileExportPo"), path("menu.po"));
+    WriteFile(path("edited.po"), ReadFile(path("menu.po"))
+                                     .replace("msgstr \"Druck\"", "msgstr \"Kraft\"")
+                                     .replace("msgstr \"Breite\"", "msgstr \"Largeur\""));
+    session_->model().updateItem(Pressure, [](MenuItem &item) { item.setNewText("Andruck"); });
+    run(QStringLiteral("FileImport"), path("edited.po"));
+    QCOMPARE(log_.messages.size(), 1);
+    const QString summary = log_.messages.constFirst();
+    QVERIFY2(summary.startsWith(QStringLiteral("Warning: 1 text imported. ")), qPrintable(summary));
+    QVERIFY2(summary.endsWith(QStringLiteral(" 1 text not imported: changed in the document since the export.")),
+             qPrintable(summary));
+    QVERIFY2(log_.messageDetails.constFirst().endsWith(
+                 QStringLiteral("g1.i1 (Tool: \"Pressure\"): changed in the document since the export (document: "
+                                "\"Andruck\", file: \"Kraft\")")),
+             qPrintable(log_.messageDetails.constFirst()));
+    QCOMPARE(std::string(item(Pressure).textToSend()), std::string("Andruck"));
+    QCOMPARE(std::string(item(Width).textToSend()), std::string("Largeur"));
+    QVERIFY(session_->isModified());
 }
 
 void TestExchangeController::exportWritesWhatTheCoreComposes()

@@ -76,8 +76,8 @@ void TestExchangeWindow::importIsUndoneByUndoAll()
                                      .replace("msgstr \"Druck\"", "msgstr \"Anpressdruck in g\""));
     log_.paths = {path("edited.po")};
     action("FileImport")->trigger();
-    QCOMPARE(log_.messages, QStringList{"Warning: 1 text imported, 1 refused: 1 too long"});
-    QCOMPARE(log_.messageDetails, QStringList{"edited.po, line 16: g1.i1 (Tool: \"Pressure\"): too long (17 bytes, at most 16)"});
+    QCOMPARE(log_.messages, QStringList{"Warning: 1 text imported. 1 text unchanged. 1 text refused: 1 too long."});
+    QCOMPARE(log_.messageDetails, QStringList{"edited.po, line 17: g1.i1 (Tool: \"Pressure\"): too long (17 bytes, at most 16)"});
     QCOMPARE(std::string(item(Width).newText()), std::string("Largeur"));
     QVERIFY(item(Width).isChanged());  // drawn bold in the tree
     QCOMPARE(std::string(item(Pressure).textToSend()), std::string("Druck"));

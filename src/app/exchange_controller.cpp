@@ -139,9 +139,12 @@ void ExchangeController::importTexts()
     //: the name of a step in Edit > Undo; %1 is the file imported
     session_.changeTexts(tr("Import %1").arg(name), std::move(changes));
     QStringList details = warnings;
+    for (const ConflictingUnit &each : plan.conflicts)
+        details << located(each.line, describeConflict(each));
     for (const RefusedUnit &each : plan.refused)
         details << located(each.line, describeRefusal(each));
-    prompter_.messageWithDetails(window_, plan.refused.empty() ? Prompter::Kind::Information : Prompter::Kind::Warning,
+    const bool allTaken = plan.refused.empty() && plan.conflicts.empty();
+    prompter_.messageWithDetails(window_, allTaken ? Prompter::Kind::Information : Prompter::Kind::Warning,
                                  importSummary(plan), details.join(QLatin1Char('\n')));
 }
 

@@ -45,7 +45,9 @@ const CommandSyntax kImportSyntax{
     {QStringLiteral("FILE"), QStringLiteral("IN"), QStringLiteral("OUT.cmf")}, {kInPlaceOption}, {kCharsetOption},
     QStringLiteral(QT_TRANSLATE_NOOP(
         "CliCommands", "Take the translations of IN (XLIFF or PO) into the items of FILE and save the result\n"
-                       "to OUT. Status 0: all taken; 1: the refused texts are listed and OUT holds the rest;\n"
+                       "to OUT. An item changed in FILE since IN was exported keeps its text; where IN has\n"
+                       "another one, that text is not taken and is listed as a conflict. Status 0: all\n"
+                       "taken; 1: the refused and conflicting texts are listed and OUT holds the rest;\n"
                        "2: IN cannot be read or holds no unit, and OUT is not written. With --in-place, an OUT\n"
                        "whose folder takes no new files is written over in place. --charset names the\n"
                        "display's characters the texts are read as: western (the default), hd44780-a00 or a\n"
@@ -145,9 +147,11 @@ int importCommand(const QStringList &arguments)
     if (!saved.ok())
         return reportFileResult(saved);
     printOut(importSummary(plan));
+    for (const ConflictingUnit &each : plan.conflicts)
+        printError(located(args[1], each.line, describeConflict(each)));
     for (const RefusedUnit &each : plan.refused)
         printError(located(args[1], each.line, describeRefusal(each)));
-    return plan.refused.empty() ? Success : InvalidData;
+    return plan.refused.empty() && plan.conflicts.empty() ? Success : InvalidData;
 }
 
 int diffCommand(const QStringList &arguments)

@@ -172,6 +172,39 @@ void appendXmlEscaped(std::string &out, std::string_view menuText, const Display
     appendXmlEscapedUtf8(out, utf8);
 }
 
+namespace {
+constexpr std::string_view kExportedTextMark = "Text at export: \"";
+} // namespace
+
+void appendExportedTextNote(std::string &out, std::string_view menuText, const DisplayCharset &charset)
+{
+    std::string utf8;
+    charset.appendUtf8(utf8, menuText);
+    out += kExportedTextMark;
+    for (const char c : utf8) {
+        if (c == '"' || c == '\\')
+            out += '\\';
+        out += c;
+    }
+    out += '"';
+}
+
+std::optional<std::string> exportedTextOfNote(std::string_view note)
+{
+    for (std::size_t at = note.find(kExportedTextMark); at != std::string_view::npos;
+         at = note.find(kExportedTextMark, at + 1)) {
+        std::string text;
+        for (std::size_t i = at + kExportedTextMark.size(); i < note.size(); ++i) {
+            if (note[i] == '"')
+                return text;
+            if (note[i] == '\\' && ++i == note.size())
+                break;
+            text += note[i];
+        }
+    }
+    return std::nullopt;
+}
+
 std::string displayCharactersName(const DisplayCharset &charset)
 {
     QString name = charset.name();

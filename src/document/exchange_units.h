@@ -67,6 +67,15 @@ std::string_view groupOfComment(std::string_view comment);
 void appendXmlEscapedUtf8(std::string &out, std::string_view utf8);
 void appendXmlEscaped(std::string &out, std::string_view menuText, const DisplayCharset &charset);
 
+// The text an item had when it was exported, which import compares with the item's text then
+// to tell the translator's work from later work in the document. It travels as a note of the
+// unit, `Text at export: "…"` with backslash and double quote escaped as in C, so that blanks
+// at its ends survive tools that trim notes and it can be found again in a note that a tool
+// joined with others (lconvert joins a PO entry's comment lines without a break).
+void appendExportedTextNote(std::string &out, std::string_view menuText, const DisplayCharset &charset);
+// The text of the first such note in `note` (bytes as the file holds them); none when there is none.
+std::optional<std::string> exportedTextOfNote(std::string_view note);
+
 // The name of the table of the display's characters as a translator's file carries it (the PO
 // header "X-Display-Characters", a note in an XLIFF file's header): UTF-8, with any control
 // character of a file name made U+FFFD so that it ends no header line.
@@ -89,6 +98,7 @@ struct ExchangeUnit {
     UnitMark mark = UnitMark::None;
     QString state;             // the XLIFF state that asks for work
     QString unresolvedEntity;  // "&eacute;": a reference the file does not define, in a text
+    std::optional<QString> exportedText;  // the item's text when the file was exported; none in older files
 };
 
 struct ParsedExchangeFile {

@@ -39,6 +39,9 @@ void appendEntry(std::string &out, const ExchangeItem &each, const DisplayCharse
                (item.maxLength() == 1 ? " byte" : " bytes") + " on the cutter's display.\n");
     // The flag Weblate checks the length by. gettext 0.21's msgcat drops flags it does not know;
     // the comment above stays.
+    out.append("#. ");
+    appendExportedTextNote(out, item.textToSend(), charset);
+    out.push_back('\n');
     out.append("#, max-length:" + std::to_string(item.maxLength()) + "\n");
     out.append("msgctxt \"" + each.id + "\"\n");
     out.append("msgid ");
@@ -61,6 +64,9 @@ struct Entry {
     bool obsolete = false;
     std::string reference;  // the first of the "#:" references
     std::string comment;    // the first "#." comment, which names the group in our own files
+    // The item's text at export, from a "#." comment, or a translator's comment where lconvert
+    // put the note of an XLIFF unit.
+    std::optional<std::string> exportedText;
 
     const Field *field(std::string_view keyword) const
     {
@@ -164,10 +170,14 @@ private:
             finishEntryBeforeKeyword();
             if (entry_.comment.empty())
                 entry_.comment = trimBlanks(line_.substr(2));
+            return takeExportedText();
+        }
+        if (line_.starts_with('#')) {
+            finishEntryBeforeKeyword();
+            if (!line_.starts_with("#|"))
+                takeExportedText();
             return;
         }
-        if (line_.starts_with('#'))
-            return finishEntryBeforeKeyword();
         if (line_.starts_with('"')) {
             if (entry_.fields.empty())
                 return fail(QCoreApplication::translate("ExchangeFile", "a string continues nothing"));
@@ -191,6 +201,12 @@ private:
                                                                        : trimBlanks(line_.substr(space));
         if (auto text = unquote(rest))
             entry_.fields.push_back({std::string(keyword), std::move(*text)});
+    }
+
+    void takeExportedText()
+    {
+        if (!entry_.exportedText)
+            entry_.exportedText = exportedTextOfNote(line_);
     }
 
     static bool hasFlag(std::string_view flags, std::string_view flag)
@@ -308,6 +324,8 @@ private:
         unit.source = decode(msgid->value, entry.line);
         unit.target = decode(msgstr->value, entry.line);
         unit.mark = entry.fuzzy ? UnitMark::Fuzzy : UnitMark::None;
+        if (entry.exportedText)
+            unit.exportedText = decode(*entry.exportedText, entry.line);
         result_.units.push_back(std::move(unit));
     }
 

@@ -314,18 +314,23 @@ ImportPlan planImport(const Document &document, const QByteArray &data, const Di
     // Group names are compared in the composed form; texts are read as menuBytes says.
     for (ExchangeUnit &unit : file.units)
         unit.group = unit.group.normalized(QString::NormalizationForm_C);
-    UnitMatcher matcher(document, file.units, charset);
+plan.units = static_cast<int>(file.units.size());
+        UnitMatcher matcher(document, file.units, charset);
     const auto matches = matcher.run();
+    const auto groupNameOf = [&](int node) {
+        return charset.toUnicode(document.groupAt(document.groupNode(document.groupOf(node)))->name());
+    };
     std::unordered_set<int> seen;
     for (std::size_t u = 0; u < file.units.size(); ++u) {
         const ExchangeUnit &unit = file.units[u];
         const auto &match = matches[u];
+        if (!unit.exportedText)
+            ++plan.withoutExportedText;
         const MenuItem *item = match.node ? document.itemAt(*match.node) : nullptr;
         const auto refuse = [&](Refusal reason, QString detail = {}) {
             RefusedUnit refused{unit.id, unit.line, reason, std::move(detail), unit.group, unit.source};
             if (item) {
-                refused.group =
-                    charset.toUnicode(document.groupAt(document.groupNode(document.groupOf(*match.node)))->name());
+                refused.group = groupNameOf(*match.node);
                 refused.english = charset.toUnicode(item->englishText());
             }
             plan.refused.push_back(std::move(refused));
@@ -360,9 +365,8 @@ ImportPlan planImport(const Document &document, const QByteArray &data, const Di
             refuse(Refusal::UnresolvedEntity, unit.unresolvedEntity);
             continue;
         }
-        if (unit.target.isEmpty())
-            continue;
-        if (menuBytes(charset, unit.target) == item->textToSend()) {
+        const std::optional<std::string> fileText = menuBytes(charset, unit.target);
+        if (unit.target.isEmpty() || fileText == item->textToSend()) {
             ++plan.unchanged;
             continue;
         }
@@ -376,6 +380,24 @@ ImportPlan planImport(const Document &document, const QByteArray &data, const Di
                    QCoreApplication::translate("TextImport", "state %1").arg(quoted(unit.state)));
             continue;
         }
+        // A text at export that the display's table cannot read comes from a file made for another
+        // table (a warning says so): such a unit is taken as from a file without that text.
+        const std::optional<std::string> exported =
+            unit.exportedText ? menuBytes(charset, *unit.exportedText) : std::nullopt;
+        // An item that is not translated (still in English, or a new firmware's item) holds no
+        // work that the file could undo.
+        if (exported && item->isTranslated()) {
+            if (exported != item->textToSend()) {
+                if (fileText == exported) {
+                    ++plan.unchanged;
+                } else {
+                    plan.conflicts.push_back({unit.id, unit.line, groupNameOf(*match.node),
+                                              charset.toUnicode(item->englishText()),
+                                              charset.toUnicode(item->textToSend()), unit.target});
+                }
+                continue;
+            }
+        }
         std::string bytes;
         if (auto refused = checkText(unit.target, *item, charset, bytes)) {
             refuse(refused->first, refused->second);
@@ -386,13 +408,41 @@ ImportPlan planImport(const Document &document, const QByteArray &data, const Di
     return plan;
 }
 
+namespace {
+
+// A sentence with a count: the program's own English has no plural rules, so the sentence for
+// one is a text of its own; translations take their forms from %n.
+QString counted(const char *one, const char *many, int n)
+{
+    return n == 1 ? QCoreApplication::translate("TextImport", one)
+                  : withCount(QCoreApplication::translate("TextImport", many, nullptr, n), n);
+}
+
+// "g1.i2 (Tool: "Offset")": the unit and the item it names.
+QString describeUnit(const std::string &id, const QString &group, const QString &english)
+{
+    const QString name =
+        id.empty() ? QCoreApplication::translate("TextImport", "(no id)") : QString::fromStdString(id);
+    return group.isEmpty() ? QStringLiteral("%1 (%2)").arg(name, quoted(english))
+                           : QStringLiteral("%1 (%2: %3)").arg(name, group, quoted(english));
+}
+
+} // namespace
+
 QString importSummary(const ImportPlan &plan)
 {
-    const int imported = static_cast<int>(plan.accepted.size());
-    QString summary = imported == 1 ? QCoreApplication::translate("TextImport", "1 text imported")
-                                    : withCount(QCoreApplication::translate("TextImport", "%n texts imported", nullptr,
-                                                                            imported),
-                                                imported);
+    QStringList sentences;
+    if (const int imported = static_cast<int>(plan.accepted.size()); imported > 0)
+        sentences << counted(QT_TRANSLATE_NOOP("TextImport", "1 text imported."),
+                             QT_TRANSLATE_N_NOOP("TextImport", "%n texts imported."), imported);
+    if (plan.unchanged > 0)
+        sentences << counted(QT_TRANSLATE_NOOP("TextImport", "1 text unchanged."),
+                             QT_TRANSLATE_N_NOOP("TextImport", "%n texts unchanged."), plan.unchanged);
+    if (const int conflicts = static_cast<int>(plan.conflicts.size()); conflicts > 0)
+        sentences << counted(
+            QT_TRANSLATE_NOOP("TextImport", "1 text not imported: changed in the document since the export."),
+            QT_TRANSLATE_N_NOOP("TextImport", "%n texts not imported: changed in the document since the export."),
+            conflicts);
     if (!plan.refused.empty()) {
         std::map<Refusal, std::size_t> reasons;
         for (const RefusedUnit &each : plan.refused)
@@ -400,31 +450,43 @@ QString importSummary(const ImportPlan &plan)
         QStringList parts;
         for (const auto &[reason, n] : reasons)
             parts << withCount(countedRefusal(reason, static_cast<int>(n)), static_cast<int>(n));
-        const int refused = static_cast<int>(plan.refused.size());
-        //: %1 is the number imported ("143 texts imported"), %2 the refusals ("1 too long, 1 given twice")
-        summary = withCount(QCoreApplication::translate("TextImport", "%1, %n refused: %2", nullptr, refused), refused)
-                      .arg(summary, parts.join(QStringLiteral(", ")));
+        //: %1 lists the reasons: "1 too long, 1 given twice"
+        sentences << counted(QT_TRANSLATE_NOOP("TextImport", "1 text refused: %1."),
+                             QT_TRANSLATE_N_NOOP("TextImport", "%n texts refused: %1."),
+                             static_cast<int>(plan.refused.size()))
+                         .arg(parts.join(QStringLiteral(", ")));
     }
-    if (plan.matchedByEnglish > 0) {
-        return summary + QStringLiteral(". ") +
-               (plan.matchedByEnglish == 1
-                    ? QCoreApplication::translate("TextImport",
-                                                  "1 unit without a usable id was matched by its English text.")
-                    : withCount(QCoreApplication::translate(
-                                    "TextImport", "%n units without a usable id were matched by their English text.",
-                                    nullptr, plan.matchedByEnglish),
-                                plan.matchedByEnglish));
-    }
-    return plan.refused.empty() ? summary + QLatin1Char('.') : summary;
+    if (plan.matchedByEnglish > 0)
+        sentences << counted(
+            QT_TRANSLATE_NOOP("TextImport", "1 unit without a usable id was matched by its English text."),
+            QT_TRANSLATE_N_NOOP("TextImport", "%n units without a usable id were matched by their English text."),
+            plan.matchedByEnglish);
+    if (plan.withoutExportedText > 0 && plan.withoutExportedText == plan.units)
+        sentences << QCoreApplication::translate("TextImport",
+                                                 "The file does not say which texts it was exported with, so changes "
+                                                 "made in the document since then could not be checked.");
+    else if (plan.withoutExportedText > 0)
+        sentences << counted(QT_TRANSLATE_NOOP("TextImport",
+                                               "1 unit does not say which text it was exported with, so changes made "
+                                               "in the document since then could not be checked for it."),
+                             QT_TRANSLATE_N_NOOP("TextImport",
+                                               "%n units do not say which text they were exported with, so changes "
+                                               "made in the document since then could not be checked for them."),
+                             plan.withoutExportedText);
+    return sentences.join(QLatin1Char(' '));
+}
+
+QString describeConflict(const ConflictingUnit &conflict)
+{
+    return describeUnit(conflict.id, conflict.group, conflict.english) + QStringLiteral(": ") +
+           //: %1 is the item's text in the document, %2 the text of the translator's file
+           QCoreApplication::translate("TextImport", "changed in the document since the export (document: %1, file: %2)")
+               .arg(quoted(conflict.documentText), quoted(conflict.fileText));
 }
 
 QString describeRefusal(const RefusedUnit &refused)
 {
-    QString line =
-        refused.id.empty() ? QCoreApplication::translate("TextImport", "(no id)") : QString::fromStdString(refused.id);
-    line += refused.group.isEmpty() ? QStringLiteral(" (%1)").arg(quoted(refused.english))
-                                    : QStringLiteral(" (%1: %2)").arg(refused.group, quoted(refused.english));
-    line += QStringLiteral(": ");
+    QString line = describeUnit(refused.id, refused.group, refused.english) + QStringLiteral(": ");
     switch (refused.reason) {
     case Refusal::Ambiguous:
         return line + QCoreApplication::translate("TextImport", "ambiguous: %1").arg(refused.detail);

@@ -35,19 +35,37 @@ struct RefusedUnit {
     QString english;  // the item's English text, or the file's
 };
 
+// A unit whose item was changed in the document after the file was exported, and whose text
+// in the file differs from both: neither side's work is thrown away unasked, so it is not taken.
+struct ConflictingUnit {
+    std::string id;
+    std::size_t line = 0;
+    QString group;         // the item's group
+    QString english;       // the item's English text
+    QString documentText;  // the item's text now
+    QString fileText;      // the translator's text
+};
+
 struct ImportedText {
     int node = 0;
     std::string text;  // the bytes for the item's New text
 };
 
-// What a translator's file would do to the document. Units without a translation are passed
-// over, and so are those whose translation is the text the item already has.
+// What a translator's file would do to the document. Every unit of the file is accepted,
+// unchanged, a conflict or refused. A unit that carries the item's text at export is merged
+// three ways: while the item still has that text (or is not translated), the file's text is
+// taken; once the item was changed in the document, its newer text stays when the file's text is the exported one, and
+// a file's text that differs from both is a conflict. Units without a translation leave their
+// items as they are, and so do those whose translation is the text the item already has.
 struct ImportPlan {
     std::optional<TextProblem> problem;  // the file cannot be read or holds no unit: nothing may change
     std::vector<TextProblem> warnings;   // read all the same
     std::vector<ImportedText> accepted;
     std::vector<RefusedUnit> refused;
+    std::vector<ConflictingUnit> conflicts;
     int unchanged = 0;
+    int units = 0;                // in the file
+    int withoutExportedText = 0;  // units that carry no text at export, taken without that check
     int matchedByEnglish = 0;  // units without a usable id, found by their unique English text
     bool isXliff = false;
 };
@@ -62,7 +80,11 @@ struct ImportPlan {
 ImportPlan planImport(const Document &document, const QByteArray &data,
                       const DisplayCharset &charset = DisplayCharset());
 
-// "143 texts imported, 2 refused: 1 too long, 1 with '>'."
+// One sentence per part that is not zero: "143 texts imported. 2 texts unchanged. 2 texts
+// refused: 1 too long, 1 with '>'.", and a note where the file could not show later changes.
 QString importSummary(const ImportPlan &plan);
+// One line per conflict: "g1.i2 (Tool: "Offset"): changed in the document since the export
+// (document: "Abstand", file: "Versatz")".
+QString describeConflict(const ConflictingUnit &conflict);
 // One line per refusal: "g1.i2 (Tool: "Offset"): too long (17 bytes, at most 16)".
 QString describeRefusal(const RefusedUnit &refused);

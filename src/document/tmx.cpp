@@ -21,6 +21,10 @@ ExportResult composeTmx(const Document &document, const QString &language, const
             continue;
         out += "    <tu tuid=\"" + each.id + "\">\n      <prop type=\"x-group\">";
         appendXmlEscaped(out, each.group, charset);
+        out += "</prop>\n      <prop type=\"x-tessaro-base\">";
+        std::string note;
+        appendExportedTextNote(note, each.item->textToSend(), charset);
+        appendXmlEscapedUtf8(out, note);
         out += "</prop>\n      <tuv xml:lang=\"en\"><seg>";
         appendXmlEscaped(out, each.item->englishText(), charset);
         out += "</seg></tuv>\n      <tuv xml:lang=\"" + tag + "\"><seg>";

@@ -51,6 +51,13 @@ void appendUnit(std::string &out, const ExchangeItem &each, const DisplayCharset
         out += "          <note from=\"developer\">At most " + limit +
                (item.maxLength() == 1 ? " character" : " characters") + ", " + std::string(charactersNote) +
                ".</note>\n";
+    // From the developer, as translate-toolkit's xliff2po keeps no other note; about the source,
+    // as lconvert keeps the last note of any other kind only.
+    std::string note;
+    appendExportedTextNote(note, item.textToSend(), charset);
+    out += "          <note from=\"developer\" annotates=\"source\">";
+    appendXmlEscapedUtf8(out, note);
+    out += "</note>\n";
     out += "        </trans-unit>\n";
 }
 
@@ -305,7 +312,7 @@ private:
                 text_ = &unit_.target;
                 return enter(Place::Text);
             }
-            if (name == u"note" && unit_.group.isEmpty()) {
+            if (name == u"note") {
                 note_.clear();
                 text_ = &note_;
                 return enter(Place::Note);
@@ -342,9 +349,16 @@ private:
                 result_.displayCharactersLine = noteLine_;
             }
         }
-        if (closed == Place::Note && place() == Place::Unit)
+        if (closed == Place::Note && place() == Place::Unit) {
+            const std::string note = note_.toStdString();
             // A PO file's comment that names the group, carried into a note by po2xliff.
-            unit_.group = QString::fromStdString(std::string(groupOfComment(note_.toStdString())));
+            if (unit_.group.isEmpty())
+                unit_.group = QString::fromStdString(std::string(groupOfComment(note)));
+            if (!unit_.exportedText) {
+                if (auto text = exportedTextOfNote(note))
+                    unit_.exportedText = QString::fromStdString(*text);
+            }
+        }
         if ((closed == Place::Text || closed == Place::Note) && place() == Place::Unit)
             text_ = nullptr;
         else if (closed == Place::Unit)
