@@ -318,7 +318,7 @@ void TestCli::translateSaysWhatItLeftAndRefused()
     QCOMPARE(run.out, "Translation finished.\n\n" + summary + "\n");
     QCOMPARE(run.err, err);
     QVERIFY(ReadFile(path("out.cmf")).contains(" 12 \"" + width + "\"\r\n"));
-    QVERIFY(ReadFile(path("out.cmf")).contains("  8 \"Versatz\"\r\n"));  // the document's custom texts stay
+    QVERIFY(ReadFile(path("out.cmf")).contains(" 16 \"Druck\"\r\n"));  // never replaced by its English
 }
 
 void TestCli::textsTooLongAreListedAndNeverWritten_data()

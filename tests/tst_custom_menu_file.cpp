@@ -696,7 +696,7 @@ void TestCustomMenuFile::failedSaveChangesNothing()
 static QByteArray OneItemFile(int length, const QByteArray &english, const QByteArray &custom)
 {
     const QByteArray number = QByteArray::number(length).rightJustified(3, ' ');
-    return "  1 \"Tool\"\r\n" + number + " \"" + english + "\"\r\n\r\n\r\n>\r\n" + "  1 \"Werkzeug\"\r\n" + number +
+    return "  1 \"Tool\"\r\n" + number + " \"" + english + "\"\r\n\r\n\r\n>\r\n" + "  1 \"Tool\"\r\n" + number +
            " \"" + custom + "\"\r\n\r\n\r\n>\r\nMD7\r\n";
 }
 
@@ -739,6 +739,7 @@ void TestCustomMenuFile::overLongTextsAreKeptWhole()
     QCOMPARE(QByteArray::fromStdString(std::string(item.customText())), custom);
     QCOMPARE(QByteArray::fromStdString(std::string(item.textToSend())), custom);
     QCOMPARE(item.isTooLong(), tooLong);
+    const int maxLength = item.maxLength();
     QCOMPARE(tooLongItems(*loaded.document), tooLong ? std::vector<int>{2} : std::vector<int>{});
 
     const QString saved = path(QStringLiteral("saved.cmf"));
@@ -753,7 +754,7 @@ void TestCustomMenuFile::overLongTextsAreKeptWhole()
     if (tooLong) {
         QVERIFY2(written.error.contains(QStringLiteral("group \"Tool\", item 1 (\"%1\")").arg(QString::fromLatin1(english))),
                  qPrintable(written.error));
-        QVERIFY2(written.error.contains(QStringLiteral("%1 bytes, at most %2").arg(custom.size()).arg(item.maxLength())),
+        QVERIFY2(written.error.contains(QStringLiteral("%1 bytes, at most %2").arg(custom.size()).arg(maxLength)),
                  qPrintable(written.error));
     }
 }

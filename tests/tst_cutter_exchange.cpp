@@ -116,6 +116,8 @@ private Q_SLOTS:
     void revisionWithAnyLineEnd_data();
     void revisionWithAnyLineEnd();
     void anotherRevisionIsRefused();
+    void textsTooLongAreRefusedBeforeAnythingIsSent_data();
+    void textsTooLongAreRefusedBeforeAnythingIsSent();
     void verificationFindsWhatDiffers_data();
     void verificationFindsWhatDiffers();
     void writeWithoutVerification();
@@ -512,6 +514,39 @@ void TestCutterExchange::anotherRevisionIsRefused()
     CutterExchange silent = CutterExchange::writing(LinkType::Serial, WorkedExample(), {});
     QCOMPARE(Converse(silent, LinkType::Serial, Cutter(kCustom, "QUERY.>")).constLast(), QByteArray("END."));
     QCOMPARE(silent.outcome().failure, Failure::NoRevision);
+}
+
+void TestCutterExchange::textsTooLongAreRefusedBeforeAnythingIsSent_data()
+{
+    QTest::addColumn<QList<int>>("lengths");  // the new texts' lengths for Pressure (16), Offset (8), Width (12)
+    QTest::addColumn<QStringList>("named");
+    QTest::newRow("one too long") << QList<int>{19, 8, 12}
+                                  << QStringList{"group \"Tool\", item 1 (\"Pressure\"): 19 bytes, at most 16"};
+    QTest::newRow("two too long") << QList<int>{16, 9, 13}
+                                  << QStringList{"group \"Tool\", item 2 (\"Offset\"): 9 bytes, at most 8",
+                                                 "group \"Media\", item 1 (\"Width\"): 13 bytes, at most 12"};
+    QTest::newRow("every text fits") << QList<int>{16, 8, 12} << QStringList();
+}
+
+// The cutter refuses a whole language holding a text longer than its item: such a write ends
+// before its first request, naming each item; one that fits starts as always.
+void TestCutterExchange::textsTooLongAreRefusedBeforeAnythingIsSent()
+{
+    QFETCH(QList<int>, lengths);
+    QFETCH(QStringList, named);
+    Document document = WorkedExample();
+    const int nodes[] = {2, 3, 5};
+    for (int k = 0; k < 3; ++k)
+        document.itemAt(nodes[k])->setNewText(std::string(static_cast<std::size_t>(lengths[k]), 'x'));
+    const CutterExchange exchange = CutterExchange::writing(LinkType::Serial, document, {});
+    QCOMPARE(exchange.finished(), !named.isEmpty());
+    if (named.isEmpty()) {
+        QCOMPARE(exchange.request().kind, Request::Kind::Send);
+        return;
+    }
+    QCOMPARE(exchange.outcome().failure, Failure::TextTooLong);
+    const QStringList lines = exchange.outcome().reason.split(QLatin1Char('\n'));
+    QCOMPARE(lines.mid(1), named);
 }
 
 void TestCutterExchange::verificationFindsWhatDiffers_data()

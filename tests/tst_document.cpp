@@ -361,16 +361,18 @@ void TestDocument::tellsTranslatedItems()
 // A typed text equal to the custom text is kept once; it must still be a text of its own.
 void TestDocument::typedTextStaysWhenTheCustomTextChanges()
 {
-    MenuItem item(5, "Pressure", "Druckluft", true);
-    QCOMPARE(Str(item.englishText()), "Press");
-    QCOMPARE(Str(item.customText()), "Druck");
-    QCOMPARE(Str(item.newText()), "Druck");
+    MenuItem item(5, "Pressure", "Druckluft", true);  // kept whole, longer than its room
+    QCOMPARE(Str(item.englishText()), "Pressure");
+    QCOMPARE(Str(item.customText()), "Druckluft");
+    QCOMPARE(Str(item.newText()), "Druckluft");
+    QVERIFY(item.isTooLong());
     QVERIFY(!item.isChanged());
     item.setCustomText("Kraft");
-    QCOMPARE(Str(item.newText()), "Druck");
+    QCOMPARE(Str(item.newText()), "Druckluft");
     QVERIFY(item.isChanged());
     item.setNewText("Kraft");
     QVERIFY(!item.isChanged());
+    QVERIFY(!item.isTooLong());
     const MenuItem copy = item;
     item.setCustomText({});
     QCOMPARE(Str(item.newText()), "Kraft");
@@ -400,17 +402,17 @@ void TestDocument::itemsShareTheirTexts()
         neighbour = *built.document->itemAt(3);
         QCOMPARE(kept->englishText().data(), item.englishText().data());
     }
-    QCOMPARE(Str(kept->englishText()), "Pres");
-    QCOMPARE(Str(kept->customText()), "Druc");
-    QCOMPARE(Str(kept->newText()), "Druc");
+    QCOMPARE(Str(kept->englishText()), "Pressure");
+    QCOMPARE(Str(kept->customText()), "Druckluft");
+    QCOMPARE(Str(kept->newText()), "Druckluft");
     QCOMPARE(Str(neighbour->englishText()), "Width");
     QCOMPARE(Str(neighbour->customText()), "Breite");
 
     MenuItem changed = *kept;
     changed.setNewText("Kraf");
     QCOMPARE(Str(changed.newText()), "Kraf");
-    QCOMPARE(Str(changed.englishText()), "Pres");
-    QCOMPARE(Str(kept->newText()), "Druc");
+    QCOMPARE(Str(changed.englishText()), "Pressure");
+    QCOMPARE(Str(kept->newText()), "Druckluft");
     QCOMPARE(Str(neighbour->customText()), "Breite");
 }
 

@@ -154,7 +154,7 @@ private Q_SLOTS:
             return found;
         };
         QCOMPARE(tooLongOf(checkDocument(document, options)), messages);
-        QCOMPARE(tooLongOf(checkItem(document, 1, options)), messages);
+        QCOMPARE(tooLongOf(checkItem(document, 2, options)), messages);
         QCOMPARE(checkDocument(document, Only(TranslationCheck::TooLong)).size(),
                  static_cast<std::size_t>(messages.size()));
     }
@@ -388,21 +388,26 @@ private Q_SLOTS:
 
     void documentOrderAndSkippedItems()
     {
-        MenuItem fixed(0, "Speed:", "Tempo", false);  // no room on the display: not checked
+        // No room on the display: only the length is checked, and a text does not fit.
+        MenuItem fixed(0, "Speed:", "Tempo", false);
         MenuItem typed(16, "Speed:", "Tempo:", false);
         typed.setNewText(" Tempo");                     // checked as the cutter gets it
         auto document = Document::fromRecords("MD1", {MenuGroup{"G", 2}, fixed, typed});
         QVERIFY(document);
         const auto findings = checkDocument(*document, CheckOptions{});
-        QCOMPARE(findings.size(), 2U);
-        QCOMPARE(findings[0].node, 3);
-        QCOMPARE(findings[0].check, TranslationCheck::Punctuation);
+        QCOMPARE(findings.size(), 3U);
+        QCOMPARE(findings[0].node, 2);
+        QCOMPARE(findings[0].check, TranslationCheck::TooLong);
         QCOMPARE(findings[1].node, 3);
-        QCOMPARE(findings[1].check, TranslationCheck::Spaces);
+        QCOMPARE(findings[1].check, TranslationCheck::Punctuation);
+        QCOMPARE(findings[2].node, 3);
+        QCOMPARE(findings[2].check, TranslationCheck::Spaces);
         const auto one = checkItem(*document, 3, CheckOptions{});
         QCOMPARE(one.size(), 2U);
-        QCOMPARE(one[1].message, findings[1].message);
-        QVERIFY(checkItem(*document, 2, CheckOptions{}).empty());
+        QCOMPARE(one[1].message, findings[2].message);
+        const auto fixedOnly = checkItem(*document, 2, CheckOptions{});
+        QCOMPARE(fixedOnly.size(), 1U);
+        QCOMPARE(fixedOnly[0].check, TranslationCheck::TooLong);
         QVERIFY(checkItem(*document, 1, CheckOptions{}).empty());  // a group
         QVERIFY(checkItem(*document, 99, CheckOptions{}).empty());
         QVERIFY(checkDocument(*document, CheckOptions{CheckSet::none(), nullptr, {}}).empty());

@@ -234,11 +234,11 @@ public:
         if (!offered)
             return outcome;
         if (offered->several == 0) {
-            sort(outcome, item, {offered->first, offered->firstCount});
+            classify(outcome, item, {offered->first, offered->firstCount});
             return outcome;
         }
         for (const OfferedText &text : texts_[offered->several - 1])
-            sort(outcome, item, text);
+            classify(outcome, item, text);
         return outcome;
     }
 
@@ -272,7 +272,7 @@ private:
 
     // Adds what the source items offering `offered` do to `item`, one text after the other from
     // the last offered: the first taken is the one the item ends with.
-    static void sort(Outcome &outcome, const MenuItem &item, const OfferedText &offered)
+    static void classify(Outcome &outcome, const MenuItem &item, const OfferedText &offered)
     {
         if (offered.custom == item.customText())
             return;  // not offered: the item has it already
