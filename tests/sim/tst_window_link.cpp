@@ -26,6 +26,7 @@
 #include "link/cutter_link.h"
 #include "link_controller.h"
 #include "main_window.h"
+#include "editing/document_model.h"
 #include "session/document_session.h"
 #include "sim_harness.h"
 
