@@ -44,12 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         Document &document = *built.document;
         Require(composeCutFile(document) == reference::composeCutFile(document));
         Require(composeCustomFile(document) == reference::composeCustomFile(document));
-        for (const Record &record : document.records()) {
-            if (const auto *item = std::get_if<MenuItem>(&record))
-                Require(item->englishText().size() <= static_cast<std::size_t>(std::max(0, item->maxLength())));
-        }
         // A built document holds no ">" in its texts, so what we save must read back and save
-        // again byte for byte.
+        // again byte for byte, texts longer than their items included: they are kept whole.
         const std::string saved = composeCustomFile(document);
         composeCutFile(document);
         const BuildResult again = buildDocument(saved, initNewField);

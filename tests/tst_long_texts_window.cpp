@@ -408,18 +408,18 @@ void TestLongTextsWindow::translateFromSaysWhatItLeftAndDidNotTake_data()
         << QByteArray("Largeur");
     QTest::newRow("too long")
         << QByteArrayList{"12 \"Width\"", "24 \"Width\"", "12 \"Breite\"", "24 \"Largeur de coupe\""}
-        << "Information: Translation finished.\n\n1 not taken: too long"
+        << "Information: Translation finished.\n\n1 texts not taken: too long."
         << "Not taken, too long: Group \"Media\", item \"Width\": 16 bytes, at most 12" << QByteArray("Breite");
     QTest::newRow("left alone")
         << QByteArrayList{"\"Breite\"", "\"Width\""}
-        << "Information: Translation finished.\n\n1 left alone: not translated in the source"
+        << "Information: Translation finished.\n\n1 texts left alone: not translated in the source."
         << "Left alone, not translated in the source: Group \"Media\", item \"Width\"" << QByteArray("Breite");
     QTest::newRow("taken, left alone and too long")
         << QByteArrayList{"\"Breite\"", "\"Width\"", "16 \"Pressure\"", "24 \"Pressure\"", "16 \"Druck\"",
                           "24 \"Anpressdruck Messer\"", "8 \"Offset\"\r\n\r\n  0 \"Leer\"",
                           "8 \"Versatz\"\r\n\r\n  0 \"Leer\""}
-        << "Information: Translation finished.\n\n1 texts taken over; 1 left alone: not translated in the "
-           "source; 1 not taken: too long"
+        << "Information: Translation finished.\n\n1 texts taken over.\n1 texts left alone: not translated "
+           "in the source.\n1 texts not taken: too long."
         << "Not taken, too long: Group \"Tool\", item \"Pressure\": 19 bytes, at most 16\n"
            "Left alone, not translated in the source: Group \"Media\", item \"Width\""
         << QByteArray("Breite");

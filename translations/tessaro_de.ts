@@ -113,6 +113,11 @@
         <source>Findings: %1</source>
         <translation>Befunde: %1</translation>
     </message>
+    <message>
+        <source>Too long</source>
+        <extracomment>a check: the text is longer than its item allows</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CliCommands</name>
@@ -404,50 +409,11 @@ pt-BR). --charset nennt den Display-Zeichensatz, in dem die Texte geschrieben we
 </translation>
     </message>
     <message>
-        <source>Take the translations of IN (XLIFF or PO) into the items of FILE and save the result
-to OUT. Status 0: all taken; 1: the refused texts are listed and OUT holds the rest;
-2: IN cannot be read or holds no unit, and OUT is not written. With --in-place, an OUT
-whose folder takes no new files is written over in place. --charset names the
-display&apos;s characters the texts are read as: western (the default), hd44780-a00 or a
-table file.
-</source>
-        <translation>Übernimmt die Übersetzungen aus IN (XLIFF oder PO) in die Einträge von FILE und speichert das
-Ergebnis als OUT. Status 0: alle übernommen; 1: die abgelehnten Texte werden aufgelistet, und OUT
-enthält den Rest; 2: IN kann nicht gelesen werden oder enthält keine Einheit, und OUT wird nicht
-geschrieben. Mit --in-place wird ein OUT, dessen Ordner keine neuen Dateien aufnimmt, direkt
-überschrieben. --charset nennt den Display-Zeichensatz, in dem die Texte gelesen werden:
-western (die Vorgabe), hd44780-a00 oder eine Tabellendatei.
-</translation>
-    </message>
-    <message>
         <source>Print one line per difference from OLD to NEW; status 0 the same, 1 they differ,
 2 trouble. --charset names the display&apos;s characters the texts are shown as.
 </source>
         <translation>Gibt eine Zeile je Unterschied von OLD zu NEW aus; Status 0 gleich, 1 unterschiedlich,
 2 Problem. --charset nennt den Display-Zeichensatz, in dem die Texte angezeigt werden.
-</translation>
-    </message>
-    <message>
-        <source>Check the translations of each FILE and print one line per finding:
-FILE:LINE: check: group &quot;Tool&quot;, item 2 (&quot;Offset&quot;): message
-LINE is the item&apos;s line in the custom block. The checks: inconsistent (the same English
-translated differently), untranslated-same, punctuation, spaces, case, numbers, and
-spelling, which runs only with --language CODE (the dictionary of CODE must be installed),
-so that a script gets the same findings on every machine. --checks NAME,... runs only the
-checks named. --charset names the display&apos;s characters the texts are read as.
-Status 0: no finding; 1: findings; 2: a file cannot be read or is no language text, or
-there is no dictionary for CODE or no such table.
-</source>
-        <translation>Prüft die Übersetzungen jeder Datei FILE und gibt eine Zeile je Befund aus:
-FILE:LINE: check: Gruppe &quot;Tool&quot;, Eintrag 2 (&quot;Offset&quot;): Meldung
-LINE ist die Zeile des Eintrags im benutzerdefinierten Block. Die Prüfungen: inconsistent
-(derselbe englische Text unterschiedlich übersetzt), untranslated-same, punctuation, spaces,
-case, numbers und spelling, das nur mit --language CODE läuft (das Wörterbuch für CODE muss
-installiert sein), damit ein Skript auf jedem Rechner dieselben Befunde erhält. --checks
-NAME,... führt nur die genannten Prüfungen aus. --charset nennt den Display-Zeichensatz, in
-dem die Texte gelesen werden.
-Status 0: kein Befund; 1: Befunde; 2: eine Datei kann nicht gelesen werden oder ist kein
-Sprachtext, oder es gibt kein Wörterbuch für CODE oder keine solche Tabelle.
 </translation>
     </message>
     <message>
@@ -467,15 +433,51 @@ Sprachtext, oder es gibt kein Wörterbuch für CODE oder keine solche Tabelle.
         <translation>für „%1“ ist kein Rechtschreibwörterbuch installiert</translation>
     </message>
     <message>
+        <source>Write the printout of the item list of FILE to OUT as a PDF.
+--charset names the display&apos;s characters the texts are printed as.
+</source>
+        <translation>Schreibt den Ausdruck der Eintragsliste von FILE als PDF-Datei OUT.
+--charset nennt den Display-Zeichensatz, in dem die Texte gedruckt werden.
+</translation>
+    </message>
+    <message>
+        <source>Take the translations of IN (XLIFF or PO) into the items of FILE and save the result
+to OUT. An item changed in FILE since IN was exported keeps its text; where IN has
+another one, that text is not taken and is listed as a conflict. Status 0: all
+taken; 1: the refused and conflicting texts are listed and OUT holds the rest;
+2: IN cannot be read or holds no unit, and OUT is not written. With --in-place, an OUT
+whose folder takes no new files is written over in place. --charset names the
+display&apos;s characters the texts are read as: western (the default), hd44780-a00 or a
+table file.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check the translations of each FILE and print one line per finding:
+FILE:LINE: check: group &quot;Tool&quot;, item 2 (&quot;Offset&quot;): message
+LINE is the item&apos;s line in the custom block. The checks: inconsistent (the same English
+translated differently), untranslated-same, punctuation, spaces, case, numbers, too-long
+(a text longer than its item allows), and spelling, which runs only with --language CODE
+(the dictionary of CODE must be installed),
+so that a script gets the same findings on every machine. --checks NAME,... runs only the
+checks named. --charset names the display&apos;s characters the texts are read as.
+Status 0: no finding; 1: findings; 2: a file cannot be read or is no language text, or
+there is no dictionary for CODE or no such table.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Usage: tessaro-cli COMMAND ARGUMENTS
 
 Commands:
   check FILE...                  print &quot;&lt;G&gt; groups, &lt;I&gt; items, revision &lt;R&gt;&quot;; with several
-                                 files a line each, led by &quot;FILE: &quot;, the status the worst
+                                 files a line each, led by &quot;FILE: &quot;, the status the worst;
+                                 texts too long for their items are listed, status 1
   save FILE OUT [--no-init-new]  open FILE and save it to OUT (no backup)
   cutfile FILE OUT               write the cut file of FILE to OUT
   print FILE --pdf OUT           write the printout of FILE to OUT as a PDF
-  translate FILE SOURCE OUT      take the translations of SOURCE over into FILE, save to OUT
+  translate FILE SOURCE OUT      take the translations of SOURCE over into FILE, save to OUT;
+                                 texts too long for their items are listed, not taken: status 1
   export [--language CODE] FILE OUT.xlf|OUT.po|OUT.tmx
                                  the items of FILE for a translation tool (XLIFF 1.2, PO, or
                                  TMX 1.4b of the translated items),
@@ -514,69 +516,43 @@ only when the whole operation succeeds (import: see above). Options may stand an
 the command; after &quot;--&quot; every argument is a file name.
 </source>
         <extracomment>the tool&apos;s --help: command names, options and the words in capitals (FILE, OUT, LINK...) stay as they are</extracomment>
-        <translation>Aufruf: tessaro-cli COMMAND ARGUMENTS
-
-Befehle:
-  check FILE...                  "&lt;G&gt; groups, &lt;I&gt; items, revision &lt;R&gt;" ausgeben; bei mehreren
-                                 Dateien je eine Zeile, mit "FILE: " davor, der Status der schlechteste
-  save FILE OUT [--no-init-new]  FILE öffnen und als OUT speichern (ohne Sicherungskopie)
-  cutfile FILE OUT               die Schneidedatei von FILE als OUT schreiben
-  print FILE --pdf OUT           den Ausdruck von FILE als PDF-Datei OUT schreiben
-  translate FILE SOURCE OUT      die Übersetzungen aus SOURCE in FILE übernehmen, als OUT
-                                 speichern
-  export [--language CODE] FILE OUT.xlf|OUT.po|OUT.tmx
-                                 die Einträge von FILE für ein Übersetzungswerkzeug (XLIFF 1.2,
-                                 PO oder TMX 1.4b der übersetzten Einträge),
-                                 CODE die Sprache der benutzerdefinierten Texte (de, pt-BR;
-                                 Vorgabe "und")
-  import FILE IN OUT             die Übersetzungen aus IN (XLIFF oder PO) in FILE übernehmen,
-                                 als OUT speichern; abgelehnte Texte werden aufgelistet; Status 0
-                                 alle übernommen, 1 einige abgelehnt (OUT enthält den Rest),
-                                 2 nichts konnte gelesen werden
-  diff OLD NEW                   eine Zeile je Unterschied von OLD zu NEW; Status 0 gleich,
-                                 1 unterschiedlich, 2 Problem
-  lint FILE... [--language CODE] [--checks NAME,...]
-                                 eine Zeile je Befund der Übersetzungsprüfung; spelling
-                                 nur mit --language; Status 0 keiner, 1 Befunde, 2 Problem
-  read LINK OUT                  beide Sprachen aus dem Schneideplotter lesen und als OUT speichern
-  write LINK FILE                die benutzerdefinierte Sprache von FILE in den Schneideplotter
-                                 schreiben, dann zurücklesen und vergleichen (--no-verify: nicht
-                                 vergleichen; --verify-delay MS: vor dem Zurücklesen MS Millisekunden
-                                 warten, Vorgabe 2000)
-      LINK: --port DEVICE [--baud N] [--flow none|hardware|xonxoff] | --usb [--usb-driver PATH]
-            | --usb-device VID:PID[:SERIAL] | --usb-device /dev/usb/lpN
-      außerdem: --quiet (kein Fortschritt auf der Standardfehlerausgabe),
-            --transcript FILE (jedes Byte, mit Zeitangabe)
-  usb-list                       die USB-Schneideplotter auflisten, ob sie sich öffnen lassen
-                                 und warum nicht
-  usb-rule VID:PID               eine udev-Regel ausgeben, die das Gerät der Gruppe plugdev gibt
-  --help                         diesen Text anzeigen; COMMAND --help zeigt den Aufruf von COMMAND
-  --version                      die Version anzeigen
-
-FILE ist eine Benutzermenüdatei (.cmf) oder eine beliebige Datei mit einem Sprachtext.
-export, import, diff, lint und print nehmen --charset TABLE an: den Display-Zeichensatz, in dem die
-Texte geschrieben, gelesen und angezeigt werden: western (Vorgabe), hd44780-a00 oder eine
-Tabellendatei.
-Ein vorhandenes OUT wird in einem Schritt ersetzt, nie halb geschrieben zurückgelassen. Wo sein
-Ordner keine neuen Dateien aufnimmt, könnte es nur direkt überschrieben werden, und ein Abbruch
-während des Speicherns würde es beschädigen: save, cutfile, translate und import verweigern dann,
-sofern nicht --in-place angegeben ist.
-Exit-Status: 0 Erfolg, 1 ungültige Daten (oder ein Schneideplotter einer anderen Revision, oder ein
-Schneideplotter, der etwas anderes enthält, als geschrieben wurde), 2 eine Datei, die nicht gelesen
-oder geschrieben werden kann, 3 die Verbindung konnte nicht geöffnet werden, hat das Zeitlimit
-überschritten, wurde angehalten (Strg+C) oder ist fehlgeschlagen, 64 falscher Aufruf (eine Zeile
-sagt, welches Argument falsch ist und warum). OUT wird nur geschrieben, wenn der ganze Vorgang
-gelingt (import: siehe oben). Optionen dürfen nach dem Befehl an beliebiger Stelle stehen; nach "--"
-ist jedes Argument ein Dateiname.
-</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n texts taken over</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n left alone: not translated in the source</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not taken: too long</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <source>Write the printout of the item list of FILE to OUT as a PDF.
---charset names the display&apos;s characters the texts are printed as.
-</source>
-        <translation>Schreibt den Ausdruck der Eintragsliste von FILE als PDF-Datei OUT.
---charset nennt den Display-Zeichensatz, in dem die Texte gedruckt werden.
-</translation>
+        <source>%1.</source>
+        <extracomment>the outcome of a translation, one count: &quot;3 not taken: too long.&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; %2.</source>
+        <extracomment>the outcome of a translation, two counts: &quot;5 texts taken over; 3 not taken: too long.&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; %2; %3.</source>
+        <extracomment>the outcome of a translation, three counts: taken over, left alone, too long</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -919,6 +895,10 @@ ist jedes Argument ein Dateiname.
             <numerusform>%1: %n von %2 übersetzt</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Too long: %1 bytes, at most %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DocumentReports</name>
@@ -942,6 +922,7 @@ ist jedes Argument ein Dateiname.
     <name>EditController</name>
     <message>
         <source>&amp;Undo</source>
+        <extracomment>Edit &gt; Undo with the name of the step it undoes (&quot;Undo Import de.po&quot;)</extracomment>
         <translation>&amp;Rückgängig</translation>
     </message>
     <message>
@@ -1001,6 +982,40 @@ ist jedes Argument ein Dateiname.
     <message>
         <source>%1 is not a character of the display (%2)</source>
         <translation>%1 ist kein Zeichen des Displays (%2)</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redo|Redo what was undone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>No room: this item takes at most %n bytes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Edit &quot;%1&quot;</source>
+        <extracomment>the name of a step in Edit &gt; Undo; %1 is the item&apos;s English text</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <extracomment>Edit &gt; Redo with the name of the step it redoes</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo All</source>
+        <extracomment>the name of a step in Edit &gt; Undo</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1106,6 +1121,11 @@ ist jedes Argument ein Dateiname.
         <source>What changed from %1 to this document:</source>
         <translation>Was sich von %1 zu diesem Dokument geändert hat:</translation>
     </message>
+    <message>
+        <source>Import %1</source>
+        <extracomment>the name of a step in Edit &gt; Undo; %1 is the file imported</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ExchangeFile</name>
@@ -1196,6 +1216,14 @@ ist jedes Argument ein Dateiname.
     <message>
         <source>the file begins as %1 but does not go on as it</source>
         <translation>die Datei beginnt als %1, geht aber nicht so weiter</translation>
+    </message>
+    <message>
+        <source>a NUL byte, which a PO file cannot hold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an element with more than %1 attributes, more than any translation tool writes</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1360,6 +1388,23 @@ Laden Sie die Datei neu (die hier gemachten Änderungen gehen verloren), behalte
         <source>%1 cannot be found; it is taken off the recent files.</source>
         <translation>%1 wurde nicht gefunden; die Datei wird aus der Liste der zuletzt geöffneten Dateien entfernt.</translation>
     </message>
+    <message>
+        <source>The file was saved. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The cut file is not written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Reload (discard your changes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <extracomment>the name of a step in Edit &gt; Undo</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FileIo</name>
@@ -1423,6 +1468,22 @@ Laden Sie die Datei neu (die hier gemachten Änderungen gehen verloren), behalte
         <source>It is not a regular file.</source>
         <translation>Es ist keine reguläre Datei.</translation>
     </message>
+    <message>
+        <source>The settings could not be written down.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The owner and permissions of %1 could not be kept. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 now belongs to you: its owner could not be kept. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The permissions of %1 could not be kept. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FindController</name>
@@ -1477,6 +1538,40 @@ Laden Sie die Datei neu (die hier gemachten Änderungen gehen verloren), behalte
     <message>
         <source>Translation finished.</source>
         <translation>Übersetzung abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Translate From %1</source>
+        <extracomment>the name of a step in Edit &gt; Undo; %1 is the file translated from</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n texts taken over.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n texts left alone: not translated in the source.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n texts not taken: too long.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not taken, too long: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left alone, not translated in the source: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1717,6 +1812,10 @@ Laden Sie die Datei neu (die hier gemachten Änderungen gehen verloren), behalte
             <numerusform>Benutzerdefinierte Sprache geschrieben: %n Einträge.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Nothing is written to the cutter.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1787,6 +1886,14 @@ Laden Sie die Datei neu (die hier gemachten Änderungen gehen verloren), behalte
     <message>
         <source>The display characters could not be read (%1): Western is used.</source>
         <translation>Der Display-Zeichensatz konnte nicht gelesen werden (%1): „Westlich“ wird verwendet.</translation>
+    </message>
+    <message>
+        <source>The settings could not be read, so the defaults are used: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings cannot be kept: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2017,6 +2124,14 @@ The texts themselves do not change.</source>
         <translation>Die Zeichen, die das Display des Schneideplotters für die Codes 128 bis 255 zeigt<byte value="xd"/>
 und in denen Tessaro die Menütexte anzeigt und eingibt.<byte value="xd"/>
 Die Texte selbst ändern sich dadurch nicht.</translation>
+    </message>
+    <message>
+        <source>Texts t&amp;oo long</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A text longer than its item allows: the cutter refuses a language holding one.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2545,25 +2660,6 @@ Optionen:
         <translation>Status %1</translation>
     </message>
     <message>
-        <source>1 text imported</source>
-        <translation>1 Text importiert</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n texts imported</source>
-        <translation>
-            <numerusform>%n Text importiert</numerusform>
-            <numerusform>%n Texte importiert</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1, %n refused: %2</source>
-        <extracomment>%1 is the number imported (&quot;143 texts imported&quot;), %2 the refusals (&quot;1 too long, 1 given twice&quot;)</extracomment>
-        <translation>
-            <numerusform>%1, %n abgelehnt: %2</numerusform>
-            <numerusform>%1, %n abgelehnt: %2</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>1 unit without a usable id was matched by its English text.</source>
         <translation>1 Einheit ohne brauchbare ID wurde über ihren englischen Text zugeordnet.</translation>
     </message>
@@ -2604,6 +2700,71 @@ Optionen:
     <message>
         <source>the file was made for the display characters %1; its texts are read as %2</source>
         <translation>die Datei wurde für den Display-Zeichensatz %1 erstellt; ihre Texte werden als %2 gelesen</translation>
+    </message>
+    <message>
+        <source>1 text imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n texts imported.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 text unchanged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n texts unchanged.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 text not imported: changed in the document since the export.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n texts not imported: changed in the document since the export.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 text refused: %1.</source>
+        <extracomment>%1 lists the reasons: &quot;1 too long, 1 given twice&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n texts refused: %1.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file does not say which texts it was exported with, so changes made in the document since then could not be checked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 unit does not say which text it was exported with, so changes made in the document since then could not be checked for it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n units do not say which text they were exported with, so changes made in the document since then could not be checked for them.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>changed in the document since the export (document: %1, file: %2)</source>
+        <extracomment>%1 is the item&apos;s text in the document, %2 the text of the translator&apos;s file</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2691,6 +2852,40 @@ Optionen:
     </message>
 </context>
 <context>
+    <name>TooLong</name>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Nothing was written: %n texts are longer than their items allow, and the cutter refuses a language holding one. Shorten them first:</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TooLongTexts</name>
+    <message>
+        <source>Group &quot;%1&quot;, item &quot;%2&quot;</source>
+        <extracomment>an item: the name of its group, its English text</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 bytes, at most %3</source>
+        <extracomment>a text too long for its item: the item, the text&apos;s length, the item&apos;s room</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Go To</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TranslationChecks</name>
     <message>
         <source>the text is the English text</source>
@@ -2743,6 +2938,13 @@ Optionen:
     <message>
         <source>the same English text is also translated &quot;%1&quot;</source>
         <translation>derselbe englische Text ist auch mit „%1“ übersetzt</translation>
+    </message>
+    <message numerus="yes">
+        <source>&quot;%1&quot; is not in the dictionary (%n times)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -113,6 +113,11 @@
         <source>Findings: %1</source>
         <translation>Avisos: %1</translation>
     </message>
+    <message>
+        <source>Too long</source>
+        <extracomment>a check: the text is longer than its item allows</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CliCommands</name>
@@ -405,51 +410,12 @@ escritos los textos: western (el predeterminado), hd44780-a00 o un archivo de ta
 </translation>
     </message>
     <message>
-        <source>Take the translations of IN (XLIFF or PO) into the items of FILE and save the result
-to OUT. Status 0: all taken; 1: the refused texts are listed and OUT holds the rest;
-2: IN cannot be read or holds no unit, and OUT is not written. With --in-place, an OUT
-whose folder takes no new files is written over in place. --charset names the
-display&apos;s characters the texts are read as: western (the default), hd44780-a00 or a
-table file.
-</source>
-        <translation>Incorpora las traducciones de IN (XLIFF o PO) a los elementos de FILE y guarda el
-resultado en OUT. Estado 0: todo incorporado; 1: se listan los textos rechazados y OUT
-contiene el resto; 2: IN no se puede leer o no contiene ninguna unidad, y OUT no se
-escribe. Con --in-place, un OUT cuya carpeta no admite archivos nuevos se sobrescribe
-en su sitio. --charset indica los caracteres de la pantalla con los que se leen los
-textos: western (el predeterminado), hd44780-a00 o un archivo de tabla.
-</translation>
-    </message>
-    <message>
         <source>Print one line per difference from OLD to NEW; status 0 the same, 1 they differ,
 2 trouble. --charset names the display&apos;s characters the texts are shown as.
 </source>
         <translation>Imprime una línea por cada diferencia de OLD a NEW; estado 0 si son iguales, 1 si
 difieren, 2 si hay problemas. --charset indica los caracteres de la pantalla con los
 que se muestran los textos.
-</translation>
-    </message>
-    <message>
-        <source>Check the translations of each FILE and print one line per finding:
-FILE:LINE: check: group &quot;Tool&quot;, item 2 (&quot;Offset&quot;): message
-LINE is the item&apos;s line in the custom block. The checks: inconsistent (the same English
-translated differently), untranslated-same, punctuation, spaces, case, numbers, and
-spelling, which runs only with --language CODE (the dictionary of CODE must be installed),
-so that a script gets the same findings on every machine. --checks NAME,... runs only the
-checks named. --charset names the display&apos;s characters the texts are read as.
-Status 0: no finding; 1: findings; 2: a file cannot be read or is no language text, or
-there is no dictionary for CODE or no such table.
-</source>
-        <translation>Comprueba las traducciones de cada FILE e imprime una línea por cada aviso:
-FILE:LINE: comprobación: grupo &quot;Tool&quot;, elemento 2 (&quot;Offset&quot;): mensaje
-LINE es la línea del elemento en el bloque personalizado. Las comprobaciones: inconsistent
-(el mismo texto en inglés traducido de formas distintas), untranslated-same, punctuation,
-spaces, case, numbers y spelling, que solo se ejecuta con --language CODE (el diccionario
-de CODE debe estar instalado), para que un script obtenga los mismos avisos en cualquier
-máquina. --checks NAME,... ejecuta solo las comprobaciones indicadas. --charset indica
-los caracteres de la pantalla con los que se leen los textos.
-Estado 0: ningún aviso; 1: avisos; 2: un archivo no se puede leer o no es un texto de
-idioma, o no hay diccionario para CODE o no existe esa tabla.
 </translation>
     </message>
     <message>
@@ -469,15 +435,51 @@ idioma, o no hay diccionario para CODE o no existe esa tabla.
         <translation>no hay instalado ningún diccionario ortográfico para &quot;%1&quot;</translation>
     </message>
     <message>
+        <source>Write the printout of the item list of FILE to OUT as a PDF.
+--charset names the display&apos;s characters the texts are printed as.
+</source>
+        <translation>Escribe la impresión de la lista de elementos de FILE en OUT como PDF.
+--charset indica los caracteres de la pantalla con los que se imprimen los textos.
+</translation>
+    </message>
+    <message>
+        <source>Take the translations of IN (XLIFF or PO) into the items of FILE and save the result
+to OUT. An item changed in FILE since IN was exported keeps its text; where IN has
+another one, that text is not taken and is listed as a conflict. Status 0: all
+taken; 1: the refused and conflicting texts are listed and OUT holds the rest;
+2: IN cannot be read or holds no unit, and OUT is not written. With --in-place, an OUT
+whose folder takes no new files is written over in place. --charset names the
+display&apos;s characters the texts are read as: western (the default), hd44780-a00 or a
+table file.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check the translations of each FILE and print one line per finding:
+FILE:LINE: check: group &quot;Tool&quot;, item 2 (&quot;Offset&quot;): message
+LINE is the item&apos;s line in the custom block. The checks: inconsistent (the same English
+translated differently), untranslated-same, punctuation, spaces, case, numbers, too-long
+(a text longer than its item allows), and spelling, which runs only with --language CODE
+(the dictionary of CODE must be installed),
+so that a script gets the same findings on every machine. --checks NAME,... runs only the
+checks named. --charset names the display&apos;s characters the texts are read as.
+Status 0: no finding; 1: findings; 2: a file cannot be read or is no language text, or
+there is no dictionary for CODE or no such table.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Usage: tessaro-cli COMMAND ARGUMENTS
 
 Commands:
   check FILE...                  print &quot;&lt;G&gt; groups, &lt;I&gt; items, revision &lt;R&gt;&quot;; with several
-                                 files a line each, led by &quot;FILE: &quot;, the status the worst
+                                 files a line each, led by &quot;FILE: &quot;, the status the worst;
+                                 texts too long for their items are listed, status 1
   save FILE OUT [--no-init-new]  open FILE and save it to OUT (no backup)
   cutfile FILE OUT               write the cut file of FILE to OUT
   print FILE --pdf OUT           write the printout of FILE to OUT as a PDF
-  translate FILE SOURCE OUT      take the translations of SOURCE over into FILE, save to OUT
+  translate FILE SOURCE OUT      take the translations of SOURCE over into FILE, save to OUT;
+                                 texts too long for their items are listed, not taken: status 1
   export [--language CODE] FILE OUT.xlf|OUT.po|OUT.tmx
                                  the items of FILE for a translation tool (XLIFF 1.2, PO, or
                                  TMX 1.4b of the translated items),
@@ -516,72 +518,43 @@ only when the whole operation succeeds (import: see above). Options may stand an
 the command; after &quot;--&quot; every argument is a file name.
 </source>
         <extracomment>the tool&apos;s --help: command names, options and the words in capitals (FILE, OUT, LINK...) stay as they are</extracomment>
-        <translation>Uso: tessaro-cli COMMAND ARGUMENTS
-
-Comandos:
-  check FILE...                  imprime "&lt;G&gt; groups, &lt;I&gt; items, revision &lt;R&gt;"; con varios
-                                 archivos, una línea por archivo precedida de "FILE: ", y
-                                 como estado el peor de ellos
-  save FILE OUT [--no-init-new]  abre FILE y lo guarda en OUT (sin copia de seguridad)
-  cutfile FILE OUT               escribe el archivo de corte de FILE en OUT
-  print FILE --pdf OUT           escribe la impresión de FILE en OUT como PDF
-  translate FILE SOURCE OUT      incorpora a FILE las traducciones de SOURCE y guarda en OUT
-  export [--language CODE] FILE OUT.xlf|OUT.po|OUT.tmx
-                                 los elementos de FILE para una herramienta de traducción
-                                 (XLIFF 1.2, PO o TMX 1.4b de los elementos traducidos);
-                                 CODE es el idioma de los textos personalizados (de, pt-BR;
-                                 predeterminado: und)
-  import FILE IN OUT             incorpora a FILE las traducciones de IN (XLIFF o PO) y
-                                 guarda en OUT; se listan los textos rechazados; estado
-                                 0 todo incorporado, 1 algunos rechazados (OUT contiene el
-                                 resto), 2 no se pudo leer nada
-  diff OLD NEW                   una línea por cada diferencia de OLD a NEW; estado 0
-                                 iguales, 1 difieren, 2 problemas
-  lint FILE... [--language CODE] [--checks NAME,...]
-                                 una línea por cada aviso de las comprobaciones de
-                                 traducción; spelling solo con --language; estado 0
-                                 ninguno, 1 avisos, 2 problemas
-  read LINK OUT                  lee ambos idiomas del plóter y los guarda en OUT
-  write LINK FILE                escribe el idioma personalizado de FILE en el plóter, luego
-                                 lo vuelve a leer y compara (--no-verify: no lo hace;
-                                 --verify-delay MS: espera MS milisegundos antes de
-                                 releer, 2000 de forma predeterminada)
-      LINK: --port DEVICE [--baud N] [--flow none|hardware|xonxoff] | --usb [--usb-driver PATH]
-            | --usb-device VID:PID[:SERIAL] | --usb-device /dev/usb/lpN
-      además: --quiet (sin progreso en la salida de error estándar), --transcript FILE
-            (cada byte, con su tiempo)
-  usb-list                       lista los plóteres USB, si se pueden abrir y, si no, por qué
-  usb-rule VID:PID               imprime una regla udev que asigna el dispositivo al grupo
-                                 plugdev
-  --help                         muestra este texto; COMMAND --help muestra el uso de
-                                 COMMAND
-  --version                      muestra la versión
-
-FILE es un archivo de menú personalizado (.cmf) o cualquier archivo que contenga un texto
-de idioma.
-export, import, diff, lint y print admiten --charset TABLE: los caracteres de la pantalla con
-los que se escriben, leen y muestran los textos: western (predeterminado), hd44780-a00 o
-un archivo de tabla.
-Un OUT que ya existe se sustituye en un solo paso, nunca queda escrito a medias. Si su
-carpeta no admite archivos nuevos, solo se podría sobrescribir en su sitio, y una
-detención durante el guardado lo dejaría dañado: save, cutfile, translate e import se
-niegan entonces a menos que se indique --in-place.
-Estado de salida: 0 éxito, 1 datos no válidos (o un plóter de otra revisión, o un plóter
-que contiene algo distinto de lo escrito), 2 un archivo que no se puede leer o escribir,
-3 la conexión no se pudo abrir, agotó el tiempo de espera, se detuvo (Ctrl+C) o falló,
-64 uso incorrecto (una línea indica qué argumento es incorrecto y por qué). OUT solo se
-escribe si toda la operación tiene éxito (import: véase arriba). Las opciones pueden ir
-en cualquier lugar después del comando; después de "--" todo argumento es un nombre de
-archivo.
-</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n texts taken over</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n left alone: not translated in the source</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not taken: too long</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <source>Write the printout of the item list of FILE to OUT as a PDF.
---charset names the display&apos;s characters the texts are printed as.
-</source>
-        <translation>Escribe la impresión de la lista de elementos de FILE en OUT como PDF.
---charset indica los caracteres de la pantalla con los que se imprimen los textos.
-</translation>
+        <source>%1.</source>
+        <extracomment>the outcome of a translation, one count: &quot;3 not taken: too long.&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; %2.</source>
+        <extracomment>the outcome of a translation, two counts: &quot;5 texts taken over; 3 not taken: too long.&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; %2; %3.</source>
+        <extracomment>the outcome of a translation, three counts: taken over, left alone, too long</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -924,6 +897,10 @@ archivo.
             <numerusform>%1: %n de %2 traducidos</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Too long: %1 bytes, at most %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DocumentReports</name>
@@ -947,6 +924,7 @@ archivo.
     <name>EditController</name>
     <message>
         <source>&amp;Undo</source>
+        <extracomment>Edit &gt; Undo with the name of the step it undoes (&quot;Undo Import de.po&quot;)</extracomment>
         <translation>&amp;Deshacer</translation>
     </message>
     <message>
@@ -1006,6 +984,40 @@ archivo.
     <message>
         <source>%1 is not a character of the display (%2)</source>
         <translation>%1 no es un carácter de la pantalla (%2)</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redo|Redo what was undone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>No room: this item takes at most %n bytes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Edit &quot;%1&quot;</source>
+        <extracomment>the name of a step in Edit &gt; Undo; %1 is the item&apos;s English text</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <extracomment>Edit &gt; Redo with the name of the step it redoes</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo All</source>
+        <extracomment>the name of a step in Edit &gt; Undo</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1111,6 +1123,11 @@ archivo.
         <source>What changed from %1 to this document:</source>
         <translation>Cambios de %1 a este documento:</translation>
     </message>
+    <message>
+        <source>Import %1</source>
+        <extracomment>the name of a step in Edit &gt; Undo; %1 is the file imported</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ExchangeFile</name>
@@ -1201,6 +1218,14 @@ archivo.
     <message>
         <source>the file begins as %1 but does not go on as it</source>
         <translation>el archivo empieza como %1 pero no continúa como tal</translation>
+    </message>
+    <message>
+        <source>a NUL byte, which a PO file cannot hold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an element with more than %1 attributes, more than any translation tool writes</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1365,6 +1390,23 @@ Recárguelo (se pierden los cambios hechos aquí), conserve este documento (Cons
         <source>%1 cannot be found; it is taken off the recent files.</source>
         <translation>No se encuentra %1; se quita de los archivos recientes.</translation>
     </message>
+    <message>
+        <source>The file was saved. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The cut file is not written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Reload (discard your changes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <extracomment>the name of a step in Edit &gt; Undo</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FileIo</name>
@@ -1428,6 +1470,22 @@ Recárguelo (se pierden los cambios hechos aquí), conserve este documento (Cons
         <source>It is not a regular file.</source>
         <translation>No es un archivo normal.</translation>
     </message>
+    <message>
+        <source>The settings could not be written down.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The owner and permissions of %1 could not be kept. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 now belongs to you: its owner could not be kept. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The permissions of %1 could not be kept. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FindController</name>
@@ -1482,6 +1540,40 @@ Recárguelo (se pierden los cambios hechos aquí), conserve este documento (Cons
     <message>
         <source>Translation finished.</source>
         <translation>Traducción terminada.</translation>
+    </message>
+    <message>
+        <source>Translate From %1</source>
+        <extracomment>the name of a step in Edit &gt; Undo; %1 is the file translated from</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n texts taken over.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n texts left alone: not translated in the source.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n texts not taken: too long.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not taken, too long: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left alone, not translated in the source: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1722,6 +1814,10 @@ Recárguelo (se pierden los cambios hechos aquí), conserve este documento (Cons
             <numerusform>Idioma personalizado escrito: %n elementos.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Nothing is written to the cutter.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1792,6 +1888,14 @@ Recárguelo (se pierden los cambios hechos aquí), conserve este documento (Cons
     <message>
         <source>The display characters could not be read (%1): Western is used.</source>
         <translation>No se pudieron leer los caracteres de la pantalla (%1): se usa la tabla occidental.</translation>
+    </message>
+    <message>
+        <source>The settings could not be read, so the defaults are used: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings cannot be kept: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2022,6 +2126,14 @@ The texts themselves do not change.</source>
         <translation>Los caracteres que muestra la pantalla del plóter para los códigos 128 a 255,<byte value="xd"/>
 con los que Tessaro muestra y escribe los textos del menú.<byte value="xd"/>
 Los textos en sí no cambian.</translation>
+    </message>
+    <message>
+        <source>Texts t&amp;oo long</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A text longer than its item allows: the cutter refuses a language holding one.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2551,25 +2663,6 @@ Opciones:
         <translation>estado %1</translation>
     </message>
     <message>
-        <source>1 text imported</source>
-        <translation>1 texto importado</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n texts imported</source>
-        <translation>
-            <numerusform>%n texto importado</numerusform>
-            <numerusform>%n textos importados</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1, %n refused: %2</source>
-        <extracomment>%1 is the number imported (&quot;143 texts imported&quot;), %2 the refusals (&quot;1 too long, 1 given twice&quot;)</extracomment>
-        <translation>
-            <numerusform>%1, %n rechazado: %2</numerusform>
-            <numerusform>%1, %n rechazados: %2</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>1 unit without a usable id was matched by its English text.</source>
         <translation>1 unidad sin un id utilizable se asoció por su texto en inglés.</translation>
     </message>
@@ -2610,6 +2703,71 @@ Opciones:
     <message>
         <source>the file was made for the display characters %1; its texts are read as %2</source>
         <translation>el archivo se hizo para los caracteres de pantalla %1; sus textos se leen como %2</translation>
+    </message>
+    <message>
+        <source>1 text imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n texts imported.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 text unchanged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n texts unchanged.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 text not imported: changed in the document since the export.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n texts not imported: changed in the document since the export.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 text refused: %1.</source>
+        <extracomment>%1 lists the reasons: &quot;1 too long, 1 given twice&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n texts refused: %1.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file does not say which texts it was exported with, so changes made in the document since then could not be checked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 unit does not say which text it was exported with, so changes made in the document since then could not be checked for it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n units do not say which text they were exported with, so changes made in the document since then could not be checked for them.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>changed in the document since the export (document: %1, file: %2)</source>
+        <extracomment>%1 is the item&apos;s text in the document, %2 the text of the translator&apos;s file</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2697,6 +2855,40 @@ Opciones:
     </message>
 </context>
 <context>
+    <name>TooLong</name>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Nothing was written: %n texts are longer than their items allow, and the cutter refuses a language holding one. Shorten them first:</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TooLongTexts</name>
+    <message>
+        <source>Group &quot;%1&quot;, item &quot;%2&quot;</source>
+        <extracomment>an item: the name of its group, its English text</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 bytes, at most %3</source>
+        <extracomment>a text too long for its item: the item, the text&apos;s length, the item&apos;s room</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Go To</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TranslationChecks</name>
     <message>
         <source>the text is the English text</source>
@@ -2749,6 +2941,13 @@ Opciones:
     <message>
         <source>the same English text is also translated &quot;%1&quot;</source>
         <translation>el mismo texto en inglés también se traduce como &quot;%1&quot;</translation>
+    </message>
+    <message numerus="yes">
+        <source>&quot;%1&quot; is not in the dictionary (%n times)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -113,6 +113,11 @@
         <source>Findings: %1</source>
         <translation>Constats&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>Too long</source>
+        <extracomment>a check: the text is longer than its item allows</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CliCommands</name>
@@ -403,50 +408,11 @@ termine par .tmx. --language indique la langue des textes personnalisés (de, fr
 </translation>
     </message>
     <message>
-        <source>Take the translations of IN (XLIFF or PO) into the items of FILE and save the result
-to OUT. Status 0: all taken; 1: the refused texts are listed and OUT holds the rest;
-2: IN cannot be read or holds no unit, and OUT is not written. With --in-place, an OUT
-whose folder takes no new files is written over in place. --charset names the
-display&apos;s characters the texts are read as: western (the default), hd44780-a00 or a
-table file.
-</source>
-        <translation>Reprend les traductions de IN (XLIFF ou PO) dans les éléments de FILE et enregistre le résultat
-dans OUT. Statut 0&#xa0;: tout est repris&#xa0;; 1&#xa0;: les textes refusés sont listés et OUT contient le reste&#xa0;;
-2&#xa0;: IN est illisible ou ne contient aucune unité, et OUT n&apos;est pas écrit. Avec --in-place, un OUT
-dont le dossier n&apos;accepte pas de nouveaux fichiers est écrasé sur place. --charset indique les
-caractères de l&apos;afficheur dans lesquels les textes sont lus&#xa0;: western (par défaut), hd44780-a00
-ou un fichier de table.
-</translation>
-    </message>
-    <message>
         <source>Print one line per difference from OLD to NEW; status 0 the same, 1 they differ,
 2 trouble. --charset names the display&apos;s characters the texts are shown as.
 </source>
         <translation>Affiche une ligne par différence de OLD à NEW&#xa0;; statut 0 identiques, 1 différents,
 2 problème. --charset indique les caractères de l&apos;afficheur dans lesquels les textes sont affichés.
-</translation>
-    </message>
-    <message>
-        <source>Check the translations of each FILE and print one line per finding:
-FILE:LINE: check: group &quot;Tool&quot;, item 2 (&quot;Offset&quot;): message
-LINE is the item&apos;s line in the custom block. The checks: inconsistent (the same English
-translated differently), untranslated-same, punctuation, spaces, case, numbers, and
-spelling, which runs only with --language CODE (the dictionary of CODE must be installed),
-so that a script gets the same findings on every machine. --checks NAME,... runs only the
-checks named. --charset names the display&apos;s characters the texts are read as.
-Status 0: no finding; 1: findings; 2: a file cannot be read or is no language text, or
-there is no dictionary for CODE or no such table.
-</source>
-        <translation>Vérifie les traductions de chaque FILE et affiche une ligne par constat&#xa0;:
-FILE:LINE: check: groupe &quot;Tool&quot;, élément 2 (&quot;Offset&quot;): message
-LINE est la ligne de l&apos;élément dans le bloc personnalisé. Les vérifications&#xa0;: inconsistent (le même
-anglais traduit différemment), untranslated-same, punctuation, spaces, case, numbers et
-spelling, qui ne s&apos;exécute qu&apos;avec --language CODE (le dictionnaire de CODE doit être installé),
-afin qu&apos;un script obtienne les mêmes constats sur chaque machine. --checks NAME,... n&apos;exécute que
-les vérifications nommées. --charset indique les caractères de l&apos;afficheur dans lesquels les textes
-sont lus.
-Statut 0&#xa0;: aucun constat&#xa0;; 1&#xa0;: des constats&#xa0;; 2&#xa0;: un fichier est illisible ou n&apos;est pas un texte
-de langue, ou il n&apos;y a pas de dictionnaire pour CODE ou pas de telle table.
 </translation>
     </message>
     <message>
@@ -466,15 +432,51 @@ de langue, ou il n&apos;y a pas de dictionnaire pour CODE ou pas de telle table.
         <translation>aucun dictionnaire orthographique pour «&#xa0;%1&#xa0;» n&apos;est installé</translation>
     </message>
     <message>
+        <source>Write the printout of the item list of FILE to OUT as a PDF.
+--charset names the display&apos;s characters the texts are printed as.
+</source>
+        <translation>Écrit l&apos;impression de la liste des éléments de FILE dans OUT en PDF.
+--charset nomme les caractères de l&apos;afficheur dans lesquels les textes sont imprimés.
+</translation>
+    </message>
+    <message>
+        <source>Take the translations of IN (XLIFF or PO) into the items of FILE and save the result
+to OUT. An item changed in FILE since IN was exported keeps its text; where IN has
+another one, that text is not taken and is listed as a conflict. Status 0: all
+taken; 1: the refused and conflicting texts are listed and OUT holds the rest;
+2: IN cannot be read or holds no unit, and OUT is not written. With --in-place, an OUT
+whose folder takes no new files is written over in place. --charset names the
+display&apos;s characters the texts are read as: western (the default), hd44780-a00 or a
+table file.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check the translations of each FILE and print one line per finding:
+FILE:LINE: check: group &quot;Tool&quot;, item 2 (&quot;Offset&quot;): message
+LINE is the item&apos;s line in the custom block. The checks: inconsistent (the same English
+translated differently), untranslated-same, punctuation, spaces, case, numbers, too-long
+(a text longer than its item allows), and spelling, which runs only with --language CODE
+(the dictionary of CODE must be installed),
+so that a script gets the same findings on every machine. --checks NAME,... runs only the
+checks named. --charset names the display&apos;s characters the texts are read as.
+Status 0: no finding; 1: findings; 2: a file cannot be read or is no language text, or
+there is no dictionary for CODE or no such table.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Usage: tessaro-cli COMMAND ARGUMENTS
 
 Commands:
   check FILE...                  print &quot;&lt;G&gt; groups, &lt;I&gt; items, revision &lt;R&gt;&quot;; with several
-                                 files a line each, led by &quot;FILE: &quot;, the status the worst
+                                 files a line each, led by &quot;FILE: &quot;, the status the worst;
+                                 texts too long for their items are listed, status 1
   save FILE OUT [--no-init-new]  open FILE and save it to OUT (no backup)
   cutfile FILE OUT               write the cut file of FILE to OUT
   print FILE --pdf OUT           write the printout of FILE to OUT as a PDF
-  translate FILE SOURCE OUT      take the translations of SOURCE over into FILE, save to OUT
+  translate FILE SOURCE OUT      take the translations of SOURCE over into FILE, save to OUT;
+                                 texts too long for their items are listed, not taken: status 1
   export [--language CODE] FILE OUT.xlf|OUT.po|OUT.tmx
                                  the items of FILE for a translation tool (XLIFF 1.2, PO, or
                                  TMX 1.4b of the translated items),
@@ -513,61 +515,43 @@ only when the whole operation succeeds (import: see above). Options may stand an
 the command; after &quot;--&quot; every argument is a file name.
 </source>
         <extracomment>the tool&apos;s --help: command names, options and the words in capitals (FILE, OUT, LINK...) stay as they are</extracomment>
-        <translation>Utilisation : tessaro-cli COMMAND ARGUMENTS
-
-Commandes :
-  check FILE...                  affiche "&lt;G&gt; groups, &lt;I&gt; items, revision &lt;R&gt;" ; avec plusieurs
-                                 fichiers, une ligne chacun, précédée de "FILE: ", le statut le pire
-  save FILE OUT [--no-init-new]  ouvre FILE et l'enregistre dans OUT (sans copie de sauvegarde)
-  cutfile FILE OUT               écrit le fichier de découpe de FILE dans OUT
-  print FILE --pdf OUT           écrit l'impression de FILE dans OUT en PDF
-  translate FILE SOURCE OUT      reprend dans FILE les traductions de SOURCE, enregistre dans OUT
-  export [--language CODE] FILE OUT.xlf|OUT.po|OUT.tmx
-                                 les éléments de FILE pour un outil de traduction (XLIFF 1.2, PO ou
-                                 TMX 1.4b des éléments traduits),
-                                 CODE la langue des textes personnalisés (de, pt-BR ; par défaut und)
-  import FILE IN OUT             reprend dans FILE les traductions de IN (XLIFF ou PO), enregistre
-                                 dans OUT ; les textes refusés sont listés ; statut 0 tout repris,
-                                 1 certains refusés (OUT contient le reste), 2 rien n'a pu être lu
-  diff OLD NEW                   une ligne par différence de OLD à NEW ; statut 0 identiques,
-                                 1 différents, 2 problème
-  lint FILE... [--language CODE] [--checks NAME,...]
-                                 une ligne par constat des vérifications de traduction ; spelling
-                                 seulement avec --language ; statut 0 aucun, 1 constats, 2 problème
-  read LINK OUT                  lit les deux langues depuis le traceur et les enregistre dans OUT
-  write LINK FILE                écrit la langue personnalisée de FILE vers le traceur, puis la relit
-                                 et compare (--no-verify : sans relecture ; --verify-delay MS : attend
-                                 MS millisecondes avant de relire, 2000 par défaut)
-      LINK : --port DEVICE [--baud N] [--flow none|hardware|xonxoff] | --usb [--usb-driver PATH]
-             | --usb-device VID:PID[:SERIAL] | --usb-device /dev/usb/lpN
-      aussi : --quiet (pas de progression sur la sortie d'erreur), --transcript FILE (chaque octet, horodaté)
-  usb-list                       liste les traceurs USB, s'ils peuvent être ouverts et sinon pourquoi
-  usb-rule VID:PID               affiche une règle udev qui donne le périphérique au groupe plugdev
-  --help                         affiche ce texte ; COMMAND --help affiche l'utilisation de COMMAND
-  --version                      affiche la version
-
-FILE est un fichier de menu personnalisé (.cmf) ou tout fichier contenant un texte de langue.
-export, import, diff, lint et print acceptent --charset TABLE, les caractères de l'afficheur dans
-lesquels les textes sont écrits, lus et affichés : western (par défaut), hd44780-a00 ou un fichier de table.
-Un OUT existant est remplacé en une seule étape, jamais laissé à moitié écrit. Là où son dossier
-n'accepte pas de nouveaux fichiers, il ne pourrait qu'être écrasé sur place, ce qu'un arrêt pendant
-l'enregistrement laisserait endommagé : save, cutfile, translate et import refusent alors sauf si
---in-place est donné.
-Code de sortie : 0 succès, 1 données non valides (ou un traceur d'une autre révision, ou un traceur
-qui contient autre chose que ce qui a été écrit), 2 un fichier illisible ou impossible à écrire,
-3 la liaison n'a pas pu être ouverte, a expiré, a été arrêtée (Ctrl+C) ou a échoué, 64 mauvaise
-utilisation (une ligne indique quel argument est erroné et pourquoi). OUT n'est écrit que si toute
-l'opération réussit (import : voir plus haut). Les options peuvent figurer n'importe où après la
-commande ; après "--" chaque argument est un nom de fichier.
-</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n texts taken over</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n left alone: not translated in the source</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not taken: too long</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <source>Write the printout of the item list of FILE to OUT as a PDF.
---charset names the display&apos;s characters the texts are printed as.
-</source>
-        <translation>Écrit l'impression de la liste des éléments de FILE dans OUT en PDF.
---charset nomme les caractères de l'afficheur dans lesquels les textes sont imprimés.
-</translation>
+        <source>%1.</source>
+        <extracomment>the outcome of a translation, one count: &quot;3 not taken: too long.&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; %2.</source>
+        <extracomment>the outcome of a translation, two counts: &quot;5 texts taken over; 3 not taken: too long.&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; %2; %3.</source>
+        <extracomment>the outcome of a translation, three counts: taken over, left alone, too long</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -910,6 +894,10 @@ commande ; après "--" chaque argument est un nom de fichier.
             <numerusform>%1&#xa0;: %n sur %2 traduits</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Too long: %1 bytes, at most %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DocumentReports</name>
@@ -933,6 +921,7 @@ commande ; après "--" chaque argument est un nom de fichier.
     <name>EditController</name>
     <message>
         <source>&amp;Undo</source>
+        <extracomment>Edit &gt; Undo with the name of the step it undoes (&quot;Undo Import de.po&quot;)</extracomment>
         <translation>&amp;Annuler</translation>
     </message>
     <message>
@@ -992,6 +981,40 @@ commande ; après "--" chaque argument est un nom de fichier.
     <message>
         <source>%1 is not a character of the display (%2)</source>
         <translation>%1 n&apos;est pas un caractère de l&apos;afficheur (%2)</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redo|Redo what was undone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>No room: this item takes at most %n bytes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Edit &quot;%1&quot;</source>
+        <extracomment>the name of a step in Edit &gt; Undo; %1 is the item&apos;s English text</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <extracomment>Edit &gt; Redo with the name of the step it redoes</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo All</source>
+        <extracomment>the name of a step in Edit &gt; Undo</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1097,6 +1120,11 @@ commande ; après "--" chaque argument est un nom de fichier.
         <source>What changed from %1 to this document:</source>
         <translation>Ce qui a changé de %1 à ce document&#xa0;:</translation>
     </message>
+    <message>
+        <source>Import %1</source>
+        <extracomment>the name of a step in Edit &gt; Undo; %1 is the file imported</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ExchangeFile</name>
@@ -1187,6 +1215,14 @@ commande ; après "--" chaque argument est un nom de fichier.
     <message>
         <source>the file begins as %1 but does not go on as it</source>
         <translation>le fichier commence comme %1 mais ne continue pas comme tel</translation>
+    </message>
+    <message>
+        <source>a NUL byte, which a PO file cannot hold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an element with more than %1 attributes, more than any translation tool writes</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1351,6 +1387,23 @@ Rechargez-le (les modifications faites ici sont perdues), gardez ce document (Ga
         <source>%1 cannot be found; it is taken off the recent files.</source>
         <translation>%1 est introuvable&#xa0;; il est retiré des fichiers récents.</translation>
     </message>
+    <message>
+        <source>The file was saved. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The cut file is not written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Reload (discard your changes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <extracomment>the name of a step in Edit &gt; Undo</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FileIo</name>
@@ -1414,6 +1467,22 @@ Rechargez-le (les modifications faites ici sont perdues), gardez ce document (Ga
         <source>It is not a regular file.</source>
         <translation>Ce n&apos;est pas un fichier ordinaire.</translation>
     </message>
+    <message>
+        <source>The settings could not be written down.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The owner and permissions of %1 could not be kept. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 now belongs to you: its owner could not be kept. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The permissions of %1 could not be kept. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FindController</name>
@@ -1468,6 +1537,40 @@ Rechargez-le (les modifications faites ici sont perdues), gardez ce document (Ga
     <message>
         <source>Translation finished.</source>
         <translation>Traduction terminée.</translation>
+    </message>
+    <message>
+        <source>Translate From %1</source>
+        <extracomment>the name of a step in Edit &gt; Undo; %1 is the file translated from</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n texts taken over.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n texts left alone: not translated in the source.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n texts not taken: too long.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not taken, too long: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left alone, not translated in the source: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1708,6 +1811,10 @@ Rechargez-le (les modifications faites ici sont perdues), gardez ce document (Ga
             <numerusform>Langue personnalisée écrite&#xa0;: %n éléments.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Nothing is written to the cutter.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1778,6 +1885,14 @@ Rechargez-le (les modifications faites ici sont perdues), gardez ce document (Ga
     <message>
         <source>The display characters could not be read (%1): Western is used.</source>
         <translation>Les caractères de l&apos;afficheur n&apos;ont pas pu être lus (%1)&#xa0;: Occidental est utilisé.</translation>
+    </message>
+    <message>
+        <source>The settings could not be read, so the defaults are used: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings cannot be kept: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2008,6 +2123,14 @@ The texts themselves do not change.</source>
         <translation>Les caractères que l&apos;afficheur du traceur montre pour les codes 128 à 255,<byte value="xd"/>
 dans lesquels Tessaro affiche et saisit les textes du menu.<byte value="xd"/>
 Les textes eux-mêmes ne changent pas.</translation>
+    </message>
+    <message>
+        <source>Texts t&amp;oo long</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A text longer than its item allows: the cutter refuses a language holding one.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2536,25 +2659,6 @@ Options&#xa0;:
         <translation>état %1</translation>
     </message>
     <message>
-        <source>1 text imported</source>
-        <translation>1 texte importé</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n texts imported</source>
-        <translation>
-            <numerusform>%n texte importé</numerusform>
-            <numerusform>%n textes importés</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1, %n refused: %2</source>
-        <extracomment>%1 is the number imported (&quot;143 texts imported&quot;), %2 the refusals (&quot;1 too long, 1 given twice&quot;)</extracomment>
-        <translation>
-            <numerusform>%1, %n refusé&#xa0;: %2</numerusform>
-            <numerusform>%1, %n refusés&#xa0;: %2</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>1 unit without a usable id was matched by its English text.</source>
         <translation>1 unité sans identifiant utilisable a été appariée par son texte anglais.</translation>
     </message>
@@ -2595,6 +2699,71 @@ Options&#xa0;:
     <message>
         <source>the file was made for the display characters %1; its texts are read as %2</source>
         <translation>le fichier a été fait pour les caractères d&apos;afficheur %1&#xa0;; ses textes sont lus en %2</translation>
+    </message>
+    <message>
+        <source>1 text imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n texts imported.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 text unchanged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n texts unchanged.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 text not imported: changed in the document since the export.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n texts not imported: changed in the document since the export.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 text refused: %1.</source>
+        <extracomment>%1 lists the reasons: &quot;1 too long, 1 given twice&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n texts refused: %1.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file does not say which texts it was exported with, so changes made in the document since then could not be checked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 unit does not say which text it was exported with, so changes made in the document since then could not be checked for it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n units do not say which text they were exported with, so changes made in the document since then could not be checked for them.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>changed in the document since the export (document: %1, file: %2)</source>
+        <extracomment>%1 is the item&apos;s text in the document, %2 the text of the translator&apos;s file</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2682,6 +2851,40 @@ Options&#xa0;:
     </message>
 </context>
 <context>
+    <name>TooLong</name>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Nothing was written: %n texts are longer than their items allow, and the cutter refuses a language holding one. Shorten them first:</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TooLongTexts</name>
+    <message>
+        <source>Group &quot;%1&quot;, item &quot;%2&quot;</source>
+        <extracomment>an item: the name of its group, its English text</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 bytes, at most %3</source>
+        <extracomment>a text too long for its item: the item, the text&apos;s length, the item&apos;s room</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Go To</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TranslationChecks</name>
     <message>
         <source>the text is the English text</source>
@@ -2734,6 +2937,13 @@ Options&#xa0;:
     <message>
         <source>the same English text is also translated &quot;%1&quot;</source>
         <translation>le même texte anglais est aussi traduit «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message numerus="yes">
+        <source>&quot;%1&quot; is not in the dictionary (%n times)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -113,6 +113,11 @@
         <source>Findings: %1</source>
         <translation>検出結果: %1 件</translation>
     </message>
+    <message>
+        <source>Too long</source>
+        <extracomment>a check: the text is longer than its item allows</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CliCommands</name>
@@ -402,50 +407,11 @@ XLIFF 1.2、.po なら gettext PO、.tmx なら TMX 1.4b 翻訳メモリにな�
 </translation>
     </message>
     <message>
-        <source>Take the translations of IN (XLIFF or PO) into the items of FILE and save the result
-to OUT. Status 0: all taken; 1: the refused texts are listed and OUT holds the rest;
-2: IN cannot be read or holds no unit, and OUT is not written. With --in-place, an OUT
-whose folder takes no new files is written over in place. --charset names the
-display&apos;s characters the texts are read as: western (the default), hd44780-a00 or a
-table file.
-</source>
-        <translation>IN (XLIFF または PO) の翻訳を FILE の項目に取り込み、結果を OUT に保存します。
-終了ステータス 0: すべて取り込み済み。1: 拒否されたテキストを一覧表示し、残りを
-OUT に保存。2: IN を読み込めないかユニットを含まず、OUT は書き込まれません。
---in-place を指定すると、新しいファイルを作成できないフォルダーにある OUT を
-その場で上書きします。--charset はテキストを読み込むときのディスプレイの文字を
-指定します: western (既定値)、hd44780-a00、またはテーブルファイル。
-</translation>
-    </message>
-    <message>
         <source>Print one line per difference from OLD to NEW; status 0 the same, 1 they differ,
 2 trouble. --charset names the display&apos;s characters the texts are shown as.
 </source>
         <translation>OLD から NEW への相違点を 1 行に 1 つずつ表示します。終了ステータス 0: 同じ、
 1: 相違あり、2: 問題が発生。--charset はテキストを表示するときのディスプレイの文字を指定します。
-</translation>
-    </message>
-    <message>
-        <source>Check the translations of each FILE and print one line per finding:
-FILE:LINE: check: group &quot;Tool&quot;, item 2 (&quot;Offset&quot;): message
-LINE is the item&apos;s line in the custom block. The checks: inconsistent (the same English
-translated differently), untranslated-same, punctuation, spaces, case, numbers, and
-spelling, which runs only with --language CODE (the dictionary of CODE must be installed),
-so that a script gets the same findings on every machine. --checks NAME,... runs only the
-checks named. --charset names the display&apos;s characters the texts are read as.
-Status 0: no finding; 1: findings; 2: a file cannot be read or is no language text, or
-there is no dictionary for CODE or no such table.
-</source>
-        <translation>各 FILE の翻訳をチェックし、検出結果を 1 件につき 1 行で表示します:
-FILE:LINE: check: グループ &quot;Tool&quot;、項目 2 (&quot;Offset&quot;): message
-LINE はカスタムブロック内の項目の行です。チェック: inconsistent (同じ英語が異なる訳に
-なっている)、untranslated-same、punctuation、spaces、case、numbers、および
-spelling。spelling は --language CODE を指定した場合にのみ実行されます (CODE の辞書が
-インストールされている必要があります)。これにより、スクリプトはどのマシンでも同じ
-検出結果を得られます。--checks NAME,... を指定すると、指定したチェックだけを実行します。
---charset はテキストを読み込むときのディスプレイの文字を指定します。
-終了ステータス 0: 検出結果なし、1: 検出結果あり、2: ファイルを読み込めないか言語テキストでない、
-または CODE の辞書やそのテーブルがない。
 </translation>
     </message>
     <message>
@@ -465,15 +431,51 @@ spelling。spelling は --language CODE を指定した場合にのみ実行さ�
         <translation>&quot;%1&quot; のスペル辞書がインストールされていません</translation>
     </message>
     <message>
+        <source>Write the printout of the item list of FILE to OUT as a PDF.
+--charset names the display&apos;s characters the texts are printed as.
+</source>
+        <translation>FILE の項目一覧の印刷物を PDF として OUT に書き出します。
+--charset は、印刷するテキストに使うディスプレイの文字を指定します。
+</translation>
+    </message>
+    <message>
+        <source>Take the translations of IN (XLIFF or PO) into the items of FILE and save the result
+to OUT. An item changed in FILE since IN was exported keeps its text; where IN has
+another one, that text is not taken and is listed as a conflict. Status 0: all
+taken; 1: the refused and conflicting texts are listed and OUT holds the rest;
+2: IN cannot be read or holds no unit, and OUT is not written. With --in-place, an OUT
+whose folder takes no new files is written over in place. --charset names the
+display&apos;s characters the texts are read as: western (the default), hd44780-a00 or a
+table file.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check the translations of each FILE and print one line per finding:
+FILE:LINE: check: group &quot;Tool&quot;, item 2 (&quot;Offset&quot;): message
+LINE is the item&apos;s line in the custom block. The checks: inconsistent (the same English
+translated differently), untranslated-same, punctuation, spaces, case, numbers, too-long
+(a text longer than its item allows), and spelling, which runs only with --language CODE
+(the dictionary of CODE must be installed),
+so that a script gets the same findings on every machine. --checks NAME,... runs only the
+checks named. --charset names the display&apos;s characters the texts are read as.
+Status 0: no finding; 1: findings; 2: a file cannot be read or is no language text, or
+there is no dictionary for CODE or no such table.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Usage: tessaro-cli COMMAND ARGUMENTS
 
 Commands:
   check FILE...                  print &quot;&lt;G&gt; groups, &lt;I&gt; items, revision &lt;R&gt;&quot;; with several
-                                 files a line each, led by &quot;FILE: &quot;, the status the worst
+                                 files a line each, led by &quot;FILE: &quot;, the status the worst;
+                                 texts too long for their items are listed, status 1
   save FILE OUT [--no-init-new]  open FILE and save it to OUT (no backup)
   cutfile FILE OUT               write the cut file of FILE to OUT
   print FILE --pdf OUT           write the printout of FILE to OUT as a PDF
-  translate FILE SOURCE OUT      take the translations of SOURCE over into FILE, save to OUT
+  translate FILE SOURCE OUT      take the translations of SOURCE over into FILE, save to OUT;
+                                 texts too long for their items are listed, not taken: status 1
   export [--language CODE] FILE OUT.xlf|OUT.po|OUT.tmx
                                  the items of FILE for a translation tool (XLIFF 1.2, PO, or
                                  TMX 1.4b of the translated items),
@@ -512,70 +514,40 @@ only when the whole operation succeeds (import: see above). Options may stand an
 the command; after &quot;--&quot; every argument is a file name.
 </source>
         <extracomment>the tool&apos;s --help: command names, options and the words in capitals (FILE, OUT, LINK...) stay as they are</extracomment>
-        <translation>使い方: tessaro-cli COMMAND ARGUMENTS
-
-コマンド:
-  check FILE...                  "&lt;G&gt; groups, &lt;I&gt; items, revision &lt;R&gt;" を表示。複数の
-                                 ファイルでは 1 ファイル 1 行で先頭に "FILE: " が付き、
-                                 終了ステータスは最も悪いもの
-  save FILE OUT [--no-init-new]  FILE を開いて OUT に保存 (バックアップなし)
-  cutfile FILE OUT               FILE のカットファイルを OUT に書き出す
-  print FILE --pdf OUT           FILE の印刷物を PDF として OUT に書き出す
-  translate FILE SOURCE OUT      SOURCE の翻訳を FILE に取り込み、OUT に保存
-  export [--language CODE] FILE OUT.xlf|OUT.po|OUT.tmx
-                                 FILE の項目を翻訳ツール用に書き出す (XLIFF 1.2、PO、
-                                 または翻訳済み項目の TMX 1.4b)。CODE はカスタム
-                                 テキストの言語 (de、pt-BR。既定値は und)
-  import FILE IN OUT             IN (XLIFF または PO) の翻訳を FILE に取り込み、OUT に
-                                 保存。拒否されたテキストは一覧表示。終了ステータス
-                                 0: すべて取り込み、1: 一部拒否 (OUT には残りを保存)、
-                                 2: 何も読み込めなかった
-  diff OLD NEW                   OLD から NEW への相違点を 1 行に 1 つ表示。終了
-                                 ステータス 0: 同じ、1: 相違あり、2: 問題が発生
-  lint FILE... [--language CODE] [--checks NAME,...]
-                                 翻訳チェックの検出結果を 1 件につき 1 行で表示。spelling
-                                 は --language を指定した場合のみ。終了ステータス
-                                 0: なし、1: 検出結果あり、2: 問題が発生
-  read LINK OUT                  カッティングプロッターから両方の言語を読み込み、
-                                 OUT に保存
-  write LINK FILE                FILE のカスタム言語をカッティングプロッターに書き込み、
-                                 読み戻して比較 (--no-verify: 比較しない。
-                                 --verify-delay MS: 読み戻す前に MS ミリ秒待つ。
-                                 既定値 2000)
-      LINK: --port DEVICE [--baud N] [--flow none|hardware|xonxoff] | --usb [--usb-driver PATH]
-            | --usb-device VID:PID[:SERIAL] | --usb-device /dev/usb/lpN
-      その他: --quiet (標準エラー出力に進行状況を表示しない)、
-            --transcript FILE (すべてのバイトを時刻付きで記録)
-  usb-list                       USB カッティングプロッターを一覧表示し、開けるかどうかと
-                                 開けない理由を示す
-  usb-rule VID:PID               デバイスをグループ plugdev に与える udev ルールを表示
-  --help                         このテキストを表示。COMMAND --help で COMMAND の
-                                 使い方を表示
-  --version                      バージョンを表示
-
-FILE はカスタムメニューファイル (.cmf) または言語テキストを含む任意のファイルです。
-export、import、diff、lint、print は --charset TABLE を受け付けます。TABLE はテキストの書き出し、
-読み込み、表示に使うディスプレイの文字です: western (既定値)、hd44780-a00、または
-テーブルファイル。
-既存の OUT は 1 回の操作で置き換えられ、書きかけの状態で残ることはありません。OUT の
-フォルダーに新しいファイルを作成できない場合は、その場で上書きするしかなく、保存中に
-停止するとファイルが壊れます。そのため save、cutfile、translate、import は --in-place が
-指定されない限り実行を拒否します。
-終了ステータス: 0 成功、1 無効なデータ (または別のリビジョンのカッティングプロッター、
-または書き込んだものと異なる内容を保持しているカッティングプロッター)、2 読み書き
-できないファイル、3 接続を開けなかった、タイムアウトした、停止された (Ctrl+C)、
-または失敗した、64 誤った使い方 (どの引数がなぜ誤っているかを 1 行で表示)。OUT は
-操作全体が成功した場合にのみ書き込まれます (import: 上記参照)。オプションはコマンドの
-後のどこにでも置けます。"--" の後の引数はすべてファイル名です。
-</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n texts taken over</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n left alone: not translated in the source</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not taken: too long</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <source>Write the printout of the item list of FILE to OUT as a PDF.
---charset names the display&apos;s characters the texts are printed as.
-</source>
-        <translation>FILE の項目一覧の印刷物を PDF として OUT に書き出します。
---charset は、印刷するテキストに使うディスプレイの文字を指定します。
-</translation>
+        <source>%1.</source>
+        <extracomment>the outcome of a translation, one count: &quot;3 not taken: too long.&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; %2.</source>
+        <extracomment>the outcome of a translation, two counts: &quot;5 texts taken over; 3 not taken: too long.&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; %2; %3.</source>
+        <extracomment>the outcome of a translation, three counts: taken over, left alone, too long</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -905,6 +877,10 @@ export、import、diff、lint、print は --charset TABLE を受け付けます�
             <numerusform>%1: %n/%2 翻訳済み</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Too long: %1 bytes, at most %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DocumentReports</name>
@@ -928,6 +904,7 @@ export、import、diff、lint、print は --charset TABLE を受け付けます�
     <name>EditController</name>
     <message>
         <source>&amp;Undo</source>
+        <extracomment>Edit &gt; Undo with the name of the step it undoes (&quot;Undo Import de.po&quot;)</extracomment>
         <translation>元に戻す(&amp;U)</translation>
     </message>
     <message>
@@ -985,6 +962,39 @@ export、import、diff、lint、print は --charset TABLE を受け付けます�
     <message>
         <source>%1 is not a character of the display (%2)</source>
         <translation>%1 はディスプレイの文字にありません (%2)</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redo|Redo what was undone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>No room: this item takes at most %n bytes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Edit &quot;%1&quot;</source>
+        <extracomment>the name of a step in Edit &gt; Undo; %1 is the item&apos;s English text</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <extracomment>Edit &gt; Redo with the name of the step it redoes</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo All</source>
+        <extracomment>the name of a step in Edit &gt; Undo</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1090,6 +1100,11 @@ export、import、diff、lint、print は --charset TABLE を受け付けます�
         <source>What changed from %1 to this document:</source>
         <translation>%1 からこのドキュメントへの変更点:</translation>
     </message>
+    <message>
+        <source>Import %1</source>
+        <extracomment>the name of a step in Edit &gt; Undo; %1 is the file imported</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ExchangeFile</name>
@@ -1180,6 +1195,14 @@ export、import、diff、lint、print は --charset TABLE を受け付けます�
     <message>
         <source>the file begins as %1 but does not go on as it</source>
         <translation>ファイルは %1 として始まっていますが、その形式で続いていません</translation>
+    </message>
+    <message>
+        <source>a NUL byte, which a PO file cannot hold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an element with more than %1 attributes, more than any translation tool writes</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1344,6 +1367,23 @@ Reload it (the changes made here are lost), keep this document (Keep Mine saves 
         <source>%1 cannot be found; it is taken off the recent files.</source>
         <translation>%1 が見つかりません。最近使ったファイルの一覧から削除します。</translation>
     </message>
+    <message>
+        <source>The file was saved. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The cut file is not written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Reload (discard your changes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <extracomment>the name of a step in Edit &gt; Undo</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FileIo</name>
@@ -1407,6 +1447,22 @@ Reload it (the changes made here are lost), keep this document (Keep Mine saves 
         <source>It is not a regular file.</source>
         <translation>通常のファイルではありません。</translation>
     </message>
+    <message>
+        <source>The settings could not be written down.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The owner and permissions of %1 could not be kept. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 now belongs to you: its owner could not be kept. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The permissions of %1 could not be kept. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FindController</name>
@@ -1460,6 +1516,37 @@ Reload it (the changes made here are lost), keep this document (Keep Mine saves 
     <message>
         <source>Translation finished.</source>
         <translation>翻訳が完了しました。</translation>
+    </message>
+    <message>
+        <source>Translate From %1</source>
+        <extracomment>the name of a step in Edit &gt; Undo; %1 is the file translated from</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n texts taken over.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n texts left alone: not translated in the source.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n texts not taken: too long.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not taken, too long: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left alone, not translated in the source: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1697,6 +1784,10 @@ Reload it (the changes made here are lost), keep this document (Keep Mine saves 
             <numerusform>カスタム言語を書き込みました: %n 項目。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Nothing is written to the cutter.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1767,6 +1858,14 @@ Reload it (the changes made here are lost), keep this document (Keep Mine saves 
     <message>
         <source>The display characters could not be read (%1): Western is used.</source>
         <translation>ディスプレイの文字を読み込めませんでした (%1)。欧文を使用します。</translation>
+    </message>
+    <message>
+        <source>The settings could not be read, so the defaults are used: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings cannot be kept: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1997,6 +2096,14 @@ The texts themselves do not change.</source>
         <translation>カッティングプロッターのディスプレイがコード 128 から 255 に表示する文字です。<byte value="xd"/>
 Tessaro はこの文字でメニューテキストを表示し、入力します。<byte value="xd"/>
 テキストそのものは変わりません。</translation>
+    </message>
+    <message>
+        <source>Texts t&amp;oo long</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A text longer than its item allows: the cutter refuses a language holding one.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2511,23 +2618,6 @@ FILE は開くカスタムメニューファイル (.cmf) です。Tessaro が�
         <translation>state 属性 %1</translation>
     </message>
     <message>
-        <source>1 text imported</source>
-        <translation>1 件のテキストをインポートしました</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n texts imported</source>
-        <translation>
-            <numerusform>%n 件のテキストをインポートしました</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1, %n refused: %2</source>
-        <extracomment>%1 is the number imported (&quot;143 texts imported&quot;), %2 the refusals (&quot;1 too long, 1 given twice&quot;)</extracomment>
-        <translation>
-            <numerusform>%1。%n 件を拒否しました: %2</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>1 unit without a usable id was matched by its English text.</source>
         <translation>使用可能な ID のないユニット 1 件を、英語テキストで照合しました。</translation>
     </message>
@@ -2566,6 +2656,66 @@ FILE は開くカスタムメニューファイル (.cmf) です。Tessaro が�
     <message>
         <source>the file was made for the display characters %1; its texts are read as %2</source>
         <translation>ファイルはディスプレイの文字 %1 用に作成されています。テキストは %2 として読み込みます</translation>
+    </message>
+    <message>
+        <source>1 text imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n texts imported.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 text unchanged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n texts unchanged.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 text not imported: changed in the document since the export.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n texts not imported: changed in the document since the export.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 text refused: %1.</source>
+        <extracomment>%1 lists the reasons: &quot;1 too long, 1 given twice&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n texts refused: %1.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file does not say which texts it was exported with, so changes made in the document since then could not be checked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 unit does not say which text it was exported with, so changes made in the document since then could not be checked for it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n units do not say which text they were exported with, so changes made in the document since then could not be checked for them.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>changed in the document since the export (document: %1, file: %2)</source>
+        <extracomment>%1 is the item&apos;s text in the document, %2 the text of the translator&apos;s file</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2650,6 +2800,38 @@ FILE は開くカスタムメニューファイル (.cmf) です。Tessaro が�
     </message>
 </context>
 <context>
+    <name>TooLong</name>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Nothing was written: %n texts are longer than their items allow, and the cutter refuses a language holding one. Shorten them first:</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TooLongTexts</name>
+    <message>
+        <source>Group &quot;%1&quot;, item &quot;%2&quot;</source>
+        <extracomment>an item: the name of its group, its English text</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 bytes, at most %3</source>
+        <extracomment>a text too long for its item: the item, the text&apos;s length, the item&apos;s room</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Go To</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TranslationChecks</name>
     <message>
         <source>the text is the English text</source>
@@ -2702,6 +2884,12 @@ FILE は開くカスタムメニューファイル (.cmf) です。Tessaro が�
     <message>
         <source>the same English text is also translated &quot;%1&quot;</source>
         <translation>同じ英語テキストは &quot;%1&quot; とも訳されています</translation>
+    </message>
+    <message numerus="yes">
+        <source>&quot;%1&quot; is not in the dictionary (%n times)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>

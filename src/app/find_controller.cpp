@@ -183,15 +183,16 @@ void FindController::reportTranslationWithExceptions(const Translation &taken)
 {
     // What happened to every text the source offered, in counts that add up, and the items
     // that did not take theirs in the details.
+    // Each count is a sentence of its own, on its own line: nothing is glued that a translator
+    // could not order.
     QStringList parts;
     if (taken.count > 0)
-        parts << tr("%n texts taken over", nullptr, pluralCount(taken.count));
+        parts << tr("%n texts taken over.", nullptr, pluralCount(taken.count));
     if (taken.leftAloneCount > 0)
-        parts << tr("%n left alone: not translated in the source", nullptr, pluralCount(taken.leftAloneCount));
+        parts << tr("%n texts left alone: not translated in the source.", nullptr, pluralCount(taken.leftAloneCount));
     if (taken.tooLongCount > 0)
-        parts << tr("%n not taken: too long", nullptr, pluralCount(taken.tooLongCount));
-    //: joins the parts of the translation's summary: "3 texts taken over; 2 left alone: ..."
-    const QString summary = parts.join(tr("; "));
+        parts << tr("%n texts not taken: too long.", nullptr, pluralCount(taken.tooLongCount));
+    const QString summary = parts.join(QLatin1Char('\n'));
     const Document &doc = session_.document();
     const DisplayCharset &charset = session_.charset();
     QStringList details;
