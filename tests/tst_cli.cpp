@@ -928,7 +928,9 @@ void TestCli::filesBytesReachTheTerminalEscaped_data()
 
     const QByteArray poHeader = "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n\n";
     const QStringList import{"import", "WORKED", "@/in", "@/out.cmf"};
-    const QByteArray oneRefused = "0 texts imported, 1 refused: 1 with an English text no item has\n";
+    const QByteArray oneRefused = "1 text refused: 1 with an English text no item has. The file does not say which "
+                                  "texts it was exported with, so changes made in the document since then could "
+                                  "not be checked.\n";
     const QByteArray noItem = " (\"Nothing\"): with an English text no item has\n";
     QTest::newRow("import, ESC in a msgctxt")
         << import << "in" << poHeader + "msgctxt \"\\x1b[2J\"\nmsgid \"Nothing\"\nmsgstr \"Nichts\"\n" << 1
