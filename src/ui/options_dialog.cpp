@@ -203,7 +203,7 @@ QWidget *OptionsDialog::checksPage(const ProgramOptions &options, bool showHints
          QT_TR_NOOP("A number of the English, with its unit, missing from the text.")},
         {TranslationCheck::Spelling, QT_TR_NOOP("Spellin&g"),
          QT_TR_NOOP("Words that are not in the dictionary of the spelling language.")},
-        {TranslationCheck::TooLong, QT_TR_NOOP("Texts too lo&ng"),
+        {TranslationCheck::TooLong, QT_TR_NOOP("Texts too l&ong"),
          QT_TR_NOOP("A text longer than its item allows: the cutter refuses a language holding one.")},
     };
     for (const Box &box : boxes) {
