@@ -2,6 +2,7 @@
 // the document build and, for what builds, the writers and a second build of what they wrote.
 // The build and the writers must give what the plain first ones give (tests/reference_build).
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -52,9 +53,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         Require(again.document.has_value());
         Require(composeCustomFile(*again.document) == saved);
         // The same bytes as a translation source and as a search pattern.
+        // A text is taken over only where it fits its item; one refused does not.
+        const auto room = [&document](int node) {
+            return static_cast<std::size_t>(std::max(0, document.itemAt(node)->maxLength()));
+        };
         if (const auto taken = takeOverTranslations(document, text)) {
             for (const TakenOver &each : taken->texts)
-                Require(document.itemAt(each.node) != nullptr);
+                Require(document.itemAt(each.node) != nullptr && each.text.size() <= room(each.node));
+            for (const TakenOver &each : taken->tooLong)
+                Require(document.itemAt(each.node) != nullptr && each.text.size() > room(each.node));
+            Require(taken->tooLong.size() <= taken->tooLongCount && taken->leftAlone.size() <= taken->leftAloneCount);
         }
         findFrom(document, 1, {std::string(text.substr(0, 8)), false, true});
         document.mergeNewTexts(initNewField);

@@ -194,8 +194,18 @@ void TestSimFormats::menuFilesRoundTrip()
 
 void TestSimFormats::menuFileNotes()
 {
-    // Custom group names of their own and a text longer than its item: the cutter has neither.
-    const MenuFileRead read = readMenuFile(QStringLiteral(TESSARO_TEST_DATA "/editing.cmf"));
+    // Custom group names of their own and a text longer than its item (Fixed, which has no
+    // room): the cutter has neither.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("editing.cmf"));
+    QFile fixture(QStringLiteral(TESSARO_TEST_DATA "/editing.cmf"));
+    QVERIFY(fixture.open(QIODevice::ReadOnly));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(fixture.readAll().replace("  0 \"\"", "  0 \"Fixed\""));
+    file.close();
+    const MenuFileRead read = readMenuFile(path);
     QVERIFY2(read.menu, read.error.c_str());
     QCOMPARE(read.notes.size(), 3u);
     const CutterMenu &menu = *read.menu;
