@@ -704,13 +704,22 @@ void TestMainWindow::undoAllRestoresAndReloads()
     action("EditUndoAll")->trigger();
     QVERIFY(!form_->session().isModified());
     QVERIFY(!action("EditUndoAll")->isEnabled());
-    QVERIFY(!action("EditUndo")->isEnabled());
     QCOMPARE(std::string(item(Pressure).newText()), initNewField ? std::string("Druck") : std::string());
     // The memo shows the item's text again, so moving on cannot bring the old text back.
     QCOMPARE(newTextEdit()->toPlainText(), initNewField ? QStringLiteral("Breite") : QString());
     select(Pressure);
     QCOMPARE(std::string(item(Width).newText()), initNewField ? std::string("Breite") : std::string());
     QVERIFY(!form_->session().isModified());
+
+    // Undo All is a step of the history itself: undone, both texts come back, the one that was
+    // still in the memo too, and the document is modified again.
+    QVERIFY(action("EditUndo")->isEnabled());
+    QCOMPARE(action("EditUndo")->text(), QStringLiteral("&Undo Undo All"));
+    tree()->setFocus();
+    QTest::keyClick(tree(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(QString::fromLatin1(item(Pressure).textToSend()), QStringLiteral("Pression"));
+    QCOMPARE(QString::fromLatin1(item(Width).textToSend()), QStringLiteral("Largeur"));
+    QVERIFY(form_->session().isModified());
 }
 
 void TestMainWindow::copyFollowsTheFocusedMemo()

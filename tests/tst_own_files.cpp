@@ -282,8 +282,9 @@ void TestOwnFiles::settingsPipeDoesNotHoldUpTheStart()
     log_ = {};
     form_ = makeForm();
     QVERIFY(form_->isVisible());
-    QTRY_VERIFY2_WITH_TIMEOUT(panel(1).contains(QStringLiteral("The settings could not be read")),
-                              qPrintable(panel(1)), 10000);
+    QTRY_VERIFY2_WITH_TIMEOUT(log_.messages.join(QLatin1Char('\n')).contains(QStringLiteral("Warning: The settings could not be read")),
+                              qPrintable(log_.messages.join(QLatin1Char('\n'))), 10000);
+    QCOMPARE(log_.messages.size(), 1);
     form_.reset();
     QCOMPARE(KindAt(settings), mode_t{S_IFIFO});
 }
@@ -302,8 +303,9 @@ void TestOwnFiles::settingsInAReadOnlyFolderAreSaid()
         const AsNobody asNobody;
         log_ = {};
         form_ = makeForm();
-        QTRY_VERIFY2_WITH_TIMEOUT(panel(1).contains(QStringLiteral("The settings cannot be kept")),
-                                  qPrintable(panel(1)), 10000);
+        QTRY_VERIFY2_WITH_TIMEOUT(log_.messages.join(QLatin1Char('\n')).contains(QStringLiteral("Warning: The settings cannot be kept")),
+                                  qPrintable(log_.messages.join(QLatin1Char('\n'))), 10000);
+        QCOMPARE(log_.messages.size(), 1);
         QVERIFY(form_->session().options().useUsb);
         form_.reset();
     }

@@ -551,7 +551,8 @@ void TestWorkbench::recentFileThatIsGone()
     // The open document stays as it was, unsaved work and all.
     QCOMPARE(std::string(item(Offset).newText()), std::string("Versatz"));
     QVERIFY(form_->session().isModified());
-    QCOMPARE(openSettings()->value(QStringLiteral("Recent/File1")).toString(), path("kept.cmf"));
+    // Kept on the disk as soon as the window is idle, not only at its end.
+    QTRY_COMPARE(openSettings()->value(QStringLiteral("Recent/File1")).toString(), path("kept.cmf"));
     QVERIFY(!openSettings()->contains(QStringLiteral("Recent/File2")));
 }
 

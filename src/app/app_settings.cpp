@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QTimeZone>
@@ -69,6 +70,14 @@ StoredSettings::~StoredSettings()
 FileResult StoredSettings::checkKeepable() const
 {
     return checkWritable(path_);
+}
+
+bool StoredSettings::event(QEvent *event)
+{
+    const bool handled = QSettings::event(event);
+    if (event->type() == QEvent::UpdateRequest)
+        keep();  // what cannot be kept was said at the start, and is said again at the end
+    return handled;
 }
 
 FileResult StoredSettings::keep()

@@ -46,6 +46,10 @@ public:
     FileResult checkKeepable() const;
     // Writes what was changed since the file was read or last kept.
     FileResult keep();
+
+protected:
+    // As QSettings writes its changes once the event loop has control, so are they kept then.
+    bool event(QEvent *event) override;
 };
 
 // The settings kept between runs, with the sections Main, ComPort1 and Kanji.

@@ -407,7 +407,7 @@ void EditController::undoAll()
             changes.push_back({node, toCustom ? std::string(item->customText()) : std::string()});
     }
     //: the name of a step in Edit > Undo
-    session_.changeTexts(tr("Undo All"), std::move(changes));
+    session_.changeAllTexts(tr("Undo All"), std::move(changes));
     // Every item sends its custom text again, the text of its file: nothing is unsaved. The step
     // itself can be undone.
     session_.markSaved();

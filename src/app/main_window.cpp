@@ -324,8 +324,12 @@ void MainWindow::reportSettingsProblem()
     } else if (const FileResult keepable = settings_->checkKeepable(); !keepable.ok()) {
         problem = tr("The settings cannot be kept: %1").arg(keepable.error);
     }
-    if (!problem.isEmpty())
-        status_->showMessage(QLatin1Char(' ') + problem);
+    if (problem.isEmpty())
+        return;
+    // Said once, in a box: the status line is taken by the first item shown at once, and what
+    // the program cannot keep must not pass unseen.
+    status_->showMessage(QLatin1Char(' ') + problem);
+    prompter_->message(this, Prompter::Kind::Warning, problem, Prompter::Buttons::Ok);
 }
 
 void MainWindow::endSession()

@@ -16,9 +16,9 @@ constexpr qsizetype kNamedInText = 8;
 QString shortList(const QStringList &lines)
 {
     QString text = lines.first(std::min(lines.size(), kNamedInText)).join(QLatin1Char('\n'));
-    if (lines.size() > kNamedInText)
-        text += QLatin1Char('\n') + QCoreApplication::translate("TooLongTexts", "… and %n more", nullptr,
-                                                         static_cast<int>(lines.size() - kNamedInText));
+    const int more = static_cast<int>(lines.size() - kNamedInText);
+    if (more > 0)
+        text += QLatin1Char('\n') + QCoreApplication::translate("TooLongTexts", "… and %n more", nullptr, more);
     return text;
 }
 
@@ -56,10 +56,12 @@ void reportTooLongTexts(Prompter &prompter, QWidget *parent, const Document &doc
     if (nodes.empty())
         return;
     const QStringList lines = describeTooLong(document, nodes, charset);
-    const QString text = QCoreApplication::translate("TooLongTexts",
-                                                     "%n texts are longer than their items take. They are kept "
-                                                     "whole; shorten them before writing to the cutter or to disk:",
-                                                     nullptr, static_cast<int>(lines.size()));
+    const int count = static_cast<int>(lines.size());
+    const QString text = QCoreApplication::translate(
+        "TooLongTexts",
+        "%n texts are longer than their items take. They are kept whole; shorten them before writing to the "
+        "cutter or to disk:",
+        nullptr, count);
     prompter.messageWithDetails(parent, Prompter::Kind::Warning, text + QLatin1Char('\n') + shortList(lines),
                                 lines.join(QLatin1Char('\n')));
 }
@@ -71,11 +73,10 @@ bool refuseTooLongTexts(Prompter &prompter, QWidget *parent, ItemCursor &cursor,
     if (nodes.empty())
         return false;
     const QStringList lines = describeTooLong(document, nodes, charset);
-    const QString text = refusal + QLatin1Char(' ') +
-                         QCoreApplication::translate("TooLongTexts",
-                                                     "%n texts are longer than their items take; shorten them first:",
-                                                     nullptr, static_cast<int>(lines.size())) +
-                         QLatin1Char('\n') + shortList(lines);
+    const int count = static_cast<int>(lines.size());
+    const QString why = QCoreApplication::translate(
+        "TooLongTexts", "%n texts are longer than their items take; shorten them first:", nullptr, count);
+    const QString text = refusal + QLatin1Char(' ') + why + QLatin1Char('\n') + shortList(lines);
     if (prompter.choose(parent, Prompter::Kind::Error, text, {QCoreApplication::translate("TooLongTexts", "&Go To")}, 0) == 0)
         cursor.selectNode(nodes.front());
     return true;

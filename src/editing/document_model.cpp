@@ -103,11 +103,11 @@ void DocumentModel::updateAllItems(const std::function<void(MenuItem &)> &change
     everythingChanged();
 }
 
-void DocumentModel::setNewTexts(const std::vector<std::pair<int, std::string_view>> &texts)
+void DocumentModel::setNewTexts(const std::vector<std::pair<int, std::string_view>> &texts, bool wholeDocument)
 {
     // Telling each item apart costs more than redrawing all once a few hundred change.
     constexpr std::size_t kOneByOne = 64;
-    if (texts.size() <= kOneByOne) {
+    if (texts.size() <= kOneByOne && !wholeDocument) {
         for (const auto &[node, text] : texts)
             updateItem(node, [text](MenuItem &item) { item.setNewText(text); });
         return;

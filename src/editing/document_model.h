@@ -38,8 +38,9 @@ public:
     // Changes the texts of one item, or of every item, and tells the views.
     void updateItem(int node, const std::function<void(MenuItem &)> &change);
     void updateAllItems(const std::function<void(MenuItem &)> &change);
-    // Gives each item node its typed text, telling the views once for many.
-    void setNewTexts(const std::vector<std::pair<int, std::string_view>> &texts);
+    // Gives each item node its typed text, telling the views once for many; with `wholeDocument`
+    // (an undo of everything) as a change of every item, whatever the number of texts.
+    void setNewTexts(const std::vector<std::pair<int, std::string_view>> &texts, bool wholeDocument);
     // The save's merge of typed texts into custom texts.
     void mergeNewTexts(bool initNewField);
 

@@ -34,10 +34,11 @@ public:
         std::string custom;  // the item's custom text when the step was made
     };
 
-    TextsStep(DocumentSession &session, const QString &name, std::vector<Entry> entries)
+    TextsStep(DocumentSession &session, const QString &name, std::vector<Entry> entries, bool wholeDocument)
         : QUndoCommand(name)
         , session_(session)
         , entries_(std::move(entries))
+        , wholeDocument_(wholeDocument)
     {
     }
 
@@ -60,11 +61,12 @@ private:
             else
                 texts.push_back({entry.node, typed.empty() ? entry.custom : typed});
         }
-        session_.putTexts(texts);
+        session_.putTexts(texts, wholeDocument_);
     }
 
     DocumentSession &session_;
     std::vector<Entry> entries_;
+    bool wholeDocument_;
 };
 
 // Another version of the whole document, kept whole on both sides of the step.
@@ -158,6 +160,16 @@ void DocumentSession::putDocument(Document document)
 
 bool DocumentSession::changeTexts(const QString &name, std::vector<TextChange> changes)
 {
+    return pushTexts(name, std::move(changes), false);
+}
+
+bool DocumentSession::changeAllTexts(const QString &name, std::vector<TextChange> changes)
+{
+    return pushTexts(name, std::move(changes), true);
+}
+
+bool DocumentSession::pushTexts(const QString &name, std::vector<TextChange> changes, bool wholeDocument)
+{
     std::vector<TextsStep::Entry> entries;
     entries.reserve(changes.size());
     for (TextChange &change : changes) {
@@ -171,7 +183,7 @@ bool DocumentSession::changeTexts(const QString &name, std::vector<TextChange> c
     }
     if (entries.empty())
         return false;
-    history_.push(new TextsStep(*this, name, std::move(entries)));
+    history_.push(new TextsStep(*this, name, std::move(entries), wholeDocument));
     return true;
 }
 
@@ -180,7 +192,7 @@ void DocumentSession::replaceDocumentAsStep(const QString &name, Document docume
     history_.push(new DocumentStep(*this, name, model_->document(), std::move(document)));
 }
 
-void DocumentSession::putTexts(const std::vector<TextChange> &texts)
+void DocumentSession::putTexts(const std::vector<TextChange> &texts, bool wholeDocument)
 {
     QList<int> nodes;
     nodes.reserve(static_cast<qsizetype>(texts.size()));
@@ -190,7 +202,7 @@ void DocumentSession::putTexts(const std::vector<TextChange> &texts)
     typed.reserve(texts.size());
     for (const TextChange &text : texts)
         typed.emplace_back(text.node, text.text);
-    model_->setNewTexts(typed);
+    model_->setNewTexts(typed, wholeDocument);
     Q_EMIT textsChanged(nodes);
 }
 

@@ -73,6 +73,9 @@ public:
     // already have the text given are left out, and where none is left no step is made. True
     // when a step was made.
     bool changeTexts(const QString &name, std::vector<TextChange> changes);
+    // The same for a change meant for every item (Undo All): the views take it as one, and a
+    // filter applies afresh, however few texts it really changed.
+    bool changeAllTexts(const QString &name, std::vector<TextChange> changes);
     // Another version of the same file (a reload) as one step named `name`: undone, the
     // document as it was comes back.
     void replaceDocumentAsStep(const QString &name, Document document);
@@ -119,7 +122,8 @@ private:
     friend class DocumentStep;
     void loadCharset();
     // Puts `texts` in place without making a step: the steps' own way in.
-    void putTexts(const std::vector<TextChange> &texts);
+    void putTexts(const std::vector<TextChange> &texts, bool wholeDocument);
+    bool pushTexts(const QString &name, std::vector<TextChange> changes, bool wholeDocument);
     void putDocument(Document document);
 
     Prompter &prompter_;

@@ -167,7 +167,7 @@ void TestWindowLink::aTooLongTextIsNotSent()
     while (!document.itemAt(node) || document.itemAt(node)->maxLength() <= 0)
         ++node;
     const std::string tooLong(static_cast<std::size_t>(document.itemAt(node)->maxLength()) + 1, 'x');
-    session.model().updateItem(node, [&](MenuItem &item) { item.setNewText(tooLong); });
+    session.changeTexts(QStringLiteral("Edit"), {{node, tooLong}});
 
     log_.choices = {0};  // Go To
     action("ToolsWriteCutter")->trigger();
@@ -182,9 +182,9 @@ void TestWindowLink::aTooLongTextIsNotSent()
     QCOMPARE(panel(0), QStringLiteral(" Ready"));
 
     // One byte less, and it goes.
-    session.model().updateItem(node, [&](MenuItem &item) { item.setNewText(tooLong.substr(1)); });
+    session.changeTexts(QStringLiteral("Edit"), {{node, tooLong.substr(1)}});
     action("ToolsWriteCutter")->trigger();
-    QCOMPARE(log_.messages.size(), 1);
+    QVERIFY2(log_.messages.size() == 1, qPrintable(log_.messages.join(QLatin1Char('\n'))));
     QVERIFY(QFile::exists(saved));
     QVERIFY(panel(1).startsWith(QStringLiteral(" Custom language written and verified")));
 }
