@@ -116,7 +116,7 @@
     <message>
         <source>Too long</source>
         <extracomment>a check: the text is longer than its item allows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zu lang</translation>
     </message>
 </context>
 <context>
@@ -450,7 +450,16 @@ whose folder takes no new files is written over in place. --charset names the
 display&apos;s characters the texts are read as: western (the default), hd44780-a00 or a
 table file.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Übernimmt die Übersetzungen aus IN (XLIFF oder PO) in die Einträge von FILE und speichert
+das Ergebnis als OUT. Ein Eintrag, der in FILE seit dem Export von IN geändert wurde, behält
+seinen Text; hat IN dort einen anderen, wird dieser Text nicht übernommen und als Konflikt
+aufgelistet. Status 0: alle übernommen; 1: die abgelehnten und die in Konflikt stehenden
+Texte werden aufgelistet, und OUT enthält den Rest; 2: IN kann nicht gelesen werden oder
+enthält keine Einheit, und OUT wird nicht geschrieben. Mit --in-place wird ein OUT, dessen
+Ordner keine neuen Dateien aufnimmt, direkt überschrieben. --charset nennt den
+Display-Zeichensatz, in dem die Texte gelesen werden: western (die Vorgabe), hd44780-a00
+oder eine Tabellendatei.
+</translation>
     </message>
     <message>
         <source>Check the translations of each FILE and print one line per finding:
@@ -464,7 +473,18 @@ checks named. --charset names the display&apos;s characters the texts are read a
 Status 0: no finding; 1: findings; 2: a file cannot be read or is no language text, or
 there is no dictionary for CODE or no such table.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Prüft die Übersetzungen jeder Datei FILE und gibt eine Zeile je Befund aus:
+FILE:LINE: Prüfung: Gruppe &quot;Tool&quot;, Eintrag 2 (&quot;Offset&quot;): Meldung
+LINE ist die Zeile des Eintrags im benutzerdefinierten Block. Die Prüfungen: inconsistent
+(derselbe englische Text unterschiedlich übersetzt), untranslated-same, punctuation, spaces,
+case, numbers, too-long (ein Text, der länger ist, als sein Eintrag zulässt) und spelling,
+das nur mit --language CODE läuft (das Wörterbuch für CODE muss installiert sein),
+damit ein Skript auf jedem Rechner dieselben Befunde erhält. --checks NAME,... führt nur die
+genannten Prüfungen aus. --charset nennt den Display-Zeichensatz, in dem die Texte gelesen
+werden.
+Status 0: kein Befund; 1: Befunde; 2: eine Datei kann nicht gelesen werden oder ist kein
+Sprachtext, oder es gibt kein Wörterbuch für CODE oder keine solche Tabelle.
+</translation>
     </message>
     <message>
         <source>Usage: tessaro-cli COMMAND ARGUMENTS
@@ -516,43 +536,101 @@ only when the whole operation succeeds (import: see above). Options may stand an
 the command; after &quot;--&quot; every argument is a file name.
 </source>
         <extracomment>the tool&apos;s --help: command names, options and the words in capitals (FILE, OUT, LINK...) stay as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: tessaro-cli COMMAND ARGUMENTS
+
+Befehle:
+  check FILE...                  gibt &quot;&lt;G&gt; groups, &lt;I&gt; items, revision &lt;R&gt;&quot; aus; bei mehreren
+                                 Dateien je eine Zeile, mit &quot;FILE: &quot; davor, der Status ist der
+                                 schlechteste; Texte, die für ihre Einträge zu lang sind, werden
+                                 aufgelistet, Status 1
+  save FILE OUT [--no-init-new]  öffnet FILE und speichert es als OUT (ohne Sicherungskopie)
+  cutfile FILE OUT               schreibt die Schneidedatei von FILE als OUT
+  print FILE --pdf OUT           schreibt den Ausdruck von FILE als PDF-Datei OUT
+  translate FILE SOURCE OUT      übernimmt die Übersetzungen aus SOURCE in FILE, speichert als
+                                 OUT; Texte, die für ihre Einträge zu lang sind, werden
+                                 aufgelistet, nicht übernommen: Status 1
+  export [--language CODE] FILE OUT.xlf|OUT.po|OUT.tmx
+                                 die Einträge von FILE für ein Übersetzungswerkzeug (XLIFF 1.2,
+                                 PO oder TMX 1.4b der übersetzten Einträge),
+                                 CODE die Sprache der benutzerdefinierten Texte (de, pt-BR;
+                                 Vorgabe &quot;und&quot;)
+  import FILE IN OUT             übernimmt die Übersetzungen aus IN (XLIFF oder PO) in FILE,
+                                 speichert als OUT; abgelehnte Texte werden aufgelistet;
+                                 Status 0 alle übernommen, 1 einige abgelehnt (OUT enthält den
+                                 Rest), 2 nichts konnte gelesen werden
+  diff OLD NEW                   eine Zeile je Unterschied von OLD zu NEW; Status 0 gleich,
+                                 1 unterschiedlich, 2 Problem
+  lint FILE... [--language CODE] [--checks NAME,...]
+                                 eine Zeile je Befund der Übersetzungsprüfung; Rechtschreibung
+                                 nur mit --language; Status 0 keine, 1 Befunde, 2 Problem
+  read LINK OUT                  liest beide Sprachen aus dem Schneideplotter und speichert sie
+                                 als OUT
+  write LINK FILE                schreibt die benutzerdefinierte Sprache von FILE in den
+                                 Schneideplotter, liest sie dann zurück und vergleicht
+                                 (--no-verify: nicht; --verify-delay MS: vor dem Zurücklesen
+                                 MS Millisekunden warten, Vorgabe 2000)
+      LINK: --port DEVICE [--baud N] [--flow none|hardware|xonxoff] | --usb [--usb-driver PATH]
+            | --usb-device VID:PID[:SERIAL] | --usb-device /dev/usb/lpN
+      außerdem: --quiet (kein Fortschritt auf der Standardfehlerausgabe), --transcript FILE
+            (jedes Byte, mit Zeitangabe)
+  usb-list                       listet die USB-Schneideplotter auf, ob sie sich öffnen lassen
+                                 und warum nicht
+  usb-rule VID:PID               gibt eine udev-Regel aus, die das Gerät der Gruppe plugdev gibt
+  --help                         zeigt diesen Text; COMMAND --help zeigt den Aufruf von COMMAND
+  --version                      zeigt die Version
+
+FILE ist eine Benutzermenüdatei (.cmf) oder eine beliebige Datei mit einem Sprachtext.
+export, import, diff, lint und print nehmen --charset TABLE an: den Display-Zeichensatz, in
+dem die Texte geschrieben, gelesen und angezeigt werden: western (Vorgabe), hd44780-a00 oder
+eine Tabellendatei.
+Ein vorhandenes OUT wird in einem Schritt ersetzt, nie halb geschrieben zurückgelassen. Nimmt
+sein Ordner keine neuen Dateien auf, ließe es sich nur direkt überschreiben, und ein Abbruch
+während des Speicherns würde es beschädigen: save, cutfile, translate und import verweigern
+dann das Schreiben, sofern nicht --in-place angegeben ist.
+Exit-Status: 0 Erfolg, 1 ungültige Daten (oder ein Schneideplotter einer anderen Revision oder
+ein Schneideplotter, der etwas anderes enthält, als geschrieben wurde), 2 eine Datei, die
+nicht gelesen oder geschrieben werden kann, 3 die Verbindung konnte nicht geöffnet werden, hat
+das Zeitlimit überschritten, wurde angehalten (Strg+C) oder ist fehlgeschlagen, 64 falscher
+Aufruf (eine Zeile sagt, welches Argument falsch ist und warum). OUT wird nur geschrieben,
+wenn der ganze Vorgang gelingt (import: siehe oben). Optionen dürfen nach dem Befehl an
+beliebiger Stelle stehen; nach &quot;--&quot; ist jedes Argument ein Dateiname.
+</translation>
     </message>
     <message numerus="yes">
         <source>%n texts taken over</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Text übernommen</numerusform>
+            <numerusform>%n Texte übernommen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n left alone: not translated in the source</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n belassen: in der Quelldatei nicht übersetzt</numerusform>
+            <numerusform>%n belassen: in der Quelldatei nicht übersetzt</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n not taken: too long</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n nicht übernommen: zu lang</numerusform>
+            <numerusform>%n nicht übernommen: zu lang</numerusform>
         </translation>
     </message>
     <message>
         <source>%1.</source>
         <extracomment>the outcome of a translation, one count: &quot;3 not taken: too long.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <source>%1; %2.</source>
         <extracomment>the outcome of a translation, two counts: &quot;5 texts taken over; 3 not taken: too long.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1; %2.</translation>
     </message>
     <message>
         <source>%1; %2; %3.</source>
         <extracomment>the outcome of a translation, three counts: taken over, left alone, too long</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1; %2; %3.</translation>
     </message>
 </context>
 <context>
@@ -897,7 +975,7 @@ the command; after &quot;--&quot; every argument is a file name.
     </message>
     <message>
         <source>Too long: %1 bytes, at most %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu lang: %1 Bytes, höchstens %2</translation>
     </message>
 </context>
 <context>
@@ -985,37 +1063,37 @@ the command; after &quot;--&quot; every argument is a file name.
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederherstellen</translation>
     </message>
     <message>
         <source>Redo|Redo what was undone</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellen|Rückgängig gemachte Aktion wiederherstellen</translation>
     </message>
     <message numerus="yes">
         <source>No room: this item takes at most %n bytes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Kein Platz: Dieser Eintrag nimmt höchstens %n Byte auf</numerusform>
+            <numerusform>Kein Platz: Dieser Eintrag nimmt höchstens %n Bytes auf</numerusform>
         </translation>
     </message>
     <message>
         <source>Edit &quot;%1&quot;</source>
         <extracomment>the name of a step in Edit &gt; Undo; %1 is the item&apos;s English text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ bearbeiten</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig: %1</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
         <extracomment>Edit &gt; Redo with the name of the step it redoes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederherstellen: %1</translation>
     </message>
     <message>
         <source>Undo All</source>
         <extracomment>the name of a step in Edit &gt; Undo</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alles rückgängig</translation>
     </message>
 </context>
 <context>
@@ -1124,7 +1202,7 @@ the command; after &quot;--&quot; every argument is a file name.
     <message>
         <source>Import %1</source>
         <extracomment>the name of a step in Edit &gt; Undo; %1 is the file imported</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Importieren aus %1</translation>
     </message>
 </context>
 <context>
@@ -1219,11 +1297,11 @@ the command; after &quot;--&quot; every argument is a file name.
     </message>
     <message>
         <source>a NUL byte, which a PO file cannot hold</source>
-        <translation type="unfinished"></translation>
+        <translation>ein NUL-Byte, das eine PO-Datei nicht aufnehmen kann</translation>
     </message>
     <message>
         <source>an element with more than %1 attributes, more than any translation tool writes</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Element mit mehr als %1 Attributen, mehr, als irgendein Übersetzungswerkzeug schreibt</translation>
     </message>
 </context>
 <context>
@@ -1390,20 +1468,20 @@ Laden Sie die Datei neu (die hier gemachten Änderungen gehen verloren), behalte
     </message>
     <message>
         <source>The file was saved. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei wurde gespeichert. %1</translation>
     </message>
     <message>
         <source>The cut file is not written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Schneidedatei wird nicht geschrieben.</translation>
     </message>
     <message>
         <source>&amp;Reload (discard your changes)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neu laden (Ihre Änderungen verwerfen)</translation>
     </message>
     <message>
         <source>Reload</source>
         <extracomment>the name of a step in Edit &gt; Undo</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Neu laden</translation>
     </message>
 </context>
 <context>
@@ -1470,19 +1548,19 @@ Laden Sie die Datei neu (die hier gemachten Änderungen gehen verloren), behalte
     </message>
     <message>
         <source>The settings could not be written down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen konnten nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>The owner and permissions of %1 could not be kept. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigentümer und Zugriffsrechte von %1 konnten nicht beibehalten werden. %2</translation>
     </message>
     <message>
         <source>%1 now belongs to you: its owner could not be kept. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gehört jetzt Ihnen: Der Eigentümer konnte nicht beibehalten werden. %2</translation>
     </message>
     <message>
         <source>The permissions of %1 could not be kept. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zugriffsrechte von %1 konnten nicht beibehalten werden. %2</translation>
     </message>
 </context>
 <context>
@@ -1542,36 +1620,36 @@ Laden Sie die Datei neu (die hier gemachten Änderungen gehen verloren), behalte
     <message>
         <source>Translate From %1</source>
         <extracomment>the name of a step in Edit &gt; Undo; %1 is the file translated from</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Übersetzen aus %1</translation>
     </message>
     <message numerus="yes">
         <source>%n texts taken over.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Text übernommen.</numerusform>
+            <numerusform>%n Texte übernommen.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n texts left alone: not translated in the source.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Text belassen: in der Quelldatei nicht übersetzt.</numerusform>
+            <numerusform>%n Texte belassen: in der Quelldatei nicht übersetzt.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n texts not taken: too long.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Text nicht übernommen: zu lang.</numerusform>
+            <numerusform>%n Texte nicht übernommen: zu lang.</numerusform>
         </translation>
     </message>
     <message>
         <source>Not taken, too long: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht übernommen, zu lang: %1</translation>
     </message>
     <message>
         <source>Left alone, not translated in the source: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Belassen, in der Quelldatei nicht übersetzt: %1</translation>
     </message>
 </context>
 <context>
@@ -1814,7 +1892,7 @@ Laden Sie die Datei neu (die hier gemachten Änderungen gehen verloren), behalte
     </message>
     <message>
         <source>Nothing is written to the cutter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wird nichts in den Schneideplotter geschrieben.</translation>
     </message>
 </context>
 <context>
@@ -1889,11 +1967,11 @@ Laden Sie die Datei neu (die hier gemachten Änderungen gehen verloren), behalte
     </message>
     <message>
         <source>The settings could not be read, so the defaults are used: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen konnten nicht gelesen werden, daher werden die Vorgaben verwendet: %1</translation>
     </message>
     <message>
         <source>The settings cannot be kept: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen können nicht gespeichert werden: %1</translation>
     </message>
 </context>
 <context>
@@ -2127,11 +2205,11 @@ Die Texte selbst ändern sich dadurch nicht.</translation>
     </message>
     <message>
         <source>Texts t&amp;oo long</source>
-        <translation type="unfinished"></translation>
+        <translation>Z&amp;u lange Texte</translation>
     </message>
     <message>
         <source>A text longer than its item allows: the cutter refuses a language holding one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Text, der länger ist, als sein Eintrag zulässt: Der Schneideplotter lehnt eine Sprache ab, die einen solchen enthält.</translation>
     </message>
 </context>
 <context>
@@ -2703,68 +2781,68 @@ Optionen:
     </message>
     <message>
         <source>1 text imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Text importiert.</translation>
     </message>
     <message numerus="yes">
         <source>%n texts imported.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Text importiert.</numerusform>
+            <numerusform>%n Texte importiert.</numerusform>
         </translation>
     </message>
     <message>
         <source>1 text unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Text unverändert.</translation>
     </message>
     <message numerus="yes">
         <source>%n texts unchanged.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Text unverändert.</numerusform>
+            <numerusform>%n Texte unverändert.</numerusform>
         </translation>
     </message>
     <message>
         <source>1 text not imported: changed in the document since the export.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Text nicht importiert: seit dem Export im Dokument geändert.</translation>
     </message>
     <message numerus="yes">
         <source>%n texts not imported: changed in the document since the export.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Text nicht importiert: seit dem Export im Dokument geändert.</numerusform>
+            <numerusform>%n Texte nicht importiert: seit dem Export im Dokument geändert.</numerusform>
         </translation>
     </message>
     <message>
         <source>1 text refused: %1.</source>
         <extracomment>%1 lists the reasons: &quot;1 too long, 1 given twice&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1 Text abgelehnt: %1.</translation>
     </message>
     <message numerus="yes">
         <source>%n texts refused: %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Text abgelehnt: %1.</numerusform>
+            <numerusform>%n Texte abgelehnt: %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>The file does not say which texts it was exported with, so changes made in the document since then could not be checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei gibt nicht an, mit welchen Texten sie exportiert wurde, daher konnten seitdem im Dokument gemachte Änderungen nicht geprüft werden.</translation>
     </message>
     <message>
         <source>1 unit does not say which text it was exported with, so changes made in the document since then could not be checked for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Einheit gibt nicht an, mit welchem Text sie exportiert wurde, daher konnten seitdem im Dokument gemachte Änderungen für sie nicht geprüft werden.</translation>
     </message>
     <message numerus="yes">
         <source>%n units do not say which text they were exported with, so changes made in the document since then could not be checked for them.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Einheit gibt nicht an, mit welchem Text sie exportiert wurde, daher konnten seitdem im Dokument gemachte Änderungen für sie nicht geprüft werden.</numerusform>
+            <numerusform>%n Einheiten geben nicht an, mit welchem Text sie exportiert wurden, daher konnten seitdem im Dokument gemachte Änderungen für sie nicht geprüft werden.</numerusform>
         </translation>
     </message>
     <message>
         <source>changed in the document since the export (document: %1, file: %2)</source>
         <extracomment>%1 is the item&apos;s text in the document, %2 the text of the translator&apos;s file</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>seit dem Export im Dokument geändert (Dokument: %1, Datei: %2)</translation>
     </message>
 </context>
 <context>
@@ -2855,16 +2933,16 @@ Optionen:
     <name>TooLong</name>
     <message numerus="yes">
         <source>and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>und %n weiterer</numerusform>
+            <numerusform>und %n weitere</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Nothing was written: %n texts are longer than their items allow, and the cutter refuses a language holding one. Shorten them first:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Es wurde nichts geschrieben: %n Text ist länger, als sein Eintrag zulässt, und der Schneideplotter lehnt eine Sprache ab, die einen solchen enthält. Kürzen Sie ihn zuerst:</numerusform>
+            <numerusform>Es wurde nichts geschrieben: %n Texte sind länger, als ihre Einträge zulassen, und der Schneideplotter lehnt eine Sprache ab, die einen solchen enthält. Kürzen Sie sie zuerst:</numerusform>
         </translation>
     </message>
 </context>
@@ -2873,16 +2951,16 @@ Optionen:
     <message>
         <source>Group &quot;%1&quot;, item &quot;%2&quot;</source>
         <extracomment>an item: the name of its group, its English text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe „%1“, Eintrag „%2“</translation>
     </message>
     <message>
         <source>%1: %2 bytes, at most %3</source>
         <extracomment>a text too long for its item: the item, the text&apos;s length, the item&apos;s room</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 Bytes, höchstens %3</translation>
     </message>
     <message>
         <source>&amp;Go To</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zum Eintrag wechseln</translation>
     </message>
 </context>
 <context>
@@ -2941,9 +3019,9 @@ Optionen:
     </message>
     <message numerus="yes">
         <source>&quot;%1&quot; is not in the dictionary (%n times)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>„%1“ steht nicht im Wörterbuch (%n-mal)</numerusform>
+            <numerusform>„%1“ steht nicht im Wörterbuch (%n-mal)</numerusform>
         </translation>
     </message>
 </context>
