@@ -116,7 +116,7 @@
     <message>
         <source>Too long</source>
         <extracomment>a check: the text is longer than its item allows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Trop long</translation>
     </message>
 </context>
 <context>
@@ -449,7 +449,15 @@ whose folder takes no new files is written over in place. --charset names the
 display&apos;s characters the texts are read as: western (the default), hd44780-a00 or a
 table file.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Reprend les traductions de IN (XLIFF ou PO) dans les éléments de FILE et enregistre le résultat
+dans OUT. Un élément modifié dans FILE depuis l&apos;exportation de IN garde son texte&#xa0;; si IN en
+contient un autre, ce texte n&apos;est pas repris et est listé comme conflit. Statut 0&#xa0;: tout est
+repris&#xa0;; 1&#xa0;: les textes refusés et en conflit sont listés et OUT contient le reste&#xa0;;
+2&#xa0;: IN est illisible ou ne contient aucune unité, et OUT n&apos;est pas écrit. Avec --in-place, un OUT
+dont le dossier n&apos;accepte pas de nouveaux fichiers est écrasé sur place. --charset indique les
+caractères de l&apos;afficheur dans lesquels les textes sont lus&#xa0;: western (par défaut), hd44780-a00
+ou un fichier de table.
+</translation>
     </message>
     <message>
         <source>Check the translations of each FILE and print one line per finding:
@@ -463,7 +471,17 @@ checks named. --charset names the display&apos;s characters the texts are read a
 Status 0: no finding; 1: findings; 2: a file cannot be read or is no language text, or
 there is no dictionary for CODE or no such table.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifie les traductions de chaque FILE et affiche une ligne par constat&#xa0;:
+FILE:LINE: check: groupe &quot;Tool&quot;, élément 2 (&quot;Offset&quot;): message
+LINE est la ligne de l&apos;élément dans le bloc personnalisé. Les vérifications&#xa0;: inconsistent (le même
+anglais traduit différemment), untranslated-same, punctuation, spaces, case, numbers, too-long
+(un texte plus long que son élément ne le permet) et spelling, qui ne s&apos;exécute qu&apos;avec --language CODE
+(le dictionnaire de CODE doit être installé), afin qu&apos;un script obtienne les mêmes constats
+sur chaque machine. --checks NAME,... n&apos;exécute que les vérifications nommées. --charset
+indique les caractères de l&apos;afficheur dans lesquels les textes sont lus.
+Statut 0&#xa0;: aucun constat&#xa0;; 1&#xa0;: des constats&#xa0;; 2&#xa0;: un fichier est illisible ou n&apos;est pas un texte
+de langue, ou il n&apos;y a pas de dictionnaire pour CODE ou pas de telle table.
+</translation>
     </message>
     <message>
         <source>Usage: tessaro-cli COMMAND ARGUMENTS
@@ -515,43 +533,91 @@ only when the whole operation succeeds (import: see above). Options may stand an
 the command; after &quot;--&quot; every argument is a file name.
 </source>
         <extracomment>the tool&apos;s --help: command names, options and the words in capitals (FILE, OUT, LINK...) stay as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation&#xa0;: tessaro-cli COMMAND ARGUMENTS
+
+Commandes&#xa0;:
+  check FILE...                  affiche &quot;&lt;G&gt; groups, &lt;I&gt; items, revision &lt;R&gt;&quot;&#xa0;; avec plusieurs
+                                 fichiers, une ligne chacun, précédée de &quot;FILE: &quot;, le statut le pire&#xa0;;
+                                 les textes trop longs pour leurs éléments sont listés, statut 1
+  save FILE OUT [--no-init-new]  ouvre FILE et l&apos;enregistre dans OUT (sans copie de sauvegarde)
+  cutfile FILE OUT               écrit le fichier de découpe de FILE dans OUT
+  print FILE --pdf OUT           écrit l&apos;impression de FILE dans OUT en PDF
+  translate FILE SOURCE OUT      reprend dans FILE les traductions de SOURCE, enregistre dans OUT&#xa0;;
+                                 les textes trop longs pour leurs éléments&#xa0;: listés, non repris, statut 1
+  export [--language CODE] FILE OUT.xlf|OUT.po|OUT.tmx
+                                 les éléments de FILE pour un outil de traduction (XLIFF 1.2, PO ou
+                                 TMX 1.4b des éléments traduits),
+                                 CODE la langue des textes personnalisés (de, pt-BR&#xa0;; par défaut und)
+  import FILE IN OUT             reprend dans FILE les traductions de IN (XLIFF ou PO), enregistre
+                                 dans OUT&#xa0;; les textes refusés sont listés&#xa0;; statut 0 tout repris,
+                                 1 certains refusés (OUT contient le reste), 2 rien n&apos;a pu être lu
+  diff OLD NEW                   une ligne par différence de OLD à NEW&#xa0;; statut 0 identiques,
+                                 1 différents, 2 problème
+  lint FILE... [--language CODE] [--checks NAME,...]
+                                 une ligne par constat des vérifications de traduction&#xa0;; spelling
+                                 seulement avec --language&#xa0;; statut 0 aucun, 1 constats, 2 problème
+  read LINK OUT                  lit les deux langues depuis le traceur et les enregistre dans OUT
+  write LINK FILE                écrit la langue personnalisée de FILE vers le traceur, puis la relit
+                                 et compare (--no-verify&#xa0;: sans relecture&#xa0;; --verify-delay MS&#xa0;: attend
+                                 MS millisecondes avant de relire, 2000 par défaut)
+      LINK&#xa0;: --port DEVICE [--baud N] [--flow none|hardware|xonxoff] | --usb [--usb-driver PATH]
+             | --usb-device VID:PID[:SERIAL] | --usb-device /dev/usb/lpN
+      aussi&#xa0;: --quiet (pas de progression sur la sortie d&apos;erreur), --transcript FILE (chaque octet, horodaté)
+  usb-list                       liste les traceurs USB, s&apos;ils peuvent être ouverts et sinon pourquoi
+  usb-rule VID:PID               affiche une règle udev qui donne le périphérique au groupe plugdev
+  --help                         affiche ce texte&#xa0;; COMMAND --help affiche l&apos;utilisation de COMMAND
+  --version                      affiche la version
+
+FILE est un fichier de menu personnalisé (.cmf) ou tout fichier contenant un texte de langue.
+export, import, diff, lint et print acceptent --charset TABLE, les caractères de l&apos;afficheur dans
+lesquels les textes sont écrits, lus et affichés&#xa0;: western (par défaut), hd44780-a00 ou un fichier
+de table. Un OUT existant est remplacé en une seule étape, jamais laissé à moitié écrit. Là où son
+dossier n&apos;accepte pas de nouveaux fichiers, il ne pourrait qu&apos;être écrasé sur place, ce qu&apos;un arrêt
+pendant l&apos;enregistrement laisserait endommagé&#xa0;: save, cutfile, translate et import refusent alors
+sauf si --in-place est donné.
+Code de sortie&#xa0;: 0 succès, 1 données non valides (ou un traceur d&apos;une autre révision, ou un traceur
+qui contient autre chose que ce qui a été écrit), 2 un fichier illisible ou impossible à écrire,
+3 la liaison n&apos;a pas pu être ouverte, a expiré, a été arrêtée (Ctrl+C) ou a échoué, 64 mauvaise
+utilisation (une ligne indique quel argument est erroné et pourquoi). OUT n&apos;est écrit que si toute
+l&apos;opération réussit (import&#xa0;: voir plus haut). Les options peuvent figurer n&apos;importe où après la
+commande&#xa0;; après &quot;--&quot; chaque argument est un nom de fichier.
+</translation>
     </message>
     <message numerus="yes">
         <source>%n texts taken over</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n texte repris</numerusform>
+            <numerusform>%n textes repris</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n left alone: not translated in the source</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n laissé tel quel&#xa0;: non traduit dans la source</numerusform>
+            <numerusform>%n laissés tels quels&#xa0;: non traduits dans la source</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n not taken: too long</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n non repris&#xa0;: trop long</numerusform>
+            <numerusform>%n non repris&#xa0;: trop longs</numerusform>
         </translation>
     </message>
     <message>
         <source>%1.</source>
         <extracomment>the outcome of a translation, one count: &quot;3 not taken: too long.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <source>%1; %2.</source>
         <extracomment>the outcome of a translation, two counts: &quot;5 texts taken over; 3 not taken: too long.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;; %2.</translation>
     </message>
     <message>
         <source>%1; %2; %3.</source>
         <extracomment>the outcome of a translation, three counts: taken over, left alone, too long</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;; %2&#xa0;; %3.</translation>
     </message>
 </context>
 <context>
@@ -896,7 +962,7 @@ the command; after &quot;--&quot; every argument is a file name.
     </message>
     <message>
         <source>Too long: %1 bytes, at most %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop long&#xa0;: %1 octets, %2 au plus</translation>
     </message>
 </context>
 <context>
@@ -984,37 +1050,37 @@ the command; after &quot;--&quot; every argument is a file name.
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétablir</translation>
     </message>
     <message>
         <source>Redo|Redo what was undone</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir|Rétablir ce qui a été annulé</translation>
     </message>
     <message numerus="yes">
         <source>No room: this item takes at most %n bytes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Plus de place&#xa0;: cet élément accepte %n octet au plus</numerusform>
+            <numerusform>Plus de place&#xa0;: cet élément accepte %n octets au plus</numerusform>
         </translation>
     </message>
     <message>
         <source>Edit &quot;%1&quot;</source>
         <extracomment>the name of a step in Edit &gt; Undo; %1 is the item&apos;s English text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Modifier «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler&#xa0;: %1</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
         <extracomment>Edit &gt; Redo with the name of the step it redoes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétablir&#xa0;: %1</translation>
     </message>
     <message>
         <source>Undo All</source>
         <extracomment>the name of a step in Edit &gt; Undo</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Annuler tout</translation>
     </message>
 </context>
 <context>
@@ -1123,7 +1189,7 @@ the command; after &quot;--&quot; every argument is a file name.
     <message>
         <source>Import %1</source>
         <extracomment>the name of a step in Edit &gt; Undo; %1 is the file imported</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Importer %1</translation>
     </message>
 </context>
 <context>
@@ -1218,11 +1284,11 @@ the command; after &quot;--&quot; every argument is a file name.
     </message>
     <message>
         <source>a NUL byte, which a PO file cannot hold</source>
-        <translation type="unfinished"></translation>
+        <translation>un octet NUL, qu&apos;un fichier PO ne peut pas contenir</translation>
     </message>
     <message>
         <source>an element with more than %1 attributes, more than any translation tool writes</source>
-        <translation type="unfinished"></translation>
+        <translation>un élément XML de plus de %1 attributs, plus qu&apos;aucun outil de traduction n&apos;en écrit</translation>
     </message>
 </context>
 <context>
@@ -1389,20 +1455,20 @@ Rechargez-le (les modifications faites ici sont perdues), gardez ce document (Ga
     </message>
     <message>
         <source>The file was saved. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier a été enregistré. %1</translation>
     </message>
     <message>
         <source>The cut file is not written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de découpe n&apos;est pas écrit.</translation>
     </message>
     <message>
         <source>&amp;Reload (discard your changes)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Recharger (abandonner vos modifications)</translation>
     </message>
     <message>
         <source>Reload</source>
         <extracomment>the name of a step in Edit &gt; Undo</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Recharger</translation>
     </message>
 </context>
 <context>
@@ -1469,19 +1535,19 @@ Rechargez-le (les modifications faites ici sont perdues), gardez ce document (Ga
     </message>
     <message>
         <source>The settings could not be written down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les paramètres n&apos;ont pas pu être enregistrés.</translation>
     </message>
     <message>
         <source>The owner and permissions of %1 could not be kept. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le propriétaire et les permissions de %1 n&apos;ont pas pu être conservés. %2</translation>
     </message>
     <message>
         <source>%1 now belongs to you: its owner could not be kept. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 vous appartient désormais&#xa0;: son propriétaire n&apos;a pas pu être conservé. %2</translation>
     </message>
     <message>
         <source>The permissions of %1 could not be kept. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Les permissions de %1 n&apos;ont pas pu être conservées. %2</translation>
     </message>
 </context>
 <context>
@@ -1541,36 +1607,36 @@ Rechargez-le (les modifications faites ici sont perdues), gardez ce document (Ga
     <message>
         <source>Translate From %1</source>
         <extracomment>the name of a step in Edit &gt; Undo; %1 is the file translated from</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Traduire depuis %1</translation>
     </message>
     <message numerus="yes">
         <source>%n texts taken over.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n texte repris.</numerusform>
+            <numerusform>%n textes repris.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n texts left alone: not translated in the source.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n texte laissé tel quel&#xa0;: non traduit dans la source.</numerusform>
+            <numerusform>%n textes laissés tels quels&#xa0;: non traduits dans la source.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n texts not taken: too long.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n texte non repris&#xa0;: trop long.</numerusform>
+            <numerusform>%n textes non repris&#xa0;: trop longs.</numerusform>
         </translation>
     </message>
     <message>
         <source>Not taken, too long: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non repris, trop long&#xa0;: %1</translation>
     </message>
     <message>
         <source>Left alone, not translated in the source: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Laissé tel quel, non traduit dans la source&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1813,7 +1879,7 @@ Rechargez-le (les modifications faites ici sont perdues), gardez ce document (Ga
     </message>
     <message>
         <source>Nothing is written to the cutter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;est écrit vers le traceur.</translation>
     </message>
 </context>
 <context>
@@ -1888,11 +1954,11 @@ Rechargez-le (les modifications faites ici sont perdues), gardez ce document (Ga
     </message>
     <message>
         <source>The settings could not be read, so the defaults are used: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Les paramètres n&apos;ont pas pu être lus, les valeurs par défaut sont donc utilisées&#xa0;: %1</translation>
     </message>
     <message>
         <source>The settings cannot be kept: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Les paramètres ne peuvent pas être conservés&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -2126,11 +2192,11 @@ Les textes eux-mêmes ne changent pas.</translation>
     </message>
     <message>
         <source>Texts t&amp;oo long</source>
-        <translation type="unfinished"></translation>
+        <translation>Textes trop &amp;longs</translation>
     </message>
     <message>
         <source>A text longer than its item allows: the cutter refuses a language holding one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un texte plus long que son élément ne le permet&#xa0;: le traceur refuse une langue qui en contient un.</translation>
     </message>
 </context>
 <context>
@@ -2702,68 +2768,68 @@ Options&#xa0;:
     </message>
     <message>
         <source>1 text imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 texte importé.</translation>
     </message>
     <message numerus="yes">
         <source>%n texts imported.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n texte importé.</numerusform>
+            <numerusform>%n textes importés.</numerusform>
         </translation>
     </message>
     <message>
         <source>1 text unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 texte inchangé.</translation>
     </message>
     <message numerus="yes">
         <source>%n texts unchanged.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n texte inchangé.</numerusform>
+            <numerusform>%n textes inchangés.</numerusform>
         </translation>
     </message>
     <message>
         <source>1 text not imported: changed in the document since the export.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 texte non importé&#xa0;: modifié dans le document depuis l&apos;exportation.</translation>
     </message>
     <message numerus="yes">
         <source>%n texts not imported: changed in the document since the export.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n texte non importé&#xa0;: modifié dans le document depuis l&apos;exportation.</numerusform>
+            <numerusform>%n textes non importés&#xa0;: modifiés dans le document depuis l&apos;exportation.</numerusform>
         </translation>
     </message>
     <message>
         <source>1 text refused: %1.</source>
         <extracomment>%1 lists the reasons: &quot;1 too long, 1 given twice&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1 texte refusé&#xa0;: %1.</translation>
     </message>
     <message numerus="yes">
         <source>%n texts refused: %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n texte refusé&#xa0;: %1.</numerusform>
+            <numerusform>%n textes refusés&#xa0;: %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>The file does not say which texts it was exported with, so changes made in the document since then could not be checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n&apos;indique pas avec quels textes il a été exporté, les modifications faites dans le document depuis n&apos;ont donc pas pu être vérifiées.</translation>
     </message>
     <message>
         <source>1 unit does not say which text it was exported with, so changes made in the document since then could not be checked for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 unité n&apos;indique pas avec quel texte elle a été exportée, les modifications faites dans le document depuis n&apos;ont donc pas pu être vérifiées pour elle.</translation>
     </message>
     <message numerus="yes">
         <source>%n units do not say which text they were exported with, so changes made in the document since then could not be checked for them.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n unité n&apos;indique pas avec quel texte elle a été exportée, les modifications faites dans le document depuis n&apos;ont donc pas pu être vérifiées pour elle.</numerusform>
+            <numerusform>%n unités n&apos;indiquent pas avec quel texte elles ont été exportées, les modifications faites dans le document depuis n&apos;ont donc pas pu être vérifiées pour elles.</numerusform>
         </translation>
     </message>
     <message>
         <source>changed in the document since the export (document: %1, file: %2)</source>
         <extracomment>%1 is the item&apos;s text in the document, %2 the text of the translator&apos;s file</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>modifié dans le document depuis l&apos;exportation (document&#xa0;: %1, fichier&#xa0;: %2)</translation>
     </message>
 </context>
 <context>
@@ -2854,16 +2920,16 @@ Options&#xa0;:
     <name>TooLong</name>
     <message numerus="yes">
         <source>and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>et %n autre</numerusform>
+            <numerusform>et %n autres</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Nothing was written: %n texts are longer than their items allow, and the cutter refuses a language holding one. Shorten them first:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Rien n&apos;a été écrit&#xa0;: %n texte est plus long que son élément ne le permet, et le traceur refuse une langue qui en contient un. Raccourcissez-le d&apos;abord&#xa0;:</numerusform>
+            <numerusform>Rien n&apos;a été écrit&#xa0;: %n textes sont plus longs que leurs éléments ne le permettent, et le traceur refuse une langue qui en contient un. Raccourcissez-les d&apos;abord&#xa0;:</numerusform>
         </translation>
     </message>
 </context>
@@ -2872,16 +2938,16 @@ Options&#xa0;:
     <message>
         <source>Group &quot;%1&quot;, item &quot;%2&quot;</source>
         <extracomment>an item: the name of its group, its English text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Groupe «&#xa0;%1&#xa0;», élément «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <source>%1: %2 bytes, at most %3</source>
         <extracomment>a text too long for its item: the item, the text&apos;s length, the item&apos;s room</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2 octets, %3 au plus</translation>
     </message>
     <message>
         <source>&amp;Go To</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aller à</translation>
     </message>
 </context>
 <context>
@@ -2940,9 +3006,9 @@ Options&#xa0;:
     </message>
     <message numerus="yes">
         <source>&quot;%1&quot; is not in the dictionary (%n times)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>«&#xa0;%1&#xa0;» n&apos;est pas dans le dictionnaire (%n fois)</numerusform>
+            <numerusform>«&#xa0;%1&#xa0;» n&apos;est pas dans le dictionnaire (%n fois)</numerusform>
         </translation>
     </message>
 </context>
