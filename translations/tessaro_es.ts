@@ -116,7 +116,7 @@
     <message>
         <source>Too long</source>
         <extracomment>a check: the text is longer than its item allows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Demasiado largo</translation>
     </message>
 </context>
 <context>
@@ -452,7 +452,15 @@ whose folder takes no new files is written over in place. --charset names the
 display&apos;s characters the texts are read as: western (the default), hd44780-a00 or a
 table file.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Incorpora las traducciones de IN (XLIFF o PO) a los elementos de FILE y guarda el
+resultado en OUT. Un elemento modificado en FILE desde que se exportó IN conserva su
+texto; si IN trae otro, ese texto no se incorpora y se lista como conflicto. Estado 0:
+se incorporan todos; 1: se listan los textos rechazados y en conflicto, y OUT contiene
+el resto; 2: IN no se puede leer o no contiene ninguna unidad, y OUT no se escribe. Con
+--in-place, un OUT cuya carpeta no admite archivos nuevos se sobrescribe en su sitio.
+--charset indica los caracteres de la pantalla con los que se leen los textos: western
+(el predeterminado), hd44780-a00 o un archivo de tabla.
+</translation>
     </message>
     <message>
         <source>Check the translations of each FILE and print one line per finding:
@@ -466,7 +474,18 @@ checks named. --charset names the display&apos;s characters the texts are read a
 Status 0: no finding; 1: findings; 2: a file cannot be read or is no language text, or
 there is no dictionary for CODE or no such table.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Comprueba las traducciones de cada FILE e imprime una línea por cada aviso:
+FILE:LINE: comprobación: grupo &quot;Tool&quot;, elemento 2 (&quot;Offset&quot;): mensaje
+LINE es la línea del elemento en el bloque personalizado. Las comprobaciones: inconsistent
+(el mismo texto en inglés traducido de formas distintas), untranslated-same, punctuation,
+spaces, case, numbers, too-long (un texto más largo de lo que permite su elemento) y
+spelling, que solo se ejecuta con --language CODE (el diccionario de CODE debe estar
+instalado), para que un script obtenga los mismos avisos en cualquier máquina.
+--checks NAME,... ejecuta solo las comprobaciones indicadas. --charset indica los
+caracteres de la pantalla con los que se leen los textos.
+Estado 0: ningún aviso; 1: avisos; 2: un archivo no se puede leer o no es un texto de
+idioma, o no hay diccionario para CODE o no existe esa tabla.
+</translation>
     </message>
     <message>
         <source>Usage: tessaro-cli COMMAND ARGUMENTS
@@ -518,43 +537,102 @@ only when the whole operation succeeds (import: see above). Options may stand an
 the command; after &quot;--&quot; every argument is a file name.
 </source>
         <extracomment>the tool&apos;s --help: command names, options and the words in capitals (FILE, OUT, LINK...) stay as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uso: tessaro-cli COMMAND ARGUMENTS
+
+Comandos:
+  check FILE...                  imprime &quot;&lt;G&gt; groups, &lt;I&gt; items, revision &lt;R&gt;&quot;; con varios
+                                 archivos, una línea por archivo precedida de &quot;FILE: &quot;, y
+                                 como estado el peor; los textos demasiado largos para sus
+                                 elementos se listan, estado 1
+  save FILE OUT [--no-init-new]  abre FILE y lo guarda en OUT (sin copia de seguridad)
+  cutfile FILE OUT               escribe el archivo de corte de FILE en OUT
+  print FILE --pdf OUT           escribe la impresión de FILE en OUT como PDF
+  translate FILE SOURCE OUT      incorpora a FILE las traducciones de SOURCE y guarda en OUT;
+                                 los textos demasiado largos para sus elementos se listan y
+                                 no se incorporan: estado 1
+  export [--language CODE] FILE OUT.xlf|OUT.po|OUT.tmx
+                                 los elementos de FILE para una herramienta de traducción
+                                 (XLIFF 1.2, PO o TMX 1.4b de los elementos traducidos);
+                                 CODE es el idioma de los textos personalizados (de, pt-BR;
+                                 predeterminado und)
+  import FILE IN OUT             incorpora a FILE las traducciones de IN (XLIFF o PO) y
+                                 guarda en OUT; se listan los textos rechazados; estado 0
+                                 si se incorporan todos, 1 si se rechazan algunos (OUT
+                                 contiene el resto), 2 si no se pudo leer nada
+  diff OLD NEW                   una línea por cada diferencia de OLD a NEW; estado 0 si son
+                                 iguales, 1 si difieren, 2 si hay problemas
+  lint FILE... [--language CODE] [--checks NAME,...]
+                                 una línea por cada aviso de las comprobaciones de
+                                 traducción; ortografía solo con --language; estado 0 si no
+                                 hay ninguno, 1 si hay avisos, 2 si hay problemas
+  read LINK OUT                  lee ambos idiomas del plóter y los guarda en OUT
+  write LINK FILE                escribe el idioma personalizado de FILE en el plóter, y luego
+                                 lo relee y lo compara (--no-verify: no lo hace;
+                                 --verify-delay MS: espera MS milisegundos antes de releerlo,
+                                 2000 por defecto)
+      LINK: --port DEVICE [--baud N] [--flow none|hardware|xonxoff] | --usb [--usb-driver PATH]
+            | --usb-device VID:PID[:SERIAL] | --usb-device /dev/usb/lpN
+      además: --quiet (sin progreso en la salida de error estándar), --transcript FILE (cada
+              byte, con su marca de tiempo)
+  usb-list                       lista los plóteres USB, si se pueden abrir y, si no, por qué
+  usb-rule VID:PID               imprime una regla udev que asigna el dispositivo al grupo
+                                 plugdev
+  --help                         muestra este texto; COMMAND --help muestra el uso de COMMAND
+  --version                      muestra la versión
+
+FILE es un archivo de menú personalizado (.cmf) o cualquier archivo que contenga un texto
+de idioma.
+export, import, diff, lint y print admiten --charset TABLE: los caracteres de la pantalla
+con los que se escriben, leen y muestran los textos: western (predeterminado), hd44780-a00
+o un archivo de tabla.
+Un OUT que ya existe se sustituye en un solo paso, nunca queda a medio escribir. Si su
+carpeta no admite archivos nuevos, solo se podría sobrescribir en su sitio, y una
+detención durante el guardado lo dejaría dañado: en ese caso save, cutfile, translate e
+import se niegan a escribirlo salvo que se indique --in-place.
+Estado de salida: 0 éxito, 1 datos no válidos (o un plóter de otra revisión, o un plóter
+que contiene algo distinto de lo que se escribió), 2 un archivo que no se puede leer o
+escribir, 3 no se pudo abrir la conexión, se agotó el tiempo de espera, se detuvo (Ctrl+C)
+o falló, 64 uso incorrecto (una línea indica qué argumento es incorrecto y por qué). OUT
+solo se escribe cuando toda la operación tiene éxito (import: véase más arriba). Las
+opciones pueden ir en cualquier lugar después del comando; después de &quot;--&quot; todo argumento
+es un nombre de archivo.
+</translation>
     </message>
     <message numerus="yes">
         <source>%n texts taken over</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n texto incorporado</numerusform>
+            <numerusform>%n textos incorporados</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n left alone: not translated in the source</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dejado tal cual: no está traducido en el origen</numerusform>
+            <numerusform>%n dejados tal cual: no están traducidos en el origen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n not taken: too long</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n no incorporado: demasiado largo</numerusform>
+            <numerusform>%n no incorporados: demasiado largos</numerusform>
         </translation>
     </message>
     <message>
         <source>%1.</source>
         <extracomment>the outcome of a translation, one count: &quot;3 not taken: too long.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <source>%1; %2.</source>
         <extracomment>the outcome of a translation, two counts: &quot;5 texts taken over; 3 not taken: too long.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1; %2.</translation>
     </message>
     <message>
         <source>%1; %2; %3.</source>
         <extracomment>the outcome of a translation, three counts: taken over, left alone, too long</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1; %2; %3.</translation>
     </message>
 </context>
 <context>
@@ -899,7 +977,7 @@ the command; after &quot;--&quot; every argument is a file name.
     </message>
     <message>
         <source>Too long: %1 bytes, at most %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Demasiado largo: %1 bytes, como máximo %2</translation>
     </message>
 </context>
 <context>
@@ -987,37 +1065,37 @@ the command; after &quot;--&quot; every argument is a file name.
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rehacer</translation>
     </message>
     <message>
         <source>Redo|Redo what was undone</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehacer|Rehacer lo que se deshizo</translation>
     </message>
     <message numerus="yes">
         <source>No room: this item takes at most %n bytes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>No cabe: este elemento admite como máximo %n byte</numerusform>
+            <numerusform>No cabe: este elemento admite como máximo %n bytes</numerusform>
         </translation>
     </message>
     <message>
         <source>Edit &quot;%1&quot;</source>
         <extracomment>the name of a step in Edit &gt; Undo; %1 is the item&apos;s English text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Editar &quot;%1&quot;</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deshacer: %1</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
         <extracomment>Edit &gt; Redo with the name of the step it redoes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rehacer: %1</translation>
     </message>
     <message>
         <source>Undo All</source>
         <extracomment>the name of a step in Edit &gt; Undo</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer todo</translation>
     </message>
 </context>
 <context>
@@ -1126,7 +1204,7 @@ the command; after &quot;--&quot; every argument is a file name.
     <message>
         <source>Import %1</source>
         <extracomment>the name of a step in Edit &gt; Undo; %1 is the file imported</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Importar %1</translation>
     </message>
 </context>
 <context>
@@ -1221,11 +1299,11 @@ the command; after &quot;--&quot; every argument is a file name.
     </message>
     <message>
         <source>a NUL byte, which a PO file cannot hold</source>
-        <translation type="unfinished"></translation>
+        <translation>un byte NUL, que un archivo PO no puede contener</translation>
     </message>
     <message>
         <source>an element with more than %1 attributes, more than any translation tool writes</source>
-        <translation type="unfinished"></translation>
+        <translation>un elemento con más de %1 atributos, más de los que escribe cualquier herramienta de traducción</translation>
     </message>
 </context>
 <context>
@@ -1392,20 +1470,20 @@ Recárguelo (se pierden los cambios hechos aquí), conserve este documento (Cons
     </message>
     <message>
         <source>The file was saved. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo se guardó. %1</translation>
     </message>
     <message>
         <source>The cut file is not written.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha escrito el archivo de corte.</translation>
     </message>
     <message>
         <source>&amp;Reload (discard your changes)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Recargar (descartar sus cambios)</translation>
     </message>
     <message>
         <source>Reload</source>
         <extracomment>the name of a step in Edit &gt; Undo</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Recargar</translation>
     </message>
 </context>
 <context>
@@ -1472,19 +1550,19 @@ Recárguelo (se pierden los cambios hechos aquí), conserve este documento (Cons
     </message>
     <message>
         <source>The settings could not be written down.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron guardar los ajustes.</translation>
     </message>
     <message>
         <source>The owner and permissions of %1 could not be kept. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron conservar el propietario y los permisos de %1. %2</translation>
     </message>
     <message>
         <source>%1 now belongs to you: its owner could not be kept. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ahora le pertenece a usted: no se pudo conservar su propietario. %2</translation>
     </message>
     <message>
         <source>The permissions of %1 could not be kept. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron conservar los permisos de %1. %2</translation>
     </message>
 </context>
 <context>
@@ -1544,36 +1622,36 @@ Recárguelo (se pierden los cambios hechos aquí), conserve este documento (Cons
     <message>
         <source>Translate From %1</source>
         <extracomment>the name of a step in Edit &gt; Undo; %1 is the file translated from</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Traducir desde %1</translation>
     </message>
     <message numerus="yes">
         <source>%n texts taken over.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n texto incorporado.</numerusform>
+            <numerusform>%n textos incorporados.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n texts left alone: not translated in the source.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n texto dejado tal cual: no está traducido en el origen.</numerusform>
+            <numerusform>%n textos dejados tal cual: no están traducidos en el origen.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n texts not taken: too long.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n texto no incorporado: demasiado largo.</numerusform>
+            <numerusform>%n textos no incorporados: demasiado largos.</numerusform>
         </translation>
     </message>
     <message>
         <source>Not taken, too long: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No incorporados, demasiado largos: %1</translation>
     </message>
     <message>
         <source>Left alone, not translated in the source: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dejados tal cual, sin traducir en el origen: %1</translation>
     </message>
 </context>
 <context>
@@ -1816,7 +1894,7 @@ Recárguelo (se pierden los cambios hechos aquí), conserve este documento (Cons
     </message>
     <message>
         <source>Nothing is written to the cutter.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha escrito nada en el plóter.</translation>
     </message>
 </context>
 <context>
@@ -1891,11 +1969,11 @@ Recárguelo (se pierden los cambios hechos aquí), conserve este documento (Cons
     </message>
     <message>
         <source>The settings could not be read, so the defaults are used: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron leer los ajustes, así que se usan los valores predeterminados: %1</translation>
     </message>
     <message>
         <source>The settings cannot be kept: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden guardar los ajustes: %1</translation>
     </message>
 </context>
 <context>
@@ -2129,11 +2207,11 @@ Los textos en sí no cambian.</translation>
     </message>
     <message>
         <source>Texts t&amp;oo long</source>
-        <translation type="unfinished"></translation>
+        <translation>Te&amp;xtos demasiado largos</translation>
     </message>
     <message>
         <source>A text longer than its item allows: the cutter refuses a language holding one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un texto más largo de lo que permite su elemento: el plóter rechaza un idioma que lo contenga.</translation>
     </message>
 </context>
 <context>
@@ -2706,68 +2784,68 @@ Opciones:
     </message>
     <message>
         <source>1 text imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 texto importado.</translation>
     </message>
     <message numerus="yes">
         <source>%n texts imported.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n texto importado.</numerusform>
+            <numerusform>%n textos importados.</numerusform>
         </translation>
     </message>
     <message>
         <source>1 text unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 texto sin cambios.</translation>
     </message>
     <message numerus="yes">
         <source>%n texts unchanged.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n texto sin cambios.</numerusform>
+            <numerusform>%n textos sin cambios.</numerusform>
         </translation>
     </message>
     <message>
         <source>1 text not imported: changed in the document since the export.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 texto no importado: modificado en el documento desde la exportación.</translation>
     </message>
     <message numerus="yes">
         <source>%n texts not imported: changed in the document since the export.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n texto no importado: modificado en el documento desde la exportación.</numerusform>
+            <numerusform>%n textos no importados: modificados en el documento desde la exportación.</numerusform>
         </translation>
     </message>
     <message>
         <source>1 text refused: %1.</source>
         <extracomment>%1 lists the reasons: &quot;1 too long, 1 given twice&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1 texto rechazado: %1.</translation>
     </message>
     <message numerus="yes">
         <source>%n texts refused: %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n texto rechazado: %1.</numerusform>
+            <numerusform>%n textos rechazados: %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>The file does not say which texts it was exported with, so changes made in the document since then could not be checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no indica con qué textos se exportó, así que no se pudieron comprobar los cambios hechos en el documento desde entonces.</translation>
     </message>
     <message>
         <source>1 unit does not say which text it was exported with, so changes made in the document since then could not be checked for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 unidad no indica con qué texto se exportó, así que no se pudieron comprobar en ella los cambios hechos en el documento desde entonces.</translation>
     </message>
     <message numerus="yes">
         <source>%n units do not say which text they were exported with, so changes made in the document since then could not be checked for them.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n unidad no indica con qué texto se exportó, así que no se pudieron comprobar en ella los cambios hechos en el documento desde entonces.</numerusform>
+            <numerusform>%n unidades no indican con qué texto se exportaron, así que no se pudieron comprobar en ellas los cambios hechos en el documento desde entonces.</numerusform>
         </translation>
     </message>
     <message>
         <source>changed in the document since the export (document: %1, file: %2)</source>
         <extracomment>%1 is the item&apos;s text in the document, %2 the text of the translator&apos;s file</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>modificado en el documento desde la exportación (documento: %1, archivo: %2)</translation>
     </message>
 </context>
 <context>
@@ -2858,16 +2936,16 @@ Opciones:
     <name>TooLong</name>
     <message numerus="yes">
         <source>and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>y %n más</numerusform>
+            <numerusform>y %n más</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Nothing was written: %n texts are longer than their items allow, and the cutter refuses a language holding one. Shorten them first:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>No se escribió nada: %n texto es más largo de lo que permite su elemento, y el plóter rechaza un idioma que lo contenga. Acórtelo primero:</numerusform>
+            <numerusform>No se escribió nada: %n textos son más largos de lo que permiten sus elementos, y el plóter rechaza un idioma que contenga alguno. Acórtelos primero:</numerusform>
         </translation>
     </message>
 </context>
@@ -2876,16 +2954,16 @@ Opciones:
     <message>
         <source>Group &quot;%1&quot;, item &quot;%2&quot;</source>
         <extracomment>an item: the name of its group, its English text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Grupo &quot;%1&quot;, elemento &quot;%2&quot;</translation>
     </message>
     <message>
         <source>%1: %2 bytes, at most %3</source>
         <extracomment>a text too long for its item: the item, the text&apos;s length, the item&apos;s room</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 bytes, como máximo %3</translation>
     </message>
     <message>
         <source>&amp;Go To</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ir a</translation>
     </message>
 </context>
 <context>
@@ -2944,9 +3022,9 @@ Opciones:
     </message>
     <message numerus="yes">
         <source>&quot;%1&quot; is not in the dictionary (%n times)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>&quot;%1&quot; no está en el diccionario (%n vez)</numerusform>
+            <numerusform>&quot;%1&quot; no está en el diccionario (%n veces)</numerusform>
         </translation>
     </message>
 </context>
