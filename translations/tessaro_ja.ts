@@ -116,7 +116,7 @@
     <message>
         <source>Too long</source>
         <extracomment>a check: the text is longer than its item allows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>長すぎる</translation>
     </message>
 </context>
 <context>
@@ -448,7 +448,15 @@ whose folder takes no new files is written over in place. --charset names the
 display&apos;s characters the texts are read as: western (the default), hd44780-a00 or a
 table file.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>IN (XLIFF または PO) の翻訳を FILE の項目に取り込み、結果を OUT に保存します。
+IN のエクスポート以降に FILE で変更された項目は、そのテキストを保持します。IN に別の
+テキストがある場合、そのテキストは取り込まれず、競合として一覧表示されます。
+終了ステータス 0: すべて取り込み済み。1: 拒否されたテキストと競合するテキストを一覧表示し、
+残りを OUT に保存。2: IN を読み込めないかユニットを含まず、OUT は書き込まれません。
+--in-place を指定すると、新しいファイルを作成できないフォルダーにある OUT を
+その場で上書きします。--charset はテキストを読み込むときのディスプレイの文字を
+指定します: western (既定値)、hd44780-a00、またはテーブルファイル。
+</translation>
     </message>
     <message>
         <source>Check the translations of each FILE and print one line per finding:
@@ -462,7 +470,18 @@ checks named. --charset names the display&apos;s characters the texts are read a
 Status 0: no finding; 1: findings; 2: a file cannot be read or is no language text, or
 there is no dictionary for CODE or no such table.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>各 FILE の翻訳をチェックし、検出結果を 1 件につき 1 行で表示します:
+FILE:LINE: check: グループ &quot;Tool&quot;、項目 2 (&quot;Offset&quot;): message
+LINE はカスタムブロック内の項目の行です。チェック: inconsistent (同じ英語が異なる訳に
+なっている)、untranslated-same、punctuation、spaces、case、numbers、too-long
+(項目で許される長さを超えるテキスト)、および spelling。spelling は --language CODE を
+指定した場合にのみ実行されます (CODE の辞書がインストールされている必要があります)。
+これにより、スクリプトはどのマシンでも同じ検出結果を得られます。--checks NAME,... を
+指定すると、指定したチェックだけを実行します。
+--charset はテキストを読み込むときのディスプレイの文字を指定します。
+終了ステータス 0: 検出結果なし、1: 検出結果あり、2: ファイルを読み込めないか言語テキストでない、
+または CODE の辞書やそのテーブルがない。
+</translation>
     </message>
     <message>
         <source>Usage: tessaro-cli COMMAND ARGUMENTS
@@ -514,40 +533,98 @@ only when the whole operation succeeds (import: see above). Options may stand an
 the command; after &quot;--&quot; every argument is a file name.
 </source>
         <extracomment>the tool&apos;s --help: command names, options and the words in capitals (FILE, OUT, LINK...) stay as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>使い方: tessaro-cli COMMAND ARGUMENTS
+
+コマンド:
+  check FILE...                  &quot;&lt;G&gt; groups, &lt;I&gt; items, revision &lt;R&gt;&quot; を表示。複数の
+                                 ファイルでは 1 ファイル 1 行で先頭に &quot;FILE: &quot; が付き、
+                                 終了ステータスは最も悪いもの。項目に対して長すぎる
+                                 テキストは一覧表示し、終了ステータス 1
+  save FILE OUT [--no-init-new]  FILE を開いて OUT に保存 (バックアップなし)
+  cutfile FILE OUT               FILE のカットファイルを OUT に書き出す
+  print FILE --pdf OUT           FILE の印刷物を PDF として OUT に書き出す
+  translate FILE SOURCE OUT      SOURCE の翻訳を FILE に取り込み、OUT に保存。
+                                 項目に対して長すぎるテキストは一覧表示して取り込まず、
+                                 終了ステータス 1
+  export [--language CODE] FILE OUT.xlf|OUT.po|OUT.tmx
+                                 FILE の項目を翻訳ツール用に書き出す (XLIFF 1.2、PO、
+                                 または翻訳済み項目の TMX 1.4b)。CODE はカスタム
+                                 テキストの言語 (de、pt-BR。既定値は und)
+  import FILE IN OUT             IN (XLIFF または PO) の翻訳を FILE に取り込み、OUT に
+                                 保存。拒否されたテキストは一覧表示。終了ステータス
+                                 0: すべて取り込み、1: 一部拒否 (OUT には残りを保存)、
+                                 2: 何も読み込めなかった
+  diff OLD NEW                   OLD から NEW への相違点を 1 行に 1 つ表示。終了
+                                 ステータス 0: 同じ、1: 相違あり、2: 問題が発生
+  lint FILE... [--language CODE] [--checks NAME,...]
+                                 翻訳チェックの検出結果を 1 件につき 1 行で表示。spelling
+                                 は --language を指定した場合のみ。終了ステータス
+                                 0: なし、1: 検出結果あり、2: 問題が発生
+  read LINK OUT                  カッティングプロッターから両方の言語を読み込み、
+                                 OUT に保存
+  write LINK FILE                FILE のカスタム言語をカッティングプロッターに書き込み、
+                                 読み戻して比較 (--no-verify: 比較しない。
+                                 --verify-delay MS: 読み戻す前に MS ミリ秒待つ。
+                                 既定値 2000)
+      LINK: --port DEVICE [--baud N] [--flow none|hardware|xonxoff] | --usb [--usb-driver PATH]
+            | --usb-device VID:PID[:SERIAL] | --usb-device /dev/usb/lpN
+      その他: --quiet (標準エラー出力に進行状況を表示しない)、
+            --transcript FILE (すべてのバイトを時刻付きで記録)
+  usb-list                       USB カッティングプロッターを一覧表示し、開けるかどうかと
+                                 開けない理由を示す
+  usb-rule VID:PID               デバイスをグループ plugdev に与える udev ルールを表示
+  --help                         このテキストを表示。COMMAND --help で COMMAND の
+                                 使い方を表示
+  --version                      バージョンを表示
+
+FILE はカスタムメニューファイル (.cmf) または言語テキストを含む任意のファイルです。
+export、import、diff、lint、print は --charset TABLE を受け付けます。TABLE はテキストの書き出し、
+読み込み、表示に使うディスプレイの文字です: western (既定値)、hd44780-a00、または
+テーブルファイル。
+既存の OUT は 1 回の操作で置き換えられ、書きかけの状態で残ることはありません。OUT の
+フォルダーに新しいファイルを作成できない場合は、その場で上書きするしかなく、保存中に
+停止するとファイルが壊れます。そのため save、cutfile、translate、import は --in-place が
+指定されない限り実行を拒否します。
+終了ステータス: 0 成功、1 無効なデータ (または別のリビジョンのカッティングプロッター、
+または書き込んだものと異なる内容を保持しているカッティングプロッター)、2 読み書き
+できないファイル、3 接続を開けなかった、タイムアウトした、停止された (Ctrl+C)、
+または失敗した、64 誤った使い方 (どの引数がなぜ誤っているかを 1 行で表示)。OUT は
+操作全体が成功した場合にのみ書き込まれます (import: 上記参照)。オプションはコマンドの
+後のどこにでも置けます。&quot;--&quot; の後の引数はすべてファイル名です。
+</translation>
     </message>
     <message numerus="yes">
         <source>%n texts taken over</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>テキスト %n 件を取り込みました</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n left alone: not translated in the source</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 件は翻訳元で未翻訳のため、そのままにしました</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n not taken: too long</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 件は長すぎるため、取り込みませんでした</numerusform>
         </translation>
     </message>
     <message>
         <source>%1.</source>
         <extracomment>the outcome of a translation, one count: &quot;3 not taken: too long.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1。</translation>
     </message>
     <message>
         <source>%1; %2.</source>
         <extracomment>the outcome of a translation, two counts: &quot;5 texts taken over; 3 not taken: too long.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1。%2。</translation>
     </message>
     <message>
         <source>%1; %2; %3.</source>
         <extracomment>the outcome of a translation, three counts: taken over, left alone, too long</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1。%2。%3。</translation>
     </message>
 </context>
 <context>
@@ -879,7 +956,7 @@ the command; after &quot;--&quot; every argument is a file name.
     </message>
     <message>
         <source>Too long: %1 bytes, at most %2</source>
-        <translation type="unfinished"></translation>
+        <translation>長すぎます: %1 バイト (最大 %2)</translation>
     </message>
 </context>
 <context>
@@ -965,36 +1042,36 @@ the command; after &quot;--&quot; every argument is a file name.
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>やり直し(&amp;R)</translation>
     </message>
     <message>
         <source>Redo|Redo what was undone</source>
-        <translation type="unfinished"></translation>
+        <translation>やり直し|元に戻した操作をやり直します</translation>
     </message>
     <message numerus="yes">
         <source>No room: this item takes at most %n bytes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>これ以上入力できません: この項目は最大 %n バイトです</numerusform>
         </translation>
     </message>
     <message>
         <source>Edit &quot;%1&quot;</source>
         <extracomment>the name of a step in Edit &gt; Undo; %1 is the item&apos;s English text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; の編集</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を元に戻す(&amp;U)</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
         <extracomment>Edit &gt; Redo with the name of the step it redoes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 をやり直す(&amp;R)</translation>
     </message>
     <message>
         <source>Undo All</source>
         <extracomment>the name of a step in Edit &gt; Undo</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>「すべて元に戻す」</translation>
     </message>
 </context>
 <context>
@@ -1103,7 +1180,7 @@ the command; after &quot;--&quot; every argument is a file name.
     <message>
         <source>Import %1</source>
         <extracomment>the name of a step in Edit &gt; Undo; %1 is the file imported</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 のインポート</translation>
     </message>
 </context>
 <context>
@@ -1198,11 +1275,11 @@ the command; after &quot;--&quot; every argument is a file name.
     </message>
     <message>
         <source>a NUL byte, which a PO file cannot hold</source>
-        <translation type="unfinished"></translation>
+        <translation>NUL バイトがあります。PO ファイルには NUL バイトを含められません</translation>
     </message>
     <message>
         <source>an element with more than %1 attributes, more than any translation tool writes</source>
-        <translation type="unfinished"></translation>
+        <translation>属性が %1 個を超える要素があります。どの翻訳ツールもこれほど多くの属性は書き出しません</translation>
     </message>
 </context>
 <context>
@@ -1369,20 +1446,20 @@ Reload it (the changes made here are lost), keep this document (Keep Mine saves 
     </message>
     <message>
         <source>The file was saved. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを保存しました。%1</translation>
     </message>
     <message>
         <source>The cut file is not written.</source>
-        <translation type="unfinished"></translation>
+        <translation>カットファイルは書き出されていません。</translation>
     </message>
     <message>
         <source>&amp;Reload (discard your changes)</source>
-        <translation type="unfinished"></translation>
+        <translation>再読み込み (変更を破棄)(&amp;R)</translation>
     </message>
     <message>
         <source>Reload</source>
         <extracomment>the name of a step in Edit &gt; Undo</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>再読み込み</translation>
     </message>
 </context>
 <context>
@@ -1449,19 +1526,19 @@ Reload it (the changes made here are lost), keep this document (Keep Mine saves 
     </message>
     <message>
         <source>The settings could not be written down.</source>
-        <translation type="unfinished"></translation>
+        <translation>設定を書き込めませんでした。</translation>
     </message>
     <message>
         <source>The owner and permissions of %1 could not be kept. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の所有者とアクセス許可を保持できませんでした。%2</translation>
     </message>
     <message>
         <source>%1 now belongs to you: its owner could not be kept. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の所有者を保持できなかったため、現在はあなたの所有になっています。%2</translation>
     </message>
     <message>
         <source>The permissions of %1 could not be kept. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 のアクセス許可を保持できませんでした。%2</translation>
     </message>
 </context>
 <context>
@@ -1520,33 +1597,33 @@ Reload it (the changes made here are lost), keep this document (Keep Mine saves 
     <message>
         <source>Translate From %1</source>
         <extracomment>the name of a step in Edit &gt; Undo; %1 is the file translated from</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 からの翻訳</translation>
     </message>
     <message numerus="yes">
         <source>%n texts taken over.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>テキスト %n 件を取り込みました。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n texts left alone: not translated in the source.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>テキスト %n 件は翻訳元で未翻訳のため、そのままにしました。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n texts not taken: too long.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>テキスト %n 件は長すぎるため、取り込みませんでした。</numerusform>
         </translation>
     </message>
     <message>
         <source>Not taken, too long: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>長すぎるため取り込まなかったもの: %1</translation>
     </message>
     <message>
         <source>Left alone, not translated in the source: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>翻訳元で未翻訳のためそのままにしたもの: %1</translation>
     </message>
 </context>
 <context>
@@ -1786,7 +1863,7 @@ Reload it (the changes made here are lost), keep this document (Keep Mine saves 
     </message>
     <message>
         <source>Nothing is written to the cutter.</source>
-        <translation type="unfinished"></translation>
+        <translation>カッティングプロッターには何も書き込まれていません。</translation>
     </message>
 </context>
 <context>
@@ -1861,11 +1938,11 @@ Reload it (the changes made here are lost), keep this document (Keep Mine saves 
     </message>
     <message>
         <source>The settings could not be read, so the defaults are used: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>設定を読み込めなかったため、既定値を使用します: %1</translation>
     </message>
     <message>
         <source>The settings cannot be kept: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>設定を保存できません: %1</translation>
     </message>
 </context>
 <context>
@@ -2099,11 +2176,11 @@ Tessaro はこの文字でメニューテキストを表示し、入力します
     </message>
     <message>
         <source>Texts t&amp;oo long</source>
-        <translation type="unfinished"></translation>
+        <translation>長すぎるテキスト(&amp;O)</translation>
     </message>
     <message>
         <source>A text longer than its item allows: the cutter refuses a language holding one.</source>
-        <translation type="unfinished"></translation>
+        <translation>項目で許される長さを超えるテキスト。そのようなテキストを含む言語は、カッティングプロッターが受け付けません。</translation>
     </message>
 </context>
 <context>
@@ -2659,63 +2736,63 @@ FILE は開くカスタムメニューファイル (.cmf) です。Tessaro が�
     </message>
     <message>
         <source>1 text imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>テキスト 1 件をインポートしました。</translation>
     </message>
     <message numerus="yes">
         <source>%n texts imported.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>テキスト %n 件をインポートしました。</numerusform>
         </translation>
     </message>
     <message>
         <source>1 text unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>テキスト 1 件は変更がありませんでした。</translation>
     </message>
     <message numerus="yes">
         <source>%n texts unchanged.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>テキスト %n 件は変更がありませんでした。</numerusform>
         </translation>
     </message>
     <message>
         <source>1 text not imported: changed in the document since the export.</source>
-        <translation type="unfinished"></translation>
+        <translation>テキスト 1 件は、エクスポート以降にドキュメントで変更されていたため、インポートしませんでした。</translation>
     </message>
     <message numerus="yes">
         <source>%n texts not imported: changed in the document since the export.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>テキスト %n 件は、エクスポート以降にドキュメントで変更されていたため、インポートしませんでした。</numerusform>
         </translation>
     </message>
     <message>
         <source>1 text refused: %1.</source>
         <extracomment>%1 lists the reasons: &quot;1 too long, 1 given twice&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>テキスト 1 件を拒否しました: %1。</translation>
     </message>
     <message numerus="yes">
         <source>%n texts refused: %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>テキスト %n 件を拒否しました: %1。</numerusform>
         </translation>
     </message>
     <message>
         <source>The file does not say which texts it was exported with, so changes made in the document since then could not be checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルにはエクスポート時のテキストが記録されていないため、それ以降にドキュメントで行われた変更を確認できませんでした。</translation>
     </message>
     <message>
         <source>1 unit does not say which text it was exported with, so changes made in the document since then could not be checked for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>ユニット 1 件にはエクスポート時のテキストが記録されていないため、そのユニットについては、それ以降にドキュメントで行われた変更を確認できませんでした。</translation>
     </message>
     <message numerus="yes">
         <source>%n units do not say which text they were exported with, so changes made in the document since then could not be checked for them.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ユニット %n 件にはエクスポート時のテキストが記録されていないため、それらのユニットについては、それ以降にドキュメントで行われた変更を確認できませんでした。</numerusform>
         </translation>
     </message>
     <message>
         <source>changed in the document since the export (document: %1, file: %2)</source>
         <extracomment>%1 is the item&apos;s text in the document, %2 the text of the translator&apos;s file</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>エクスポート以降にドキュメントで変更済み (ドキュメント: %1、ファイル: %2)</translation>
     </message>
 </context>
 <context>
@@ -2803,14 +2880,14 @@ FILE は開くカスタムメニューファイル (.cmf) です。Tessaro が�
     <name>TooLong</name>
     <message numerus="yes">
         <source>and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ほか %n 件</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Nothing was written: %n texts are longer than their items allow, and the cutter refuses a language holding one. Shorten them first:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>何も書き込まれませんでした。テキスト %n 件が、項目で許される長さを超えています。そのようなテキストを含む言語は、カッティングプロッターが受け付けません。先にこれらを短くしてください:</numerusform>
         </translation>
     </message>
 </context>
@@ -2819,16 +2896,16 @@ FILE は開くカスタムメニューファイル (.cmf) です。Tessaro が�
     <message>
         <source>Group &quot;%1&quot;, item &quot;%2&quot;</source>
         <extracomment>an item: the name of its group, its English text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>グループ &quot;%1&quot;、項目 &quot;%2&quot;</translation>
     </message>
     <message>
         <source>%1: %2 bytes, at most %3</source>
         <extracomment>a text too long for its item: the item, the text&apos;s length, the item&apos;s room</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 バイト (最大 %3)</translation>
     </message>
     <message>
         <source>&amp;Go To</source>
-        <translation type="unfinished"></translation>
+        <translation>移動(&amp;G)</translation>
     </message>
 </context>
 <context>
@@ -2887,8 +2964,8 @@ FILE は開くカスタムメニューファイル (.cmf) です。Tessaro が�
     </message>
     <message numerus="yes">
         <source>&quot;%1&quot; is not in the dictionary (%n times)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>&quot;%1&quot; は辞書にありません (%n 回)</numerusform>
         </translation>
     </message>
 </context>
