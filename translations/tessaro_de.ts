@@ -2962,6 +2962,27 @@ Optionen:
         <source>&amp;Go To</source>
         <translation>&amp;Zum Eintrag wechseln</translation>
     </message>
+    <message numerus="yes">
+        <source>… and %n more</source>
+        <translation>
+            <numerusform>… und %n weiterer</numerusform>
+            <numerusform>… und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n texts are longer than their items take. They are kept whole; shorten them before writing to the cutter or to disk:</source>
+        <translation>
+            <numerusform>%n Text ist länger, als sein Eintrag zulässt. Er bleibt ganz erhalten; kürzen Sie ihn, bevor Sie in den Schneideplotter oder auf die Festplatte schreiben:</numerusform>
+            <numerusform>%n Texte sind länger, als ihre Einträge zulassen. Sie bleiben ganz erhalten; kürzen Sie sie, bevor Sie in den Schneideplotter oder auf die Festplatte schreiben:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n texts are longer than their items take; shorten them first:</source>
+        <translation>
+            <numerusform>%n Text ist länger, als sein Eintrag zulässt; kürzen Sie ihn zuerst:</numerusform>
+            <numerusform>%n Texte sind länger, als ihre Einträge zulassen; kürzen Sie sie zuerst:</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TranslationChecks</name>

@@ -2965,6 +2965,27 @@ Opciones:
         <source>&amp;Go To</source>
         <translation>&amp;Ir a</translation>
     </message>
+    <message numerus="yes">
+        <source>… and %n more</source>
+        <translation>
+            <numerusform>… y %n más</numerusform>
+            <numerusform>… y %n más</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n texts are longer than their items take. They are kept whole; shorten them before writing to the cutter or to disk:</source>
+        <translation>
+            <numerusform>%n texto es más largo de lo que permite su elemento. Se conserva entero; acórtelo antes de escribir en el plóter o en el disco:</numerusform>
+            <numerusform>%n textos son más largos de lo que permiten sus elementos. Se conservan enteros; acórtelos antes de escribir en el plóter o en el disco:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n texts are longer than their items take; shorten them first:</source>
+        <translation>
+            <numerusform>%n texto es más largo de lo que permite su elemento; acórtelo primero:</numerusform>
+            <numerusform>%n textos son más largos de lo que permiten sus elementos; acórtelos primero:</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TranslationChecks</name>

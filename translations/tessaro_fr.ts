@@ -2949,6 +2949,27 @@ Options&#xa0;:
         <source>&amp;Go To</source>
         <translation>&amp;Aller à</translation>
     </message>
+    <message numerus="yes">
+        <source>… and %n more</source>
+        <translation>
+            <numerusform>… et %n autre</numerusform>
+            <numerusform>… et %n autres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n texts are longer than their items take. They are kept whole; shorten them before writing to the cutter or to disk:</source>
+        <translation>
+            <numerusform>%n texte est plus long que son élément ne le permet. Il est conservé en entier ; raccourcissez-le avant d&apos;écrire dans le traceur ou sur le disque&#xa0;:</numerusform>
+            <numerusform>%n textes sont plus longs que leurs éléments ne le permettent. Ils sont conservés en entier ; raccourcissez-les avant d&apos;écrire dans le traceur ou sur le disque&#xa0;:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n texts are longer than their items take; shorten them first:</source>
+        <translation>
+            <numerusform>%n texte est plus long que son élément ne le permet ; raccourcissez-le d&apos;abord&#xa0;:</numerusform>
+            <numerusform>%n textes sont plus longs que leurs éléments ne le permettent ; raccourcissez-les d&apos;abord&#xa0;:</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TranslationChecks</name>

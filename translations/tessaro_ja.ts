@@ -2907,6 +2907,24 @@ FILE は開くカスタムメニューファイル (.cmf) です。Tessaro が�
         <source>&amp;Go To</source>
         <translation>移動(&amp;G)</translation>
     </message>
+    <message numerus="yes">
+        <source>… and %n more</source>
+        <translation>
+            <numerusform>… ほか %n 件</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n texts are longer than their items take. They are kept whole; shorten them before writing to the cutter or to disk:</source>
+        <translation>
+            <numerusform>テキスト %n 件が、項目で許される長さを超えています。テキストはそのまま保持されます。カッティングプロッターまたはディスクに書き込む前に短くしてください:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n texts are longer than their items take; shorten them first:</source>
+        <translation>
+            <numerusform>テキスト %n 件が、項目で許される長さを超えています。先に短くしてください:</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TranslationChecks</name>
