@@ -2205,7 +2205,7 @@ Die Texte selbst ändern sich dadurch nicht.</translation>
     </message>
     <message>
         <source>Texts t&amp;oo long</source>
-        <translation>Z&amp;u lange Texte</translation>
+        <translation>Texte &amp;mit Überlänge</translation>
     </message>
     <message>
         <source>A text longer than its item allows: the cutter refuses a language holding one.</source>

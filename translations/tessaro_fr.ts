@@ -1050,7 +1050,7 @@ commande&#xa0;; après &quot;--&quot; chaque argument est un nom de fichier.
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation>&amp;Rétablir</translation>
+        <translation>Réta&amp;blir</translation>
     </message>
     <message>
         <source>Redo|Redo what was undone</source>
@@ -1075,7 +1075,7 @@ commande&#xa0;; après &quot;--&quot; chaque argument est un nom de fichier.
     <message>
         <source>&amp;Redo %1</source>
         <extracomment>Edit &gt; Redo with the name of the step it redoes</extracomment>
-        <translation>&amp;Rétablir&#xa0;: %1</translation>
+        <translation>Réta&amp;blir&#xa0;: %1</translation>
     </message>
     <message>
         <source>Undo All</source>
@@ -2192,7 +2192,7 @@ Les textes eux-mêmes ne changent pas.</translation>
     </message>
     <message>
         <source>Texts t&amp;oo long</source>
-        <translation>Textes trop &amp;longs</translation>
+        <translation>Textes &amp;hors limite</translation>
     </message>
     <message>
         <source>A text longer than its item allows: the cutter refuses a language holding one.</source>
