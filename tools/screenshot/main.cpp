@@ -87,8 +87,10 @@ int main(int argc, char *argv[])
                                       QStringLiteral("language"));
     const QCommandLineOption checks(QStringLiteral("checks"),
                                     QStringLiteral("Run Tools > Check Translations last, in a larger window"));
+    const QCommandLineOption dismiss(QStringLiteral("dismiss-boxes"),
+                                     QStringLiteral("Close each message box with its default answer as it comes"));
     parser.addOptions({charset, open, select, type, commit, keyboard, kanji, options, trigger, splash, portSetup, port,
-                       then, screen, dark, filter, filterMode, firstStart, helpWindow, spelling, checks});
+                       then, screen, dark, filter, filterMode, firstStart, helpWindow, spelling, checks, dismiss});
     parser.addHelpOption();
     parser.process(app);
     if (parser.positionalArguments().size() != 1)
@@ -137,6 +139,17 @@ int main(int argc, char *argv[])
     else if (!parser.isSet(firstStart))
         window.resize(760, 560);
     window.show();
+    QTimer dismissing;
+    if (parser.isSet(dismiss)) {
+        // Enter on each box that comes: what it says is not in the picture, what follows is.
+        QObject::connect(&dismissing, &QTimer::timeout, &app, [] {
+            if (QWidget *box = QApplication::activeModalWidget()) {
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+                QApplication::sendEvent(box, &press);
+            }
+        });
+        dismissing.start(300);
+    }
     if (parser.isSet(screen)) {
         // Set before anything runs: a message box that a command shows is taken with the rest.
         QTimer::singleShot(parser.value(screen).toInt(), &app, [&] {
