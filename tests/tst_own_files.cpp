@@ -89,12 +89,54 @@ private Q_SLOTS:
     void writerTargets();
     void replacedFileKeepsOwnerAndMode_data();
     void replacedFileKeepsOwnerAndMode();
+    void changeDuringTheSaveIsKept_data();
+    void changeDuringTheSaveIsKept();
     void settingsOnADeviceStayADevice();
     void settingsPipeDoesNotHoldUpTheStart();
     void settingsInAReadOnlyFolderAreSaid();
     void terminalSignalsAskAboutChanges_data();
     void terminalSignalsAskAboutChanges();
 };
+
+// Another program puts its version at the name while a save writes its own (a hook between the
+// written data and the rename, not a sleep): that version stays, and the save says why it failed.
+void TestOwnFiles::changeDuringTheSaveIsKept_data()
+{
+    QTest::addColumn<QString>("other");  // what the other program does: nothing, replace, append
+    QTest::addColumn<QByteArray>("after");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("left alone") << "nothing" << QByteArray("mine") << true;
+    QTest::newRow("replaced by a rename") << "replace" << QByteArray("theirs") << false;
+    QTest::newRow("written over in place") << "append" << QByteArray("old, and more") << false;
+}
+
+void TestOwnFiles::changeDuringTheSaveIsKept()
+{
+    QFETCH(QString, other);
+    QFETCH(QByteArray, after);
+    QFETCH(bool, saved);
+    const QString file = dir_->filePath(QStringLiteral("menu.cmf"));
+    WriteFile(file, "old");
+    const auto meanwhile = [&] {
+        if (other == QLatin1String("replace")) {
+            WriteFile(file + QStringLiteral(".theirs"), "theirs");
+            QVERIFY(::rename(QFile::encodeName(file + QStringLiteral(".theirs")).constData(),
+                             QFile::encodeName(file).constData()) == 0);
+        } else if (other == QLatin1String("append")) {
+            QFile appended(file);
+            QVERIFY(appended.open(QIODevice::Append));
+            appended.write(", and more");
+        }
+    };
+    const FileResult result = writeFileAtomically(file, std::string_view("mine"), meanwhile);
+    QCOMPARE(result.ok(), saved);
+    QCOMPARE(result.changedDuringSave, !saved);
+    if (!saved)
+        QVERIFY2(result.error.contains(QStringLiteral("Another program changed it while it was being saved")),
+                 qPrintable(result.error));
+    QCOMPARE(ReadFile(file), after);
+    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList{QStringLiteral("menu.cmf")});
+}
 
 void TestOwnFiles::writerTargets_data()
 {

@@ -284,6 +284,15 @@ FileResult writeRegularFile(const QString &path, const QString &target, const st
     }
     if (beforeReplace)
         beforeReplace();
+    // Another program that put its version at the name while this one was written keeps it:
+    // the name is looked at again right before the rename, not only when the save began.
+    if (exists && identityOf(target) != identityOf(*replaced)) {
+        file.cancelWriting();
+        FileResult changed = failed(QCoreApplication::translate(
+            "FileIo", "Another program changed it while it was being saved; its version is left as it is."));
+        changed.changedDuringSave = true;
+        return changed;
+    }
     // Taken before the rename: what is at the name after it may already be another program's.
     result.written = identityOfOpen(file.handle());
     if (!file.commit())

@@ -43,6 +43,9 @@ struct FileResult {
     // The file a save wrote, as it was once whole and before it took the name: any other version
     // found at the name afterwards came from another program. Not set for a device or a pipe.
     FileIdentity written;
+    // Set, with `error`, when another program changed the file at the name while the save wrote
+    // its own: nothing replaced that version.
+    bool changedDuringSave = false;
     bool ok() const { return error.isEmpty(); }
     bool refusedInPlace() const { return !inPlaceFolder.isEmpty(); }
 };
