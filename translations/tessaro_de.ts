@@ -1562,6 +1562,10 @@ Laden Sie die Datei neu (die hier gemachten Änderungen gehen verloren), behalte
         <source>The permissions of %1 could not be kept. %2</source>
         <translation>Die Zugriffsrechte von %1 konnten nicht beibehalten werden. %2</translation>
     </message>
+    <message>
+        <source>Another program changed it while it was being saved; its version is left as it is.</source>
+        <translation>Ein anderes Programm hat sie während des Speicherns geändert; seine Fassung bleibt unverändert.</translation>
+    </message>
 </context>
 <context>
     <name>FindController</name>

@@ -1564,6 +1564,10 @@ Recárguelo (se pierden los cambios hechos aquí), conserve este documento (Cons
         <source>The permissions of %1 could not be kept. %2</source>
         <translation>No se pudieron conservar los permisos de %1. %2</translation>
     </message>
+    <message>
+        <source>Another program changed it while it was being saved; its version is left as it is.</source>
+        <translation>Otro programa lo cambió mientras se guardaba; su versión se deja tal cual.</translation>
+    </message>
 </context>
 <context>
     <name>FindController</name>

@@ -1549,6 +1549,10 @@ Rechargez-le (les modifications faites ici sont perdues), gardez ce document (Ga
         <source>The permissions of %1 could not be kept. %2</source>
         <translation>Les permissions de %1 n&apos;ont pas pu être conservées. %2</translation>
     </message>
+    <message>
+        <source>Another program changed it while it was being saved; its version is left as it is.</source>
+        <translation>Un autre programme l&apos;a modifié pendant l&apos;enregistrement&#xa0;; sa version est laissée telle quelle.</translation>
+    </message>
 </context>
 <context>
     <name>FindController</name>

@@ -1540,6 +1540,10 @@ Reload it (the changes made here are lost), keep this document (Keep Mine saves 
         <source>The permissions of %1 could not be kept. %2</source>
         <translation>%1 のアクセス許可を保持できませんでした。%2</translation>
     </message>
+    <message>
+        <source>Another program changed it while it was being saved; its version is left as it is.</source>
+        <translation>保存中に別のプログラムがこのファイルを変更しました。そのプログラムの版はそのまま残されています。</translation>
+    </message>
 </context>
 <context>
     <name>FindController</name>
