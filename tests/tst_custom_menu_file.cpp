@@ -21,6 +21,7 @@
 #include "document/cut_file.h"
 #include "as_nobody.h"
 #include "test_support.h"
+#include "write_checks.h"
 
 namespace {
 
@@ -237,21 +238,10 @@ void TestCustomMenuFile::saveTargets()
     Document document = WorkedExampleTree();
     const FileResult result = saveCustomFile(document, target, {true, false});
 
-    QByteArray received;
-    if (reader >= 0) {
-        char buffer[4096];
-        for (qsizetype got = 0; (got = ::read(reader, buffer, sizeof buffer)) > 0;)
-            received.append(buffer, got);
-        ::close(reader);
-    }
-    if (error.isEmpty()) {
-        QVERIFY2(result.ok(), qPrintable(result.error));
-    } else {
-        QVERIFY(!result.ok());
-        QVERIFY2(result.error.startsWith(QStringLiteral("Cannot write file \"%1\". ").arg(target)) &&
-                     result.error.contains(error),
-                 qPrintable(result.error));
-    }
+    const QByteArray received = DrainPipe(reader);
+    CheckWriteResult(result, target, error);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(KindAt(target), kind == u"nothing" ? mode_t{S_IFREG} : before);
     if (kind == u"file" || kind == u"nothing")
         QCOMPARE(ReadFile(target), WorkedExampleFile());

@@ -24,6 +24,7 @@
 #include "document/custom_menu_file.h"
 #include "link/stop_signals.h"
 #include "test_support.h"
+#include "write_checks.h"
 #include "window_fixture.h"
 
 namespace {
@@ -210,21 +211,10 @@ void TestOwnFiles::writerTargets()
     asNobody.reset();
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
-    QByteArray received;
-    if (reader >= 0) {
-        char buffer[4096];
-        for (qsizetype got = 0; (got = ::read(reader, buffer, sizeof buffer)) > 0;)
-            received.append(buffer, got);
-        ::close(reader);
-    }
-    if (error.isEmpty()) {
-        QVERIFY2(result.ok(), qPrintable(result.error));
-    } else {
-        QVERIFY(!result.ok());
-        QVERIFY2(result.error.startsWith(QStringLiteral("Cannot write file \"%1\". ").arg(target)) &&
-                     result.error.contains(error),
-                 qPrintable(result.error));
-    }
+    const QByteArray received = DrainPipe(reader);
+    CheckWriteResult(result, target, error);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(KindAt(target), kind == u"new name" ? mode_t{S_IFREG} : before);
     if (kind == u"regular file" || kind == u"new name")
         QCOMPARE(ReadFile(target), write.expected);
